@@ -1,0 +1,550 @@
+#include "LIDAR_Template.h"
+
+#include "ByteOrder.h"
+#include "CommandPacket.h"
+#include "DevicePacketLayout.h"
+
+#include <Sleep.h>
+#include <UdpSocket.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+std::vector<double> BuildTable(double (*function)(double))
+{
+    std::vector<double> table(LIDAR_Template::kTableSize);
+    for (int i = 0; i < LIDAR_Template::kTableSize; ++i)
+        table[i] = function(i / 1000.0 * 3.1415926 / 180.0);
+    return table;
+}
+
+// Blue to cyan to green to yellow to red over 0..255, components modulo 256.
+void Ramp(PointInfo* point, int v)
+{
+    int red, green, blue;
+    if (v < 32) {
+        red = 0, green = 8 * v, blue = 255;
+    } else if (v < 64) {
+        red = 0, green = 255, blue = 255 - 8 * (v - 32);
+    } else if (v < 128) {
+        red = 4 * (v - 64), green = 255, blue = 0;
+    } else {
+        red = 255, green = 255 - (2 * (v - 128)) % 256, blue = 0;
+    }
+    point->r = static_cast<uint8_t>(red & 0xFF);
+    point->g = static_cast<uint8_t>(green & 0xFF);
+    point->b = static_cast<uint8_t>(blue & 0xFF);
+}
+
+void SetColor(PointInfo* point, uint8_t red, uint8_t green, uint8_t blue)
+{
+    point->r = red;
+    point->g = green;
+    point->b = blue;
+}
+
+}  // namespace
+
+const std::vector<double>& LIDAR_Template::CosTable()
+{
+    static const std::vector<double> table = BuildTable([](double a) { return std::cos(a); });
+    return table;
+}
+
+const std::vector<double>& LIDAR_Template::SinTable()
+{
+    static const std::vector<double> table = BuildTable([](double a) { return std::sin(a); });
+    return table;
+}
+
+LIDAR_Template::LIDAR_Template()
+    : m_pConfig(std::make_unique<LidarConfig>()), m_pLidarData(std::make_unique<LidarData>())
+{
+    for (auto& enable : m_ChannelEnable)
+        enable = 1;
+    for (auto& bound : m_SelectRange)
+        bound = 0.0f;
+    CosTable();
+    SinTable();
+    m_ColorPoint = [this](PointInfo* point, _SetRGB_Type type) { SetPointRGB(point, type); };
+    m_pLidarData->AddListener(this);
+    ReplaceWorkingClouds();
+    m_pConfig->LoadColorbar();
+    m_pConfig->LoadConfigIni();
+}
+
+LIDAR_Template::~LIDAR_Template()
+{
+    RequestStop();
+    JoinThreads();
+    m_pLidarData->RemoveListener(this);
+    m_pLidarData.reset();
+    std::lock_guard<std::mutex> lock(m_CalibrationMutex);
+    if (m_CalibrationFile.is_open())
+        m_CalibrationFile.close();
+}
+
+// ---- threads ----------------------------------------------------------------------------
+
+void LIDAR_Template::StartParseThread()
+{
+    std::lock_guard<std::mutex> lock(m_ThreadMutex);
+    if (m_bRunning)
+        return;
+    // A thread that ended after a playback is joined before the next one starts.
+    if (m_ParseThread.joinable())
+        m_ParseThread.join();
+    m_bStop = false;
+    m_bRunning = true;
+    m_PacketQueue.Reopen();
+    m_ParseThread = std::thread(&LIDAR_Template::ParseThreadMain, this);
+}
+
+void LIDAR_Template::ParseThreadMain()
+{
+    LidarParseThread();
+    m_bRunning = false;
+}
+
+void LIDAR_Template::RequestStop()
+{
+    m_bStop = true;
+    m_bRunning = false;
+    m_PacketQueue.Abandon();
+    m_pLidarData->RequestStop();
+}
+
+void LIDAR_Template::JoinThreads()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_ThreadMutex);
+        if (m_ParseThread.joinable())
+            m_ParseThread.join();
+    }
+    m_pLidarData->Join();
+}
+
+void LIDAR_Template::RunDecoderLoop(size_t packetSize, const std::function<void(std::vector<uint8_t>&)>& decode)
+{
+    std::vector<uint8_t> work;
+    while (!m_bStop) {
+        if (m_PacketQueue.Pop(work)) {
+            work.resize(packetSize);  // zero-fills past a shorter datagram
+            decode(work);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (FinishPlaybackIfDone())
+            break;
+    }
+    m_PacketQueue.Clear();
+}
+
+bool LIDAR_Template::FinishPlaybackIfDone()
+{
+    if (!m_bOffLine || !m_bOffLineEnd || !m_PacketQueue.Empty())
+        return false;
+    if (auto* callback = m_pVectorCallback.load(); callback && *callback)
+        (*callback)(m_FrameVector, 2);
+    if (auto* callback = m_pVectorPtrCallback.load(); callback && *callback) {
+        std::lock_guard<std::mutex> lock(m_LastFrameMutex);
+        if (m_LastFramePtr)
+            (*callback)(m_LastFramePtr, 2);
+    }
+    // The last frame is shown once more; there is nothing to repeat when none was published.
+    if (m_PublishedCloud[0]) {
+        if (auto* callback = m_pCloudCallback.load(); callback && *callback)
+            (*callback)(m_PublishedCloud[0], m_PublishedCloud[1], FrameDisplayFlag, ReturnMode, LidarSubType,
+                        m_LineSetParam);
+        if (auto* callback = m_pCloud3Callback.load(); callback && *callback)
+            (*callback)(m_PublishedCloud[0], m_PublishedCloud[2], m_PublishedCloud[1], FrameDisplayFlag, ReturnMode,
+                        LidarSubType);
+    }
+    m_bStop = true;
+    m_bRunning = false;
+    m_pLidarData->RequestStop();
+    return true;
+}
+
+// ---- datagrams --------------------------------------------------------------------------
+
+void LIDAR_Template::ReceiveLidarData(int type, const unsigned char* data, int length)
+{
+    if (type != LIDAR_DATA_POINT && type != LIDAR_DATA_DEVICE)
+        return;
+    const size_t size = static_cast<uint16_t>(length);
+    if (size > 1205)
+        m_PacketQueue.Push(data, size, m_bOffLine);
+    if (type != LIDAR_DATA_DEVICE)
+        return;
+
+    const bool headerOk = cw::devpkt::hasDeviceHeader(data, size);
+    const size_t stored = std::min(size, m_DevPacket.size());
+    {
+        std::lock_guard<std::mutex> lock(m_DevMutex);
+        // A short packet must not show bytes of the previous one.
+        std::memcpy(m_DevPacket.data(), data, stored);
+        std::memset(m_DevPacket.data() + stored, 0, m_DevPacket.size() - stored);
+        if (headerOk)
+            m_LidarIP = cw::devinfo::AddressAt(m_DevPacket.data(), cw::devpkt::kLidarIP);
+    }
+    if (!headerOk)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_DevCallbackMutex);
+        std::memcpy(m_DevCallbackPacket.data(), data, stored);
+        std::memset(m_DevCallbackPacket.data() + stored, 0, m_DevCallbackPacket.size() - stored);
+        if (auto* callback = m_pDevCallback.load(); callback && *callback)
+            (*callback)(m_DevCallbackPacket.data(), m_bOffLine ? 1 : 0);
+    }
+    std::lock_guard<std::mutex> lock(m_DevMutex);
+    m_bHaveDevPacket = true;
+}
+
+void LIDAR_Template::FeedOffLine(const unsigned char* packet, unsigned short length, int type, int index)
+{
+    m_bOffLine = true;
+    m_bOffLineEnd = false;
+    StartParseThread();
+    m_OffLineIndex = index;
+    ReceiveLidarData(type, packet, length);
+}
+
+void LIDAR_Template::SetNetwork(unsigned dataPort, unsigned devPort, std::string computerIP)
+{
+    m_DataPort = dataPort;
+    m_DevPort = devPort;
+    m_ComputerIP = std::move(computerIP);
+    m_bOffLine = false;
+    m_bOffLineEnd = false;
+}
+
+bool LIDAR_Template::StartReceiver()
+{
+    m_bOffLine = false;
+    m_bOffLineEnd = false;
+    return m_pLidarData->Start(m_DataPort, m_DevPort, m_ComputerIP);
+}
+
+// ---- frames -----------------------------------------------------------------------------
+
+void LIDAR_Template::ReplaceWorkingClouds()
+{
+    m_Cloud[0] = m_CloudPool.Acquire(m_LastFrameSize);
+    m_Cloud[1] = m_CloudPool.Acquire(0);
+    m_Cloud[2] = m_CloudPool.Acquire(0);
+}
+
+bool LIDAR_Template::InSelectRange(const PointInfo& p) const
+{
+    return m_SelectRange[0] <= p.x && p.x <= m_SelectRange[3] && m_SelectRange[1] <= p.y && p.y <= m_SelectRange[4]
+        && m_SelectRange[2] <= p.z && p.z <= m_SelectRange[5];
+}
+
+void LIDAR_Template::AppendPoint(const PointInfo& point)
+{
+    m_Cloud[0]->push_back(point);
+    if (m_bSelectRange && InSelectRange(point))
+        m_Cloud[1]->push_back(point);
+}
+
+void LIDAR_Template::PublishFrame()
+{
+    if (!m_FrameVector.empty()) {
+        if (auto* callback = m_pVectorCallback.load(); callback && *callback)
+            (*callback)(m_FrameVector, FrameDisplayFlag);
+        std::lock_guard<std::mutex> lock(m_LastFrameMutex);
+        m_LastFrame = m_FrameVector;
+    }
+    if (m_FrameVectorPtr) {
+        if (auto* callback = m_pVectorPtrCallback.load(); callback && *callback)
+            (*callback)(m_FrameVectorPtr, FrameDisplayFlag);
+        std::lock_guard<std::mutex> lock(m_LastFrameMutex);
+        m_LastFramePtr = m_FrameVectorPtr;
+        m_FrameVectorPtr = std::make_shared<MuchLidarFrame>();
+    }
+    auto* cloudCallback = m_pCloudCallback.load();
+    auto* cloud3Callback = m_pCloud3Callback.load();
+    if ((cloudCallback && *cloudCallback) || (cloud3Callback && *cloud3Callback))
+        m_PublishedCloud = m_Cloud;
+    if (cloudCallback && *cloudCallback)
+        (*cloudCallback)(m_PublishedCloud[0], m_PublishedCloud[1], FrameDisplayFlag, ReturnMode, LidarSubType,
+                         m_LineSetParam);
+    if (cloud3Callback && *cloud3Callback)
+        (*cloud3Callback)(m_PublishedCloud[0], m_PublishedCloud[2], m_PublishedCloud[1], FrameDisplayFlag, ReturnMode,
+                          LidarSubType);
+    m_LastFrameSize = m_Cloud[0]->size();
+    ReplaceWorkingClouds();
+    if (m_NonZeroCount < 20)
+        MessFunction(LIDAR_MSG_ZERO_DISTANCE, cw::msg::kZeroDistance);
+    m_NonZeroCount = 0;
+    m_bFrameReady = true;
+    m_FrameVector.clear();
+}
+
+// ---- colour and messages ----------------------------------------------------------------
+
+void LIDAR_Template::SetPointRGB(PointInfo* point, _SetRGB_Type type)
+{
+    point->a = 255;
+    const auto& tables = m_pConfig->ColorTables();
+    const int table = static_cast<int>(type);
+    // A table number beyond the loaded tables falls back to the colouring by kind.
+    if (m_bUseColorTable == 1 && table >= 0 && table < static_cast<int>(tables.size())) {
+        const ColorEntry& entry = tables[table][point->Intensity];
+        SetColor(point, entry.r, entry.g, entry.b);
+        return;
+    }
+    switch (type) {
+    case RGB_INTENSITY:
+        SetIntensityRGB(point);
+        break;
+    case RGB_WHITE:
+        SetColor(point, 255, 255, 255);
+        break;
+    case RGB_HEIGHT:
+        if (point->z <= -2)
+            SetColor(point, 139, 69, 19);
+        else if (point->z <= 0)
+            SetColor(point, 255, 255, 0);
+        else if (point->z <= 1)
+            SetColor(point, 255, 255, 255);
+        else if (point->z <= 5)
+            SetColor(point, 0, 128, 0);
+        else
+            SetColor(point, 0, 0, 255);
+        break;
+    case RGB_AZIMUTH:
+        if (point->H_angle < 90)
+            SetColor(point, 0, 255, 255);
+        else if (point->H_angle < 180)
+            SetColor(point, 0, 125, 192);
+        else if (point->H_angle < 270)
+            SetColor(point, 0, 255, 0);
+        else
+            SetColor(point, 255, 255, 0);
+        break;
+    case RGB_CHANNEL:
+        Ramp(point, 8 * point->Channel);
+        break;
+    default:
+        break;
+    }
+}
+
+void LIDAR_Template::SetIntensityRGB(PointInfo* point)
+{
+    Ramp(point, point->Intensity);
+}
+
+void LIDAR_Template::SendUTCTimeMessage()
+{
+    if (m_DevTime[5] == m_LastUTCSecond)
+        return;
+    m_LastUTCSecond = m_DevTime[5];
+    MessFunction(LIDAR_MSG_UTC_TIME, cw::devinfo::FormatDateTime(m_DevTime[0], m_DevTime[1], m_DevTime[2],
+                                                                 m_DevTime[3], m_DevTime[4], m_DevTime[5]));
+}
+
+void LIDAR_Template::MessFunction(int code, std::string text)
+{
+    if (code < 50) {
+        text += "\n";
+        std::cout << text << std::flush;
+    }
+    if (auto* callback = m_pMessageCallback.load(); callback && *callback)
+        (*callback)(text, code);
+}
+
+int LIDAR_Template::AngleToTableIndex(float degrees)
+{
+    const long long thousandths = static_cast<long long>(static_cast<double>(degrees) * 1000.0);
+    long long index = thousandths % kTableSize;
+    if (index < 0)
+        index += kTableSize;
+    return static_cast<int>(index);
+}
+
+MuchLidarFrame LIDAR_Template::TakeLastFrame()
+{
+    m_bFrameReady = false;
+    std::lock_guard<std::mutex> lock(m_LastFrameMutex);
+    return m_LastFrame;
+}
+
+MuchLidarFramePtr LIDAR_Template::TakeLastFramePtr()
+{
+    m_bFrameReady = false;
+    std::lock_guard<std::mutex> lock(m_LastFrameMutex);
+    return m_LastFramePtr;
+}
+
+void LIDAR_Template::SetLidarSetParam(int kind, const std::vector<float>& values)
+{
+    std::lock_guard<std::mutex> lock(m_SetParamMutex);
+    m_LidarSetParamType = kind;
+    m_LidarSetParamValues = values;
+}
+
+std::vector<float> LIDAR_Template::LidarSetParamValues()
+{
+    std::lock_guard<std::mutex> lock(m_SetParamMutex);
+    return m_LidarSetParamValues;
+}
+
+// ---- command packets --------------------------------------------------------------------
+
+bool LIDAR_Template::PrepareCommandPacket()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_DevMutex);
+        if (!m_bCommandSent)
+            return true;
+        if (m_bHaveDevPacket) {
+            m_bHaveDevPacket = false;
+            m_bCommandSent = false;
+            cw::cmd::StartCommandPacket(m_DevPacket.data(), m_CommandPacket.data());
+            return true;
+        }
+    }
+    MessFunction(LIDAR_MSG_NO_DEVICE_PACKET, cw::msg::kNoDevicePacket);
+    return false;
+}
+
+bool LIDAR_Template::setLidarRotateSpeed(int rpm)
+{
+    std::lock_guard<std::mutex> lock(m_DevMutex);
+    cw::putBe16(m_CommandPacket.data() + cw::devpkt::kMotorSpeed, static_cast<uint32_t>(rpm));
+    return true;
+}
+
+bool LIDAR_Template::setLidarRotateState(int)
+{
+    MessFunction(LIDAR_MSG_NOT_SUPPORTED, cw::msg::kNoRotateState);
+    return false;
+}
+
+bool LIDAR_Template::setLidarSoureSelection(int)
+{
+    MessFunction(LIDAR_MSG_NOT_SUPPORTED, cw::msg::kNoSourceSelection);
+    return false;
+}
+
+bool LIDAR_Template::setLidarWorkState(int)
+{
+    MessFunction(LIDAR_MSG_NOT_SUPPORTED, cw::msg::kNoWorkState);
+    return false;
+}
+
+bool LIDAR_Template::SetAddressField(const std::string& text, bool lidar)
+{
+    const auto result = cw::cmd::ParseAddress(text, lidar ? cw::cmd::AddressKind::Lidar : cw::cmd::AddressKind::Dest);
+    for (const auto& message : result.messages)
+        MessFunction(message.code, message.text);
+    if (!result.ok)
+        return false;
+    std::lock_guard<std::mutex> lock(m_DevMutex);
+    std::memcpy(m_CommandPacket.data() + (lidar ? cw::devpkt::kLidarIP : cw::devpkt::kDestIP), result.bytes.data(), 4);
+    return true;
+}
+
+bool LIDAR_Template::SetPortField(size_t offset, int port)
+{
+    std::lock_guard<std::mutex> lock(m_DevMutex);
+    cw::putBe16(m_CommandPacket.data() + offset, static_cast<uint32_t>(port));
+    return true;
+}
+
+bool LIDAR_Template::SendCommand()
+{
+    std::array<uint8_t, 1206> packet;
+    std::string address;
+    {
+        std::lock_guard<std::mutex> lock(m_DevMutex);
+        packet = m_CommandPacket;
+        address = m_LidarIP;
+    }
+    if (!SendCommandPacket(packet.data(), address))
+        return false;
+    std::lock_guard<std::mutex> lock(m_DevMutex);
+    m_bCommandSent = true;
+    return true;
+}
+
+bool LIDAR_Template::SendCommandPacket(const unsigned char* packet, std::string address)
+{
+    const auto target = cw::parseIPv4(address);
+    cw::UdpSocket socket;
+    const long sent = target && socket.open()
+        ? socket.sendTo(*target, cw::devpkt::kCommandPort, packet, cw::devpkt::kSize)
+        : -1;
+    if (sent < 0) {
+        std::printf("发送失败\n");
+        return false;
+    }
+    std::printf("发送成功，发送%d个字符\n", static_cast<int>(sent));
+    cw::sleepFor(std::chrono::milliseconds(200));
+    return true;
+}
+
+bool LIDAR_Template::CopyDevicePacket(uint8_t* out)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_DevMutex);
+        if (m_bHaveDevPacket) {
+            std::memcpy(out, m_DevPacket.data(), cw::devpkt::kSize);
+            return true;
+        }
+    }
+    MessFunction(LIDAR_MSG_NO_DEVICE_PACKET, cw::msg::kNoDevicePacket);
+    return false;
+}
+
+std::string LIDAR_Template::LidarIP()
+{
+    std::lock_guard<std::mutex> lock(m_DevMutex);
+    return m_LidarIP;
+}
+
+// ---- calibration acquisition ------------------------------------------------------------
+
+bool LIDAR_Template::SetCalibrationParam(int, bool run, float actualDistance, std::vector<float> window,
+                                         std::string path, bool finish)
+{
+    std::lock_guard<std::mutex> lock(m_CalibrationMutex);
+    m_CalibrationRun = run;
+    m_CalibrationDistance = actualDistance;
+    m_CalibrationPath = path;
+    m_CalibrationWindow = std::move(window);
+    m_CalibrationFinish = finish;
+    if (run && !path.empty()) {
+        if (m_CalibrationFile.is_open()) {
+            // A start while a file is open does not reopen it: no rows until a stop closes it.
+            m_CalibrationFile.setstate(std::ios::failbit);
+        } else {
+            m_CalibrationFile.clear();
+            m_CalibrationFile.open(path, std::ios::out | std::ios::trunc);
+            m_CalibrationFile << "ID,ActualDistance,LidarDistanc,Diff,PulseWidth,T\n" << std::flush;
+        }
+    } else if (!run && finish) {
+        m_CalibrationFile.flush();
+        m_CalibrationFile.close();
+        m_CalibrationFile.clear();
+    }
+    return false;
+}
+
+void LIDAR_Template::WriteCalibrationRow(int channel, float lidarDistance, float pulseWidth)
+{
+    std::lock_guard<std::mutex> lock(m_CalibrationMutex);
+    if (!m_CalibrationRun || m_CalibrationFinish || m_CalibrationPath.empty() || !m_CalibrationFile.is_open())
+        return;
+    const float actual = m_CalibrationDistance * 0.25f;
+    const float measured = lidarDistance * 250.0f;
+    m_CalibrationFile << channel << ',' << actual << ',' << measured << ',' << measured - actual << ','
+                      << pulseWidth * 250.0f << ",T\n";
+}

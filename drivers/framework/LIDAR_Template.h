@@ -1,0 +1,212 @@
+#pragma once
+// Base of every model engine: settings written through the exported class, the packet
+// queue between the receiving thread and the decoder thread, the last device packet and
+// the command packet, the working and published clouds, callbacks, colouring and the
+// decoder thread's life.
+#include "CloudPool.h"
+#include "LidarConfig.h"
+#include "LidarData.h"
+#include "LidarTypes.h"
+#include "PacketQueue.h"
+
+#include <array>
+#include <atomic>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class LIDAR_Template : public Listener {
+public:
+    static constexpr size_t kOffLineBufferSize = 56280;
+    static constexpr int kTableSize = 360000;  // one entry per 0.001 degree
+
+    LIDAR_Template();
+    ~LIDAR_Template() override;
+    LIDAR_Template(const LIDAR_Template&) = delete;
+    LIDAR_Template& operator=(const LIDAR_Template&) = delete;
+
+    // Takes one datagram from the receive thread or the playback entry.
+    void ReceiveLidarData(int type, const unsigned char* data, int length) override;
+    // The decoder thread's loop; every model supplies it (usually through RunDecoderLoop).
+    virtual void LidarParseThread() = 0;
+    // Hands the finished frame to the callbacks and starts new, empty clouds.
+    virtual void PublishFrame();
+    virtual void SetIntensityRGB(PointInfo* point);
+    // Command slots: the base writes the motor speed and refuses the other three.
+    virtual bool setLidarRotateSpeed(int rpm);
+    virtual bool setLidarRotateState(int value);
+    virtual bool setLidarSoureSelection(int value);
+    virtual bool setLidarWorkState(int value);
+
+    // Decoder thread life.
+    void StartParseThread();
+    // Stop request for both threads; wakes the receive thread and any waiting feeder.
+    void RequestStop();
+    // Waits until the decoder and receive threads have ended.
+    void JoinThreads();
+    bool IsParseThreadRunning() const { return m_bRunning; }
+
+    void SetPointRGB(PointInfo* point, _SetRGB_Type type);
+    void SendUTCTimeMessage();
+    void MessFunction(int code, std::string text);
+    static int AngleToTableIndex(float degrees);
+    static const std::vector<double>& CosTable();
+    static const std::vector<double>& SinTable();
+
+    // Playback entry (after the exported class's checks).
+    void FeedOffLine(const unsigned char* packet, unsigned short length, int type, int index);
+    void SetOffLineEnd() { m_bOffLineEnd = true; }
+    void SetNetwork(unsigned dataPort, unsigned devPort, std::string computerIP);
+    bool StartReceiver();
+
+    // Command packet and device-packet values.
+    bool PrepareCommandPacket();
+    bool SendCommandPacket(const unsigned char* packet, std::string address);
+    bool SendCommand();
+    bool SetAddressField(const std::string& text, bool lidar);
+    bool SetPortField(size_t offset, int port);
+    // Copies the first 1206 bytes of the last device packet; false (with 10023) without one.
+    bool CopyDevicePacket(uint8_t* out);
+    std::string LidarIP();
+    int DevFormat() const { return m_DevFormat; }
+
+    // Calibration acquisition: see WriteCalibrationRow.
+    bool SetCalibrationParam(int channel, bool run, float actualDistance, std::vector<float> window,
+                             std::string path, bool finish);
+
+    // Callbacks (pointers owned by the caller).
+    std::atomic<LidarFrameVectorCallback*> m_pVectorCallback{nullptr};
+    std::atomic<LidarFrameVectorPtrCallback*> m_pVectorPtrCallback{nullptr};
+    std::atomic<LidarFrameCloudCallback*> m_pCloudCallback{nullptr};
+    std::atomic<LidarFrameCloud3Callback*> m_pCloud3Callback{nullptr};
+    std::atomic<LidarDevDataCallback*> m_pDevCallback{nullptr};
+    std::atomic<LidarMessageCallback*> m_pMessageCallback{nullptr};
+
+    // View and decoding settings, read per point by the decoder thread.
+    std::atomic<bool> m_bSelectRange{false};
+    std::array<std::atomic<float>, 6> m_SelectRange{};  // xmin, ymin, zmin, xmax, ymax, zmax, metres
+    std::atomic<int> m_EchoSelect{0};                    // 0 both echoes, 1 first, 2 second
+    std::atomic<int> m_RGBType{RGB_INTENSITY};
+    std::atomic<int> m_bUseColorTable{0};
+    std::atomic<bool> m_bFilterDistanceZero{true};
+    std::atomic<float> m_HAngleMin{0.0f};                // degrees
+    std::atomic<float> m_HAngleMax{360.0f};              // degrees
+    std::array<std::atomic<int>, 256> m_ChannelEnable;
+    std::atomic<int> m_LineSetParam{0};
+    void SetLidarSetParam(int kind, const std::vector<float>& values);
+    int LidarSetParamType() const { return m_LidarSetParamType; }
+    std::vector<float> LidarSetParamValues();
+
+    // Frame values handed with every frame.
+    std::atomic<int> FrameDisplayFlag{1};
+    std::atomic<int> ReturnMode{-1};
+    std::atomic<int> LidarSubType{-1};
+
+    // Vector frame forms: the ready flag follows every publication.
+    bool IsFrameReady() const { return m_bFrameReady; }
+    MuchLidarFrame TakeLastFrame();
+    MuchLidarFramePtr TakeLastFramePtr();
+
+    LidarData* Receiver() { return m_pLidarData.get(); }
+    const LidarConfig& Config() const { return *m_pConfig; }
+    uint64_t DroppedPackets() const { return m_PacketQueue.Dropped(); }
+
+    std::atomic<bool> m_bOffLine{false};
+    std::atomic<bool> m_bOffLineEnd{false};
+    std::atomic<int> m_OffLineIndex{1};
+
+protected:
+    // The decoder loop the models share: takes each queued datagram into a work buffer of
+    // packetSize bytes (zero-filled past a shorter datagram, cut after a longer one), hands
+    // it to decode, sleeps 1 ms on an empty queue, runs the playback end, and empties the
+    // queue when it leaves.
+    void RunDecoderLoop(size_t packetSize, const std::function<void(std::vector<uint8_t>&)>& decode);
+    // True (after the final callbacks) when a playback has ended and the queue is empty.
+    bool FinishPlaybackIfDone();
+
+    // Point admission, in the order the decoders apply it.
+    void CountNonZero(float distance)
+    {
+        if (m_NonZeroCount <= 30 && (distance > 1e-8f || distance < -1e-8f))
+            ++m_NonZeroCount;
+    }
+    bool PassesDistanceFilter(float distance) const { return !(m_bFilterDistanceZero && distance <= 0.0f); }
+    bool ChannelEnabled(int channel) const { return channel >= 0 && channel < 256 && m_ChannelEnable[channel] != 0; }
+    bool InHAngleWindow(float hAngle) const { return hAngle >= m_HAngleMin && hAngle <= m_HAngleMax; }
+    bool InSelectRange(const PointInfo& point) const;
+    // Appends an admitted point to cloud 0, and to cloud 1 when it lies in the selection box.
+    void AppendPoint(const PointInfo& point);
+    // Appends a calibration row when an acquisition with a file runs.
+    void WriteCalibrationRow(int channel, float lidarDistance, float pulseWidth);
+
+    // Colours a point with the model's colouring (SetPointRGB unless the model binds another).
+    std::function<void(PointInfo*, _SetRGB_Type)> m_ColorPoint;
+
+    // Decoder-thread state.
+    std::array<FramePtr, 3> m_Cloud;           // 0 all points, 1 selection box, 2 model-specific
+    std::array<FramePtr, 3> m_PublishedCloud;  // last handed to the callbacks
+    MuchLidarFrame m_FrameVector;
+    MuchLidarFramePtr m_FrameVectorPtr;
+    std::mutex m_LastFrameMutex;  // the last vectors are read by the host's thread
+    MuchLidarFrame m_LastFrame;
+    MuchLidarFramePtr m_LastFramePtr;
+    std::atomic<bool> m_bFrameReady{false};
+    int m_NonZeroCount = 0;
+    int m_bSyncError = 0;
+    struct PacketTiming {
+        double subSecond = 0;     // raw sub-second value of the last packet
+        double time = 0;          // seconds since 1970 UTC
+        double previousTime = 0;
+        double step = 0;          // per record
+    } m_PacketTime;
+    std::array<int, 6> m_DevTime{2000, 0, 0, 0, 0, 0};  // year, month, day, hour, minute, second
+    int m_LastUTCSecond = -1;
+    std::string m_TimeSource = "gps";
+    int m_DevFormat = 1;
+
+    // Calibration acquisition state, guarded by m_CalibrationMutex.
+    std::mutex m_CalibrationMutex;
+    bool m_CalibrationRun = false;
+    bool m_CalibrationFinish = false;
+    float m_CalibrationDistance = 0;  // millimetres
+    std::vector<float> m_CalibrationWindow;
+    std::string m_CalibrationPath;
+    std::ofstream m_CalibrationFile;
+
+    unsigned m_DataPort = 2368;
+    unsigned m_DevPort = 2369;
+    std::string m_ComputerIP = "192.168.1.102";
+
+private:
+    void ReplaceWorkingClouds();
+    void ParseThreadMain();
+
+    CloudPool m_CloudPool;
+    size_t m_LastFrameSize = 0;
+    PacketQueue m_PacketQueue;
+    std::unique_ptr<LidarConfig> m_pConfig;
+    std::unique_ptr<LidarData> m_pLidarData;
+    std::thread m_ParseThread;
+    std::atomic<bool> m_bRunning{false};
+    std::atomic<bool> m_bStop{false};
+    std::mutex m_ThreadMutex;  // start and join of the decoder thread
+
+    std::mutex m_SetParamMutex;
+    int m_LidarSetParamType = 0;
+    std::vector<float> m_LidarSetParamValues;
+
+    // Device packet, command packet and their flags.
+    std::mutex m_DevMutex;
+    std::array<uint8_t, 1212> m_DevPacket{};
+    bool m_bHaveDevPacket = false;
+    bool m_bCommandSent = true;
+    std::array<uint8_t, 1206> m_CommandPacket{};
+    std::string m_LidarIP;
+    // The packet the device callback sees: stable while the callback runs.
+    std::mutex m_DevCallbackMutex;
+    std::array<uint8_t, 1212> m_DevCallbackPacket{};
+};

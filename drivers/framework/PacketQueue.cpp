@@ -1,0 +1,85 @@
+#include "PacketQueue.h"
+
+#include <cstring>
+
+namespace {
+constexpr size_t kFreeBuffersKept = 256;
+}
+
+bool PacketQueue::Push(const uint8_t* data, size_t length, bool waitForRoom)
+{
+    std::unique_lock<std::mutex> lock(m_QueueMutex);
+    if (m_PacketQueue.size() >= m_Bound) {
+        if (!waitForRoom) {
+            ++m_Dropped;
+            return false;
+        }
+        m_Room.wait(lock, [this] { return m_PacketQueue.size() < m_Bound || m_Abandoned; });
+        if (m_Abandoned)
+            return false;
+    }
+    Packet packet;
+    if (!m_Free.empty()) {
+        packet = std::move(m_Free.back());
+        m_Free.pop_back();
+    }
+    packet.assign(data, data + length);
+    m_PacketQueue.push_back(std::move(packet));
+    return true;
+}
+
+bool PacketQueue::Pop(Packet& packet)
+{
+    std::lock_guard<std::mutex> lock(m_QueueMutex);
+    if (m_PacketQueue.empty())
+        return false;
+    Recycle(std::move(packet));
+    packet = std::move(m_PacketQueue.front());
+    m_PacketQueue.pop_front();
+    m_Room.notify_one();
+    return true;
+}
+
+void PacketQueue::Recycle(Packet&& packet)
+{
+    if (packet.capacity() > 0 && m_Free.size() < kFreeBuffersKept) {
+        packet.clear();
+        m_Free.push_back(std::move(packet));
+    }
+    packet = Packet();
+}
+
+void PacketQueue::Clear()
+{
+    std::lock_guard<std::mutex> lock(m_QueueMutex);
+    while (!m_PacketQueue.empty()) {
+        Recycle(std::move(m_PacketQueue.front()));
+        m_PacketQueue.pop_front();
+    }
+    m_Room.notify_all();
+}
+
+void PacketQueue::Abandon()
+{
+    std::lock_guard<std::mutex> lock(m_QueueMutex);
+    m_Abandoned = true;
+    m_Room.notify_all();
+}
+
+void PacketQueue::Reopen()
+{
+    std::lock_guard<std::mutex> lock(m_QueueMutex);
+    m_Abandoned = false;
+}
+
+bool PacketQueue::Empty() const
+{
+    std::lock_guard<std::mutex> lock(m_QueueMutex);
+    return m_PacketQueue.empty();
+}
+
+size_t PacketQueue::Size() const
+{
+    std::lock_guard<std::mutex> lock(m_QueueMutex);
+    return m_PacketQueue.size();
+}

@@ -1,0 +1,14 @@
+#!/bin/sh
+# Installs the Debian 12 packages that Cloudwright builds and tests with (run as root).
+set -e
+PACKAGES="build-essential cmake qtbase5-dev libqt5serialport5-dev qttools5-dev-tools qttools5-dev \
+ libpcl-dev libvtk9-qt-dev libqcustomplot-dev libpcap-dev libeigen3-dev libboost-dev libgtest-dev \
+ xvfb xauth"
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+fi
