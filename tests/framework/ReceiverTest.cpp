@@ -1,0 +1,196 @@
+// The UDP receiver on loopback: datagram kinds, addresses it accepts, time-outs, bind
+// failures, and a driver stop that waits for its threads.
+#include "TestEngine.h"
+#include "TestHelpers.h"
+
+#include <LidarData.h>
+#include <UdpSocket.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+const in_addr_t kLoopback = *cw::parseIPv4("127.0.0.1");
+using Clock = std::chrono::steady_clock;
+
+uint16_t FreePort()
+{
+    cw::UdpSocket probe;
+    probe.open();
+    probe.bind(INADDR_ANY, 0);
+    return probe.localPort();
+}
+
+struct Recorder : Listener {
+    std::mutex mutex;
+    std::vector<std::pair<int, size_t>> received;  // kind, length
+    void ReceiveLidarData(int type, const unsigned char*, int length) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        received.emplace_back(type, static_cast<size_t>(length));
+    }
+    size_t Count()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return received.size();
+    }
+};
+
+void Send(in_addr_t address, uint16_t port, const std::vector<uint8_t>& datagram, bool multicastOnLoopback = false)
+{
+    cw::UdpSocket sender;
+    ASSERT_TRUE(sender.open());
+    if (multicastOnLoopback)
+        sender.setMulticastInterface(kLoopback);
+    ASSERT_EQ(sender.sendTo(address, port, datagram.data(), datagram.size()), static_cast<long>(datagram.size()));
+}
+
+class ReceiverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        receiver.AddListener(&recorder);
+        receiver.SetMessageCallback(&log.callback);
+    }
+    void TearDown() override
+    {
+        receiver.RequestStop();
+        receiver.Join();
+    }
+    uint16_t dataPort = FreePort(), devPort = FreePort();
+    LidarData receiver;
+    Recorder recorder;
+    MessageLog log;
+};
+
+TEST_F(ReceiverTest, KindComesFromTheHeaderWhateverThePort)
+{
+    ASSERT_TRUE(receiver.Start(dataPort, devPort, "127.0.0.1"));
+    Send(kLoopback, dataPort, testdata::DevicePacket(127, 0, 0, 1));
+    ASSERT_TRUE(WaitUntil([&] { return recorder.Count() == 1; }));
+    Send(kLoopback, devPort, testdata::DataDatagram({{1, 1.0, 1.0, 1}}));
+    ASSERT_TRUE(WaitUntil([&] { return recorder.Count() == 2; }));
+    auto zeroHeader = testdata::DevicePacket(127, 0, 0, 1);
+    zeroHeader[0] = 0x00;
+    Send(kLoopback, dataPort, zeroHeader);
+    Send(kLoopback, dataPort, std::vector<uint8_t>(7, 0xA5));  // too short for a header: point data
+    ASSERT_TRUE(WaitUntil([&] { return recorder.Count() == 4; }));
+    EXPECT_EQ(recorder.received, (std::vector<std::pair<int, size_t>>{{1, 1206}, {0, 1206}, {1, 1206}, {0, 7}}));
+}
+
+TEST_F(ReceiverTest, TakesUnicastAndTheJoinedGroupButNotOtherAddresses)
+{
+    receiver.SetGroupIp("224.1.1.1");
+    ASSERT_TRUE(receiver.Start(dataPort, devPort, "127.0.0.1"));
+    Send(*cw::parseIPv4("224.1.1.1"), dataPort, std::vector<uint8_t>(1206, 1), true);
+    Send(*cw::parseIPv4("224.1.1.1"), devPort, testdata::DevicePacket(127, 0, 0, 1), true);
+    Send(kLoopback, dataPort, std::vector<uint8_t>(1212, 2));
+    ASSERT_TRUE(WaitUntil([&] { return recorder.Count() == 3; }));
+    // Sent to another address of this computer, or too long for the device socket: dropped.
+    Send(*cw::parseIPv4("127.0.0.2"), dataPort, std::vector<uint8_t>(1206, 3));
+    Send(kLoopback, devPort, std::vector<uint8_t>(1217, 4));
+    ASSERT_TRUE(WaitUntil([&] { return receiver.DroppedDatagrams() == 2; }));
+    EXPECT_EQ(recorder.Count(), 3u);
+}
+
+TEST_F(ReceiverTest, LongestDatagramPassesAndOversizeOnesAreDropped)
+{
+    ASSERT_TRUE(receiver.Start(dataPort, devPort, "127.0.0.1"));
+    Send(kLoopback, dataPort, std::vector<uint8_t>(56280, 5));
+    Send(kLoopback, dataPort, std::vector<uint8_t>(65507, 6));
+    Send(kLoopback, dataPort, std::vector<uint8_t>(0));
+    ASSERT_TRUE(WaitUntil([&] { return recorder.Count() == 2 && receiver.DroppedDatagrams() == 1; }));
+    EXPECT_EQ(recorder.received, (std::vector<std::pair<int, size_t>>{{0, 56280}, {0, 0}}));
+}
+
+TEST_F(ReceiverTest, SilenceGivesTimeoutEveryWaitAndReceptionGoesOn)
+{
+    receiver.SetWaitLimit(std::chrono::milliseconds(50));
+    ASSERT_TRUE(receiver.Start(dataPort, devPort, "127.0.0.1"));
+    ASSERT_TRUE(WaitUntil([&] { return log.Count("timeout\n", 10004) >= 3; }));
+    Send(kLoopback, dataPort, std::vector<uint8_t>(1206, 1));
+    ASSERT_TRUE(WaitUntil([&] { return recorder.Count() == 1; }));
+    EXPECT_TRUE(receiver.IsRunning());
+}
+
+TEST_F(ReceiverTest, BindFailuresAreReportedAndNoThreadStarts)
+{
+    cw::UdpSocket occupant;
+    ASSERT_TRUE(occupant.open() && occupant.bind(kLoopback, dataPort));
+    EXPECT_FALSE(receiver.Start(dataPort, devPort, "127.0.0.1"));
+    EXPECT_EQ(log.Take(), (std::vector<std::pair<std::string, int>>{{"Bind mDataPort failed\n", 10001},
+                                                                      {"Create Sock Fail!\n", 10000}}));
+    EXPECT_FALSE(receiver.IsRunning());
+
+    occupant.close();
+    ASSERT_TRUE(occupant.open() && occupant.bind(kLoopback, devPort));
+    EXPECT_FALSE(receiver.Start(dataPort, devPort, "127.0.0.1"));
+    EXPECT_EQ(log.Take(), (std::vector<std::pair<std::string, int>>{{"Bind mDevPort failed\n", 10002},
+                                                                      {"Create Sock Fail!\n", 10000}}));
+    // An address that is not on this computer cannot be bound either.
+    EXPECT_FALSE(receiver.Start(dataPort, FreePort(), "203.0.113.7"));
+    EXPECT_EQ(log.Take(), (std::vector<std::pair<std::string, int>>{{"Bind mDataPort failed\n", 10001},
+                                                                      {"Create Sock Fail!\n", 10000}}));
+}
+
+TEST(DriverReceiver, SilentLidarTimesOutAfterThreeSecondsAndStopWakesAtOnce)
+{
+    NoLongWaits fast;
+    GetLidarDataDll_Test driver;
+    MessageLog log;
+    driver.SetCallbackMessage(&log.callback);
+    driver.LidarTypeInit(FreePort(), FreePort(), "127.0.0.1");
+    const auto started = Clock::now();
+    driver.LidarStart();
+    ASSERT_TRUE(driver.TestEngine()->IsParseThreadRunning());
+    ASSERT_TRUE(WaitUntil([&] { return log.Count("timeout\n", 10004) == 1; }, std::chrono::milliseconds(6000)));
+    EXPECT_GE(Clock::now() - started, std::chrono::milliseconds(2900));
+    const auto stopping = Clock::now();
+    driver.LidarStop();
+    EXPECT_LT(Clock::now() - stopping, std::chrono::milliseconds(1000));
+    EXPECT_EQ(driver.Engine(), nullptr);
+}
+
+TEST(DriverReceiver, PortInUseStartsNeitherThread)
+{
+    NoLongWaits fast;
+    GetLidarDataDll_Test driver;
+    MessageLog log;
+    driver.SetCallbackMessage(&log.callback);
+    const uint16_t dataPort = FreePort();
+    cw::UdpSocket occupant;
+    ASSERT_TRUE(occupant.open() && occupant.bind(kLoopback, dataPort));
+    driver.LidarTypeInit(dataPort, FreePort(), "127.0.0.1");
+    driver.LidarStart();
+    EXPECT_EQ(log.Take(), (std::vector<std::pair<std::string, int>>{{"Bind mDataPort failed\n", 10001},
+                                                                      {"Create Sock Fail!\n", 10000}}));
+    EXPECT_FALSE(driver.TestEngine()->IsParseThreadRunning());
+    EXPECT_FALSE(driver.TestEngine()->Receiver()->IsRunning());
+}
+
+TEST(DriverReceiver, StopReturnsOnlyAfterTheThreadsHaveEnded)
+{
+    GetLidarDataDll_Test driver;
+    std::atomic<bool> inCallback{false}, callbackDone{false};
+    LidarFrameCloudCallback slowViewer = [&](FramePtr, FramePtr, int, int, int, int) {
+        inCallback = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        callbackDone = true;
+    };
+    driver.SetControllerCallBackFun(&slowViewer);
+    const uint16_t dataPort = FreePort();
+    driver.LidarTypeInit(dataPort, FreePort(), "127.0.0.1");
+    driver.LidarStart();
+    Send(kLoopback, dataPort, testdata::DataDatagram({{1, 1.0, 1.0, 1}, {testdata::kMarker, 0, 0, 0}}));
+    ASSERT_TRUE(WaitUntil([&] { return inCallback.load(); }));
+    const auto stopping = Clock::now();
+    driver.LidarStop();
+    const auto took = Clock::now() - stopping;
+    EXPECT_TRUE(callbackDone);
+    EXPECT_GE(took, std::chrono::milliseconds(2000));  // the stop grace the hosts rely on
+    EXPECT_LT(took, std::chrono::milliseconds(2900));  // not a further 3-s receive wait
+}
+
+}  // namespace
