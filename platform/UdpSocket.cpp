@@ -115,6 +115,10 @@ bool UdpSocket::setBlocking(bool blocking)
 
 bool UdpSocket::setReceiveBufferSize(int bytes)
 {
+    // Linux caps SO_RCVBUF at net.core.rmem_max; a process allowed to exceed it gets the
+    // full size asked for, which is what absorbs the lidar's bursts.
+    if (setsockopt(m_fd, SOL_SOCKET, SO_RCVBUFFORCE, &bytes, sizeof(bytes)) == 0)
+        return true;
     return setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof(bytes)) == 0;
 }
 
@@ -166,6 +170,18 @@ bool UdpSocket::setMulticastInterface(in_addr_t interfaceAddress)
 
 std::optional<ReceivedDatagram> UdpSocket::receive(uint8_t* buffer, size_t capacity)
 {
+    bool error = false;
+    return receiveWithFlags(buffer, capacity, 0, error);
+}
+
+std::optional<ReceivedDatagram> UdpSocket::tryReceive(uint8_t* buffer, size_t capacity, bool& error)
+{
+    error = false;
+    return receiveWithFlags(buffer, capacity, MSG_DONTWAIT, error);
+}
+
+std::optional<ReceivedDatagram> UdpSocket::receiveWithFlags(uint8_t* buffer, size_t capacity, int flags, bool& error)
+{
     sockaddr_in source{};
     iovec io{buffer, capacity};
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))];
@@ -179,10 +195,12 @@ std::optional<ReceivedDatagram> UdpSocket::receive(uint8_t* buffer, size_t capac
 
     ssize_t received;
     do {
-        received = recvmsg(m_fd, &message, 0);
+        received = recvmsg(m_fd, &message, flags);
     } while (received < 0 && errno == EINTR);
-    if (received < 0)
+    if (received < 0) {
+        error = !(errno == EAGAIN || errno == EWOULDBLOCK);
         return std::nullopt;
+    }
 
     ReceivedDatagram datagram;
     datagram.length = static_cast<size_t>(received);

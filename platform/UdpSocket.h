@@ -56,10 +56,15 @@ public:
 
     // Receives one datagram into the buffer; nullopt on a receive error.
     std::optional<ReceivedDatagram> receive(uint8_t* buffer, size_t capacity);
+    // Receives one datagram if one is waiting, without blocking; nullopt when none is
+    // (error stays false) or on a receive error (error set).
+    std::optional<ReceivedDatagram> tryReceive(uint8_t* buffer, size_t capacity, bool& error);
     // Sends one datagram; the number of bytes sent, or -1.
     long sendTo(in_addr_t address, uint16_t port, const uint8_t* data, size_t length);
 
 private:
+    std::optional<ReceivedDatagram> receiveWithFlags(uint8_t* buffer, size_t capacity, int flags, bool& error);
+
     int m_fd = -1;
 };
 

@@ -148,6 +148,23 @@ void LidarData::Deliver(size_t length)
         listener->ReceiveLidarData(kind, m_Buffer.data(), static_cast<int>(length));
 }
 
+bool LidarData::ReceiveBurst(cw::UdpSocket& socket, bool fromData)
+{
+    const size_t limit = fromData ? kReceiveBufferSize : kDeviceDatagramLimit;
+    const int burst = fromData ? kBurst : 1;
+    for (int taken = 0; taken < burst; ++taken) {
+        bool error = false;
+        const auto datagram = socket.tryReceive(m_Buffer.data(), m_Buffer.size(), error);
+        if (!datagram)
+            return !error;
+        if (datagram->truncated || datagram->length > limit || !IsForUs(datagram->destination))
+            ++m_Dropped;
+        else
+            Deliver(datagram->length);
+    }
+    return true;
+}
+
 void LidarData::RecvThread()
 {
     const int fds[2] = {m_SockData.fd(), m_SockDev.fd()};
@@ -164,21 +181,14 @@ void LidarData::RecvThread()
         }
         if (result == cw::SocketWaiter::Result::Woken)
             continue;
-        // One datagram per cycle; the data socket goes first.
+        // The data socket goes first; a burst of point datagrams is taken in one cycle
+        // (up to kBurst) before the device socket is looked at again.
         const bool fromData = readable[0];
-        cw::UdpSocket& socket = fromData ? m_SockData : m_SockDev;
-        const auto datagram = socket.receive(m_Buffer.data(), m_Buffer.size());
-        if (!datagram) {
+        if (!ReceiveBurst(fromData ? m_SockData : m_SockDev, fromData)) {
             NotifyMessage(fromData ? cw::msg::kRecvData : cw::msg::kRecvDev,
                           fromData ? LIDAR_MSG_RECV_DATA : LIDAR_MSG_RECV_DEV);
             break;
         }
-        const size_t limit = fromData ? kReceiveBufferSize : kDeviceDatagramLimit;
-        if (datagram->truncated || datagram->length > limit || !IsForUs(datagram->destination)) {
-            ++m_Dropped;
-            continue;
-        }
-        Deliver(datagram->length);
     }
     CloseSockets();
     m_bRecvStop = false;

@@ -69,6 +69,10 @@ private:
     // True when a datagram sent to this destination is meant for this receiver.
     bool IsForUs(in_addr_t destination) const;
     void Deliver(size_t length);
+    // Takes the waiting datagrams of one socket (at most kBurst); false on a receive error.
+    bool ReceiveBurst(cw::UdpSocket& socket, bool fromData);
+
+    static constexpr int kBurst = 64;
 
     cw::UdpSocket m_SockData;
     cw::UdpSocket m_SockDev;

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
-enum _LidarDataType {
+// Fixed underlying type: a host may pass any value, which the engine then ignores.
+enum _LidarDataType : int {
     LIDAR_DATA_POINT = 0,   // point data datagram
     LIDAR_DATA_DEVICE = 1,  // device-information datagram
 };
 
-enum _SetRGB_Type {
+// Fixed underlying type: with the colour-table switch the value is a table number, any int.
+enum _SetRGB_Type : int {
     RGB_INTENSITY = 0,
     RGB_WHITE = 1,
     RGB_HEIGHT = 2,
