@@ -5,6 +5,7 @@
 //    decoder thread as fast as the feeding thread can go.
 // Usage: driver_receive_bench [datagrams per run]
 #include "TestEngine.h"
+#include "TestHelpers.h"
 
 #include <Sleep.h>
 #include <UdpSocket.h>
@@ -17,14 +18,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-uint16_t FreePort()
-{
-    cw::UdpSocket probe;
-    probe.open();
-    probe.bind(INADDR_ANY, 0);
-    return probe.localPort();
-}
 
 bool WaitForCount(const LIDAR_Test& engine, uint64_t count, std::chrono::milliseconds quiet)
 {

@@ -139,6 +139,23 @@ void PointRecordEngine::Emit(PointInfo& point)
     AppendPoint(point);
 }
 
+bool PointRecordEngine::AdmitRecord(const uint8_t* record, float& distance, float& hAngle)
+{
+    if (SkipRecordAtFrameRules(record))
+        return false;
+    const int channel = record[0];
+    distance = RecordDistance(record + 3);
+    CountNonZero(distance);
+    if (!PassesDistanceFilter(distance) || !KeepAfterDistanceFilter(channel)
+        || !ChannelEnabled(ChannelEnableIndex(channel)))
+        return false;
+    hAngle = cw::be16(record + 1) / 100.0f;
+    if (hAngle < 0 || hAngle > 180 || !InHAngleWindow(hAngle))
+        return false;
+    hAngle = CorrectHAngle(hAngle);
+    return true;
+}
+
 void PointRecordEngine::ParseSingleEcho(const uint8_t* packet)
 {
     if (m_Layout.timeForm == TimeForm::DeviceDate)
@@ -146,18 +163,10 @@ void PointRecordEngine::ParseSingleEcho(const uint8_t* packet)
     m_PacketTime.step = (m_PacketTime.time - m_PacketTime.previousTime) / kSingleCount;
     for (size_t p = 0; p < kSingleEnd; p += kSingleSize) {
         const uint8_t* record = packet + p;
-        if (SkipRecordAtFrameRules(record))
-            continue;
         const int channel = record[0];
-        const float distance = RecordDistance(record + 3);
-        CountNonZero(distance);
-        if (!PassesDistanceFilter(distance) || !KeepAfterDistanceFilter(channel)
-            || !ChannelEnabled(ChannelEnableIndex(channel)))
+        float distance, hAngle;
+        if (!AdmitRecord(record, distance, hAngle))
             continue;
-        float hAngle = cw::be16(record + 1) / 100.0f;
-        if (hAngle < 0 || hAngle > 180 || !InHAngleWindow(hAngle))
-            continue;
-        hAngle = CorrectHAngle(hAngle);
         const Geometry g = CalcPointXYZ(SlotOf(channel, packet), hAngle, distance, -1.0f);
         PointInfo point{};
         point.x = g.x1, point.y = g.y1, point.z = g.z1;
@@ -178,18 +187,10 @@ void PointRecordEngine::ParseDoubleEcho(const uint8_t* packet)
     m_PacketTime.step = (m_PacketTime.time - m_PacketTime.previousTime) / kDualCount;
     for (size_t p = 0; p < kDualEnd; p += kDualSize) {
         const uint8_t* record = packet + p;
-        if (SkipRecordAtFrameRules(record))
-            continue;
         const int channel = record[0];
-        const float distance1 = RecordDistance(record + 3);
-        CountNonZero(distance1);
-        if (!PassesDistanceFilter(distance1) || !KeepAfterDistanceFilter(channel)
-            || !ChannelEnabled(ChannelEnableIndex(channel)))
+        float distance1, hAngle;
+        if (!AdmitRecord(record, distance1, hAngle))
             continue;
-        float hAngle = cw::be16(record + 1) / 100.0f;
-        if (hAngle < 0 || hAngle > 180 || !InHAngleWindow(hAngle))
-            continue;
-        hAngle = CorrectHAngle(hAngle);
         const uint8_t intensity1 = record[6];
         const float distance2 = RecordDistance(record + 7);
         const uint8_t intensity2 = record[10];

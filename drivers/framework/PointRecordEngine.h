@@ -82,6 +82,10 @@ protected:
     void TakeDeviceDateTime(const uint8_t* packet, bool dualEcho);
     // Marker and point-limit steps at a record; true when the record is no point to decode.
     bool SkipRecordAtFrameRules(const uint8_t* record);
+    // The steps every record walk shares up to the geometry: frame rules, channel rule,
+    // first distance (counted, filtered), channel enable and horizontal-angle window, then
+    // the model's angle correction. False when the record yields no point.
+    bool AdmitRecord(const uint8_t* record, float& distance, float& hAngle);
     static float RecordDistance(const uint8_t* bytes);
     double RecordTime(size_t index, size_t count) const;
     void Emit(PointInfo& point);

@@ -15,14 +15,6 @@ namespace {
 const in_addr_t kLoopback = *cw::parseIPv4("127.0.0.1");
 using Clock = std::chrono::steady_clock;
 
-uint16_t FreePort()
-{
-    cw::UdpSocket probe;
-    probe.open();
-    probe.bind(INADDR_ANY, 0);
-    return probe.localPort();
-}
-
 struct Recorder : Listener {
     std::mutex mutex;
     std::vector<std::pair<int, size_t>> received;  // kind, length

@@ -2,6 +2,7 @@
 // Small tools the framework tests share: a thread-safe message log, a bounded wait for a
 // condition, and a switch that turns the long waits of the driver into no waits.
 #include <Sleep.h>
+#include <UdpSocket.h>
 
 #include <LidarTypes.h>
 
@@ -47,6 +48,15 @@ inline bool WaitUntil(const std::function<bool()>& condition,
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+// A UDP port that was free a moment ago (the system's pick for a wildcard bind).
+inline uint16_t FreePort()
+{
+    cw::UdpSocket probe;
+    probe.open();
+    probe.bind(INADDR_ANY, 0);
+    return probe.localPort();
 }
 
 // While alive, cw::sleepFor returns at once (the 2-s stop grace, 200-ms send pauses).
