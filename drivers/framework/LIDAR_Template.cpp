@@ -7,9 +7,11 @@
 #include <Sleep.h>
 #include <UdpSocket.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 
 namespace {
@@ -130,11 +132,17 @@ void LIDAR_Template::JoinThreads()
 
 void LIDAR_Template::RunDecoderLoop(size_t packetSize, const std::function<void(std::vector<uint8_t>&)>& decode)
 {
+    RunSizedDecoderLoop(packetSize, [&decode](std::vector<uint8_t>& work, size_t) { decode(work); });
+}
+
+void LIDAR_Template::RunSizedDecoderLoop(size_t packetSize, const SizedDecode& decode)
+{
     std::vector<uint8_t> work;
     while (!m_bStop) {
         if (m_PacketQueue.Pop(work)) {
+            const size_t length = work.size();
             work.resize(packetSize);  // zero-fills past a shorter datagram
-            decode(work);
+            decode(work, length);
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -360,15 +368,6 @@ void LIDAR_Template::MessFunction(int code, std::string text)
         (*callback)(text, code);
 }
 
-int LIDAR_Template::AngleToTableIndex(float degrees)
-{
-    const long long thousandths = static_cast<long long>(static_cast<double>(degrees) * 1000.0);
-    long long index = thousandths % kTableSize;
-    if (index < 0)
-        index += kTableSize;
-    return static_cast<int>(index);
-}
-
 MuchLidarFrame LIDAR_Template::TakeLastFrame()
 {
     m_bFrameReady = false;
@@ -459,6 +458,27 @@ bool LIDAR_Template::SetPortField(size_t offset, int port)
     return true;
 }
 
+void LIDAR_Template::SetCommandByte(size_t offset, uint8_t value)
+{
+    std::lock_guard<std::mutex> lock(m_DevMutex);
+    if (offset < m_CommandPacket.size())
+        m_CommandPacket[offset] = value;
+}
+
+bool LIDAR_Template::StartModelCommand()
+{
+    if (PrepareCommandPacket())
+        return true;
+    MessFunction(LIDAR_MSG_NO_DEVICE_PACKET, cw::msg::kNoDevicePacket);
+    return false;
+}
+
+std::array<uint8_t, 1206> LIDAR_Template::CommandPacketCopy()
+{
+    std::lock_guard<std::mutex> lock(m_DevMutex);
+    return m_CommandPacket;
+}
+
 bool LIDAR_Template::SendCommand()
 {
     std::array<uint8_t, 1206> packet;
@@ -546,5 +566,50 @@ void LIDAR_Template::WriteCalibrationRow(int channel, float lidarDistance, float
     const float actual = m_CalibrationDistance * 0.25f;
     const float measured = lidarDistance * 250.0f;
     m_CalibrationFile << channel << ',' << actual << ',' << measured << ',' << measured - actual << ','
-                      << pulseWidth * 250.0f << ",T\n";
+                      << pulseWidth * 250.0f << ",T\n" << std::flush;
+}
+
+LIDAR_Template::CalibrationGate LIDAR_Template::CalibrationState()
+{
+    std::lock_guard<std::mutex> lock(m_CalibrationMutex);
+    CalibrationGate gate;
+    gate.active = m_CalibrationRun && !m_CalibrationFinish;
+    gate.hasWindow = m_CalibrationWindow.size() >= 4;
+    if (gate.hasWindow) {
+        gate.hMin = m_CalibrationWindow[0];
+        gate.hMax = m_CalibrationWindow[1];
+        gate.vMin = m_CalibrationWindow[2];
+        gate.vMax = m_CalibrationWindow[3];
+    }
+    gate.targetMm = m_CalibrationDistance;
+    return gate;
+}
+
+bool LIDAR_Template::CalibrationGate::Accepts(float hAngle, float vAngle, float distanceMetres) const
+{
+    if (!hasWindow || !(hMin < hAngle && hAngle < hMax && vMin < vAngle && vAngle < vMax))
+        return false;
+    if (targetMm == 0)
+        return true;
+    const float millimetres = distanceMetres * 1000.0f;
+    return targetMm - 2000 < millimetres && millimetres < targetMm + 2000;
+}
+
+double LIDAR_Template::DevTimeToSeconds(bool localTime)
+{
+    tm date{};
+    date.tm_year = m_DevTime[0] - 1900;
+    date.tm_mon = m_DevTime[1] - 1;
+    date.tm_mday = m_DevTime[2];
+    date.tm_hour = m_DevTime[3];
+    date.tm_min = m_DevTime[4];
+    date.tm_sec = m_DevTime[5];
+    date.tm_isdst = -1;
+    errno = 0;
+    const time_t seconds = localTime ? mktime(&date) : timegm(&date);
+    if (seconds == static_cast<time_t>(-1) && errno != 0) {
+        std::cerr << "parse error " << std::strerror(errno) << std::endl;
+        return -1;
+    }
+    return static_cast<double>(seconds);
 }

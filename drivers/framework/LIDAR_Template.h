@@ -53,7 +53,13 @@ public:
     void SetPointRGB(PointInfo* point, _SetRGB_Type type);
     void SendUTCTimeMessage();
     void MessFunction(int code, std::string text);
-    static int AngleToTableIndex(float degrees);
+    // Index of an angle in the sine and cosine tables: thousandths of a degree, truncated
+    // toward zero, reduced into 0..359,999. Inline: it runs for every decoded point.
+    static int AngleToTableIndex(float degrees)
+    {
+        long long index = static_cast<long long>(static_cast<double>(degrees) * 1000.0) % kTableSize;
+        return static_cast<int>(index < 0 ? index + kTableSize : index);
+    }
     static const std::vector<double>& CosTable();
     static const std::vector<double>& SinTable();
 
@@ -69,6 +75,13 @@ public:
     bool SendCommand();
     bool SetAddressField(const std::string& text, bool lidar);
     bool SetPortField(size_t offset, int port);
+    // Writes one byte of the command packet being built (model command slots).
+    void SetCommandByte(size_t offset, uint8_t value);
+    // Starts or continues the command packet for a model slot; without a usable device
+    // packet the refusal is posted a second time, as every setter does.
+    bool StartModelCommand();
+    // The command packet being built, as it would be sent.
+    std::array<uint8_t, 1206> CommandPacketCopy();
     // Copies the first 1206 bytes of the last device packet; false (with 10023) without one.
     bool CopyDevicePacket(uint8_t* out);
     std::string LidarIP();
@@ -98,7 +111,7 @@ public:
     std::array<std::atomic<int>, 256> m_ChannelEnable;
     std::atomic<int> m_LineSetParam{0};
     void SetLidarSetParam(int kind, const std::vector<float>& values);
-    int LidarSetParamType() const { return m_LidarSetParamType; }
+    int LidarSetParamType() const { return m_LidarSetParamType; }  // read per datagram by decoders
     std::vector<float> LidarSetParamValues();
 
     // Frame values handed with every frame.
@@ -125,6 +138,10 @@ protected:
     // it to decode, sleeps 1 ms on an empty queue, runs the playback end, and empties the
     // queue when it leaves.
     void RunDecoderLoop(size_t packetSize, const std::function<void(std::vector<uint8_t>&)>& decode);
+    // The same loop for models that must know how many bytes the datagram really had
+    // (a shorter one is zero-filled in the work buffer).
+    using SizedDecode = std::function<void(std::vector<uint8_t>& work, size_t datagramLength)>;
+    void RunSizedDecoderLoop(size_t packetSize, const SizedDecode& decode);
     // True (after the final callbacks) when a playback has ended and the queue is empty.
     bool FinishPlaybackIfDone();
 
@@ -142,6 +159,20 @@ protected:
     void AppendPoint(const PointInfo& point);
     // Appends a calibration row when an acquisition with a file runs.
     void WriteCalibrationRow(int channel, float lidarDistance, float pulseWidth);
+    // The acquisition as a decoder sees it for one datagram.
+    struct CalibrationGate {
+        bool active = false;     // running and not told to finish
+        bool hasWindow = false;  // the host gave at least four window values
+        float hMin = 0, hMax = 0, vMin = 0, vMax = 0;  // degrees, exclusive bounds
+        float targetMm = 0;      // 0: rows are not limited by distance
+        // Strictly inside the window and, with a target, strictly within 2 m of it. A window
+        // of fewer than four values accepts nothing.
+        bool Accepts(float hAngle, float vAngle, float distanceMetres) const;
+    };
+    CalibrationGate CalibrationState();
+    // m_DevTime as seconds since 1970, converted as UTC or as local time; -1 (and the
+    // "parse error" text) when the date cannot be converted.
+    double DevTimeToSeconds(bool localTime);
 
     // Colours a point with the model's colouring (SetPointRGB unless the model binds another).
     std::function<void(PointInfo*, _SetRGB_Type)> m_ColorPoint;
@@ -196,7 +227,7 @@ private:
     std::mutex m_ThreadMutex;  // start and join of the decoder thread
 
     std::mutex m_SetParamMutex;
-    int m_LidarSetParamType = 0;
+    std::atomic<int> m_LidarSetParamType{0};
     std::vector<float> m_LidarSetParamValues;
 
     // Device packet, command packet and their flags.

@@ -3,18 +3,19 @@
 #include <cstring>
 
 namespace {
-constexpr size_t kFreeBuffersKept = 256;
+constexpr size_t kFreeBytesKept = 8u << 20;  // two playback queues' worth of buffers
 }
 
 bool PacketQueue::Push(const uint8_t* data, size_t length, bool waitForRoom)
 {
     std::unique_lock<std::mutex> lock(m_QueueMutex);
-    if (m_PacketQueue.size() >= m_Bound) {
+    const size_t bound = waitForRoom ? kPlaybackBoundBytes : kLiveBoundBytes;
+    if (!HasRoomFor(length, bound)) {
         if (!waitForRoom) {
             ++m_Dropped;
             return false;
         }
-        m_Room.wait(lock, [this] { return m_PacketQueue.size() < m_Bound || m_Abandoned; });
+        m_Room.wait(lock, [&] { return HasRoomFor(length, bound) || m_Abandoned; });
         if (m_Abandoned)
             return false;
     }
@@ -22,8 +23,10 @@ bool PacketQueue::Push(const uint8_t* data, size_t length, bool waitForRoom)
     if (!m_Free.empty()) {
         packet = std::move(m_Free.back());
         m_Free.pop_back();
+        m_FreeBytes -= packet.capacity();
     }
     packet.assign(data, data + length);
+    m_QueuedBytes += length;
     m_PacketQueue.push_back(std::move(packet));
     return true;
 }
@@ -36,14 +39,16 @@ bool PacketQueue::Pop(Packet& packet)
     Recycle(std::move(packet));
     packet = std::move(m_PacketQueue.front());
     m_PacketQueue.pop_front();
+    m_QueuedBytes -= packet.size();
     m_Room.notify_one();
     return true;
 }
 
 void PacketQueue::Recycle(Packet&& packet)
 {
-    if (packet.capacity() > 0 && m_Free.size() < kFreeBuffersKept) {
+    if (packet.capacity() > 0 && m_FreeBytes + packet.capacity() <= kFreeBytesKept) {
         packet.clear();
+        m_FreeBytes += packet.capacity();
         m_Free.push_back(std::move(packet));
     }
     packet = Packet();
@@ -56,6 +61,7 @@ void PacketQueue::Clear()
         Recycle(std::move(m_PacketQueue.front()));
         m_PacketQueue.pop_front();
     }
+    m_QueuedBytes = 0;
     m_Room.notify_all();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Queue of datagram copies between the receiving thread and the decoder thread. Buffers
-// are recycled, so a steady stream allocates nothing. Live reception drops the newest
-// datagram (and counts it) when the decoder has fallen a whole bound behind; playback
-// never drops: its feeding thread waits for room instead.
+// are recycled, so a steady stream allocates nothing. Live reception may queue up to 64 MiB
+// (datagrams range from 1206 to 56,280 bytes) and drops the newest datagram (counting it)
+// when the decoder has fallen that far behind. Playback never drops: its feeding thread
+// waits once 4 MiB are queued, which keeps the recycled buffers enough for the stream.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -15,7 +16,10 @@ class PacketQueue {
 public:
     using Packet = std::vector<uint8_t>;
 
-    explicit PacketQueue(size_t bound = 65536) : m_Bound(bound) {}
+    static constexpr size_t kLiveBoundBytes = 64u << 20;
+    static constexpr size_t kPlaybackBoundBytes = 4u << 20;
+
+    PacketQueue() = default;
 
     // Appends a copy of the datagram; false when live reception had to drop it.
     bool Push(const uint8_t* data, size_t length, bool waitForRoom);
@@ -33,7 +37,13 @@ public:
 private:
     void Recycle(Packet&& packet);
 
-    const size_t m_Bound;
+    bool HasRoomFor(size_t length, size_t bound) const
+    {
+        return m_PacketQueue.empty() || m_QueuedBytes + length <= bound;
+    }
+
+    size_t m_QueuedBytes = 0;
+    size_t m_FreeBytes = 0;
     mutable std::mutex m_QueueMutex;
     std::condition_variable m_Room;
     std::deque<Packet> m_PacketQueue;

@@ -39,6 +39,7 @@ void PointRecordEngine::DecodePacket(const uint8_t* packet)
     else
         ParseSingleEcho(packet);
     m_PacketTime.previousTime = m_PacketTime.time;
+    m_bHavePreviousTime = true;
 }
 
 double PointRecordEngine::SubSecond(const uint8_t* packet) const
@@ -63,25 +64,6 @@ void PointRecordEngine::TakeTailTime(const uint8_t* packet)
         seconds = DevTimeToSeconds(false);
     }
     m_PacketTime.time = seconds + m_PacketTime.subSecond / 1e9;
-}
-
-double PointRecordEngine::DevTimeToSeconds(bool localTime)
-{
-    tm date{};
-    date.tm_year = m_DevTime[0] - 1900;
-    date.tm_mon = m_DevTime[1] - 1;
-    date.tm_mday = m_DevTime[2];
-    date.tm_hour = m_DevTime[3];
-    date.tm_min = m_DevTime[4];
-    date.tm_sec = m_DevTime[5];
-    date.tm_isdst = -1;
-    errno = 0;
-    const time_t seconds = localTime ? mktime(&date) : timegm(&date);
-    if (seconds == static_cast<time_t>(-1) && errno != 0) {
-        std::cerr << "parse error " << std::strerror(errno) << std::endl;
-        return -1;
-    }
-    return static_cast<double>(seconds);
 }
 
 void PointRecordEngine::TakeDeviceDateTime(const uint8_t* packet, bool dualEcho)
@@ -128,6 +110,11 @@ float PointRecordEngine::RecordDistance(const uint8_t* bytes)
     return static_cast<float>(cw::be24(bytes) * kDistanceUnit);
 }
 
+double PointRecordEngine::RecordStep(size_t count) const
+{
+    return m_bHavePreviousTime ? (m_PacketTime.time - m_PacketTime.previousTime) / static_cast<double>(count) : 0.0;
+}
+
 double PointRecordEngine::RecordTime(size_t index, size_t count) const
 {
     return m_PacketTime.time - static_cast<double>(count - 1 - index) * m_PacketTime.step;
@@ -160,7 +147,7 @@ void PointRecordEngine::ParseSingleEcho(const uint8_t* packet)
 {
     if (m_Layout.timeForm == TimeForm::DeviceDate)
         TakeDeviceDateTime(packet, false);
-    m_PacketTime.step = (m_PacketTime.time - m_PacketTime.previousTime) / kSingleCount;
+    m_PacketTime.step = RecordStep(kSingleCount);
     for (size_t p = 0; p < kSingleEnd; p += kSingleSize) {
         const uint8_t* record = packet + p;
         const int channel = record[0];
@@ -171,7 +158,7 @@ void PointRecordEngine::ParseSingleEcho(const uint8_t* packet)
         PointInfo point{};
         point.x = g.x1, point.y = g.y1, point.z = g.z1;
         point.Channel = PointChannel(channel);
-        point.H_angle = hAngle;
+        point.H_angle = PointHAngle(channel, hAngle);
         point.V_angle = g.vAngle;
         point.Distance = distance;
         point.Intensity = record[6];
@@ -184,7 +171,7 @@ void PointRecordEngine::ParseDoubleEcho(const uint8_t* packet)
 {
     if (m_Layout.timeForm == TimeForm::DeviceDate)
         TakeDeviceDateTime(packet, true);
-    m_PacketTime.step = (m_PacketTime.time - m_PacketTime.previousTime) / kDualCount;
+    m_PacketTime.step = RecordStep(kDualCount);
     for (size_t p = 0; p < kDualEnd; p += kDualSize) {
         const uint8_t* record = packet + p;
         const int channel = record[0];
@@ -198,7 +185,7 @@ void PointRecordEngine::ParseDoubleEcho(const uint8_t* packet)
 
         PointInfo first{};
         first.Channel = PointChannel(channel);
-        first.H_angle = hAngle;
+        first.H_angle = PointHAngle(channel, hAngle);
         first.V_angle = g.vAngle;
         first.Mtimestamp_nsce = RecordTime(p / kDualSize, kDualCount);
         PointInfo second = first;

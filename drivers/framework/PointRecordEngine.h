@@ -65,6 +65,13 @@ protected:
     }
     virtual uint8_t PointChannel(int channel) const { return static_cast<uint8_t>(channel); }
     virtual float CorrectHAngle(float hAngle) const { return hAngle; }
+    // The horizontal angle a point carries (default: the corrected record angle; a model
+    // with fixed beams reports the beam's angle).
+    virtual float PointHAngle(int channel, float hAngle) const
+    {
+        (void)channel;
+        return hAngle;
+    }
     // distance2 is -1 for single echo.
     virtual Geometry CalcPointXYZ(int slot, float hAngle, float distance1, float distance2) = 0;
 
@@ -75,21 +82,23 @@ protected:
     // ---- shared steps -----------------------------------------------------------------
     // Tail time of bytes 1200-1209 into m_DevTime and m_PacketTime (FF or calendar form).
     void TakeTailTime(const uint8_t* packet);
-    // m_DevTime as seconds since 1970, converted as UTC or as local time; -1 (and the
-    // "parse error" text) when the date cannot be converted.
-    double DevTimeToSeconds(bool localTime);
     // Device-date timing at the start of a decoder.
     void TakeDeviceDateTime(const uint8_t* packet, bool dualEcho);
     // Marker and point-limit steps at a record; true when the record is no point to decode.
-    bool SkipRecordAtFrameRules(const uint8_t* record);
+    // A model whose frames are not bounded by markers replaces the whole rule.
+    virtual bool SkipRecordAtFrameRules(const uint8_t* record);
     // The steps every record walk shares up to the geometry: frame rules, channel rule,
     // first distance (counted, filtered), channel enable and horizontal-angle window, then
     // the model's angle correction. False when the record yields no point.
     bool AdmitRecord(const uint8_t* record, float& distance, float& hAngle);
     static float RecordDistance(const uint8_t* bytes);
     double RecordTime(size_t index, size_t count) const;
+    // Time between records: the gap to the previous datagram spread over count records;
+    // 0 for the first datagram, which has no previous time to measure from.
+    double RecordStep(size_t count) const;
     void Emit(PointInfo& point);
 
     const Layout m_Layout;
     int m_MarkerCount = 0;
+    bool m_bHavePreviousTime = false;  // a data datagram has been timed since construction
 };

@@ -215,7 +215,7 @@ TEST_F(EngineTest, EchoChannelAndAngleSettingsApplyPerPoint)
 TEST_F(EngineTest, PlaybackNeverDropsEvenPastTheLiveQueueBound)
 {
     const auto datagram = testdata::DataDatagram({{1, 1.0, 1.0, 1}});
-    const int count = 70000;  // more than the live bound of 65,536 queued datagrams
+    const int count = 70000;  // 84 MB: far more than either queue bound
     for (int i = 0; i < count; ++i)
         Feed(datagram, LIDAR_DATA_POINT);
     ASSERT_TRUE(WaitUntil([&] { return driver.TestEngine()->DecodedPackets() == count; },
