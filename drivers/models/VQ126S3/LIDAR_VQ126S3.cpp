@@ -1,0 +1,3 @@
+#include "LIDAR_VQ126S3.h"
+
+LIDAR_VQ126S3::LIDAR_VQ126S3() : VQMirrorEngine(vq::kVQ126S3) {}

@@ -1,0 +1,3 @@
+#include "LIDAR_VQ128S2.h"
+
+LIDAR_VQ128S2::LIDAR_VQ128S2() : VQMirrorEngine(vq::kVQ128S2) {}

@@ -1,0 +1,3 @@
+#include "LIDAR_VQ128S2_R_300.h"
+
+LIDAR_VQ128S2_R_300::LIDAR_VQ128S2_R_300() : VQMirrorEngine(vq::kVQ128S2_R_300) {}

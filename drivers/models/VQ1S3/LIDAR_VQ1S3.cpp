@@ -1,0 +1,3 @@
+#include "LIDAR_VQ1S3.h"
+
+LIDAR_VQ1S3::LIDAR_VQ1S3() : VQMirrorEngine(vq::kVQ1S3) {}

@@ -1,0 +1,9 @@
+#pragma once
+// Exported driver of the VQ1S3_3 lidar.
+#include <GetLidarDataDll.h>
+
+class LIDAR_DRIVER_API GetLidarDataDll_VQ1S3_3 : public GetLidarDataDll {
+public:
+    GetLidarDataDll_VQ1S3_3();
+    std::string GetDllCurrentTypeVersionDate() override;
+};

@@ -1,0 +1,3 @@
+#include "LIDAR_VQ6S3.h"
+
+LIDAR_VQ6S3::LIDAR_VQ6S3() : VQMirrorEngine(vq::kVQ6S3) {}
