@@ -1,0 +1,114 @@
+#include "LIDAR_HVW.h"
+
+#include "HvwPacketLayout.h"
+
+#include <ByteOrder.h>
+
+#include <cmath>
+#include <cstring>
+
+using namespace cw::hvw;
+
+namespace {
+
+constexpr double kPi = 3.1415926;
+
+uint8_t LowByte(double value) { return static_cast<uint8_t>(static_cast<int>(value) & 0xFF); }
+
+}  // namespace
+
+LIDAR_HVW::LIDAR_HVW()
+{
+    m_DevFormat = 1;
+    m_HAngleMin = 0.0f;
+    m_HAngleMax = 180.0f;
+    m_ColorPoint = [](PointInfo* point, _SetRGB_Type) { SetVelocityRGB(point); };
+}
+
+void LIDAR_HVW::LidarParseThread()
+{
+    RunSizedDecoderLoop(kPacketSize, [this](std::vector<uint8_t>& work, size_t length) {
+        DecodeDatagram(work.data(), length);
+    });
+}
+
+void LIDAR_HVW::DecodeDatagram(const uint8_t* packet, size_t length)
+{
+    FrameDisplayFlag = m_LineSetParam.load();
+    // A cut datagram would show its missing records as points at the origin.
+    if (length < kPacketSize || std::memcmp(packet, kHeaderMark, sizeof(kHeaderMark)) != 0)
+        return;
+    const bool forwards = m_OffLineIndex == 1;
+    for (size_t n = 0; n < kRecordCount; ++n) {
+        const size_t j = forwards ? n : kRecordCount - 1 - n;
+        const uint8_t* record = packet + kFirstRecord + j * kRecordSize;
+        const float vAngle = static_cast<int16_t>(cw::be16(record + kVAngle)) / 128.0f;
+        if (FrameEndsBefore(vAngle, forwards))
+            PublishFrame();
+        DecodeRecord(record);
+    }
+}
+
+bool LIDAR_HVW::FrameEndsBefore(float vAngle, bool forwards) const
+{
+    if (m_Cloud[0]->empty())
+        return false;
+    const float last = m_Cloud[0]->back().V_angle;
+    return forwards ? (last < -10.0f && vAngle > 2.0f) : (last > 2.0f && vAngle < -10.0f);
+}
+
+void LIDAR_HVW::DecodeRecord(const uint8_t* record)
+{
+    const int group = record[kGroup] >> 6;
+    // Group 2 answers to channel entry 0, the other groups to entry 1.
+    if (!ChannelEnabled(group == 2 ? 0 : 1))
+        return;
+    const float vAngle = static_cast<int16_t>(cw::be16(record + kVAngle)) / 128.0f;
+    const float hAngle = static_cast<int16_t>(cw::be16(record + kHAngle)) / 128.0f;
+    const double a = vAngle * kPi / 180.0, b = hAngle * kPi / 180.0;
+    const double cosA = std::cos(a), sinA = std::sin(a), sinB = std::sin(b), cosB = std::cos(b);
+
+    for (int i = 0; i < kRangeCount; ++i) {
+        for (const size_t line : kLineOffsets) {
+            const uint8_t* fields = record + line;
+            const uint32_t velocityField = cw::be16(fields);
+            const uint32_t rangeField = cw::be16(fields + kLineRanges + 2 * i);
+            if (velocityField == kEmptyLine || rangeField == kNoReturn)
+                continue;
+            const float range = rangeField / 64.0f;
+            CountNonZero(range);
+            PointInfo point{};
+            point.x = static_cast<float>(-range * cosA * sinB);
+            point.y = static_cast<float>(range * cosA * cosB);
+            point.z = static_cast<float>(range * sinA);
+            point.Channel = static_cast<uint8_t>(group);
+            point.H_angle = hAngle;
+            point.V_angle = vAngle;
+            point.Distance = range;
+            point.Intensity = fields[kLineIntensities + i];
+            point.Distance2 = static_cast<int16_t>(velocityField) / 128.0f;
+            SetVelocityRGB(&point);
+            AppendPoint(point);
+            if (NearlyAtRest(point.Distance2))
+                m_Cloud[2]->push_back(point);
+        }
+    }
+}
+
+void LIDAR_HVW::SetVelocityRGB(PointInfo* point)
+{
+    const double v = point->Distance2;
+    uint8_t red = 255, green = 255, blue = 255;
+    if (v >= 1.5) {
+        red = 0, blue = LowByte(255 - 10 * (v - 1.5));
+    } else if (v > 0.5) {
+        red = LowByte(255 - 255 * (v - 0.5));
+    } else if (v > -0.5) {
+        // white: nearly at rest
+    } else if (v > -1.5) {
+        blue = LowByte(255 + 255 * (v + 0.5));
+    } else {
+        green = LowByte(255 + 10 * (v + 1.5)), blue = 0;
+    }
+    point->r = red, point->g = green, point->b = blue, point->a = 255;
+}

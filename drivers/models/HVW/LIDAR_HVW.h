@@ -1,0 +1,26 @@
+#pragma once
+// Engine of the HVW lidar: 2,000 direction records per datagram, up to three ranges on
+// each of two lines with a radial velocity per line. Fills three clouds (all points, the
+// selection box, the points nearly at rest) and ends a frame where the vertical scan turns
+// over; playback may walk the records backwards.
+#include <LIDAR_Template.h>
+
+#include <cstdint>
+
+class LIDAR_HVW : public LIDAR_Template {
+public:
+    LIDAR_HVW();
+    void LidarParseThread() override;
+
+    // One datagram as the parse thread takes it: packet holds 56,280 bytes, of which length
+    // came from the lidar (public for tests). A shorter datagram is skipped.
+    void DecodeDatagram(const uint8_t* packet, size_t length);
+
+    static void SetVelocityRGB(PointInfo* point);
+    // Points whose radial velocity lies in (-0.3, 0.3] go to the third cloud.
+    static bool NearlyAtRest(float velocity) { return -0.3f < velocity && velocity <= 0.3f; }
+
+private:
+    bool FrameEndsBefore(float vAngle, bool forwards) const;
+    void DecodeRecord(const uint8_t* record);
+};

@@ -1,0 +1,160 @@
+#include "LIDAR_TQ_v3_0.h"
+
+#include "TqPacketLayout.h"
+
+#include <ByteOrder.h>
+#include <Sleep.h>
+
+#include <algorithm>
+
+using namespace cw::tq;
+
+namespace {
+
+constexpr const char* kWorkStateRange = "LidarState can only be equal to 0 or 1, please check the input parameters";
+
+bool IsDevicePacket(const uint8_t* p) { return p[0] == 0xA5 && p[1] == 0xFF && p[2] == 0x00 && p[3] == 0x5A; }
+
+// Layout A only where the datagram holds it and its mode and channel bytes make sense.
+const uint8_t* ChooseTail(const uint8_t* packet, size_t length)
+{
+    if (length >= kLongSize) {
+        const uint8_t mode = packet[kTailA + kTailReturnMode];
+        const uint8_t channels = packet[kTailA + kTailSubType];
+        const bool knownMode = mode == 0x37 || mode == 0x38 || mode == 0x39 || mode == 0x40;
+        if (knownMode && (channels == 16 || channels == 32))
+            return packet + kTailA;
+    }
+    return packet + kTailB;
+}
+
+bool IsDualEcho(uint8_t mode) { return mode == kDualEchoModes[0] || mode == kDualEchoModes[1]; }
+
+}  // namespace
+
+LIDAR_TQ_v3_0::LIDAR_TQ_v3_0()
+{
+    m_DevFormat = 0;
+    m_HAngleMin = 0.0f;
+    m_HAngleMax = 360.0f;
+}
+
+void LIDAR_TQ_v3_0::LidarParseThread()
+{
+    RunSizedDecoderLoop(kLongSize, [this](std::vector<uint8_t>& work, size_t length) {
+        DecodeDatagram(work.data(), std::min(length, work.size()));
+    });
+}
+
+void LIDAR_TQ_v3_0::CreateDecoder(int subType)
+{
+    auto colour = [this](PointInfo* point, _SetRGB_Type type) { SetPointRGB(point, type); };
+    if (subType == 16)
+        m_pDataDispose = std::make_unique<DataDispose_TQ16_v3_0>(colour, &m_NonZeroCount);
+    else if (subType == 32)
+        m_pDataDispose = std::make_unique<DataDispose_TQ32_v3_0>(colour, &m_NonZeroCount);
+}
+
+DataDispose::Settings LIDAR_TQ_v3_0::TakeSettings() const
+{
+    DataDispose::Settings settings;
+    settings.filterDistanceZero = m_bFilterDistanceZero;
+    settings.hAngleMin = m_HAngleMin;
+    settings.hAngleMax = m_HAngleMax;
+    settings.echoSelect = m_EchoSelect;
+    settings.rgbType = static_cast<_SetRGB_Type>(m_RGBType.load());
+    settings.selectRange = m_bSelectRange;
+    for (size_t i = 0; i < settings.box.size(); ++i)
+        settings.box[i] = m_SelectRange[i];
+    settings.channelEnable = &m_ChannelEnable;
+    return settings;
+}
+
+void LIDAR_TQ_v3_0::DecodeDatagram(const uint8_t* packet, size_t length)
+{
+    if (length < kShortSize)
+        return;
+    if (IsDevicePacket(packet)) {
+        const uint8_t* date = packet + kDevDate;
+        m_DevTime = {date[0] + 2000, date[1], date[2], date[3], date[4], date[5]};
+        if (m_pDataDispose)
+            m_pDataDispose->ParseDevicePacket(packet);
+        return;
+    }
+
+    const uint8_t* tail = ChooseTail(packet, length);
+    const uint8_t mode = tail[kTailReturnMode];
+    ReturnMode = mode;
+    const double seconds = DevTimeToSeconds(false);
+    SendUTCTimeMessage();
+    m_PacketTime.subSecond = cw::le32(tail + kTailMicroseconds);
+    m_PacketTime.time = seconds + m_PacketTime.subSecond / 1e6;
+
+    const int subType = tail[kTailSubType];
+    if (m_pDataDispose && subType != LidarSubType) {
+        // A changed channel count: the unfinished frame of the old decoder is dropped.
+        cw::sleepFor(std::chrono::milliseconds(10));
+        m_pDataDispose.reset();
+    }
+    LidarSubType = subType;
+    if (!m_pDataDispose)
+        CreateDecoder(subType);
+    if (!m_pDataDispose)
+        return;  // a channel count this lidar never announces: nothing to decode with
+
+    if (cw::le16(packet + kBlockAzimuth) == cw::le16(packet + kLastBlockAzimuth)) {
+        MessFunction(LIDAR_MSG_FRAME_SYNC, cw::msg::kFrameSync);
+        m_bSyncError = 1;
+        return;
+    }
+
+    // The first datagram has no predecessor to spread its records over: they all take its time.
+    const double previous = m_bHavePreviousTime ? m_PacketTime.previousTime : m_PacketTime.time;
+    const DataDispose::Settings settings = TakeSettings();
+    if (IsDualEcho(mode)) {
+        m_PacketTime.step = (m_PacketTime.time - previous) / 192.0;
+        m_pDataDispose->ParseDoubleEcho(packet, settings, previous, m_PacketTime.step);
+    } else {
+        m_EchoSelect = 1;
+        DataDispose::Settings single = settings;
+        single.echoSelect = 1;
+        m_PacketTime.step = (m_PacketTime.time - previous) / 384.0;
+        m_pDataDispose->ParseSingleEcho(packet, single, previous, m_PacketTime.step);
+    }
+    m_PacketTime.previousTime = m_PacketTime.time;
+    m_bHavePreviousTime = true;
+
+    if (m_pDataDispose->FrameCut())
+        HandOverFrame();
+}
+
+void LIDAR_TQ_v3_0::HandOverFrame()
+{
+    m_Cloud[0] = m_pDataDispose->FrameCloud();
+    m_Cloud[1] = m_pDataDispose->FrameSelectCloud();
+    PublishFrame();
+    // The fresh working clouds the publication left become the decoder's next clouds.
+    m_pDataDispose->StartNextFrame(m_Cloud[0], m_Cloud[1]);
+}
+
+bool LIDAR_TQ_v3_0::setLidarRotateState(int value)
+{
+    if (!StartModelCommand())
+        return false;
+    SetCommandByte(40, 0);
+    SetCommandByte(41, static_cast<uint8_t>(value));
+    return true;
+}
+
+bool LIDAR_TQ_v3_0::setLidarWorkState(int value)
+{
+    if (!StartModelCommand())
+        return false;
+    if (value != 0 && value != 1) {
+        MessFunction(LIDAR_MSG_NOTICE, kWorkStateRange);
+        return false;
+    }
+    SetCommandByte(44, 0);
+    SetCommandByte(45, static_cast<uint8_t>(value));
+    return true;
+}
