@@ -1,0 +1,79 @@
+#include "IntegrationSeams.h"
+
+#include <UdpSocket.h>
+
+#include <QMessageBox>
+
+#include <mutex>
+#include <utility>
+
+namespace cw::seam {
+namespace {
+
+// The send hook is read from the GUI thread only; the lock keeps a test's swap safe anyway.
+std::mutex g_hookMutex;
+MessageBoxHook g_messageBoxHook;
+ClockHook g_clockHook;
+UdpSendHook g_udpSendHook;
+
+template <typename Hook>
+Hook current(const Hook& hook)
+{
+    std::lock_guard<std::mutex> lock(g_hookMutex);
+    return hook;
+}
+
+template <typename Hook>
+Hook exchange(Hook& slot, Hook hook)
+{
+    std::lock_guard<std::mutex> lock(g_hookMutex);
+    return std::exchange(slot, std::move(hook));
+}
+
+}  // namespace
+
+void showMessageBox(BoxKind kind, const QString& title, const QString& text)
+{
+    if (auto hook = current(g_messageBoxHook)) {
+        hook(kind, title, text);
+        return;
+    }
+    const auto icon = kind == BoxKind::Warning ? QMessageBox::Warning : QMessageBox::Information;
+    QMessageBox box(icon, title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+MessageBoxHook setMessageBoxHook(MessageBoxHook hook)
+{
+    return exchange(g_messageBoxHook, std::move(hook));
+}
+
+QDateTime currentDateTime()
+{
+    if (auto hook = current(g_clockHook))
+        return hook();
+    return QDateTime::currentDateTime();
+}
+
+ClockHook setClockHook(ClockHook hook)
+{
+    return exchange(g_clockHook, std::move(hook));
+}
+
+bool sendDatagram(const std::string& address, uint16_t port, const uint8_t* data, size_t length)
+{
+    if (auto hook = current(g_udpSendHook))
+        return hook(address, port, data, length);
+    const auto destination = cw::parseIPv4(address);
+    if (!destination)
+        return false;
+    cw::UdpSocket socket;  // closed when it goes out of scope
+    return socket.open() && socket.sendTo(*destination, port, data, length) == static_cast<long>(length);
+}
+
+UdpSendHook setUdpSendHook(UdpSendHook hook)
+{
+    return exchange(g_udpSendHook, std::move(hook));
+}
+
+}  // namespace cw::seam

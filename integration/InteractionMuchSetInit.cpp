@@ -1,0 +1,224 @@
+#include "InteractionMuchSetInit.h"
+
+#include "IntegrationSeams.h"
+#include "IntegrationSettings.h"
+#include "LidarCommandPacket.h"
+
+#include <CommandPacket.h>
+#include <Folders.h>
+#include <Sleep.h>
+
+#include <QDir>
+#include <QTextStream>
+
+#include <chrono>
+
+namespace {
+
+// A part of a typed address as a number; -1 for anything but decimal digits.
+int addressPart(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok && value >= 0 ? value : -1;
+}
+
+}  // namespace
+
+InteractionMuchSetInit::InteractionMuchSetInit(QWidget* parent) : QWidget(parent), codeDialog(nullptr)
+{
+    ReadConfigIni();
+}
+
+InteractionMuchSetInit::~InteractionMuchSetInit() = default;
+
+void InteractionMuchSetInit::setLidarType(int type, QString name)
+{
+    lidarType = type;
+    displayName = name;
+}
+
+void InteractionMuchSetInit::setOffLineMode(bool) {}
+
+void InteractionMuchSetInit::showSelectAngleRange(int) {}
+
+void InteractionMuchSetInit::retranslate() {}
+
+void InteractionMuchSetInit::onLidarDifoData(const unsigned char*)
+{
+    if (deviceError) {
+        deviceError = false;
+        refreshRequest = 2;
+    }
+}
+
+void InteractionMuchSetInit::getUTCTime(std::string) {}
+
+void InteractionMuchSetInit::getLidarParamStatus(std::string) {}
+
+void InteractionMuchSetInit::onSendCode(QString) {}
+
+// ---- sending ----------------------------------------------------------------------------
+
+bool InteractionMuchSetInit::SendPacketToLidar(const unsigned char* packet, const char* ip, int length, int port)
+{
+    if (!packet || !ip || length <= 0 || port <= 0 || port > 65535)
+        return false;
+    return cw::seam::sendDatagram(ip, static_cast<uint16_t>(port), packet, static_cast<size_t>(length));
+}
+
+// ---- address checks ---------------------------------------------------------------------
+
+namespace {
+
+using DriverAddressRule = bool (*)(const std::array<int, 4>&, std::vector<cw::cmd::Message>&);
+
+// The refusal text of the drivers' own address rule (the same ranges and texts), or empty.
+QString driverRefusal(DriverAddressRule rule, int first, int fourth)
+{
+    std::vector<cw::cmd::Message> messages;
+    return rule({first, 0, 0, fourth}, messages) ? QString() : QString::fromStdString(messages.front().text);
+}
+
+}  // namespace
+
+bool InteractionMuchSetInit::checkAddress(const QString& first, const QString& fourth, const char* kind,
+                                          const std::function<QString(int, int)>& refusal)
+{
+    const int firstValue = addressPart(first);
+    const int fourthValue = addressPart(fourth);
+    const QString text = firstValue < 0 || fourthValue < 0
+        ? QStringLiteral("The %1 IP cannot be set to %2.x.x.x!!!").arg(QLatin1String(kind), first)
+        : refusal(firstValue, fourthValue);
+    if (text.isEmpty())
+        return true;
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("warning"), text);
+    return false;
+}
+
+bool InteractionMuchSetInit::CheckLidarIP(const QString& a, const QString&, const QString&, const QString& d)
+{
+    return checkAddress(a, d, "Lidar", [](int first, int fourth) {
+        return driverRefusal(&cw::cmd::CheckLidarIP, first, fourth);
+    });
+}
+
+bool InteractionMuchSetInit::CheckDestIP(const QString& a, const QString&, const QString&, const QString&)
+{
+    return checkAddress(a, QStringLiteral("0"), "Dest", [](int first, int) {
+        return driverRefusal(&cw::cmd::CheckDestIP, first, 0);
+    });
+}
+
+bool InteractionMuchSetInit::CheckNtpIP(const QString& a, const QString&, const QString&, const QString&)
+{
+    return checkAddress(a, QStringLiteral("0"), "NTP", [](int first, int) {
+        const bool refused = first == 127 || (first >= 240 && first <= 255);
+        return refused ? QStringLiteral("The NTP IP cannot be set to %1.x.x.x!!!").arg(first) : QString();
+    });
+}
+
+QString InteractionMuchSetInit::ByteToHex(int value)
+{
+    return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0'));
+}
+
+// ---- packet logs ------------------------------------------------------------------------
+
+bool InteractionMuchSetInit::OpenPacketLog(QString root, QString typeName, QString tag)
+{
+    if (packetLog.isOpen())
+        packetLog.close();
+    const QDateTime now = cw::seam::currentDateTime();
+    const QString mappedRoot = QString::fromStdString(cw::mapResultPath(root.toStdString()));
+    const QString folder = mappedRoot + typeName + QLatin1Char('/') + now.toString(QStringLiteral("yyyy-MM-dd"));
+    QDir().mkpath(folder);
+    const QString name = typeName + QStringLiteral("__") + now.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss-zzz"))
+        + QStringLiteral("__") + tag + QStringLiteral(".ini");
+    packetLog.setFileName(folder + QLatin1Char('/') + name);
+    return packetLog.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+}
+
+void InteractionMuchSetInit::WritePacketLog(const unsigned char* packet)
+{
+    if (packetLog.isOpen() && packet) {
+        QTextStream stream(&packetLog);
+        stream << cw::config::packetLogText(packet, kPacketSize);
+    }
+    packetLog.close();
+}
+
+void InteractionMuchSetInit::ReadConfigIni()
+{
+    readIntegrationSettings();
+}
+
+// ---- configuration write and device packets ---------------------------------------------
+
+InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(const ConfigurationWrite& write)
+{
+    if (!refreshDone)
+        return WriteResult::NotRefreshed;
+    if (write.addressesOk && !write.addressesOk()) {
+        refreshDone = false;
+        return WriteResult::AddressRefused;
+    }
+    OpenPacketLog(logRoot, displayName, QStringLiteral("Before"));
+    WritePacketLog(difopPacket.data());
+
+    commandPacket = difopPacket;
+    if (write.writeFields)
+        write.writeFields(commandPacket.data());
+    cw::config::frameCommandPacket(commandPacket.data());
+    // The fallback address is used for the send only; the stored device packet stays as
+    // the lidar sent it.
+    const std::string destination = write.fixedDestination.isEmpty()
+        ? cw::config::commandDestination(difopPacket.data())
+        : write.fixedDestination.toStdString();
+
+    OpenPacketLog(logRoot, displayName, QStringLiteral("Modify"));
+    WritePacketLog(commandPacket.data());
+
+    bool allSent = true;
+    for (int i = 0; i < write.sendCount; ++i) {
+        allSent = SendPacketToLidar(commandPacket.data(), destination.c_str(), kPacketSize,
+                                    cw::config::kLidarCommandPort) && allSent;
+        cw::sleepFor(std::chrono::milliseconds(write.pauseMs));
+    }
+    packetReceived = false;
+    refreshDone = false;
+    if (!allSent)
+        return WriteResult::SendFailed;
+    writePending = true;
+    lastWriteTime = cw::seam::currentDateTime();
+    return WriteResult::Sent;
+}
+
+void InteractionMuchSetInit::storeDevicePacket(const unsigned char* data)
+{
+    InteractionMuchSetInit::onLidarDifoData(data);
+    if (!data)
+        return;
+    std::copy(data, data + kPacketSize, difopPacket.begin());
+    packetReceived = true;
+    refreshDone = true;
+}
+
+void InteractionMuchSetInit::finishDevicePacket(const std::function<void()>& refreshForm)
+{
+    // Whole seconds, as the write's time was kept: 2.9 s after it still counts as 2.
+    if (writePending && lastWriteTime.secsTo(cw::seam::currentDateTime()) > 2) {
+        OpenPacketLog(logRoot, displayName, QStringLiteral("New"));
+        WritePacketLog(difopPacket.data());
+        writePending = false;
+    }
+    if (refreshRequest > 0) {
+        if (refreshForm)
+            refreshForm();
+        if (refreshRequest == 1)
+            cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"),
+                                     QStringLiteral("Refresh completed"));
+        refreshRequest = 0;
+        packetReceived = false;
+    }
+}

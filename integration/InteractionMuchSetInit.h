@@ -1,0 +1,120 @@
+#pragma once
+// Base of every per-model settings window, advanced-parameter window and NV advanced form.
+// It keeps the last device packet and the outgoing configuration packet, sends that packet
+// to the lidar, checks the addresses typed in a form, writes the packet logs, holds the
+// access-code prompt and the picked angle windows, and carries the refresh flags and the
+// virtual operations through which the integration object drives the windows. It shows
+// nothing itself.
+#include "CodeDialog.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Horizontal and vertical angle limits in degrees; the defaults make an empty window that
+// any picked point widens.
+struct AngleRange {
+    float hMin = 9999.0f;
+    float hMax = -999.0f;
+    float vMin = 9999.0f;
+    float vMax = -9999.0f;
+};
+
+class InteractionMuchSetInit : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr size_t kPacketSize = 1206;
+    using Packet = std::array<unsigned char, kPacketSize>;
+
+    explicit InteractionMuchSetInit(QWidget* parent = nullptr);
+    ~InteractionMuchSetInit() override;
+
+    virtual void setLidarType(int lidarType, QString displayName);
+    virtual void setOffLineMode(bool offLine);
+    virtual void showSelectAngleRange(int);
+    virtual void retranslate();
+
+    // The send of one configuration packet. True when the whole packet left; the socket is
+    // closed again before this returns.
+    bool SendPacketToLidar(const unsigned char* packet, const char* ip, int length, int port);
+    // Two lower-case hex digits (MAC addresses).
+    static QString ByteToHex(int value);
+    // Checks of the four dotted parts of a typed address; a refusal shows its text in a box
+    // titled "warning" and returns false. A part that is no decimal number is refused.
+    bool CheckLidarIP(const QString& a, const QString& b, const QString& c, const QString& d);
+    bool CheckDestIP(const QString& a, const QString& b, const QString& c, const QString& d);
+    bool CheckNtpIP(const QString& a, const QString& b, const QString& c, const QString& d);
+    // Opens root + typeName + "/" + date + "/" + typeName + "__" + time + "__" + tag + ".ini"
+    // for appending ("D:/" roots map to the result root). True when the file is open.
+    bool OpenPacketLog(QString root, QString typeName, QString tag);
+    // Writes the 1206 bytes to the open packet log and closes it.
+    void WritePacketLog(const unsigned char* packet);
+    // Reads the process-wide switches of config.ini in the program folder.
+    void ReadConfigIni();
+
+    // What a window's write handler asks of the base.
+    struct ConfigurationWrite {
+        std::function<bool()> addressesOk;                  // the form's address checks
+        std::function<void(unsigned char* packet)> writeFields;  // the changed fields
+        int sendCount = 2;
+        int pauseMs = 200;                                  // after each send
+        QString fixedDestination;                           // empty: from the device packet
+    };
+    enum class WriteResult { NotRefreshed, AddressRefused, SendFailed, Sent };
+    // Runs a configuration write: refresh check, address checks, "Before" log, the
+    // command packet, "Modify" log, the sends. The window shows its own text for the result.
+    WriteResult writeConfiguration(const ConfigurationWrite& write);
+
+    // The device-packet steps around a window's decoding: storeDevicePacket first (base
+    // step, copy, flags), finishDevicePacket after (the "New" log of a finished write, then
+    // a pending refresh of the form).
+    void storeDevicePacket(const unsigned char* data);
+    void finishDevicePacket(const std::function<void()>& refreshForm);
+
+    bool restrictedMode = false;
+    AngleRange selectAngleRange;
+    std::array<AngleRange, 8> channelAngleRanges;
+    int lidarType = 35;
+    QString displayName;
+    CodeDialog codeDialog;
+    QFile changeRecordFile;
+    QFile packetLog;
+    bool writePending = false;
+    QString logRoot;
+    QString logTypeName;
+    QDateTime lastWriteTime;
+    Packet difopPacket{};
+    Packet commandPacket{};
+    bool statusRefresh = false;
+    bool deviceError = false;
+    bool packetReceived = false;
+    bool refreshDone = false;
+    int refreshRequest = 0;
+
+public slots:
+    virtual void onLidarDifoData(const unsigned char* data);
+    virtual void getUTCTime(std::string);
+    virtual void getLidarParamStatus(std::string);
+    virtual void onSendCode(QString code);
+
+signals:
+    void sendHardwareInfo(QStringList);
+    void sendSetNV500LineSetParam(int);
+    void sendSetCalibarationParam(int channelID, float actualDistance, bool RunStartBool,
+                                  std::vector<float> paramValue, std::string savePath, bool isFinishOutFile = false);
+    void onSendLidarParamToDll(int, std::vector<float>*);
+    void sendLidarMessage(int, int);
+
+private:
+    // Refuses a first or fourth part that is no number, else asks the rule for a refusal
+    // text (empty: accepted); a refusal is shown in a box titled "warning".
+    bool checkAddress(const QString& first, const QString& fourth, const char* kind,
+                      const std::function<QString(int, int)>& refusal);
+};

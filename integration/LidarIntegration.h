@@ -1,0 +1,76 @@
+#pragma once
+// The integration library's front for the main program: picks the model by its type
+// string, creates its driver and windows, wires driver, relay and windows together, starts
+// and stops the run, feeds recorded datagrams in playback, forwards the view settings to
+// the driver and turns driver messages into a box, a log signal and window refreshes.
+#include "LidarTypeTable.h"
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+enum _LidarDataType : int;
+enum _SetRGB_Type : int;
+class About;
+class GetLidarData;
+class GetLidarDataDll;
+class InteractionMuchSetInit;
+
+// The one driver object of the process: created by a model choice, destroyed by the next
+// model choice or by stoptRun.
+extern GetLidarDataDll* g_pLidarDriver;
+
+class LidarIntegration : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* kVersionText = "v2.5.6_20240320";
+
+    LidarIntegration();
+    ~LidarIntegration() override;  // driver, windows and relay outlive the object
+
+    bool initClassLidarType(std::string typeName);
+    bool initClassLidarType(_NV_LIDAR_TYPE type);
+    void startRun(unsigned dataPort, unsigned devPort, std::string computerIP, std::string groupIP, bool offLine);
+    void stoptRun();
+    void getOffLineData(unsigned char* packet, unsigned short length, _LidarDataType type, bool end, int index);
+    void setRefreshUI();
+
+    // View settings for the driver; false while no driver object exists.
+    bool SetEcho_SingleOrDouble(int mode);
+    bool onChannelSelection(const int* flags);  // 256 entries
+    bool onHangleRange(float min, float max);
+    bool onRGB_TypeSelection(_SetRGB_Type type, int useColorbar);
+    bool onSelectRange(bool on, float xmin, float ymin, float zmin, float xmax, float ymax, float zmax);
+    bool onSetFilteDistanceZero(bool on);
+
+    _NV_LIDAR_TYPE m_LidarType = GetLidarDataType_RK16x1;
+    GetLidarData* m_GetLidarData = nullptr;
+    InteractionMuchSetInit* m_SettingsWindow = nullptr;
+    About* m_AboutWindow = nullptr;
+    InteractionMuchSetInit* m_AdvancedWindow = nullptr;
+    bool m_bColorbarSupported = false;
+    bool m_bRestrictedMode = false;
+    int m_HAngleMin = 0;
+    int m_HAngleMax = 180;
+    int m_ChannelCount = 128;
+    int m_SelectShowXY = 0;
+    int m_ChannelGroupSize = 4;
+    int m_DataFormatCode = 1;
+
+signals:
+    void SendLidarErrorMessge(QString ErrorString, int ErrorCode, int controlCode);
+
+private slots:
+    void showErrorMessage(std::string Mess, int g_Value);
+    bool onSetNV500LineSetParam(int ParamValue);
+    bool onSendParamToDll(int kind, std::vector<float>* values);
+    bool onSendSetCalibarationParam(int channelID, float actualDistance, bool RunStartBool,
+                                    std::vector<float> paramValue, std::string savePath, bool isFinishOutFile = false);
+
+private:
+    void applyFacts(const LidarTypeFacts& facts);
+    void connectWindows();
+    void registerCallbacks();
+};

@@ -1,0 +1,45 @@
+#include "ModelWindowFactory.h"
+
+#include "About.h"
+#include "InteractionMuchSetInit.h"
+
+// Each family's windows are built by their own work; until a class exists its pointer
+// stays empty, which the integration object and the main window treat as "no such window".
+ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
+{
+    ModelWindows created;
+    switch (windows) {
+    case LidarWindowSet::RK128x1:
+        // InteractionMuchSet_RK128x1, AdvancedParameteSet_RK128x1, About_RK128x1
+        break;
+    case LidarWindowSet::WD64S1:
+        // InteractionMuchSet_WD64S1, AdvancedParameteSet_RK128x1, About_RK128x1
+        break;
+    case LidarWindowSet::NV:
+        // InteractionMuchSet_NV, ACWPSettingUI (only while !restrictedMode), About_RK128x1
+        break;
+    case LidarWindowSet::RK16:
+        // InteractionMuchSet_RK16, AdvancedParameteSet_RK16, About_RK16
+        break;
+    case LidarWindowSet::RK64:
+        // InteractionMuchSet_RK64, AdvancedParameteSet_RK64, About_RK16
+        break;
+    case LidarWindowSet::RK128:
+        // InteractionMuchSet_RK16, AdvancedParameteSet_RK128, About_RK16
+        break;
+    case LidarWindowSet::TQ_v3_0:
+        // InteractionMuchSet_TQ_v3_0, AdvancedParameteSet_TQ_v3_0, About_TQ_v4_0
+        break;
+    case LidarWindowSet::TQ_v4_0:
+        // InteractionMuchSet_TQ_v4_0, AdvancedParameteSet_TQ_v4_0, About_TQ_v4_0
+        break;
+    case LidarWindowSet::HVW:
+        // InteractionMuchSet_HVW, no advanced window, About_RK128x1
+        break;
+    case LidarWindowSet::GZ:
+        // InteractionMuchSet_GZ0, AdvancedParameteSet_GZ0, About_RK128x1
+        break;
+    }
+    (void)restrictedMode;
+    return created;
+}
