@@ -15,7 +15,9 @@ bool PacketQueue::Push(const uint8_t* data, size_t length, bool waitForRoom)
             ++m_Dropped;
             return false;
         }
-        m_Room.wait(lock, [&] { return HasRoomFor(length, bound) || m_Abandoned; });
+        // Wait until the decoder has drained half the queue, not just one datagram: waking
+        // the feeder for every datagram would cost two context switches each.
+        m_Room.wait(lock, [&] { return m_QueuedBytes <= bound / 2 || m_Abandoned; });
         if (m_Abandoned)
             return false;
     }
@@ -40,7 +42,8 @@ bool PacketQueue::Pop(Packet& packet)
     packet = std::move(m_PacketQueue.front());
     m_PacketQueue.pop_front();
     m_QueuedBytes -= packet.size();
-    m_Room.notify_one();
+    if (m_QueuedBytes <= kPlaybackBoundBytes / 2)
+        m_Room.notify_one();
     return true;
 }
 
