@@ -1,23 +1,21 @@
-#include "LinkedDrivers.h"
+#include "ProgramSettings.h"
+#include "manwindow.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QListWidget>
-#include <QVBoxLayout>
-#include <QWidget>
+#include <QSurfaceFormat>
+#include <QVTKOpenGLNativeWidget.h>
 
 int main(int argc, char* argv[])
 {
+    // The 3D view needs its OpenGL format before the application creates any context.
+    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Cloudwright_v2.5.6_202405");
-    auto* layout = new QVBoxLayout(&window);
-    auto* list = new QListWidget(&window);
-    for (const char* name : kLinkedDrivers)
-        list->addItem(name);
-    layout->addWidget(new QLabel(list->count() ? "Driver libraries:" : "No driver library linked.", &window));
-    layout->addWidget(list);
-    window.resize(480, 360);
-    window.show();
-    return app.exec();
+    readProgramSettings(programConfigPath());
+    int exitCode = 0;
+    {
+        manwindow window;
+        window.show();
+        exitCode = app.exec();
+    }
+    return exitCode;
 }

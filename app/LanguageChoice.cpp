@@ -1,0 +1,34 @@
+#include "LanguageChoice.h"
+
+namespace {
+const QString kChinese = QStringLiteral("中文");
+const QString kEnglish = QStringLiteral("English");
+}  // namespace
+
+QString languageFileForSelector(const QString& selectorText, const QString& current)
+{
+    if (selectorText == kChinese)
+        return QStringLiteral("language_zh.qm");
+    if (selectorText == kEnglish)
+        return QStringLiteral("language_en.qm");
+    return current;
+}
+
+QString selectorTextForLanguageFile(const QString& fileName)
+{
+    if (fileName.contains(QLatin1String("zh.qm")))
+        return kChinese;
+    if (fileName.contains(QLatin1String("en.qm")))
+        return kEnglish;
+    return QString();
+}
+
+QString programCatalogue(const QString& fileName)
+{
+    return QStringLiteral(":/Language/Resources/Language/") + fileName;
+}
+
+QString integrationCatalogue(const QString& fileName)
+{
+    return QStringLiteral(":/Language/Resources/Language/DLL_") + fileName;
+}

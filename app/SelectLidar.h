@@ -1,0 +1,31 @@
+#pragma once
+// The model chooser: lists the configured type strings and hands on the chosen one.
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class SelectLidar;
+}
+class QListWidget;
+
+class SelectLidar : public QWidget {
+    Q_OBJECT
+public:
+    explicit SelectLidar(QWidget* parent = nullptr);
+    ~SelectLidar() override;
+
+    void retranslate();
+    QListWidget* list() const;
+
+signals:
+    void sendLidarType(QString);
+
+public slots:
+    void ReturnCurrentItem();
+    void CloseWindow();
+
+private:
+    std::unique_ptr<Ui::SelectLidar> ui;
+};

@@ -1,0 +1,195 @@
+#pragma once
+// The program's main window: owns the form, the 3D view, the one integration object, the
+// dialogs and bench windows, the frame state shared with the worker threads and the two
+// message logs.
+#include "FrameRing.h"
+#include "NumberedLog.h"
+#include "StatisticsThread.h"
+
+#include <PointInfo.h>
+
+#include <QMainWindow>
+#include <QString>
+#include <QVector>
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace Ui {
+class manwindowClass;
+}
+class AccuracyTest;
+class AccuracyTest_NV;
+class AccuracyTest_TQ;
+class CloudView;
+class LidarIntegration;
+class NetWorkAdapterView;
+class OffLineClass;
+class PointDetectioRate;
+class QLabel;
+class QSettings;
+class QStringListModel;
+class QStandardItemModel;
+class QTranslator;
+class RepAccuracy;
+class SaveData;
+class SelectLidar;
+class selectSaveDataPacket;
+
+class manwindow : public QMainWindow {
+    Q_OBJECT
+public:
+    using Cloud = pcl::PointCloud<PointInfo>;
+
+    explicit manwindow(QWidget* parent = nullptr);
+    ~manwindow() override;
+
+    void appendTipsLine(QString text);
+
+    // Read access for the program's checks of the view and the run.
+    const CloudView& cloudView() const { return *m_pView; }
+    CloudView& cloudView() { return *m_pView; }
+    LidarIntegration* integration() const { return m_pIntegration; }
+    const FrameRing& frameRing() const { return m_FrameRing; }
+    int pointSize() const { return m_PointSize; }
+    bool isLidarRunning() const { return m_bLidarRunning; }
+    const NumberedLog& tipsLog() const { return m_TipsLog; }
+    const NumberedLog& errorLog() const { return m_ErrorLog; }
+    SelectLidar* modelChooser() const { return m_pSelectLidar; }
+
+signals:
+    void setTipsBar(bool Off, QString str = QString());
+    void setGridText3D(int SelectShowXY);
+    void SendSaveDataValueResult(bool, int);
+    void sendGetData(QVector<double>&);
+    void sendRepAClear();
+    void SendAccuracyTestbegin(pcl::PointCloud<PointInfo>::Ptr, int);
+    void sendStartSaveDataSignal(QVector<int> PointCount, bool mIs400_Or_320);
+
+public slots:
+    void onConnect();
+    void onDisconnect();
+    void getLidarType(QString typeName);
+    void view();
+    void clear();
+    void onCoordinate();
+    void onAbout();
+    void onAboutQt();
+    void onIsFilerDisZero(int state);
+    void getOffLineFinish(bool finished);
+    void getPointDetectioRateSolt(bool start);
+    void toggleLeftPointList();
+    void toggleRightPointList();
+
+private slots:
+    void CalculateMuch(pcl::PointCloud<PointInfo>::Ptr all, pcl::PointCloud<PointInfo>::Ptr selection, int stackCount,
+                       QString displayText);
+    void CalculateMuch(pcl::PointCloud<PointInfo>::Ptr all, pcl::PointCloud<PointInfo>::Ptr model,
+                       pcl::PointCloud<PointInfo>::Ptr selection, int stackCount, QString displayText);
+    void showErrorTips(int value, int kind);
+    void setMessageEventLog_SoftwareErrorCode(QString ErrorString, int ErrorCode, int controlCode);
+    void showErrorMessage(std::string Mess, int g_Value);
+    void stopLidarDemo();
+    void LanguageSelection(const QString& typeName);
+
+private:
+    void applyBuildSwitches();
+    void applyPalette();
+    void setupViewer();
+    void createChildren();
+    void applyUiDefaults();
+    void initUiConnections();
+    void retranslateAll();
+    void retranslateMainForm();
+    void loadCatalogues();
+    void applyTitle();
+    void showLog(const NumberedLog& log, QStringListModel* model, class QListView* view);
+    void resetLogs();
+    void onViewerKey(char key);
+    void statisticsPass();
+    // The steps every frame handler starts with; false when the frame is dropped.
+    bool admitFrame();
+    // Queues the frame (or the merged stack) for recording; a new merged cloud afterwards.
+    Cloud::Ptr frameToRecord(const Cloud::Ptr& all, int stackCount);
+    void drawFrame(const Cloud::Ptr& all, int stackCount);
+    void drawAccuracyCloud();
+    void runChoice(const QString& typeName);
+    void chooseOrShowChooser();
+
+    std::unique_ptr<Ui::manwindowClass> ui;
+    std::unique_ptr<CloudView> m_pView;
+    std::unique_ptr<QSettings> m_pSettings;
+    QString m_BaseTitle;
+    QString m_TitleSuffix;  // " --type" + display text of the running model
+    QString m_VersionText;
+    LidarIntegration* m_pIntegration = nullptr;
+
+    NumberedLog m_TipsLog;
+    NumberedLog m_ErrorLog;
+    QStringListModel* m_TipsModel = nullptr;
+    QStringListModel* m_ErrorModel = nullptr;
+    QStandardItemModel* m_PointModel = nullptr;
+    QStandardItemModel* m_StatsModel = nullptr;
+    QLabel* m_StatusLabel = nullptr;
+    QLabel* m_TipLabel = nullptr;
+    QTranslator* m_pAppTranslator = nullptr;
+    QTranslator* m_pDllTranslator = nullptr;
+
+    SelectLidar* m_pSelectLidar = nullptr;
+    SaveData* m_pSaveData = nullptr;
+    selectSaveDataPacket* m_pSelectSaveDataPacket = nullptr;
+    OffLineClass* m_pOffLine = nullptr;
+    NetWorkAdapterView* m_pNetWorkAdapterView = nullptr;
+    AccuracyTest_NV* m_pAccuracyTest_NV = nullptr;
+    AccuracyTest_TQ* m_pAccuracyTest_TQ = nullptr;
+    AccuracyTest* m_pAccuracyTest = nullptr;
+    RepAccuracy* m_pRepAccuracy = nullptr;
+    PointDetectioRate* m_pPointDetectioRate = nullptr;
+
+    // Frame state (GUI thread, except where atomic).
+    Cloud::Ptr m_CurrentFrame;
+    FrameRing m_FrameRing;
+    int m_StackCount = 0;
+    bool m_bRingFilled = false;
+    Cloud::Ptr m_MergedCloud;
+    int m_PointSize = 1;
+    std::mutex m_TableMutex;
+    std::atomic<bool> m_bTableFrameReady{false};
+    Cloud::Ptr m_TableFrame;
+    std::atomic<bool> m_bCropEnable{false};
+    struct CropBox {  // metres; min above max is an empty box
+        std::atomic<float> xMin{1000}, xMax{-1000}, yMin{1000}, yMax{-1000}, zMin{1000}, zMax{-1000};
+    } m_CropBox;
+    std::atomic<int> m_TestMode{-1};
+    Cloud::Ptr m_AccuracyCloud;
+    StatisticsThread m_StatisticsThread;
+
+    // Recording hand-off (the writer threads take from these queues).
+    bool m_bSaveCsv = false;
+    int m_CsvFrameCount = 0;
+    std::deque<Cloud::Ptr> m_CsvQueue;
+    bool m_bSavePcd = false;
+    int m_PcdFrameTarget = 0;
+    int m_PcdFrameCount = 0;
+    QString m_RecordFolder;
+    std::atomic<bool> m_bSaveLas{false};
+    std::mutex m_RecorderMutex;
+    std::deque<Cloud::Ptr> m_CloudQueue;
+    std::deque<QByteArray> m_PathQueue;
+
+    // Detection-rate counting.
+    bool m_bCountDetection = false;
+    int m_DetectionFrames = 0;
+    QVector<int> m_DetectionCounts;
+    bool m_bDetection400or320 = false;
+
+    bool m_bOffLinePlay = false;
+    bool m_bLidarRunning = false;
+    // False from Disconnect until the next start: frames the stopped driver queued before
+    // it ended are dropped instead of bringing the run's title back.
+    bool m_bAcceptFrames = true;
+    bool m_bCoordinateShown = false;
+};

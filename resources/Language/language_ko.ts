@@ -1,0 +1,191 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>manwindowClass</name>
+    <message>
+        <source>Lidar Viewer</source>
+        <translation>라이다뷰</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>라이다 연결</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>라이다 해제</translation>
+    </message>
+    <message>
+        <source>MeaGrid</source>
+        <translation>mea격자</translation>
+    </message>
+    <message>
+        <source>Suspend Data</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>measure</source>
+        <translation>측정</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>SelectRange</source>
+        <translation>영역 선택</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation>좌표</translation>
+    </message>
+    <message>
+        <source>List_L</source>
+        <translation>왼쪽 목록</translation>
+    </message>
+    <message>
+        <source>List_R</source>
+        <translation>오른쪽 목록</translation>
+    </message>
+    <message>
+        <source>Dest IP:</source>
+        <translation>대상 IP:</translation>
+    </message>
+    <message>
+        <source>Multi IP:</source>
+        <translation>멀티캐스트 IP:</translation>
+    </message>
+    <message>
+        <source> Data Port:</source>
+        <translation>데이터 포트:</translation>
+    </message>
+    <message>
+        <source> Dev Port：</source>
+        <translation>장치 포트:</translation>
+    </message>
+    <message>
+        <source>Lidar</source>
+        <translation>라이다</translation>
+    </message>
+    <message>
+        <source>RecordPacket</source>
+        <translation>패킷 녹화</translation>
+    </message>
+    <message>
+        <source>RecordLasFile</source>
+        <translation>Las 파일 녹화</translation>
+    </message>
+    <message>
+        <source>OffLine</source>
+        <translation>오프 라인</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>AdvancedSet</source>
+        <translation>개발자 설정</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>통로</translation>
+    </message>
+    <message>
+        <source>SaveData</source>
+        <translation>데이터 저장</translation>
+    </message>
+    <message>
+        <source>FilerDisZero</source>
+        <translation>0의 거리를 거른다</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>에코</translation>
+    </message>
+    <message>
+        <source>FirstEcho</source>
+        <translation>첫번째 에코</translation>
+    </message>
+    <message>
+        <source>SecondEcho</source>
+        <translation>두번째 에코</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>앞</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>우</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>좌</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>단색</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>방위각</translation>
+    </message>
+    <message>
+        <source>LaserID</source>
+        <translation>라이다ID</translation>
+    </message>
+    <message>
+        <source>HAngleRange:</source>
+        <translation>수평 각도 범위:</translation>
+    </message>
+    <message>
+        <source>SetShow</source>
+        <translation>디스플레이 설정</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>AboutQt</source>
+        <translation>Qt정보</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>LidarData</source>
+        <translation>라이다 데이터</translation>
+    </message>
+    <message>
+        <source>ID_Sort</source>
+        <translation>id 정렬</translation>
+    </message>
+    <message>
+        <source>H_angle_Sort</source>
+        <translation>수평 각도 정렬</translation>
+    </message>
+    <message>
+        <source>V_angle_Sort</source>
+        <translation>수직 각도 정렬</translation>
+    </message>
+    <message>
+        <source>Distance_Sort</source>
+        <translation>거리 정렬</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,75 @@
+#pragma once
+// Shared pieces of the window tests: a temporary program folder with its config.ini,
+// recorders for the message boxes of the window and of the integration library, and a
+// bounded wait that keeps the event loop running.
+#include <BuildSwitches.h>
+#include <ProgramSettings.h>
+#include <UiSeams.h>
+
+#include <IntegrationSeams.h>
+#include <Sleep.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QString>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace apptest {
+
+void setDisplayAvailable(bool available);
+bool displayAvailable();
+
+// Runs the event loop until the condition holds or the time is up.
+bool waitFor(const std::function<bool()>& condition, int limitMs = 5000);
+
+// While alive, the long waits of the drivers (stop grace, send pauses) return at once.
+class NoLongWaits {
+public:
+    NoLongWaits() : m_Previous(cw::setSleepHook([](std::chrono::milliseconds) {})) {}
+    ~NoLongWaits() { cw::setSleepHook(m_Previous); }
+
+private:
+    cw::SleepHook m_Previous;
+};
+
+struct Box {
+    QString title;
+    QString text;
+};
+
+// Catches every box while alive: the window's own and the integration library's.
+class BoxRecorder {
+public:
+    BoxRecorder();
+    ~BoxRecorder();
+    const std::vector<Box>& boxes() const { return m_Boxes; }
+    bool saw(const QString& title, const QString& text) const;
+    void clear() { m_Boxes.clear(); }
+
+private:
+    std::vector<Box> m_Boxes;
+    cw::ui::BoxHook m_PreviousUi;
+    cw::seam::MessageBoxHook m_PreviousIntegration;
+};
+
+// A temporary config.ini read into the process-wide settings, with the build switches
+// reset to the shipped values; both restored at the end.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const QString& configText = QString());
+    ~ProgramFolder();
+    QString configPath() const;
+    // Rewrites config.ini and reads it again.
+    void writeConfig(const QString& configText);
+
+private:
+    QTemporaryDir m_Dir;
+    BuildSwitches m_SavedSwitches;
+};
+
+}  // namespace apptest

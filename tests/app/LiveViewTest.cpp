@@ -1,0 +1,319 @@
+// The main window with a real model driver and the 3D view under an X display: a loopback
+// sender plays RK16 datagrams to 127.0.0.1, the window shows the frames and their title,
+// the render proves the points are drawn, and Disconnect stops the driver. Also the frame
+// handler's ring, pause and stacking, Clear and the view's keys.
+#include "AppTestSupport.h"
+
+#include <CloudView.h>
+#include <manwindow.h>
+
+#include <LidarIntegration.h>
+#include <UdpSocket.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QStringListModel>
+#include <QToolButton>
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <vector>
+
+namespace {
+
+#define REQUIRE_DISPLAY()                                                                   \
+    if (!apptest::displayAvailable())                                                       \
+    GTEST_SKIP() << "needs an X display: run under xvfb-run -a -s \"-screen 0 1280x800x24\""
+
+// One RK16 data datagram (1206 bytes) of single-echo records: 7 bytes each, channel,
+// horizontal angle (0.01 degree, big-endian), distance (1/256 cm, big-endian, 3 bytes),
+// intensity. The record at markerAt holds the frame marker FF AA BB CC DD (ends a frame).
+std::vector<uint8_t> rk16Datagram(int firstRecord, uint8_t intensity, size_t markerAt = 171)
+{
+    std::vector<uint8_t> packet(1206, 0);
+    for (size_t record = 0; record < 171; ++record) {
+        uint8_t* r = packet.data() + 7 * record;
+        if (record == markerAt) {
+            const uint8_t marker[5] = {0xFF, 0xAA, 0xBB, 0xCC, 0xDD};
+            std::copy(marker, marker + 5, r);
+            continue;
+        }
+        const int index = firstRecord + static_cast<int>(record);
+        const int angle = (index * 211) % 36000;            // spread round the circle
+        const uint32_t distance = 400u * 256u;              // 4 m
+        r[0] = static_cast<uint8_t>(index % 16);
+        r[1] = static_cast<uint8_t>(angle >> 8);
+        r[2] = static_cast<uint8_t>(angle);
+        r[3] = static_cast<uint8_t>(distance >> 16);
+        r[4] = static_cast<uint8_t>(distance >> 8);
+        r[5] = static_cast<uint8_t>(distance);
+        r[6] = intensity;
+    }
+    packet[1205] = 0;  // single echo
+    return packet;
+}
+
+uint16_t freePort()
+{
+    cw::UdpSocket probe;
+    probe.open();
+    probe.bind(INADDR_ANY, 0);
+    return probe.localPort();
+}
+
+class Sender {
+public:
+    explicit Sender(uint16_t port) : m_Port(port) { m_Socket.open(); }
+    // A frame of datagrams, then one whose first record is the marker that publishes it.
+    void sendFrame(uint8_t intensity)
+    {
+        for (int i = 0; i < 8; ++i)
+            send(rk16Datagram(i * 171, intensity));
+        send(rk16Datagram(0, intensity, 0));
+    }
+
+private:
+    void send(const std::vector<uint8_t>& packet)
+    {
+        m_Socket.sendTo(htonl(INADDR_LOOPBACK), m_Port, packet.data(), packet.size());
+    }
+    cw::UdpSocket m_Socket;
+    uint16_t m_Port;
+};
+
+QImage grabView(manwindow& window)
+{
+    auto* screen = window.findChild<QVTKOpenGLNativeWidget*>(QStringLiteral("screen"));
+    window.cloudView().render();
+    QCoreApplication::processEvents();
+    return screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int pixelsOfColours(const QImage& image, const std::set<QRgb>& colours)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            count += colours.count(line[x] | 0xFF000000u) ? 1 : 0;
+    }
+    return count;
+}
+
+std::set<QRgb> colorsOf(const pcl::PointCloud<PointInfo>& cloud)
+{
+    std::set<QRgb> colours;
+    for (const PointInfo& p : cloud)
+        colours.insert(qRgb(p.r, p.g, p.b));
+    return colours;
+}
+
+struct LiveWindow {
+    LiveWindow()
+        : dataPort(freePort()),
+          devPort(freePort()),
+          folder(QStringLiteral("[Config]\nLidarType_RK=GetLidarDataType_RK16\nLidarDestIP=127.0.0.1\n"
+                                "LidarDataPort=%1\nLidarDevPort=%2\n")
+                     .arg(dataPort)
+                     .arg(devPort))
+    {
+        window = std::make_unique<manwindow>();
+        window->resize(1200, 700);
+        window->show();
+        apptest::waitFor([] { return false; }, 200);
+    }
+    uint16_t dataPort;
+    uint16_t devPort;
+    apptest::ProgramFolder folder;
+    apptest::BoxRecorder boxes;
+    std::unique_ptr<manwindow> window;
+};
+
+TEST(LiveView, ConnectShowsFramesAndDisconnectStopsTheDriver)
+{
+    REQUIRE_DISPLAY();
+    LiveWindow live;
+    manwindow& window = *live.window;
+    window.findChild<QComboBox*>(QStringLiteral("comboBox_View"))->setCurrentIndex(1);
+
+    const QImage before = grabView(window);
+    window.onConnect();
+    ASSERT_TRUE(window.isLidarRunning());
+    EXPECT_FALSE(window.findChild<QToolButton*>(QStringLiteral("toolButton_Lidar"))->isEnabled());
+    EXPECT_EQ(window.windowTitle(), "Lidar Viewer_v2.5.6_202405 --GetLidarDataType_RK16");
+
+    Sender sender(live.dataPort);
+    const QString expectedTitle = "Lidar Viewer_v2.5.6_202405 --GetLidarDataType_RK16 --Single Echo Version";
+    ASSERT_TRUE(apptest::waitFor([&] {
+        sender.sendFrame(100);
+        return window.windowTitle() == expectedTitle && window.cloudView().contains("realTime_points") &&
+               !window.frameRing()[0]->empty();
+    })) << window.windowTitle().toStdString();
+    EXPECT_TRUE(window.findChild<QComboBox*>(QStringLiteral("comboBox_EchoSelection"))->isHidden());
+    EXPECT_TRUE(window.cloudView().contains("clicked_points_select"));
+
+    const std::set<QRgb> colours = colorsOf(*window.frameRing()[0]);
+    ASSERT_FALSE(colours.empty());
+    const QImage after = grabView(window);
+    EXPECT_EQ(pixelsOfColours(before, colours), 0) << "the axes alone must not show the cloud's colours";
+    EXPECT_GT(pixelsOfColours(after, colours), 50) << "grab " << after.width() << "x" << after.height();
+
+    // Frames still queued when the driver stops must not bring the run's title back.
+    sender.sendFrame(100);
+    window.onDisconnect();
+    apptest::waitFor([] { return false; }, 300);
+    EXPECT_FALSE(window.isLidarRunning());
+    EXPECT_EQ(g_pLidarDriver, nullptr);
+    EXPECT_EQ(window.windowTitle(), "Lidar Viewer_v2.5.6_202405");
+    // The driver no longer holds the data port, and frames stop.
+    cw::UdpSocket rebind;
+    ASSERT_TRUE(rebind.open());
+    EXPECT_TRUE(rebind.bind(INADDR_ANY, live.dataPort));
+    rebind.close();
+    const auto frameBefore = window.frameRing()[0];
+    sender.sendFrame(100);
+    apptest::waitFor([] { return false; }, 300);
+    EXPECT_EQ(window.frameRing()[0], frameBefore);
+    EXPECT_EQ(window.windowTitle(), "Lidar Viewer_v2.5.6_202405");
+}
+
+// Frames straight into the handler, as the relay delivers them.
+using Cloud = pcl::PointCloud<PointInfo>;
+
+Cloud::Ptr cloudOf(int points, float radius)
+{
+    Cloud::Ptr cloud(new Cloud);
+    for (int i = 0; i < points; ++i) {
+        PointInfo p{};
+        p.x = radius * std::cos(i * 0.1f);
+        p.y = radius * std::sin(i * 0.1f);
+        p.r = 10;
+        p.g = 200;
+        p.b = 60;
+        cloud->push_back(p);
+    }
+    return cloud;
+}
+
+void deliver(manwindow& window, Cloud::Ptr all, int stack, const QString& text)
+{
+    QMetaObject::invokeMethod(&window, "CalculateMuch", Qt::DirectConnection, Q_ARG(pcl::PointCloud<PointInfo>::Ptr, all),
+                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, Cloud::Ptr(new Cloud)), Q_ARG(int, stack),
+                              Q_ARG(QString, text));
+}
+
+void deliver3(manwindow& window, Cloud::Ptr all, Cloud::Ptr model, int stack)
+{
+    QMetaObject::invokeMethod(&window, "CalculateMuch", Qt::DirectConnection, Q_ARG(pcl::PointCloud<PointInfo>::Ptr, all),
+                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, model),
+                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, Cloud::Ptr(new Cloud)), Q_ARG(int, stack),
+                              Q_ARG(QString, QString()));
+}
+
+QStringList errorLines(manwindow& window)
+{
+    auto* view = window.findChild<QListView*>(QStringLiteral("listView_tips_Error"));
+    return static_cast<QStringListModel*>(view->model())->stringList();
+}
+
+TEST(FrameHandler, StackingUsesTheRingAndDropsStaleSlots)
+{
+    REQUIRE_DISPLAY();
+    apptest::ProgramFolder folder;
+    manwindow window;
+    g_LidarTypeName = QStringLiteral("GetLidarDataType_RK16");
+    const auto a = cloudOf(10, 1), b = cloudOf(10, 2), c = cloudOf(10, 3);
+    deliver(window, a, 2, QString());
+    deliver(window, b, 2, QString());
+    EXPECT_EQ(window.frameRing()[1], a);
+    EXPECT_EQ(window.frameRing()[0], b);
+    EXPECT_TRUE(window.cloudView().contains("realTime_points_0"));
+    EXPECT_TRUE(window.cloudView().contains("realTime_points_1"));
+    EXPECT_FALSE(window.cloudView().contains("realTime_points"));
+
+    for (int i = 0; i < 45; ++i)  // more than the ring holds
+        deliver(window, c, 25, QString());
+    EXPECT_LT(window.frameRing().index(), 20);
+    EXPECT_TRUE(window.cloudView().contains("realTime_points_19"));
+
+    deliver(window, a, 1, QString());
+    EXPECT_TRUE(window.cloudView().contains("realTime_points"));
+    for (int slot = 0; slot < 20; ++slot)
+        EXPECT_FALSE(window.cloudView().contains("realTime_points_" + std::to_string(slot))) << slot;
+}
+
+TEST(FrameHandler, ThreeCloudFormKeepsModelCloudsWithinTheRing)
+{
+    REQUIRE_DISPLAY();
+    apptest::ProgramFolder folder;
+    manwindow window;
+    for (int i = 0; i < 30; ++i)
+        deliver3(window, cloudOf(5, 1), cloudOf(5, 2), 40);
+    EXPECT_GE(window.frameRing().index(), 1);
+    EXPECT_LT(window.frameRing().index(), 20);
+    EXPECT_TRUE(window.cloudView().contains("realTime_points"));
+    deliver3(window, cloudOf(5, 1), cloudOf(5, 2), 1);
+    EXPECT_FALSE(window.cloudView().contains("realTime_points_1"));
+}
+
+TEST(FrameHandler, PauseDropsFramesButEmptiesTheErrorLog)
+{
+    REQUIRE_DISPLAY();
+    apptest::ProgramFolder folder;
+    manwindow window;
+    g_LidarTypeName = QStringLiteral("GetLidarDataType_RK16");
+    deliver(window, cloudOf(5, 1), 1, " --Double Echo Version");
+    const QString title = window.windowTitle();
+    EXPECT_TRUE(title.endsWith("--GetLidarDataType_RK16 --Double Echo Version"));
+    deliver(window, cloudOf(5, 1), 1, QString());
+    EXPECT_EQ(window.windowTitle(), title) << "an empty text leaves the title";
+
+    QMetaObject::invokeMethod(&window, "setMessageEventLog_SoftwareErrorCode", Qt::DirectConnection,
+                              Q_ARG(QString, QString()), Q_ARG(int, 10004), Q_ARG(int, 10000));
+    ASSERT_EQ(errorLines(window).size(), 1);
+    auto* pause = window.findChild<QToolButton*>(QStringLiteral("tolbtn_SuspendData"));
+    pause->setEnabled(true);
+    pause->setChecked(true);
+    const auto shown = window.frameRing()[0];
+    deliver(window, cloudOf(5, 1), 1, " --Single Echo Version");
+    EXPECT_TRUE(errorLines(window).isEmpty());
+    EXPECT_EQ(window.frameRing()[0], shown);
+    EXPECT_EQ(window.windowTitle(), title);
+}
+
+TEST(Clear, RemovesItsItemsSoTheAxesComeBack)
+{
+    REQUIRE_DISPLAY();
+    apptest::ProgramFolder folder;
+    manwindow window;
+    deliver(window, cloudOf(20, 1), 1, QString());
+    window.onCoordinate();
+    EXPECT_TRUE(window.cloudView().contains("coordinate"));
+    window.clear();
+    EXPECT_FALSE(window.cloudView().contains("coordinate"));
+    EXPECT_FALSE(window.cloudView().contains("clicked_points_select"));
+    EXPECT_TRUE(window.cloudView().contains("realTime_points")) << "the frame is put back";
+    EXPECT_FALSE(window.findChild<QToolButton*>(QStringLiteral("toolButton_Coor"))->isChecked());
+    window.onCoordinate();
+    EXPECT_TRUE(window.cloudView().contains("coordinate"));
+    EXPECT_TRUE(window.findChild<QToolButton*>(QStringLiteral("toolButton_Coor"))->isChecked());
+}
+
+TEST(ViewKeys, SynthesisedKeysReachOurOwnView)
+{
+    REQUIRE_DISPLAY();
+    apptest::ProgramFolder folder;
+    manwindow window;
+    for (int i = 0; i < 11; ++i)
+        window.cloudView().pressKey('+', "plus");
+    EXPECT_EQ(window.pointSize(), 10);
+    for (int i = 0; i < 12; ++i)
+        window.cloudView().pressKey('-', "minus");
+    EXPECT_EQ(window.pointSize(), 1);
+}
+
+}  // namespace
