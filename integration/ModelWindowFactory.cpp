@@ -2,6 +2,12 @@
 
 #include "About.h"
 #include "InteractionMuchSetInit.h"
+#include "dialogs/About_RK16.h"
+#include "dialogs/AdvancedParameteSet_RK128.h"
+#include "dialogs/AdvancedParameteSet_RK16.h"
+#include "dialogs/AdvancedParameteSet_RK64.h"
+#include "dialogs/InteractionMuchSet_RK16.h"
+#include "dialogs/InteractionMuchSet_RK64.h"
 
 // Each family's windows are built by their own work; until a class exists its pointer
 // stays empty, which the integration object and the main window treat as "no such window".
@@ -19,13 +25,19 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
         // InteractionMuchSet_NV, ACWPSettingUI (only while !restrictedMode), About_RK128x1
         break;
     case LidarWindowSet::RK16:
-        // InteractionMuchSet_RK16, AdvancedParameteSet_RK16, About_RK16
+        created.settings = new InteractionMuchSet_RK16;
+        created.advanced = new AdvancedParameteSet_RK16;
+        created.about = new About_RK16;
         break;
     case LidarWindowSet::RK64:
-        // InteractionMuchSet_RK64, AdvancedParameteSet_RK64, About_RK16
+        created.settings = new InteractionMuchSet_RK64;
+        created.advanced = new AdvancedParameteSet_RK64;
+        created.about = new About_RK16;
         break;
     case LidarWindowSet::RK128:
-        // InteractionMuchSet_RK16, AdvancedParameteSet_RK128, About_RK16
+        created.settings = new InteractionMuchSet_RK16;
+        created.advanced = new AdvancedParameteSet_RK128;
+        created.about = new About_RK16;
         break;
     case LidarWindowSet::TQ_v3_0:
         // InteractionMuchSet_TQ_v3_0, AdvancedParameteSet_TQ_v3_0, About_TQ_v4_0

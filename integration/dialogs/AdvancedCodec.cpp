@@ -1,0 +1,169 @@
+#include "AdvancedCodec.h"
+
+#include <ByteOrder.h>
+
+namespace cw::dialogs {
+
+QString decodeField(const AdvancedField& f, const uint8_t* d)
+{
+    const uint8_t* at = d + f.deviceOffset;
+    switch (f.kind) {
+    case FieldKind::Angle:
+        return hundredthsText(static_cast<int16_t>(cw::be16(at)));
+    case FieldKind::Range:
+        return hundredthsText(static_cast<int>(cw::be16(at)));
+    case FieldKind::Mode:
+    case FieldKind::Word:
+        return QString::number(cw::be16(at));
+    case FieldKind::Byte:
+        return QString::number(at[0]);
+    }
+    return QString();
+}
+
+std::optional<uint32_t> parseField(const AdvancedField& f, const QString& text)
+{
+    std::optional<long> value;
+    switch (f.kind) {
+    case FieldKind::Angle:
+        value = scaledNumber(text, 100.0, -32768, 32767, Rounding::Nearest);
+        break;
+    case FieldKind::Range:
+        // Whole metres as typed, or the hundredths a refresh shows.
+        value = scaledNumber(text, 100.0, 0, 65535, Rounding::Nearest);
+        break;
+    case FieldKind::Mode:
+        value = scaledNumber(text, 1.0, 0, 65535, Rounding::TowardZero);
+        break;
+    case FieldKind::Byte:
+        value = wholeNumber(text, 0, 255);
+        break;
+    case FieldKind::Word:
+        value = wholeNumber(text, 0, 65535);
+        break;
+    }
+    if (!value)
+        return std::nullopt;
+    return static_cast<uint32_t>(*value) & (f.kind == FieldKind::Byte ? 0xFFu : 0xFFFFu);
+}
+
+void encodeField(const AdvancedField& f, uint32_t raw, uint8_t* command)
+{
+    if (f.kind == FieldKind::Byte)
+        command[f.configOffset] = static_cast<uint8_t>(raw);
+    else
+        cw::putBe16(command + f.configOffset, raw & 0xFFFF);
+}
+
+QString fieldLimits(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Angle:
+        return QStringLiteral("-327.68 to 327.67");
+    case FieldKind::Range:
+        return QStringLiteral("0 to 655.35");
+    case FieldKind::Mode:
+    case FieldKind::Word:
+        return QStringLiteral("0 to 65535");
+    case FieldKind::Byte:
+        return QStringLiteral("0 to 255");
+    }
+    return QString();
+}
+
+int advancedSpeedIndex(int rpm)
+{
+    if (rpm >= 201 && rpm <= 399)
+        return 0;
+    if (rpm >= 501 && rpm <= 699)
+        return 1;
+    if (rpm >= 1101 && rpm <= 1299)
+        return 2;
+    return -1;
+}
+
+int advancedSpeedRpm(int itemIndex)
+{
+    static const int rpm[] = {300, 600, 1200};
+    return itemIndex >= 0 && itemIndex < 3 ? rpm[itemIndex] : -1;
+}
+
+Packet advancedPacketBase(const uint8_t* device, bool shiftedLayout, int speedItemIndex)
+{
+    Packet p{};
+    if (shiftedLayout)
+        p = shiftedCopy(device);
+    else
+        std::copy(device, device + kPacketSize, p.begin());
+    frame(p);
+    const int rpm = advancedSpeedRpm(speedItemIndex);
+    if (rpm > 0)
+        cw::putBe16(p.data() + kRpmOffset, static_cast<uint32_t>(rpm));
+    std::copy(kAdvancedParamMarker.begin(), kAdvancedParamMarker.end(), p.begin() + kRkMarkerOffset);
+    return p;
+}
+
+namespace rk128 {
+const AdvancedField doubleAngle{FieldKind::Angle, 34, 34};
+const AdvancedField model{FieldKind::Mode, 48, 48};
+const AdvancedField range{FieldKind::Range, 70, 70};
+const AdvancedField morton{FieldKind::Angle, 84, 84};
+const AdvancedField prism[3] = {{FieldKind::Angle, 72, 72}, {FieldKind::Angle, 74, 74}, {FieldKind::Angle, 76, 76}};
+const AdvancedField prismFace[4] = {
+    {FieldKind::Angle, 86, 86}, {FieldKind::Angle, 88, 88}, {FieldKind::Angle, 90, 90}, {FieldKind::Angle, 92, 92}};
+}  // namespace rk128
+
+namespace rk16 {
+// Fields above byte 268 are reported 34 bytes before where the write puts them.
+const AdvancedField doubleAngle{FieldKind::Angle, 34, 34};
+const AdvancedField rangeThreshold{FieldKind::Byte, 201, 201};
+const AdvancedField range{FieldKind::Range, 476, 510};
+const AdvancedField morton{FieldKind::Angle, 654, 688};
+const AdvancedField prism[3] = {{FieldKind::Angle, 656, 690}, {FieldKind::Angle, 658, 692}, {FieldKind::Angle, 660, 694}};
+const AdvancedField prismFace[4] = {{FieldKind::Angle, 662, 696},
+                                    {FieldKind::Angle, 664, 698},
+                                    {FieldKind::Angle, 666, 700},
+                                    {FieldKind::Angle, 668, 702}};
+const AdvancedField hpValue{FieldKind::Byte, 670, 704};
+const AdvancedField setValue[5] = {{FieldKind::Word, 696, 730},
+                                   {FieldKind::Word, 698, 732},
+                                   {FieldKind::Word, 700, 734},
+                                   {FieldKind::Word, 702, 736},
+                                   {FieldKind::Word, 704, 738}};
+
+QString highVoltageText(const uint8_t* d)
+{
+    return shortNumber(370.9 - cw::be16(d + kHighVoltage) * 0.091362);
+}
+
+QString temperatureText(const uint8_t* d)
+{
+    return shortNumber(cw::be16(d + kTemperature) / 4096.0 * 3.3 * 100.0 - 50.0);
+}
+}  // namespace rk16
+
+namespace rk64 {
+const AdvancedField model{FieldKind::Mode, 34, 34};
+const AdvancedField doubleAngle{FieldKind::Angle, 78, 78};
+const AdvancedField morton{FieldKind::Angle, 66, 66};
+const AdvancedField prism[5] = {{FieldKind::Angle, 68, 68},
+                                {FieldKind::Angle, 70, 70},
+                                {FieldKind::Angle, 72, 72},
+                                {FieldKind::Angle, 74, 74},
+                                {FieldKind::Angle, 76, 76}};
+const AdvancedField rangeThreshold{FieldKind::Byte, 75, 75};
+const AdvancedField hpValue{FieldKind::Byte, 80, 80};
+const AdvancedField range{FieldKind::Range, 94, 94};
+
+QString highVoltageText(const uint8_t* d)
+{
+    return shortNumber(281.0 - cw::be16(d + 44) * 0.0692142);
+}
+
+QString temperatureText(const uint8_t* d)
+{
+    return shortNumber(cw::be16(d + 42) / 4096.0 * 2.5 * 100.0 - 50.0);
+}
+}  // namespace rk64
+
+}  // namespace cw::dialogs

@@ -1,0 +1,77 @@
+#pragma once
+// Device-packet fields and AdvancedParamPacket of the advanced windows of the RK16
+// (types 32-34), RK64/RK120 (35, 36) and RK128 (37) types. Each family is a table of
+// fields: where the lidar reports a value, where the write puts it, and how it reads.
+//
+//   AdvancedParamPacket: device packet copy (the RK16 layout shifted by 34 bytes above 268)
+//   | 0-7 header | 8-9 rpm | 52-59 AdvancedParamMarker | family fields | 1014 echo | 0F F0 |
+#include "DeviceFields.h"
+
+#include <vector>
+
+namespace cw::dialogs {
+
+// The guard value that marks a configuration packet as an advanced-parameter write.
+constexpr std::array<uint8_t, 8> kAdvancedParamMarker = {0x41, 0x44, 0x56, 0x50, 0x52, 0x4D, 0x0F, 0xF0};
+constexpr size_t kRkMarkerOffset = 52;
+constexpr size_t kEchoConfigOffset = 1014;
+
+enum class FieldKind {
+    Angle,      // signed 16-bit, 0.01 degree; typed as degrees
+    Range,      // unsigned 16-bit, 0.01 (metres); typed as a number
+    Mode,       // unsigned 16-bit, typed as a number and truncated, no scale
+    Byte,       // unsigned 8-bit, typed as a whole number
+    Word,       // unsigned 16-bit, typed as a whole number
+};
+
+struct AdvancedField {
+    FieldKind kind;
+    size_t deviceOffset;
+    size_t configOffset;
+};
+
+// The value as the read-back editor shows it.
+QString decodeField(const AdvancedField& field, const uint8_t* device);
+// The typed text as the raw field value; nothing when it is no number or does not fit.
+std::optional<uint32_t> parseField(const AdvancedField& field, const QString& text);
+void encodeField(const AdvancedField& field, uint32_t raw, uint8_t* command);
+// What a field accepts, for the refusal message ("-327.68 to 327.67").
+QString fieldLimits(FieldKind kind);
+
+// Motor speed items " 5 HZ", " 10 HZ", " 20 HZ": the item index a reported rpm selects
+// (-1: none), and the rpm an item writes.
+int advancedSpeedIndex(int rpm);
+int advancedSpeedRpm(int itemIndex);
+
+// The start of every advanced write: the device packet copied (shifted when the family's
+// device layout is shifted), header, rpm from the speed item (an unknown item keeps the
+// device's rpm), the marker and the tail.
+Packet advancedPacketBase(const uint8_t* device, bool shiftedLayout, int speedItemIndex);
+
+// The fields of each family, named by the editor they belong to.
+namespace rk128 {
+extern const AdvancedField doubleAngle, model, range, morton, prism[3], prismFace[4];
+constexpr size_t kEchoDeviceOffset = 1014;
+}  // namespace rk128
+
+namespace rk16 {
+extern const AdvancedField doubleAngle, rangeThreshold, range, morton, prism[3], prismFace[4], hpValue, setValue[5];
+constexpr size_t kBlindZone = 200;        // same offset in both packets: 1 on
+constexpr size_t kHighVoltage = 202;      // 2 bytes raw, read only
+constexpr size_t kTemperature = 204;      // 2 bytes raw
+constexpr size_t kThreshold = 206;        // 1 byte
+constexpr size_t kEchoDeviceOffset = 980;
+QString highVoltageText(const uint8_t* device);
+QString temperatureText(const uint8_t* device);
+}  // namespace rk16
+
+namespace rk64 {
+extern const AdvancedField model, doubleAngle, morton, prism[5], rangeThreshold, hpValue, range;
+constexpr size_t kBlindZoneBits = 74;     // type 35: bit 0 middle, 1 top, 2 middle 3 m
+constexpr size_t kEchoDeviceOffset = 1014;
+QString highVoltageText(const uint8_t* device);
+QString temperatureText(const uint8_t* device);
+constexpr size_t kThreshold = 49;
+}  // namespace rk64
+
+}  // namespace cw::dialogs

@@ -1,0 +1,215 @@
+#include "AdvancedWindowBase.h"
+
+#include "FormSnapshot.h"
+
+#include <ByteOrder.h>
+#include <Folders.h>
+#include <IntegrationSeams.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextCodec>
+
+using namespace cw::dialogs;
+
+namespace {
+
+constexpr int kAdvancedPauseMs = 50;
+
+// Bytes 10-13 as the advanced write's destination; nothing when they name no single host
+// (0.x.x.x, a broadcast or a multicast address).
+std::optional<QString> singleHostDestination(const uint8_t* device)
+{
+    const uint8_t* a = device + kLidarIpOffset;
+    if (a[0] == 0 || a[0] >= 224 || a[3] == 255)
+        return std::nullopt;
+    return dottedAddress(a);
+}
+
+}  // namespace
+
+void AdvancedWindowBase::setupCommon(const CommonControls& c)
+{
+    m_common = c;
+    setAttribute(Qt::WA_QuitOnClose, false);
+    connect(c.ok, SIGNAL(clicked()), this, SLOT(onOK_Clicked()));
+    connect(c.refresh, SIGNAL(clicked()), this, SLOT(onRefreshCilcked()));
+    connect(c.cancel, SIGNAL(clicked()), this, SLOT(onCancel_Clicked()));
+    for (const char* item : {" 5 HZ", " 10 HZ", " 20 HZ"})
+        c.rotateSpeed->addItem(QLatin1String(item));
+}
+
+void AdvancedWindowBase::setLidarType(int type, QString name)
+{
+    InteractionMuchSetInit::setLidarType(type, name);
+    logRoot = QStringLiteral("D:/NVLidar_Log/");
+    logTypeName = name;
+    m_recordFolder = QStringLiteral("D:/AdvancedParameteChange/") + name;
+    m_common.recordFolder->setText(m_recordFolder);
+}
+
+void AdvancedWindowBase::setOffLineMode(bool offLine)
+{
+    m_common.ok->setVisible(!offLine);
+}
+
+void AdvancedWindowBase::retranslate()
+{
+    const FormSnapshot snapshot(this);
+    applyFormTexts();
+    snapshot.restore();
+}
+
+QString AdvancedWindowBase::text(const char* source) const
+{
+    return QCoreApplication::translate(metaObject()->className(), source);
+}
+
+// ---- device packets ---------------------------------------------------------------------
+
+void AdvancedWindowBase::onLidarDifoData(const unsigned char* data)
+{
+    if (!data)
+        return;
+    storeDevicePacket(data);
+    const uint8_t* d = difopPacket.data();
+    m_common.readSpeed->setText(QString::number(cw::be16(d + kRpmOffset)));
+    m_common.readMac->setText(macText(d, QStringLiteral(" ")));
+    for (const FieldRow& row : fieldRows)
+        if (row.active && row.readBack)
+            row.readBack->setText(decodeField(row.field, d));
+    showOwnReadBack();
+
+    finishDevicePacket([this, d] {
+        for (const FieldRow& row : fieldRows)
+            if (row.active)
+                row.edit->setText(decodeField(row.field, d));
+        m_common.writeMac->setText(macText(d, QStringLiteral(" ")));
+        const int speedIndex = advancedSpeedIndex(static_cast<int>(cw::be16(d + kRpmOffset)));
+        if (speedIndex >= 0)
+            m_common.rotateSpeed->setCurrentIndex(speedIndex);
+        const int echo = d[echoDeviceOffset()];
+        if (echo < m_common.echo->count())  // an unknown mode keeps the selection
+            m_common.echo->setCurrentIndex(echo);
+        refillOwn();
+        if (refreshRequest == 1) {
+            refreshRequest = 0;
+            cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Refresh completed"));
+        }
+    });
+}
+
+void AdvancedWindowBase::onRefreshCilcked()
+{
+    refreshRequest = 1;
+}
+
+// ---- write ------------------------------------------------------------------------------
+
+std::optional<Packet> AdvancedWindowBase::buildCommand()
+{
+    Packet p = advancedPacketBase(difopPacket.data(), shiftedLayout(), m_common.rotateSpeed->currentIndex());
+    for (const FieldRow& row : fieldRows) {
+        if (!row.active)
+            continue;
+        const QString typed = row.edit->text();
+        if (row.field.kind == FieldKind::Range && typed.isEmpty()) {
+            // The write goes on with the range the lidar reported (already in the copy).
+            cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("警告"), text("请输入量程"));
+            continue;
+        }
+        const auto raw = parseField(row.field, typed);
+        if (!raw) {
+            const auto* label = qobject_cast<QLabel*>(row.caption);
+            cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("警告"),
+                                     text("%1 \"%2\" is not a number from %3; nothing was sent.")
+                                         .arg(label ? label->text() : row.edit->objectName(), typed,
+                                              fieldLimits(row.field.kind)));
+            return std::nullopt;
+        }
+        encodeField(row.field, *raw, p.data());
+    }
+    writeOwn(p);
+    if (m_common.echo->currentIndex() >= 0)
+        p[kEchoConfigOffset] = static_cast<uint8_t>(m_common.echo->currentIndex());
+    frame(p);
+    return p;
+}
+
+void AdvancedWindowBase::onOK_Clicked()
+{
+    if (!refreshDone) {
+        const QString title = text("warring");
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, title, text("雷达未连接,抓不到设备包!"));
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, title, text("请先刷新!"));
+        return;
+    }
+    const auto destination = singleHostDestination(difopPacket.data());
+    if (!destination) {
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"),
+                                 text("The device packet names no single lidar (%1); nothing was sent.")
+                                     .arg(dottedAddress(difopPacket.data() + kLidarIpOffset)));
+        return;
+    }
+    const auto command = buildCommand();
+    if (!command)
+        return;
+
+    ConfigurationWrite write;
+    write.writeFields = [this, &command](unsigned char* packet) {
+        std::copy(command->begin(), command->end(), packet);
+        appendChangeRecord();  // before the send, as the lidar may reboot on it
+    };
+    write.sendCount = 2;
+    write.pauseMs = kAdvancedPauseMs;
+    write.fixedDestination = *destination;
+    const WriteResult result = writeConfiguration(write);
+    if (result == WriteResult::Sent)
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("设置成功!"));
+    else if (result == WriteResult::SendFailed)
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"),
+                                 text("The parameters could not be sent to the lidar at %1!").arg(*destination));
+}
+
+void AdvancedWindowBase::onCancel_Clicked()
+{
+    close();
+}
+
+// ---- change record ----------------------------------------------------------------------
+
+QByteArray AdvancedWindowBase::changeRecord() const
+{
+    QTextCodec* gbk = QTextCodec::codecForName("GBK");
+    auto label = [gbk](const char* utf8) { return gbk->fromUnicode(QString::fromUtf8(utf8)); };
+    const QByteArray lineEnd("\r\n");
+    QByteArray record = label("时间:") + ' '
+        + cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")).toUtf8() + lineEnd;
+    for (const RecordRow& row : recordRows)
+        record += label(row.previousLabel) + "  " + row.readBack->text().toUtf8() + "    ";
+    record += lineEnd;
+    for (size_t i = 0; i < recordRows.size(); ++i) {
+        const RecordRow& row = recordRows[i];
+        record += label(row.newLabel) + "  " + row.edit->text().toUtf8();
+        record += i + 1 == recordRows.size() ? QByteArray(lastValueSeparator) : QByteArray("    ");
+    }
+    record += lineEnd + lineEnd;
+    return record;
+}
+
+void AdvancedWindowBase::appendChangeRecord()
+{
+    // Opened and closed per write: a Cancel or a crash never ends the record for good.
+    const QString folder = QString::fromStdString(cw::mapResultPath(m_recordFolder.toStdString()));
+    QDir().mkpath(folder);
+    changeRecordFile.setFileName(folder + cw::seam::currentDateTime().toString(QStringLiteral("/yyyy-MM-dd")) +
+                                 QStringLiteral(".txt"));
+    if (changeRecordFile.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        changeRecordFile.write(changeRecord());
+        changeRecordFile.close();
+    }
+}

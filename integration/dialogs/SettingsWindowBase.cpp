@@ -1,0 +1,260 @@
+#include "SettingsWindowBase.h"
+
+#include "FormSnapshot.h"
+
+#include <IntegrationSeams.h>
+#include <IntegrationSettings.h>
+#include <LidarCommandPacket.h>
+#include <MyPushButton.h>
+#include <Sleep.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegExpValidator>
+
+#include <chrono>
+
+using namespace cw::dialogs;
+
+namespace {
+
+const char* const kAddressPattern =
+    "\\b(?:(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.){3}(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\b";
+constexpr int kSettingsPauseMs = 200;
+constexpr uint16_t kResetPort = 2368;
+
+}  // namespace
+
+void SettingsWindowBase::setupCommon(const CommonControls& c)
+{
+    m_common = c;
+    setAttribute(Qt::WA_QuitOnClose, false);
+    for (QLineEdit* edit : {c.defaultIP, c.destIP, c.ntp})
+        edit->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kAddressPattern)), this));
+    for (QLineEdit* edit : {c.defaultPort, c.destPort})
+        edit->setValidator(new QIntValidator(1025, 65535, this));
+    c.macAddress->setEnabled(false);
+    for (const char* item : {" 5 HZ", " 10 HZ", " 20 HZ"})
+        c.rotateSpeed->addItem(QLatin1String(item));
+    connect(c.ok, SIGNAL(clicked()), this, SLOT(onOK_Clicked()));
+    connect(c.refresh, SIGNAL(clicked()), this, SLOT(onRefreshCilcked()));
+    connect(c.cancel, SIGNAL(clicked()), this, SLOT(onCancel_Clicked()));
+    connect(c.resetShow, SIGNAL(clicked()), this, SLOT(onReSetShowCilcked()));
+    connect(c.reset, SIGNAL(clicked()), this, SLOT(onReSetCilcked()));
+    connect(&codeDialog, SIGNAL(sendCode(QString)), this, SLOT(onSendCode(QString)));
+    c.phaseAngle->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^(-?\\d+)(\\.\\d+)?$")), this));
+    c.resetGroup->hide();
+}
+
+void SettingsWindowBase::setLidarType(int type, QString name)
+{
+    InteractionMuchSetInit::setLidarType(type, name);
+    logRoot = QStringLiteral("D:/NVLidar_Log/");
+    logTypeName = name;
+}
+
+void SettingsWindowBase::setOffLineMode(bool offLine)
+{
+    m_common.ok->setVisible(!offLine);
+}
+
+void SettingsWindowBase::retranslate()
+{
+    const FormSnapshot snapshot(this);
+    applyFormTexts();
+    snapshot.restore();
+}
+
+QString SettingsWindowBase::text(const char* source) const
+{
+    return QCoreApplication::translate(metaObject()->className(), source);
+}
+
+void SettingsWindowBase::refuse(const QString& message) const
+{
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warning"), message);
+}
+
+void SettingsWindowBase::selectSpeedItem(int hz)
+{
+    const int index = m_common.rotateSpeed->findText(QStringLiteral(" %1 HZ").arg(hz));
+    if (index >= 0)
+        m_common.rotateSpeed->setCurrentIndex(index);
+}
+
+// ---- device packets and refresh ---------------------------------------------------------
+
+void SettingsWindowBase::onLidarDifoData(const unsigned char* data)
+{
+    if (!data)
+        return;
+    storeDevicePacket(data);
+    showStatus();
+    emit sendHardwareInfo(hardwareList());
+    // A pending refresh runs the whole refresh (its own translated notice); the base then
+    // finds the request settled.
+    finishDevicePacket([this] { onRefreshCilcked(); });
+}
+
+void SettingsWindowBase::onRefreshCilcked()
+{
+    if (!packetReceived) {
+        refuse(text("Please check the device package port!"));
+        return;
+    }
+    for (QLineEdit* edit : {m_common.defaultIP, m_common.destIP, m_common.defaultPort, m_common.destPort, m_common.ntp,
+                            m_common.gateway, m_common.subnetMask})
+        edit->clear();
+    refreshFields();
+    if (refreshRequest == 1) {
+        refreshRequest = 0;
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Refresh completed"));
+    }
+    refreshRequest = 0;
+    packetReceived = false;
+}
+
+void SettingsWindowBase::getUTCTime(std::string time)
+{
+    m_common.utcTime->clear();
+    m_common.utcTime->setText(QString::fromLatin1(time.c_str()));
+}
+
+// ---- write ------------------------------------------------------------------------------
+
+bool SettingsWindowBase::lidarAddressAllowed(const QStringList& p)
+{
+    return CheckLidarIP(p[0], p[1], p[2], p[3]);
+}
+
+bool SettingsWindowBase::destAddressAllowed(const QStringList& p)
+{
+    return CheckDestIP(p[0], p[1], p[2], p[3]);
+}
+
+bool SettingsWindowBase::readAddress(QLineEdit* edit, const char* incomplete,
+                                     bool (SettingsWindowBase::*check)(const QStringList&), std::array<uint8_t, 4>& bytes)
+{
+    const QString typed = edit->text();
+    const QStringList parts = cutAtDots(typed);
+    if (typed.isEmpty() || parts.size() < 4 || parts[3].isEmpty()) {
+        refuse(text(incomplete));
+        return false;
+    }
+    if (!(this->*check)(parts))
+        return false;
+    const auto parsed = addressBytes(typed);
+    if (!parsed) {  // a part that is no byte value is refused, never wrapped
+        refuse(text(incomplete));
+        return false;
+    }
+    bytes = *parsed;
+    return true;
+}
+
+std::optional<NetworkSettings> SettingsWindowBase::readNetworkSettings()
+{
+    NetworkSettings n;
+    if (!readAddress(m_common.defaultIP, "Please enter the full Lidar IP address!!",
+                     &SettingsWindowBase::lidarAddressAllowed, n.lidarIp))
+        return std::nullopt;
+    if (!readAddress(m_common.destIP, "Please enter the full Dest IP address!!", &SettingsWindowBase::destAddressAllowed,
+                     n.destIp))
+        return std::nullopt;
+    const auto dataPort = portNumber(m_common.defaultPort->text());
+    if (!dataPort) {
+        refuse(text("Please check the DataPort! Port cannot be lower than 1025 and be upperr than 65535!!"));
+        return std::nullopt;
+    }
+    const auto devicePort = portNumber(m_common.destPort->text());
+    if (!devicePort) {
+        refuse(text("Please check the EquipmentPort! Port cannot be lower than 1025 and be upperr than 65535!!"));
+        return std::nullopt;
+    }
+    n.dataPort = *dataPort;
+    n.devicePort = *devicePort;
+    if (m_common.ntp->text().isEmpty()) {
+        refuse(text("Please enter the full NTP IP address!!"));
+        return std::nullopt;
+    }
+    if (!readAddress(m_common.ntp, "Please enter the full NTP IP address!", &SettingsWindowBase::noAddressRule, n.ntpIp))
+        return std::nullopt;
+    return n;
+}
+
+void SettingsWindowBase::onOK_Clicked()
+{
+    if (!refreshDone) {
+        refuse(text("Please click on the the 'Refresh State!!!"));
+        return;
+    }
+    if (m_common.destIP->text() == m_common.defaultIP->text()) {
+        refuse(text("The Computer IP cannot be set to the same as the Lidar IP.Please reset it!"));
+        refreshDone = false;
+        return;
+    }
+    if (m_common.destPort->text() == m_common.defaultPort->text()) {
+        refuse(text("The EquipmentPort cannot be set to the same as the DataPort .Please reset it!"));
+        refreshDone = false;
+        return;
+    }
+    const auto network = readNetworkSettings();
+    if (!network)
+        return;
+    const auto command = buildCommand(*network);
+    if (!command)
+        return;
+
+    ConfigurationWrite write;
+    write.writeFields = [&command](unsigned char* packet) { std::copy(command->begin(), command->end(), packet); };
+    write.sendCount = 2;
+    write.pauseMs = kSettingsPauseMs;
+    const WriteResult result = writeConfiguration(write);
+    if (result == WriteResult::Sent)
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Setup completed"));
+    else if (result == WriteResult::SendFailed)
+        refuse(text("The settings could not be sent to the lidar at %1!")
+                   .arg(QString::fromStdString(cw::config::commandDestination(difopPacket.data()))));
+}
+
+void SettingsWindowBase::onCancel_Clicked()
+{
+    close();
+}
+
+// ---- access code and factory reset ------------------------------------------------------
+
+void SettingsWindowBase::onReSetShowCilcked()
+{
+    if (++m_common.resetShow->clickCount >= 5) {
+        m_common.resetShow->clickCount = 0;
+        codeDialog.show();
+    }
+}
+
+void SettingsWindowBase::onSendCode(QString code)
+{
+    if (code == g_FactoryResetCode) {
+        m_common.resetGroup->show();
+        return;
+    }
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"), text("Password error!!"));
+    codeDialog.show();
+}
+
+void SettingsWindowBase::onReSetCilcked()
+{
+    const Packet packet = factoryResetPacket(packetReceived ? difopPacket.data() : nullptr, resetLayout());
+    const QByteArray address = m_common.resetIP->text().toLatin1();
+    const bool sent = SendPacketToLidar(packet.data(), address.constData(), static_cast<int>(kPacketSize), kResetPort);
+    cw::sleepFor(std::chrono::milliseconds(kSettingsPauseMs));
+    if (sent)
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Reset completed !"));
+    else
+        refuse(text("The reset packet could not be sent to %1!").arg(m_common.resetIP->text()));
+    m_common.resetGroup->hide();
+}

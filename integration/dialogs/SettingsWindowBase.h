@@ -1,0 +1,88 @@
+#pragma once
+// The behaviour every settings window of the RK16, RK64 and WD64S1 families shares: the
+// device-packet cycle (store, show, hardware list, refresh), the write with its checks and
+// messages, the access-code unlock and the factory reset. A window supplies its form's
+// common controls and the family's own fields.
+#include "SettingsCodec.h"
+
+#include <InteractionMuchSetInit.h>
+
+#include <optional>
+
+class MyPushButton;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+class SettingsWindowBase : public InteractionMuchSetInit {
+    Q_OBJECT
+public:
+    void setLidarType(int lidarType, QString displayName) override;
+    void setOffLineMode(bool offLine) override;
+    void retranslate() override;
+
+public slots:
+    void onOK_Clicked();
+    void onCancel_Clicked();
+    virtual void onCleanUCWPControl() = 0;
+    void onRefreshCilcked();
+    void onLidarDifoData(const unsigned char* data) override;
+    void getUTCTime(std::string text) override;
+    void onSendCode(QString code) override;
+    void onReSetShowCilcked();
+    void onReSetCilcked();
+
+protected:
+    struct CommonControls {
+        QLineEdit* defaultIP;
+        QLineEdit* destIP;
+        QLineEdit* defaultPort;
+        QLineEdit* destPort;
+        QLineEdit* ntp;
+        QLineEdit* gateway;
+        QLineEdit* subnetMask;
+        QComboBox* rotateSpeed;
+        QLineEdit* macAddress;
+        QLineEdit* phaseAngle;
+        QLineEdit* utcTime;
+        QPushButton* refresh;
+        QPushButton* ok;
+        QPushButton* cancel;
+        MyPushButton* resetShow;
+        QGroupBox* resetGroup;
+        QLineEdit* resetIP;
+        QPushButton* reset;
+    };
+
+    SettingsWindowBase() = default;
+    // Validators, speed items, connections; the reset group starts hidden.
+    void setupCommon(const CommonControls& controls);
+    const CommonControls& common() const { return m_common; }
+
+    // A box text in the window's own translation context.
+    QString text(const char* source) const;
+    // A refusal: a "warning" box without parent.
+    void refuse(const QString& message) const;
+
+    // Selects the item " %1 HZ"; no such item leaves the selection.
+    void selectSpeedItem(int hz);
+
+    virtual void applyFormTexts() = 0;                    // the form's retranslation
+    virtual void showStatus() = 0;                        // status fields from difopPacket
+    virtual QStringList hardwareList() const = 0;         // for the About window
+    virtual void refreshFields() = 0;                     // editable fields from difopPacket
+    // The configuration packet from difopPacket and the form; nothing after a refusal box.
+    virtual std::optional<cw::dialogs::Packet> buildCommand(const cw::dialogs::NetworkSettings& network) = 0;
+    virtual cw::dialogs::ResetLayout resetLayout() const = 0;
+
+private:
+    bool readAddress(QLineEdit* edit, const char* incomplete, bool (SettingsWindowBase::*check)(const QStringList&),
+                     std::array<uint8_t, 4>& bytes);
+    bool lidarAddressAllowed(const QStringList& parts);
+    bool destAddressAllowed(const QStringList& parts);
+    bool noAddressRule(const QStringList&) { return true; }
+    std::optional<cw::dialogs::NetworkSettings> readNetworkSettings();
+
+    CommonControls m_common{};
+};

@@ -1,0 +1,194 @@
+// Device-packet decoding and configuration-packet building of the RK16/RK64/RK128
+// windows, without widgets.
+#include <AdvancedCodec.h>
+#include <RkSettingsCodec.h>
+
+#include <gtest/gtest.h>
+
+using namespace cw::dialogs;
+
+namespace {
+
+// A device packet with every byte from 28 on set to a position pattern, the RK16 lidar
+// at 192.168.1.200 and recognisable network fields.
+Packet devicePacket()
+{
+    Packet p{};
+    const uint8_t header[8] = {0xA5, 0xFF, 0x00, 0x5A, 0x11, 0x11, 0x55, 0x55};
+    std::copy(header, header + 8, p.begin());
+    for (size_t i = 8; i < kPacketSize; ++i)
+        p[i] = static_cast<uint8_t>(i * 7 + 3);
+    const uint8_t network[20] = {0x02, 0x58, 192, 168, 1, 200, 192, 168, 1, 102, 0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E,
+                                 0x09, 0x40, 0x09, 0x41};
+    std::copy(network, network + 20, p.begin() + 8);
+    p[46] = 0, p[47] = 1;  // motor stopped
+    return p;
+}
+
+TEST(RkSettingsCodecTest, DecodeThenEncodeKeepsEveryByteButHeaderTailAndTheZeroedBlock)
+{
+    const Packet device = devicePacket();
+    const Packet command = encodeRkSettings(decodeRkSettings(device.data()), device.data(), false);
+    Packet expected = device;
+    frame(expected);
+    std::fill(expected.begin() + 52, expected.begin() + 60, 0);
+    EXPECT_EQ(command, expected);
+}
+
+TEST(RkSettingsCodecTest, Rk16LayoutShiftDuplicatesTheBlockBelowAndDropsTheLast34Bytes)
+{
+    Packet device = devicePacket();
+    std::fill(device.begin() + 234, device.begin() + 268, 0xA1);
+    std::fill(device.begin() + 1164, device.begin() + 1198, 0xB2);
+    const Packet command = encodeRkSettings(decodeRkSettings(device.data()), device.data(), true);
+    for (size_t i = 234; i < 302; ++i)
+        EXPECT_EQ(command[i], 0xA1) << i;
+    for (size_t i = 302; i < 1198; ++i)
+        EXPECT_EQ(command[i], device[i - 34]) << i;
+    EXPECT_EQ(std::count(command.begin(), command.end(), 0xB2), std::count(device.begin(), device.begin() + 1164, 0xB2));
+    EXPECT_TRUE(std::equal(device.begin() + 1198, device.begin() + 1204, command.begin() + 1198));
+    EXPECT_EQ(command[1204], 0x0F);
+    EXPECT_EQ(command[1205], 0xF0);
+    EXPECT_TRUE(rkSettingsShifted(32) && rkSettingsShifted(34) && !rkSettingsShifted(37));
+}
+
+TEST(RkSettingsCodecTest, WritableFieldsFollowTheTable)
+{
+    const Packet device = devicePacket();
+    RkSettings s = decodeRkSettings(device.data());
+    s.rotationHz = 20;
+    s.phaseRaw = *phaseAngleRaw("360");
+    s.phaseLocked = true;
+    s.motorState = 0;
+    s.interval = 300;
+    const Packet c = encodeRkSettings(s, device.data(), false);
+    EXPECT_EQ(c[8], 0x04); EXPECT_EQ(c[9], 0xB0);
+    EXPECT_EQ(c[32], 0xC6); EXPECT_EQ(c[33], 0x50);
+    EXPECT_EQ(c[46], 0x00); EXPECT_EQ(c[47], 0x00);
+    EXPECT_EQ(c[50], 0x01); EXPECT_EQ(c[51], 0x2C);
+
+    Packet read = device;
+    read[32] = 0xC6, read[33] = 0x50;
+    const RkSettings back = decodeRkSettings(read.data());
+    EXPECT_EQ(back.phaseRaw, 18000);
+    EXPECT_TRUE(back.phaseLocked);
+    // Angles that would spill into the lock flag or below zero are refused.
+    EXPECT_FALSE(phaseAngleRaw("655.36"));
+    EXPECT_FALSE(phaseAngleRaw("-0.02"));
+    EXPECT_FALSE(phaseAngleRaw("abc"));
+}
+
+TEST(RkSettingsCodecTest, RotationBandsSelectTheNominalRate)
+{
+    struct Case {
+        int rpm;
+        int hz;
+    };
+    for (const Case c : {Case{300, 5}, Case{200, 5}, Case{400, 5}, Case{700, 10}, Case{1100, 20}, Case{900, 15}}) {
+        Packet p = devicePacket();
+        p[8] = static_cast<uint8_t>(c.rpm >> 8), p[9] = static_cast<uint8_t>(c.rpm);
+        EXPECT_EQ(decodeRkSettings(p.data()).rotationHz, c.hz) << c.rpm;
+    }
+}
+
+TEST(RkStatusTest, ExamplesOfBothFamilies)
+{
+    Packet p = devicePacket();
+    p[202] = 0x03, p[203] = 0xE8, p[204] = 0x07, p[205] = 0x45;  // RK16 HV 1000, T 1861
+    p[44] = 0x03, p[45] = 0xE8, p[42] = 0x06, p[43] = 0x66;      // RK64 HV 1000, T 1638
+    const uint8_t fpga[6] = {0x00, 0x01, 0x02, 0x03, 0x45, 0x06};
+    std::copy(fpga, fpga + 6, p.begin() + 1198);
+    const char* lat = "3112.3456N";
+    std::copy(lat, lat + 10, p.begin() + 212);
+    p[232] = 0x4E, p[233] = 0x58;  // north with an invalid longitude hemisphere still fills both
+    p[132] = 0, p[133] = 0;        // the RK64's GPS block: not connected
+
+    const RkStatus rk16 = decodeRkStatus(p.data(), RkFamily::RK16);
+    EXPECT_EQ(rk16.highVoltage, "279.538");
+    EXPECT_EQ(rk16.temperature, "99.9341");
+    EXPECT_EQ(rk16.mac, "00-1a-2b-3c-4d-5e");
+    EXPECT_EQ(rk16.fpgaVersion, "1.2.3-V4.5.6");
+    EXPECT_EQ(rk16.latitude, "3112.3456NN");
+    EXPECT_EQ(rk16.longitude.size(), 11);
+
+    const RkStatus rk64 = decodeRkStatus(p.data(), RkFamily::RK64);
+    EXPECT_EQ(rk64.highVoltage, "211.786");
+    EXPECT_EQ(rk64.temperature, "49.9756");
+    EXPECT_EQ(rk64.latitude, "GPS not connected");
+    EXPECT_EQ(rk64.longitude, "GPS not connected");
+}
+
+TEST(FactoryResetTest, FixedNetworkFieldsOverTheDevicePacketOrZeros)
+{
+    const Packet device = devicePacket();
+    const Packet reset = factoryResetPacket(device.data(), ResetLayout::RK);
+    const uint8_t fixed[24] = {0xAA, 0x00, 0xFF, 0x11, 0x22, 0x22, 0xAA, 0xAA, 0x02, 0x58, 192, 168,
+                               1,    200,  192,  168,  1,    102,  kMakerOui[0], kMakerOui[1], kMakerOui[2], 0, 0, 2};
+    EXPECT_TRUE(std::equal(fixed, fixed + 24, reset.begin()));
+    EXPECT_EQ(reset[24], 0x09); EXPECT_EQ(reset[25], 0x40); EXPECT_EQ(reset[26], 0x09); EXPECT_EQ(reset[27], 0x41);
+    EXPECT_TRUE(std::all_of(reset.begin() + 28, reset.begin() + 32, [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(std::equal(device.begin() + 32, device.begin() + 40, reset.begin() + 32));  // kept, not shifted
+    EXPECT_TRUE(std::all_of(reset.begin() + 52, reset.begin() + 60, [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(std::equal(device.begin() + 60, device.begin() + 1204, reset.begin() + 60));
+
+    const Packet blank = factoryResetPacket(nullptr, ResetLayout::WD64S1);
+    EXPECT_EQ(blank[8], 0);
+    EXPECT_TRUE(std::all_of(blank.begin() + 32, blank.begin() + 40, [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(blank[1204], 0x0F);
+}
+
+TEST(AdvancedCodecTest, FieldEncodingTable)
+{
+    struct Case {
+        FieldKind kind;
+        const char* text;
+        std::optional<uint32_t> raw;  // nothing: refused
+    };
+    const Case cases[] = {
+        {FieldKind::Angle, "-1.5", 0xFF6A},  {FieldKind::Angle, "327.67", 0x7FFF}, {FieldKind::Angle, "0.53", 53},
+        {FieldKind::Angle, "2.675", 268},    {FieldKind::Angle, "400", {}},        {FieldKind::Angle, "abc", {}},
+        {FieldKind::Angle, "", {}},          {FieldKind::Range, "150", 15000},     {FieldKind::Range, "200", 20000},
+        {FieldKind::Range, "12.34", 1234},   {FieldKind::Range, "700", {}},        {FieldKind::Range, "-1", {}},
+        {FieldKind::Word, "65535", 0xFFFF},  {FieldKind::Word, "70000", {}},       {FieldKind::Word, "-1", {}},
+        {FieldKind::Byte, "44", 44},         {FieldKind::Byte, "300", {}},         {FieldKind::Mode, "3.9", 3},
+        {FieldKind::Mode, "x", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseField({c.kind, 0, 0}, c.text), c.raw) << c.text;
+}
+
+TEST(AdvancedCodecTest, ReadBackAndRoundTripOfEveryRk16Field)
+{
+    Packet device = devicePacket();
+    device[654] = 0xFF, device[655] = 0x6A;  // encoder-disk angle -1.5
+    device[476] = 0x3A, device[477] = 0x98;  // range 150
+    EXPECT_EQ(decodeField(rk16::morton, device.data()), "-1.5");
+    EXPECT_EQ(decodeField(rk16::range, device.data()), "150");
+
+    Packet command = advancedPacketBase(device.data(), true, 1);
+    EXPECT_EQ(command[8], 0x02); EXPECT_EQ(command[9], 0x58);
+    EXPECT_TRUE(std::equal(kAdvancedParamMarker.begin(), kAdvancedParamMarker.end(), command.begin() + 52));
+    // Every angle the read-back can show is written back as it was (nearest hundredth).
+    for (int raw = -32768; raw < 32768; ++raw)
+        ASSERT_EQ(parseField(rk16::morton, cw::dialogs::hundredthsText(raw)), uint32_t(raw) & 0xFFFF) << raw;
+    // What the read-back shows, typed back, lands at the configuration offset unchanged.
+    for (const AdvancedField& f : {rk16::doubleAngle, rk16::range, rk16::morton, rk16::prism[2], rk16::prismFace[3],
+                                   rk16::hpValue, rk16::setValue[4], rk16::rangeThreshold}) {
+        const auto raw = parseField(f, decodeField(f, device.data()));
+        ASSERT_TRUE(raw) << f.deviceOffset;
+        Packet written = command;
+        encodeField(f, *raw, written.data());
+        EXPECT_EQ(written, command) << f.deviceOffset;
+    }
+}
+
+TEST(AdvancedCodecTest, SpeedBandsOfTheAdvancedWindows)
+{
+    EXPECT_EQ(advancedSpeedIndex(600), 1);
+    EXPECT_EQ(advancedSpeedIndex(1200), 2);
+    EXPECT_EQ(advancedSpeedIndex(400), -1);
+    EXPECT_EQ(advancedSpeedIndex(450), -1);
+    EXPECT_EQ(advancedSpeedIndex(1300), -1);
+}
+
+}  // namespace

@@ -1,0 +1,339 @@
+// The RK16/RK64/RK128 windows offscreen: refusals, factory reset, send failures, language
+// change, advanced write with its change record, About window. Sends go to the send seam.
+#include "IntegrationTestSupport.h"
+
+#include <About_RK16.h>
+#include <AdvancedParameteSet_RK16.h>
+#include <AdvancedParameteSet_RK64.h>
+#include <DeviceFields.h>
+#include <InteractionMuchSet_RK16.h>
+#include <InteractionMuchSet_RK64.h>
+
+#include <IntegrationSettings.h>
+#include <MyPushButton.h>
+#include <TestHelpers.h>
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextCodec>
+
+namespace {
+
+template <class T>
+T* child(QWidget* window, const char* name)
+{
+    T* found = window->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+struct Sent {
+    std::string address;
+    uint16_t port;
+    std::vector<uint8_t> bytes;
+};
+
+// Catches every datagram before it leaves; `succeed` decides what the send reports.
+struct SendLog {
+    std::vector<Sent> sent;
+    bool succeed = true;
+    cw::seam::UdpSendHook previous;
+    SendLog()
+    {
+        previous = cw::seam::setUdpSendHook([this](const std::string& a, uint16_t p, const uint8_t* d, size_t n) {
+            sent.push_back({a, p, std::vector<uint8_t>(d, d + n)});
+            return succeed;
+        });
+    }
+    ~SendLog() { cw::seam::setUdpSendHook(previous); }
+};
+
+struct WindowFixture : ::testing::Test {
+    NoLongWaits noWaits;
+    BoxLog boxes;
+    FakeClock clock;
+    TempResultRoot root;
+    SendLog sends;
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const auto& b : boxes.boxes)
+            texts << b.title + "|" + b.text;
+        return texts;
+    }
+};
+
+std::vector<unsigned char> rkDevicePacket()
+{
+    auto p = devicePacketFixture(192, 168, 1, 200);
+    const uint8_t fields[20] = {0x02, 0x58, 192, 168, 1, 200, 192, 168, 1, 102, 0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E,
+                                0x09, 0x40, 0x09, 0x41};
+    std::copy(fields, fields + 20, p.begin() + 8);
+    p[46] = 0, p[47] = 0;
+    return p;
+}
+
+void refreshed(InteractionMuchSetInit& window, const std::vector<unsigned char>& device)
+{
+    window.refreshRequest = 2;  // a silent refill
+    window.onLidarDifoData(device.data());
+}
+
+TEST_F(WindowFixture, SettingsRefusalsShowTheirTextAndTitle)
+{
+    InteractionMuchSet_RK16 window;
+    window.setLidarType(32, "GetLidarDataType_RK16_display_v2.5.6_20240320");
+    auto* lidarIp = child<QLineEdit>(&window, "lineEdit_DefaultIP");
+    auto* destIp = child<QLineEdit>(&window, "lineEdit_DestIP");
+    auto* dataPort = child<QLineEdit>(&window, "lineEdit_defaultPort");
+    auto* interval = child<QLineEdit>(&window, "lineEdit_interval");
+
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* text;
+        bool keepsRefresh;
+    };
+    const Case cases[] = {
+        {"lineEdit_DestIP", "192.168.1.200", "The Computer IP cannot be set to the same as the Lidar IP.Please reset it!", false},
+        {"lineEdit_destPort", "2368", "The EquipmentPort cannot be set to the same as the DataPort .Please reset it!", false},
+        {"lineEdit_DefaultIP", "192.168.1", "Please enter the full Lidar IP address!!", true},
+        {"lineEdit_DefaultIP", "192.168.1.", "Please enter the full Lidar IP address!!", true},
+        {"lineEdit_DefaultIP", "0.1.2.3", "The Lidar IP cannot be set to 0.x.x.x!!!", true},
+        {"lineEdit_DefaultIP", "192.168.1.255", "The Lidar IP cannot be set to broadcast(x.x.x.255)!!!", true},
+        {"lineEdit_DefaultIP", "192.300.1.7", "Please enter the full Lidar IP address!!", true},
+        {"lineEdit_DestIP", "", "Please enter the full Dest IP address!!", true},
+        {"lineEdit_DestIP", "240.1.1.1", "The Dest IP cannot be set to 240.x.x.x!!!", true},
+        {"lineEdit_defaultPort", "1024", "Please check the DataPort! Port cannot be lower than 1025 and be upperr than 65535!!", true},
+        {"lineEdit_destPort", "", "Please check the EquipmentPort! Port cannot be lower than 1025 and be upperr than 65535!!", true},
+        {"lineEdit_NTP", "", "Please enter the full NTP IP address!!", true},
+        {"lineEdit_NTP", "1.2.3", "Please enter the full NTP IP address!", true},
+        {"lineEdit_interval", "abc", "The packet interval must be a whole number from 0 to 65535!", true},
+        {"lineEdit_PhaseAngleLocke", "700", "The phase lock angle must be a number from 0 to 655.34!", true},
+    };
+    const auto device = rkDevicePacket();
+    for (const Case& c : cases) {
+        refreshed(window, device);
+        boxes.boxes.clear();
+        child<QLineEdit>(&window, c.field)->setText(c.typed);
+        window.onOK_Clicked();
+        ASSERT_EQ(boxes.boxes.size(), 1u) << c.field << " " << c.typed;
+        EXPECT_EQ(boxes.boxes[0].title, "warning");
+        EXPECT_EQ(boxes.boxes[0].text, c.text) << c.typed;
+        EXPECT_EQ(window.refreshDone, c.keepsRefresh) << c.typed;
+        EXPECT_TRUE(sends.sent.empty());
+    }
+    (void)lidarIp, (void)destIp, (void)dataPort, (void)interval;
+
+    // A write needs a device packet since the last completed write.
+    refreshed(window, device);
+    boxes.boxes.clear();
+    window.onOK_Clicked();
+    EXPECT_EQ(boxTexts(), QStringList{"Tips|Setup completed"});
+    EXPECT_EQ(sends.sent.size(), 2u);
+    window.onOK_Clicked();
+    EXPECT_EQ(boxTexts().last(), "warning|Please click on the the 'Refresh State!!!");
+    EXPECT_EQ(sends.sent.size(), 2u);
+}
+
+TEST_F(WindowFixture, FailedSendIsReportedAsFailure)
+{
+    InteractionMuchSet_RK64 window;
+    window.setLidarType(35, "GetLidarDataType_RK64_display_v2.5.6_20240320");
+    refreshed(window, rkDevicePacket());
+    sends.succeed = false;
+    window.onOK_Clicked();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_NE(boxes.boxes[0].text, "Setup completed");
+    EXPECT_TRUE(boxes.boxes[0].text.contains("could not be sent"));
+    EXPECT_FALSE(window.writePending);
+}
+
+TEST_F(WindowFixture, FactoryResetBehindTheAccessCode)
+{
+    InteractionMuchSet_RK16 window;
+    g_FactoryResetCode = "4711";  // the setting, not a literal in the window
+    auto* showButton = child<MyPushButton>(&window, "Btn_ResetShow");
+    auto* group = child<QGroupBox>(&window, "gBox_ReSetLidar");
+    window.show();
+    EXPECT_FALSE(group->isVisible());
+    for (int i = 0; i < 4; ++i)
+        showButton->click();
+    EXPECT_FALSE(window.codeDialog.isVisible());
+    showButton->click();
+    EXPECT_TRUE(window.codeDialog.isVisible());
+    window.onSendCode("806");
+    EXPECT_EQ(boxTexts(), QStringList{"warring|Password error!!"});
+    EXPECT_FALSE(group->isVisible());
+    window.onSendCode("4711");
+    EXPECT_TRUE(group->isVisible());
+
+    const auto device = rkDevicePacket();
+    window.onLidarDifoData(device.data());
+    child<QPushButton>(&window, "Btn_Reset")->click();
+    ASSERT_EQ(sends.sent.size(), 1u);
+    EXPECT_EQ(sends.sent[0].address, "192.168.1.200");
+    EXPECT_EQ(sends.sent[0].port, 2368);
+    const auto& reset = sends.sent[0].bytes;
+    ASSERT_EQ(reset.size(), 1206u);
+    EXPECT_EQ(reset[0], 0xAA); EXPECT_EQ(reset[13], 200); EXPECT_EQ(reset[17], 102); EXPECT_EQ(reset[23], 2);
+    EXPECT_TRUE(std::equal(device.begin() + 32, device.begin() + 40, reset.begin() + 32));
+    EXPECT_EQ(boxTexts().last(), "Tips|Reset completed !");
+    EXPECT_FALSE(group->isVisible());
+
+    window.onSendCode("4711");
+    sends.succeed = false;
+    child<QPushButton>(&window, "Btn_Reset")->click();
+    EXPECT_NE(boxTexts().last(), "Tips|Reset completed !");
+    g_FactoryResetCode = "806";
+}
+
+TEST_F(WindowFixture, LanguageChangeKeepsFieldsAndSelections)
+{
+    InteractionMuchSet_RK16 window;
+    window.setLidarType(32, "GetLidarDataType_RK16_display_v2.5.6_20240320");
+    window.setWindowTitle("InteractionMuchSet_GetLidarDataType_RK16");
+    auto device = rkDevicePacket();
+    device[32] = 0xC6, device[33] = 0x50, device[50] = 0x01, device[51] = 0x2C;
+    refreshed(window, device);
+    child<QLineEdit>(&window, "Edit_ReSetIP")->setText("192.168.1.77");
+    window.retranslate();
+    EXPECT_EQ(child<QLineEdit>(&window, "lineEdit_interval")->text(), "300");
+    EXPECT_EQ(child<QComboBox>(&window, "comboBox_PhaseLockedStatus")->currentIndex(), 1);
+    EXPECT_EQ(child<QLineEdit>(&window, "Edit_ReSetIP")->text(), "192.168.1.77");
+    EXPECT_EQ(window.windowTitle(), "InteractionMuchSet_GetLidarDataType_RK16");
+
+    window.onOK_Clicked();
+    ASSERT_EQ(sends.sent.size(), 2u);
+    EXPECT_EQ(sends.sent[0].bytes[32], 0xC6);
+    EXPECT_EQ(sends.sent[0].bytes[50], 0x01); EXPECT_EQ(sends.sent[0].bytes[51], 0x2C);
+}
+
+TEST_F(WindowFixture, AdvancedRk16WriteRecordsAndSendsTheShiftedPacket)
+{
+    AdvancedParameteSet_RK16 window;
+    window.setLidarType(32, "GetLidarDataType_RK16_AdvancedParameteChange_v2.5.6_20240320");
+    window.onOK_Clicked();  // no device packet yet
+    EXPECT_EQ(boxTexts(), (QStringList{"warring|雷达未连接,抓不到设备包!", "warring|请先刷新!"}));
+    boxes.boxes.clear();
+
+    auto device = rkDevicePacket();
+    device[476] = 0x3A, device[477] = 0x98;  // range 150
+    device[200] = 2;                          // blind zone: not 1 shows "否"
+    device[980] = 1;                          // dual echo
+    refreshed(window, device);
+    EXPECT_EQ(child<QLineEdit>(&window, "lineEdit_21")->text(), "150");
+    EXPECT_EQ(child<QComboBox>(&window, "comboBox_RadarShadow")->currentIndex(), 1);
+    child<QLineEdit>(&window, "lineEdit_DoubleAngle")->setText("-1.5");
+    window.onOK_Clicked();
+    EXPECT_EQ(boxTexts(), QStringList{"Tips|设置成功!"});
+    ASSERT_EQ(sends.sent.size(), 2u);
+    EXPECT_EQ(sends.sent[0].address, "192.168.1.200");
+    const auto& c = sends.sent[0].bytes;
+    EXPECT_EQ(c[34], 0xFF); EXPECT_EQ(c[35], 0x6A);
+    EXPECT_EQ(c[510], 0x3A); EXPECT_EQ(c[511], 0x98);
+    EXPECT_EQ(c[200], 0);
+    EXPECT_EQ(c[1014], 1);
+    EXPECT_TRUE(std::equal(cw::dialogs::kAdvancedParamMarker.begin(), cw::dialogs::kAdvancedParamMarker.end(), c.begin() + 52));
+    EXPECT_TRUE(std::equal(device.begin() + 234, device.begin() + 268, c.begin() + 268));
+
+    // Cancel no longer ends the record: the next write is recorded too.
+    window.onCancel_Clicked();
+    refreshed(window, device);
+    child<QLineEdit>(&window, "lineEdit_21")->clear();
+    window.onOK_Clicked();
+    EXPECT_TRUE(boxTexts().contains("警告|请输入量程"));
+    EXPECT_EQ(sends.sent.size(), 4u);
+    EXPECT_EQ(sends.sent[2].bytes[510], 0x3A);
+
+    QFile record(root.dir.path() + "/AdvancedParameteChange/GetLidarDataType_RK16_AdvancedParameteChange_v2.5.6_20240320/2024-03-20.txt");
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QByteArray bytes = record.readAll();
+    QTextCodec* gbk = QTextCodec::codecForName("GBK");
+    const QByteArray expectedStart = gbk->fromUnicode(QString::fromUtf8("时间:")) + " 2024-03-20-10-00-00\r\n" +
+        gbk->fromUnicode(QString::fromUtf8("上一两列角度:")) + "  ";
+    EXPECT_TRUE(bytes.startsWith(expectedStart)) << bytes.left(60).toHex().constData();
+    EXPECT_EQ(bytes.count("\r\n\r\n"), 2);
+    EXPECT_TRUE(bytes.contains(gbk->fromUnicode(QString::fromUtf8("新的两列角度:")) + "  -1.5    "));
+    EXPECT_TRUE(bytes.contains(gbk->fromUnicode(QString::fromUtf8("新的设置高压值 ：")) + "  " +
+                               QByteArray::number(device[670]) + " \r\n"));
+}
+
+TEST_F(WindowFixture, AdvancedWriteRefusesBadValuesAndUnusableDestinations)
+{
+    AdvancedParameteSet_RK64 window;
+    window.setLidarType(35, "GetLidarDataType_RK64_AdvancedParameteChange_v2.5.6_20240320");
+    auto device = rkDevicePacket();
+    device[74] = 0x05;
+    refreshed(window, device);
+    EXPECT_EQ(child<QComboBox>(&window, "comboBox_RadarShadow")->currentIndex(), 0);
+    EXPECT_EQ(child<QComboBox>(&window, "comboBox_RadarShadow_2")->currentIndex(), 1);
+    EXPECT_EQ(child<QComboBox>(&window, "comboBox__middle_3m")->currentIndex(), 0);
+    EXPECT_TRUE(child<QLineEdit>(&window, "lineEdit_read_Prism4")->text().isEmpty());
+
+    child<QLineEdit>(&window, "lineEdit_21")->setText("700");  // 70000 does not fit
+    window.onOK_Clicked();
+    EXPECT_TRUE(sends.sent.empty());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.contains("0 to 655.35"));
+    EXPECT_TRUE(window.refreshDone);  // corrected and written again without a new packet
+
+    child<QLineEdit>(&window, "lineEdit_21")->setText("200");
+    child<QComboBox>(&window, "comboBox_RadarShadow")->setCurrentIndex(1);
+    child<QComboBox>(&window, "comboBox_RadarShadow_2")->setCurrentIndex(0);
+    window.onOK_Clicked();
+    ASSERT_EQ(sends.sent.size(), 2u);
+    EXPECT_EQ(sends.sent[0].bytes[74], 0x06);
+    EXPECT_EQ(sends.sent[0].bytes[94], 0x4E); EXPECT_EQ(sends.sent[0].bytes[95], 0x20);
+
+    for (const auto& address : {std::array<uint8_t, 4>{0, 0, 0, 0}, std::array<uint8_t, 4>{255, 255, 255, 255},
+                                std::array<uint8_t, 4>{192, 168, 1, 255}}) {
+        std::copy(address.begin(), address.end(), device.begin() + 10);
+        refreshed(window, device);
+        window.onOK_Clicked();
+        EXPECT_EQ(sends.sent.size(), 2u);
+        EXPECT_TRUE(boxes.boxes.back().text.contains("nothing was sent"));
+    }
+}
+
+TEST_F(WindowFixture, AboutShowsVersionsAndTheHardwareFromTheSettingsWindow)
+{
+    About_RK16 about;
+    about.setSoftwareVersion("v2.5.6_20240320");
+    about.setDllVersion("RK16_1.0_20240101");
+    about.setDllVersion("RK16_1.0_20240101");  // every run start: no growth
+    EXPECT_EQ(child<QLabel>(&about, "label")->text(), QString::fromUtf8("Cloudwright ：System32-Version v2.5.6_20240320"));
+    EXPECT_EQ(child<QLabel>(&about, "label_CurrentDllVersion")->text(),
+              QString::fromUtf8("Current DLL Version：  RK16_1.0_20240101"));
+    about.setInfoLabelsHidden(true);
+    EXPECT_TRUE(child<QLabel>(&about, "label_2")->isHidden());
+    EXPECT_TRUE(child<QLabel>(&about, "label_3")->isHidden());
+    EXPECT_FALSE(child<QLabel>(&about, "label_CurrentDllVersion")->isHidden());
+
+    auto* tabs = child<QTabWidget>(&about, "tabWidget");
+    EXPECT_TRUE(tabs->isTabVisible(1));
+    InteractionMuchSet_RK64 settings;
+    QObject::connect(&settings, SIGNAL(sendHardwareInfo(QStringList)), &about, SLOT(displayHardwareVersion(QStringList)));
+    auto device = rkDevicePacket();
+    const uint8_t fpga[6] = {0x07, 0xE8, 0x03, 0x14, 0x12, 0x05};
+    std::copy(fpga, fpga + 6, device.begin() + 1198);
+    settings.onLidarDifoData(device.data());
+    EXPECT_EQ(child<QLabel>(&about, "label_FPGAProgramVersion_show")->text(), "2024.3.20-V1.2.5");
+    EXPECT_FALSE(tabs->isTabVisible(1));
+    EXPECT_TRUE(child<QLabel>(&about, "label_LidarSerial_show")->text().isEmpty());
+
+    about.retranslate();
+    EXPECT_EQ(child<QLabel>(&about, "label")->text(), QString::fromUtf8("Cloudwright ：System32-Version v2.5.6_20240320"));
+    about.displayHardwareVersion({"a", "b", "c"});
+    EXPECT_EQ(child<QLabel>(&about, "label_FPGAProgramVersion_show")->text(), "a");
+}
+
+}  // namespace
