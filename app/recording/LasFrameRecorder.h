@@ -1,0 +1,53 @@
+#pragma once
+// Records every frame it is given as one LAS file in the chosen folder, on a writer
+// thread of its own. It has its own queue: frames queued for the PCD recorder never
+// reach it, and it never takes theirs.
+#include "FrameQueue.h"
+#include "LasFileWriter.h"
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace cw {
+
+class LasFrameRecorder {
+public:
+    using ErrorCallback = std::function<void(const std::string&)>;
+    using FinishedCallback = std::function<void()>;
+
+    ~LasFrameRecorder();
+
+    // Called on the writer thread: a file that could not be written; after the last
+    // frame has been written once recording has been stopped.
+    void setErrorCallback(ErrorCallback callback) { m_onError = std::move(callback); }
+    void setFinishedCallback(FinishedCallback callback) { m_onFinished = std::move(callback); }
+
+    // Starts recording into the folder; returns an error text (nothing started) when the
+    // folder is empty or not a folder. A recording still draining is waited for first.
+    std::string start(const std::string& folder);
+    // Queues the frame while recording; ignored otherwise.
+    void offerFrame(FramePtr frame);
+    // Ends the recording: the frames already queued are still written, then the writer ends.
+    void stop();
+    // Waits until the writer has ended.
+    void waitUntilFinished();
+
+    bool isRecording() const { return m_recording; }
+    int filesWritten() const { return m_filesWritten; }
+
+private:
+    void writerLoop();
+
+    std::string m_folder;
+    FrameQueue m_queue;
+    LasFileWriter m_writer;
+    std::thread m_thread;
+    std::atomic<bool> m_recording{false};
+    std::atomic<int> m_filesWritten{0};
+    ErrorCallback m_onError;
+    FinishedCallback m_onFinished;
+};
+
+}  // namespace cw

@@ -1,0 +1,146 @@
+#include "LiveCapture.h"
+
+#include <pcap/pcap.h>
+
+#include <cstdio>
+
+namespace cw {
+namespace {
+
+std::string activationError(pcap_t* handle, int status, const std::string& device)
+{
+    switch (status) {
+    case PCAP_ERROR_PERM_DENIED:
+        return "No permission to capture on " + device +
+               ". Capturing needs the CAP_NET_RAW and CAP_NET_ADMIN capabilities: give them to the program "
+               "(setcap cap_net_raw,cap_net_admin=eip <program>) instead of running it as root.";
+    case PCAP_ERROR_NO_SUCH_DEVICE:
+        return "The network adapter " + device + " does not exist.";
+    case PCAP_ERROR_IFACE_NOT_UP:
+        return "The network adapter " + device + " is not up.";
+    default:
+        return "Cannot open the network adapter " + device + " for capturing: " + pcap_geterr(handle);
+    }
+}
+
+}  // namespace
+
+std::string captureFilterExpression(int packetFormatFamily, CaptureFilterChoice choice, int dataPort, int devPort)
+{
+    if (packetFormatFamily == HvwPacketFormatFamily)
+        return "host 192.168.10.102 and (udp and !icmp) ";
+    if (choice == CaptureFilterChoice::CurrentDisplayOnly)
+        return "udp dst port " + std::to_string(dataPort) + " or udp dst port " + std::to_string(devPort) + " ";
+    return "udp src port 2368 or udp src port 2369 ";
+}
+
+LiveCapture::~LiveCapture()
+{
+    requestStop();
+    wait();
+}
+
+std::string LiveCapture::start(const CaptureSettings& settings)
+{
+    if (m_running)
+        return "A capture is already running";
+    wait(); // a capture that has ended is joined before the next one
+    char errorText[PCAP_ERRBUF_SIZE] = {};
+    bpf_u_int32 network = 0, netmask = 0;
+    if (pcap_lookupnet(settings.deviceName.c_str(), &network, &netmask, errorText) != 0)
+        netmask = PCAP_NETMASK_UNKNOWN; // none of the expressions depends on it
+
+    m_handle = pcap_create(settings.deviceName.c_str(), errorText);
+    if (!m_handle)
+        return "Cannot open the network adapter " + settings.deviceName + " for capturing: " + errorText;
+    // libpcap caps the snapshot length at its own maximum, which still keeps whole frames.
+    pcap_set_snaplen(m_handle, BufferBytes);
+    pcap_set_promisc(m_handle, 1);
+    pcap_set_timeout(m_handle, ReadTimeoutMs);
+    pcap_set_buffer_size(m_handle, BufferBytes);
+    const int status = pcap_activate(m_handle);
+    if (status < 0) {
+        const std::string error = activationError(m_handle, status, settings.deviceName);
+        release();
+        return error;
+    }
+
+    bpf_program program{};
+    if (pcap_compile(m_handle, &program, settings.filter.c_str(), 0, netmask) != 0) {
+        const std::string error = "Cannot compile the capture filter \"" + settings.filter + "\": " + pcap_geterr(m_handle);
+        release();
+        return error;
+    }
+    const bool installed = pcap_setfilter(m_handle, &program) == 0;
+    pcap_freecode(&program);
+    if (!installed) {
+        const std::string error = "Cannot install the capture filter: " + std::string(pcap_geterr(m_handle));
+        release();
+        return error;
+    }
+
+    m_dumper = pcap_dump_open(m_handle, settings.savePath.c_str());
+    if (!m_dumper) {
+        const std::string error = "Cannot create the capture file " + settings.savePath + ": " + pcap_geterr(m_handle);
+        release();
+        return error;
+    }
+    pcap_dump_flush(m_dumper); // the file header is on disk at once
+
+    m_stop = false;
+    m_framesWritten = 0;
+    m_running = true;
+    m_thread = std::thread(&LiveCapture::captureLoop, this);
+    return {};
+}
+
+void LiveCapture::requestStop()
+{
+    m_stop = true;
+    std::lock_guard<std::mutex> lock(m_handleMutex);
+    if (m_handle)
+        pcap_breakloop(m_handle); // wakes a wait for traffic at once
+}
+
+void LiveCapture::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void LiveCapture::dumpFrame(unsigned char* user, const pcap_pkthdr* header, const unsigned char* bytes)
+{
+    auto* capture = reinterpret_cast<LiveCapture*>(user);
+    pcap_dump(reinterpret_cast<unsigned char*>(capture->m_dumper), header, bytes);
+    ++capture->m_framesWritten;
+}
+
+void LiveCapture::captureLoop()
+{
+    while (!m_stop) {
+        const int result = pcap_dispatch(m_handle, -1, &LiveCapture::dumpFrame, reinterpret_cast<unsigned char*>(this));
+        // Whatever one read brought is on disk before the next wait.
+        if (result > 0)
+            pcap_dump_flush(m_dumper);
+        if (result == PCAP_ERROR) {
+            if (m_onError)
+                m_onError("Capturing stopped: " + std::string(pcap_geterr(m_handle)));
+            break;
+        }
+    }
+    release();
+    m_running = false;
+}
+
+void LiveCapture::release()
+{
+    std::lock_guard<std::mutex> lock(m_handleMutex);
+    if (m_dumper)
+        pcap_dump_close(m_dumper);
+    m_dumper = nullptr;
+    if (m_handle)
+        pcap_close(m_handle);
+    m_handle = nullptr;
+}
+
+}  // namespace cw

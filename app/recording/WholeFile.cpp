@@ -1,0 +1,28 @@
+#include "WholeFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace cw {
+
+std::string fileErrorText(const std::string& action, const std::string& path)
+{
+    return action + " " + path + ": " + std::strerror(errno);
+}
+
+std::string writeWholeFile(const std::string& path, const uint8_t* data, size_t size)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return fileErrorText("Cannot create the file", path);
+    const bool written = std::fwrite(data, 1, size, file) == size;
+    std::string error = written ? std::string() : fileErrorText("Cannot write the file", path);
+    if (std::fclose(file) != 0 && error.empty())
+        error = fileErrorText("Cannot write the file", path);
+    if (!error.empty())
+        std::remove(path.c_str());
+    return error;
+}
+
+}  // namespace cw

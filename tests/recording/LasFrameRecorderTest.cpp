@@ -1,0 +1,69 @@
+// The LAS recorder: its own queue, one file per frame, draining after stop.
+#include "RecordingTestHelpers.h"
+
+#include <LasFrameRecorder.h>
+
+#include <atomic>
+
+TEST(LasFrameRecorder, WritesEveryQueuedFrameEvenWhenFramesComeFasterThanTheClock)
+{
+    // Twenty frames queued at once are taken within a few milliseconds: names that
+    // coincide must not overwrite each other.
+    TempFolder folder;
+    cw::LasFrameRecorder recorder;
+    std::atomic<int> finished{0};
+    recorder.setFinishedCallback([&] { ++finished; });
+    ASSERT_EQ(recorder.start(folder.path.string()), "");
+    for (int i = 0; i < 20; ++i)
+        recorder.offerFrame(makeFrame({makePoint(float(i), 0, 0)}));
+    recorder.stop(); // the frames queued before the stop are still written
+    recorder.offerFrame(makeFrame({makePoint(99, 0, 0)}));
+    recorder.waitUntilFinished();
+
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(recorder.filesWritten(), 20);
+    const auto names = folder.names();
+    ASSERT_EQ(names.size(), 20u);
+    std::vector<double> xOffsets;
+    for (const auto& name : names) {
+        EXPECT_EQ(name.rfind("file_", 0), 0u) << name;
+        xOffsets.push_back(readLeDouble(readBytes(folder.file(name)), 155));
+    }
+    std::sort(xOffsets.begin(), xOffsets.end());
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(xOffsets[size_t(i)], double(i));
+}
+
+TEST(LasFrameRecorder, RefusesAMissingFolderAndIgnoresFramesWhenIdle)
+{
+    TempFolder folder;
+    cw::LasFrameRecorder recorder;
+    EXPECT_EQ(recorder.start(""), "The selected path is empty");
+    EXPECT_NE(recorder.start(folder.file("absent")), "");
+    EXPECT_FALSE(recorder.isRecording());
+    recorder.offerFrame(makeFrame({makePoint(1, 0, 0)}));
+    EXPECT_TRUE(folder.names().empty());
+}
+
+TEST(LasFrameRecorder, ReportsAFrameThatCannotBeWrittenAndGoesOn)
+{
+    TempFolder folder;
+    const auto target = folder.path / "out";
+    std::filesystem::create_directories(target);
+    cw::LasFrameRecorder recorder;
+    std::mutex mutex;
+    std::vector<std::string> errors;
+    recorder.setErrorCallback([&](const std::string& e) {
+        std::lock_guard<std::mutex> lock(mutex);
+        errors.push_back(e);
+    });
+    ASSERT_EQ(recorder.start(target.string()), "");
+    std::filesystem::remove_all(target); // the folder goes away while recording
+    recorder.offerFrame(makeFrame({makePoint(1, 0, 0)}));
+    recorder.offerFrame(makeFrame({}));  // empty: skipped without an error
+    recorder.stop();
+    recorder.waitUntilFinished();
+    EXPECT_EQ(recorder.filesWritten(), 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Cannot create the file"), std::string::npos) << errors[0];
+}
