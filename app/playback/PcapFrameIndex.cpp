@@ -1,0 +1,78 @@
+#include "PcapFrameIndex.h"
+
+#include "FrameBoundaryRule.h"
+#include "HvwBlockAssembler.h"
+#include "LidarDatagram.h"
+#include "PcapFileLayout.h"
+#include "PcapRecordReader.h"
+
+namespace cw::playback {
+
+namespace {
+
+// Walks one file's records; the step function returns false to cancel.
+template <typename Step>
+FrameIndexResult walkRecords(const std::string& path, Step step)
+{
+    FrameIndexResult result;
+    PcapRecordReader reader;
+    if (!reader.open(path)) {
+        result.message = reader.errorMessage();
+        return result;
+    }
+    PcapRecord record;
+    PcapReadStatus status;
+    while ((status = reader.next(record)) == PcapReadStatus::Record) {
+        if (!step(record, result)) {
+            result.cancelled = true;
+            result.frameCount = 0;
+            return result;
+        }
+    }
+    result.message = describeReadStop(status);
+    result.ok = true;
+    return result;
+}
+
+}  // namespace
+
+int estimatedRecordCount(uint64_t fileSize, int family)
+{
+    const uint64_t recordSize = family == kFamilyHvw ? 1434 : 1264;
+    return fileSize <= pcap::kGlobalHeaderSize ? 0 : int((fileSize - pcap::kGlobalHeaderSize) / recordSize);
+}
+
+FrameIndexResult indexPcapFrames(const std::string& path, int family, const std::string& typeName,
+                                 const IndexProgress& progress)
+{
+    const auto keepGoing = [&progress](int value) { return !progress || progress(value); };
+
+    if (family == kFamilyHvw) {
+        HvwBlockAssembler assembler;
+        assembler.restart(1);
+        return walkRecords(path, [&](const PcapRecord& record, FrameIndexResult& result) {
+            const auto piece = extractHvwPiece(record.data, record.capturedLength, record.wireLength);
+            if (piece && assembler.add(*piece) == HvwBlockAssembler::Result::BlockReady) {
+                if (hvwBlockHasBoundary(assembler.block()))
+                    ++result.frameCount;
+                assembler.restart(1);
+            }
+            return keepGoing(++result.dataDatagrams);
+        });
+    }
+
+    FrameBoundaryRule rule(family, typeName);
+    return walkRecords(path, [&](const PcapRecord& record, FrameIndexResult& result) {
+        const auto datagram = extractLidarDatagram(record.data, record.capturedLength, record.wireLength);
+        if (datagram && datagram->kind == DatagramKind::Device)
+            return true;
+        if (datagram && datagram->kind == DatagramKind::Data) {
+            if (rule.isBoundary(datagram->payload, datagram->length))
+                ++result.frameCount;
+            ++result.dataDatagrams;
+        }
+        return keepGoing(result.dataDatagrams);
+    });
+}
+
+}  // namespace cw::playback

@@ -1,0 +1,65 @@
+#pragma once
+// Reads the records of a pcap capture file one at a time, forward or from a remembered
+// position. A record is handed out only when it lies whole inside the file and within the
+// record length limit; the reader never reads or writes past its buffer.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace cw::playback {
+
+struct PcapRecord {
+    uint64_t position = 0;        // file offset of the record header
+    uint32_t capturedLength = 0;  // bytes stored in the file
+    uint32_t wireLength = 0;      // bytes the frame had on the wire
+    const uint8_t* data = nullptr;  // capturedLength bytes, valid until the next read
+};
+
+enum class PcapReadStatus {
+    Record,     // a whole record was read
+    End,        // the file ends at a record boundary
+    Truncated,  // the file ends inside a record header or its stored bytes
+    Oversized,  // a stored length beyond the record length limit: the rest cannot be trusted
+    IoError,
+};
+
+class PcapRecordReader {
+public:
+    PcapRecordReader() = default;
+    ~PcapRecordReader();
+    PcapRecordReader(const PcapRecordReader&) = delete;
+    PcapRecordReader& operator=(const PcapRecordReader&) = delete;
+
+    // Opens and checks the global header. Little- and big-endian files with micro- or
+    // nanosecond time stamps are read; pcapng and unknown files are refused, and
+    // errorMessage() says why.
+    bool open(const std::string& path);
+    void close();
+    bool isOpen() const { return m_File != nullptr; }
+    const std::string& errorMessage() const { return m_Error; }
+
+    uint64_t firstRecordPosition() const;
+    uint64_t endPosition() const { return m_FileSize; }
+    uint64_t position() const { return m_Position; }
+    bool seek(uint64_t position);
+
+    // Reads the record at the current position and moves past it.
+    PcapReadStatus next(PcapRecord& record);
+
+private:
+    uint32_t field32(const uint8_t* p) const;
+
+    std::FILE* m_File = nullptr;
+    std::vector<char> m_StreamBuffer;
+    std::vector<uint8_t> m_RecordBuffer;
+    std::string m_Error;
+    uint64_t m_FileSize = 0;
+    uint64_t m_Position = 0;
+    bool m_BigEndian = false;
+};
+
+// The message for a read that stopped before the end of the file, or empty.
+std::string describeReadStop(PcapReadStatus status);
+
+}  // namespace cw::playback

@@ -1,0 +1,43 @@
+#pragma once
+// Small pcap files for the playback tests, written with libpcap's dump functions: Ethernet
+// frames carrying IPv4/UDP datagrams (optionally VLAN-tagged), lidar payloads of the
+// packet-format families, and HVW block pieces.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fixture {
+
+using Bytes = std::vector<uint8_t>;
+
+struct Frame {
+    Bytes bytes;
+    uint32_t wireLength;  // the wire length written to the record (normally bytes.size())
+};
+
+// Ethernet (+ VLAN tags) + IPv4 (20 bytes) + UDP header + payload.
+Frame udpFrame(const Bytes& payload, uint16_t sourcePort = 2368, int vlanTags = 0, uint8_t protocol = 17);
+// Ethernet + ARP-sized filler, not IPv4.
+Frame arpFrame();
+
+// Writes the frames with pcap_dump into a new file; returns its path.
+std::string writePcap(const std::string& name, const std::vector<Frame>& frames);
+
+// A fresh directory under the test temporary folder.
+std::string tempDir(const std::string& name);
+
+// Payloads of the families.
+Bytes deviceInfoPayload();                         // 1206 bytes, A5 FF 00 5A 11 11 55 55
+Bytes commandPayload();                            // 1206 bytes, AA 00 FF 11
+Bytes markPayload(bool frameMark, size_t markPosition = 0, size_t size = 1206);  // family 1, FF AA BB
+Bytes nvPayload(bool frameMark);                   // family 3, FF AA BB CC DD
+Bytes tqPayload(int firstCentiDegrees, int lastCentiDegrees);  // family 0, FF EE
+Bytes jf01Payload(const std::vector<int>& blockCentiDegrees);  // family 5
+
+// HVW: one 56,280-byte block cut into 40 pieces of 1,400 bytes and a 280-byte closing piece,
+// as the lidar's records carry them. hvwBlock: with boundary, the vertical angle turns
+// over from -12 to 3 degrees at entry 1000; the tag goes to byte 6.
+std::vector<Frame> hvwBlockFrames(const Bytes& block);
+Bytes hvwBlock(bool boundary, uint8_t tag);
+
+}  // namespace fixture
