@@ -258,13 +258,7 @@ namespace {
 template <typename Write>
 bool WithCommandPacket(LIDAR_Template* engine, Write write)
 {
-    if (!engine)
-        return false;
-    if (!engine->PrepareCommandPacket()) {
-        engine->MessFunction(LIDAR_MSG_NO_DEVICE_PACKET, cw::msg::kNoDevicePacket);
-        return false;
-    }
-    return write(engine);
+    return engine && engine->StartModelCommand() && write(engine);
 }
 }  // namespace
 

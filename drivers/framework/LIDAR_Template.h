@@ -77,8 +77,8 @@ public:
     bool SetPortField(size_t offset, int port);
     // Writes one byte of the command packet being built (model command slots).
     void SetCommandByte(size_t offset, uint8_t value);
-    // Starts or continues the command packet for a model slot; without a usable device
-    // packet the refusal is posted a second time, as every setter does.
+    // Starts or continues the command packet for a setter or a model slot; without a usable
+    // device packet the refusal is posted a second time, as every setter does.
     bool StartModelCommand();
     // The command packet being built, as it would be sent.
     std::array<uint8_t, 1206> CommandPacketCopy();

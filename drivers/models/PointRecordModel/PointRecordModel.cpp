@@ -7,12 +7,8 @@ PointRecordModel::PointRecordModel(const Layout& layout, const CommandSlots& slo
 
 bool PointRecordModel::WriteSlot(int offset, std::initializer_list<uint8_t> bytes)
 {
-    // Without a usable device packet the refusal is posted a second time, as the host
-    // expects from every model slot.
-    if (!PrepareCommandPacket()) {
-        MessFunction(LIDAR_MSG_NO_DEVICE_PACKET, cw::msg::kNoDevicePacket);
+    if (!StartModelCommand())
         return false;
-    }
     size_t at = static_cast<size_t>(offset);
     for (uint8_t byte : bytes)
         SetCommandByte(at++, byte);
