@@ -8,6 +8,7 @@
 #include "dialogs/AdvancedParameteSet_RK64.h"
 #include "dialogs/InteractionMuchSet_RK16.h"
 #include "dialogs/InteractionMuchSet_RK64.h"
+#include "dialogs/InteractionMuchSet_WD64S1.h"
 
 // Each family's windows are built by their own work; until a class exists its pointer
 // stays empty, which the integration object and the main window treat as "no such window".
@@ -19,7 +20,8 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
         // InteractionMuchSet_RK128x1, AdvancedParameteSet_RK128x1, About_RK128x1
         break;
     case LidarWindowSet::WD64S1:
-        // InteractionMuchSet_WD64S1, AdvancedParameteSet_RK128x1, About_RK128x1
+        created.settings = new InteractionMuchSet_WD64S1;
+        // AdvancedParameteSet_RK128x1, About_RK128x1
         break;
     case LidarWindowSet::NV:
         // InteractionMuchSet_NV, ACWPSettingUI (only while !restrictedMode), About_RK128x1

@@ -138,7 +138,7 @@ QString highVoltageText(const uint8_t* d)
 
 QString temperatureText(const uint8_t* d)
 {
-    return shortNumber(cw::be16(d + kTemperature) / 4096.0 * 3.3 * 100.0 - 50.0);
+    return adcTemperatureText(cw::be16(d + kTemperature), 3.3);
 }
 }  // namespace rk16
 
@@ -157,12 +157,12 @@ const AdvancedField range{FieldKind::Range, 94, 94};
 
 QString highVoltageText(const uint8_t* d)
 {
-    return shortNumber(281.0 - cw::be16(d + 44) * 0.0692142);
+    return apdHighVoltageText(cw::be16(d + 44));
 }
 
 QString temperatureText(const uint8_t* d)
 {
-    return shortNumber(cw::be16(d + 42) / 4096.0 * 2.5 * 100.0 - 50.0);
+    return adcTemperatureText(cw::be16(d + 42), 2.5);
 }
 }  // namespace rk64
 

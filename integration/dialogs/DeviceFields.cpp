@@ -38,6 +38,28 @@ QString latin1Text(const uint8_t* bytes, size_t count)
     return QString::fromLatin1(reinterpret_cast<const char*>(bytes), static_cast<int>(count));
 }
 
+GpsPosition gpsPosition(const uint8_t* block)
+{
+    const uint8_t latitudeHemisphere = block[20];
+    const uint8_t longitudeHemisphere = block[21];
+    const bool fixed = latitudeHemisphere == 'N' || latitudeHemisphere == 'S' || longitudeHemisphere == 'W'
+        || longitudeHemisphere == 'E';
+    if (!fixed)
+        return {QStringLiteral("GPS not connected"), QStringLiteral("GPS not connected")};
+    return {latin1Text(block, 10) + latin1Text(&latitudeHemisphere, 1),
+            latin1Text(block + 10, 10) + latin1Text(&longitudeHemisphere, 1)};
+}
+
+QString adcTemperatureText(uint32_t raw, double referenceVolts)
+{
+    return shortNumber(raw / 4096.0 * referenceVolts * 100.0 - 50.0);
+}
+
+QString apdHighVoltageText(uint32_t raw)
+{
+    return shortNumber(281.0 - raw * 0.0692142);
+}
+
 QString shortNumber(double value)
 {
     return QString::number(static_cast<float>(value), 'g', 6);

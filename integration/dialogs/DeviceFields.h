@@ -38,6 +38,21 @@ QString dottedAddress(const uint8_t* fourBytes);
 // Ten text bytes followed by the hemisphere byte, one Latin-1 character each.
 QString latin1Text(const uint8_t* bytes, size_t count);
 
+// The GPS position block: ten latitude characters, ten longitude characters, then the
+// latitude and longitude hemisphere letters. Without a valid hemisphere letter (N, S for
+// the latitude or W, E for the longitude) the receiver has no fix and both read
+// "GPS not connected".
+struct GpsPosition {
+    QString latitude;   // ten characters and the hemisphere
+    QString longitude;
+};
+GpsPosition gpsPosition(const uint8_t* block);
+
+// Readings of the analog front end, shown with six significant digits: a temperature
+// sensor on a 12-bit ADC against its reference voltage, and the APD high voltage.
+QString adcTemperatureText(uint32_t raw, double referenceVolts);
+QString apdHighVoltageText(uint32_t raw);
+
 // A value rounded to single precision, six significant digits, shortest notation.
 QString shortNumber(double value);
 

@@ -23,11 +23,6 @@ const StatusLayout kRk64Status{&rk64::temperatureText, &rk64::highVoltageText, r
 
 constexpr SpeedBand kSettingsBands[] = {{300, 200, 400}, {600, 500, 700}, {1200, 1100, 1300}};
 
-bool hemisphereValid(uint8_t latitude, uint8_t longitude)
-{
-    return latitude == 0x4E || latitude == 0x53 || longitude == 0x57 || longitude == 0x45;
-}
-
 }  // namespace
 
 RkStatus decodeRkStatus(const uint8_t* d, RkFamily family)
@@ -36,14 +31,9 @@ RkStatus decodeRkStatus(const uint8_t* d, RkFamily family)
     RkStatus s;
     s.motorRpm = QString::number(cw::be16(d + kRpmOffset));
     s.mac = macText(d, QStringLiteral("-"));
-    const uint8_t latHemisphere = d[l.gpsText + 20];
-    const uint8_t lonHemisphere = d[l.gpsText + 21];
-    if (hemisphereValid(latHemisphere, lonHemisphere)) {
-        s.latitude = latin1Text(d + l.gpsText, 10) + latin1Text(&latHemisphere, 1);
-        s.longitude = latin1Text(d + l.gpsText + 10, 10) + latin1Text(&lonHemisphere, 1);
-    } else {
-        s.latitude = s.longitude = QStringLiteral("GPS not connected");
-    }
+    const GpsPosition gps = gpsPosition(d + l.gpsText);
+    s.latitude = gps.latitude;
+    s.longitude = gps.longitude;
     s.highVoltage = l.highVoltage(d);
     s.temperature = l.temperature(d);
     s.threshold = QString::number(d[l.threshold]);

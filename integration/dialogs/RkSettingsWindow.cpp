@@ -60,11 +60,7 @@ void RkSettingsWindow::refreshFields()
     const CommonControls& c = common();
     m_rk.motorRpm->setText(QString::number((difopPacket[kRpmOffset] << 8) | difopPacket[kRpmOffset + 1]));
     selectSpeedItem(s.rotationHz);
-    c.defaultIP->setText(dottedAddress(s.network.lidarIp.data()));
-    c.destIP->setText(dottedAddress(s.network.destIp.data()));
-    c.defaultPort->setText(QString::number(s.network.dataPort));
-    c.destPort->setText(QString::number(s.network.devicePort));
-    c.ntp->setText(dottedAddress(s.network.ntpIp.data()));
+    showNetworkSettings(s.network);
     c.phaseAngle->setText(shortNumber(s.phaseRaw / 50.0));
     m_rk.phaseLockedStatus->setCurrentIndex(s.phaseLocked ? 1 : 0);
     if (s.motorState >= 0)

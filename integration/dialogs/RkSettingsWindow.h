@@ -36,15 +36,6 @@ protected:
     };
 
     template <class Ui>
-    static CommonControls commonOf(Ui* ui)
-    {
-        return {ui->lineEdit_DefaultIP, ui->lineEdit_DestIP, ui->lineEdit_defaultPort, ui->lineEdit_destPort,
-                ui->lineEdit_NTP,       ui->lineEdit_Gateway, ui->lineEdit_Subnet_Mask, ui->comboBox_rotateSpeed,
-                ui->lineEdit_mac_addr,  ui->lineEdit_PhaseAngleLocke, ui->lineEdit_utc_time, ui->pushButton_Refresh,
-                ui->pushButton_OK,      ui->pushButton_Cancel, ui->Btn_ResetShow, ui->gBox_ReSetLidar,
-                ui->Edit_ReSetIP,       ui->Btn_Reset};
-    }
-    template <class Ui>
     static RkControls rkOf(Ui* ui)
     {
         return {ui->comboBox,

@@ -86,6 +86,15 @@ void SettingsWindowBase::selectSpeedItem(int hz)
         m_common.rotateSpeed->setCurrentIndex(index);
 }
 
+void SettingsWindowBase::showNetworkSettings(const NetworkSettings& n)
+{
+    m_common.defaultIP->setText(dottedAddress(n.lidarIp.data()));
+    m_common.destIP->setText(dottedAddress(n.destIp.data()));
+    m_common.defaultPort->setText(QString::number(n.dataPort));
+    m_common.destPort->setText(QString::number(n.devicePort));
+    m_common.ntp->setText(dottedAddress(n.ntpIp.data()));
+}
+
 // ---- device packets and refresh ---------------------------------------------------------
 
 void SettingsWindowBase::onLidarDifoData(const unsigned char* data)

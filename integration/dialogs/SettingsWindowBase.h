@@ -55,6 +55,17 @@ protected:
         QPushButton* reset;
     };
 
+    // Every settings form declares its common controls under the same names.
+    template <class Ui>
+    static CommonControls commonOf(Ui* ui)
+    {
+        return {ui->lineEdit_DefaultIP, ui->lineEdit_DestIP, ui->lineEdit_defaultPort, ui->lineEdit_destPort,
+                ui->lineEdit_NTP,       ui->lineEdit_Gateway, ui->lineEdit_Subnet_Mask, ui->comboBox_rotateSpeed,
+                ui->lineEdit_mac_addr,  ui->lineEdit_PhaseAngleLocke, ui->lineEdit_utc_time, ui->pushButton_Refresh,
+                ui->pushButton_OK,      ui->pushButton_Cancel, ui->Btn_ResetShow, ui->gBox_ReSetLidar,
+                ui->Edit_ReSetIP,       ui->Btn_Reset};
+    }
+
     SettingsWindowBase() = default;
     // Validators, speed items, connections; the reset group starts hidden.
     void setupCommon(const CommonControls& controls);
@@ -67,6 +78,8 @@ protected:
 
     // Selects the item " %1 HZ"; no such item leaves the selection.
     void selectSpeedItem(int hz);
+    // Addresses and ports of a refresh, as dotted and whole decimal numbers.
+    void showNetworkSettings(const cw::dialogs::NetworkSettings& network);
 
     virtual void applyFormTexts() = 0;                    // the form's retranslation
     virtual void showStatus() = 0;                        // status fields from difopPacket

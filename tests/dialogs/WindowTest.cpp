@@ -1,4 +1,4 @@
-// The RK16/RK64/RK128 windows offscreen: refusals, factory reset, send failures, language
+// The RK16/RK64/RK128 and WD64S1 windows offscreen: refusals, factory reset, send failures, language
 // change, advanced write with its change record, About window. Sends go to the send seam.
 #include "IntegrationTestSupport.h"
 
@@ -8,14 +8,17 @@
 #include <DeviceFields.h>
 #include <InteractionMuchSet_RK16.h>
 #include <InteractionMuchSet_RK64.h>
+#include <InteractionMuchSet_WD64S1.h>
 
 #include <IntegrationSettings.h>
+#include <ModelWindowFactory.h>
 #include <MyPushButton.h>
 #include <TestHelpers.h>
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -334,6 +337,218 @@ TEST_F(WindowFixture, AboutShowsVersionsAndTheHardwareFromTheSettingsWindow)
     EXPECT_EQ(child<QLabel>(&about, "label")->text(), QString::fromUtf8("Cloudwright ：System32-Version v2.5.6_20240320"));
     about.displayHardwareVersion({"a", "b", "c"});
     EXPECT_EQ(child<QLabel>(&about, "label_FPGAProgramVersion_show")->text(), "a");
+}
+
+// ---- WD64S1 group -------------------------------------------------------------------------
+
+std::vector<unsigned char> wdDevicePacket()
+{
+    auto p = rkDevicePacket();
+    p[40] = 0, p[41] = 1;                                  // motor stopped
+    p[44] = 1, p[46] = 1, p[47] = 0x04, p[48] = 0xE2;      // PTP, phase lock on at 12.5
+    p[32] = 192, p[33] = 168, p[34] = 1, p[35] = 1;        // gateway
+    p[36] = 255, p[37] = 255, p[38] = 255, p[39] = 0;      // mask
+    p[130] = 0xAA, p[131] = 0x04, p[132] = 0xD2, p[133] = 0xFF, p[134] = 0xFF;
+    return p;
+}
+
+TEST_F(WindowFixture, Wd64s1FormFollowsTheType)
+{
+    struct Case {
+        int type;
+        int items;
+        bool phaseLock;
+    };
+    for (const Case c : {Case{15, 3, true}, Case{16, 3, true}, Case{17, 3, true}, Case{18, 8, false},
+                         Case{19, 3, false}, Case{20, 8, false}, Case{21, 8, false}}) {
+        InteractionMuchSet_WD64S1 window;
+        window.setLidarType(c.type, "GetLidarDataType_WD64S1_display_v2.5.6_20240320");
+        EXPECT_EQ(child<QComboBox>(&window, "comboBox_rotateSpeed")->count(), c.items) << c.type;
+        for (const char* name : {"lineEdit_PhaseAngleLocke", "comboBox_PhaseLockedStatus", "lineEdit_PhaseAngleLocke_diff",
+                                 "label_PhaseAngleLocke_diff"})
+            EXPECT_EQ(child<QWidget>(&window, name)->isHidden(), !c.phaseLock) << c.type << " " << name;
+        for (const char* name : {"lineEdit_NTP", "lineEdit_Hight_T_Stop", "lineEdit_Control_Panel_T",
+                                 "comboBox_Cover_Dirt_info", "lineEdit_Cover_Dirt_Energy"})
+            EXPECT_TRUE(child<QWidget>(&window, name)->isHidden()) << name;
+        EXPECT_FALSE(child<QWidget>(&window, "gBox_ReSetLidar")->isVisibleTo(&window));
+        EXPECT_EQ(window.logTypeName, window.displayName);
+    }
+}
+
+TEST_F(WindowFixture, Wd64s1DevicePacketFillsStatusAndHardwareList)
+{
+    InteractionMuchSet_WD64S1 window;
+    window.setLidarType(15, "GetLidarDataType_WD64S1_display_v2.5.6_20240320");
+    std::vector<QStringList> hardware;
+    QObject::connect(&window, &InteractionMuchSetInit::sendHardwareInfo,
+                     [&hardware](const QStringList& list) { hardware.push_back(list); });
+    auto device = wdDevicePacket();
+    device[80] = 0x06, device[81] = 0x66;
+    device[92] = 2;  // neither connected nor disconnected
+    device[78] = 0x53, device[79] = 0;
+    device[1202] = 0x20, device[1203] = 0x00;
+    window.onLidarDifoData(device.data());
+
+    EXPECT_EQ(child<QLineEdit>(&window, "lineEdit_APD_T_Left")->text(), "49.9756");
+    EXPECT_EQ(child<QLineEdit>(&window, "lineEdit_mac_addr")->text(), "00-1a-2b-3c-4d-5e");
+    EXPECT_EQ(child<QLineEdit>(&window, "lineEdit_Motor_State")->text(), "600");
+    EXPECT_EQ(child<QLineEdit>(&window, "lineEdit_GPS_Position_latitude")->text().size(), 11);
+    EXPECT_EQ(child<QComboBox>(&window, "comboBox_GPS_Status")->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(&window, "comboBox_PPS_Status")->currentIndex(), -1);
+    EXPECT_EQ(child<QLabel>(&window, "label_5v_Voltage")->text(), "0.9v_Voltage:");
+    EXPECT_EQ(child<QLabel>(&window, "label_launch_Voltage_Right")->text(), "5v_Voltage:");
+    EXPECT_EQ(child<QLineEdit>(&window, "lineEdit_Control_Panel_FPGA_T")->text(), "without");
+    ASSERT_EQ(hardware.size(), 1u);
+    const QStringList& list = hardware[0];
+    ASSERT_EQ(list.size(), 6);
+    EXPECT_EQ(list[5], cw::dialogs::fpgaVersionText(device.data()));
+    // Status only: the editable fields wait for a refresh.
+    EXPECT_TRUE(child<QLineEdit>(&window, "lineEdit_DefaultIP")->text().isEmpty());
+}
+
+TEST_F(WindowFixture, Wd64s1RefreshAndWriteRoundTheDevicePacket)
+{
+    InteractionMuchSet_WD64S1 window;
+    window.setLidarType(20, "GetLidarDataType_RK1W_C_display_v2.5.6_20240320");
+    auto device = wdDevicePacket();
+    device[8] = 0x02, device[9] = 0x4E;  // 590 rpm: the 40 Hz scan rate
+    device[44] = 2;                      // a time source this form does not know
+    refreshed(window, device);
+    auto* speed = child<QComboBox>(&window, "comboBox_rotateSpeed");
+    EXPECT_EQ(speed->currentText(), " 40 HZ");
+    EXPECT_EQ(child<QLineEdit>(&window, "lineEdit_Gateway")->text(), "192.168.1.1");
+    EXPECT_EQ(child<QLineEdit>(&window, "lineEdit_Subnet_Mask")->text(), "255.255.255.0");
+    EXPECT_EQ(child<QLineEdit>(&window, "lineEdit_NTP")->text(), cw::dialogs::dottedAddress(device.data() + 28));
+    EXPECT_EQ(child<QLineEdit>(&window, "lineEdit_PhaseAngleLocke")->text(), "12.5");
+    EXPECT_EQ(child<QComboBox>(&window, "comboBox")->currentIndex(), 1);
+    EXPECT_EQ(child<QComboBox>(&window, "comboBox_SoureSelection")->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(&window, "comboBox_SendInvalidData")->currentIndex(), 1);
+    EXPECT_DOUBLE_EQ(child<QDoubleSpinBox>(&window, "doubleSpinBox_SetMin_distanceValue")->value(), 12.34);
+    EXPECT_DOUBLE_EQ(child<QDoubleSpinBox>(&window, "doubleSpinBox_SetMax_distanceValue")->value(), 655.0);
+
+    speed->setCurrentText(" 240 HZ");
+    child<QComboBox>(&window, "comboBox")->setCurrentIndex(0);
+    window.onOK_Clicked();
+    EXPECT_EQ(boxTexts(), QStringList{"Tips|Setup completed"});
+    ASSERT_EQ(sends.sent.size(), 2u);
+    EXPECT_EQ(sends.sent[0].address, "192.168.1.200");
+    EXPECT_EQ(sends.sent[0].port, 2368);
+    EXPECT_EQ(sends.sent[1].bytes, sends.sent[0].bytes);
+
+    std::vector<uint8_t> expected(device.begin(), device.end());
+    const uint8_t header[8] = {0xAA, 0x00, 0xFF, 0x11, 0x22, 0x22, 0xAA, 0xAA};
+    std::copy(header, header + 8, expected.begin());
+    expected[8] = 0x0E, expected[9] = 0x10;
+    expected[40] = 0, expected[41] = 0;
+    std::fill(expected.begin() + 49, expected.begin() + 168, 0);
+    expected[130] = 0xAA, expected[131] = 0x04, expected[132] = 0xD2, expected[133] = 0xFF, expected[134] = 0xDC;
+    expected[1204] = 0x0F, expected[1205] = 0xF0;
+    EXPECT_EQ(sends.sent[0].bytes, expected);
+
+    const QString folder = root.dir.path() + "/NVLidar_Log/" + window.displayName + "/2024-03-20";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(WindowFixture, Wd64s1RefusesFieldsItCannotWrite)
+{
+    InteractionMuchSet_WD64S1 window;
+    window.setLidarType(15, "GetLidarDataType_WD64S1_display_v2.5.6_20240320");
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* text;            // nullptr: written, with these bytes zero
+        size_t zeroFrom, zeroTo;
+    };
+    const Case cases[] = {
+        {"lineEdit_Gateway", "192.168.1", "Please enter the full Gateway IP address!!", 0, 0},
+        {"lineEdit_Gateway", "192.168.1.256", "Please enter the full Gateway IP address!!", 0, 0},
+        {"lineEdit_Subnet_Mask", "255.255.x.0", "Please enter the full Subnet mask IP address!!", 0, 0},
+        {"lineEdit_PhaseAngleLocke", "655.36", "The phase lock angle must be a number from 0 to 655.35!", 0, 0},
+        {"lineEdit_PhaseAngleLocke", "-1", "The phase lock angle must be a number from 0 to 655.35!", 0, 0},
+        {"lineEdit_Gateway", "", nullptr, 32, 36},
+        {"lineEdit_PhaseAngleLocke", "", nullptr, 47, 49},
+    };
+    const auto device = wdDevicePacket();
+    for (const Case& c : cases) {
+        refreshed(window, device);
+        boxes.boxes.clear();
+        sends.sent.clear();
+        child<QLineEdit>(&window, c.field)->setText(c.typed);
+        window.onOK_Clicked();
+        ASSERT_EQ(boxes.boxes.size(), 1u) << c.typed;
+        if (c.text) {
+            EXPECT_EQ(boxes.boxes[0].title, "warning");
+            EXPECT_EQ(boxes.boxes[0].text, c.text) << c.typed;
+            EXPECT_TRUE(window.refreshDone) << c.typed;  // corrected and written without a new packet
+            EXPECT_TRUE(sends.sent.empty());
+        } else {
+            EXPECT_EQ(boxes.boxes[0].text, "Setup completed") << c.field;
+            ASSERT_EQ(sends.sent.size(), 2u);
+            const auto& bytes = sends.sent[0].bytes;
+            EXPECT_TRUE(std::all_of(bytes.begin() + c.zeroFrom, bytes.begin() + c.zeroTo, [](uint8_t b) { return b == 0; }))
+                << c.field;
+        }
+    }
+}
+
+TEST_F(WindowFixture, Wd64s1LanguageChangeKeepsEveryChoice)
+{
+    InteractionMuchSet_WD64S1 window;
+    window.setLidarType(15, "GetLidarDataType_WD64S1_display_v2.5.6_20240320");
+    window.setWindowTitle("InteractionMuchSet_GetLidarDataType_WD64S1");
+    const auto device = wdDevicePacket();
+    refreshed(window, device);
+    child<QComboBox>(&window, "comboBox_PhaseLockedStatus")->setCurrentIndex(0);
+    child<QDoubleSpinBox>(&window, "doubleSpinBox_SetMin_distanceValue")->setValue(3.5);
+    child<QComboBox>(&window, "comboBox_rotateSpeed")->setCurrentIndex(2);
+    child<QLineEdit>(&window, "Edit_ReSetIP")->setText("192.168.1.77");
+    window.retranslate();
+    EXPECT_EQ(child<QComboBox>(&window, "comboBox_SoureSelection")->currentIndex(), 1);
+    EXPECT_EQ(child<QComboBox>(&window, "comboBox_SendInvalidData")->currentIndex(), 1);
+    EXPECT_EQ(child<QComboBox>(&window, "comboBox")->currentIndex(), 1);
+    EXPECT_EQ(child<QComboBox>(&window, "comboBox_rotateSpeed")->count(), 3);
+    EXPECT_EQ(child<QLineEdit>(&window, "Edit_ReSetIP")->text(), "192.168.1.77");
+    EXPECT_EQ(window.windowTitle(), "InteractionMuchSet_GetLidarDataType_WD64S1");
+
+    window.onOK_Clicked();
+    ASSERT_EQ(sends.sent.size(), 2u);
+    const auto& c = sends.sent[0].bytes;
+    EXPECT_EQ(c[8], 0x04); EXPECT_EQ(c[9], 0xB0);
+    EXPECT_EQ(c[41], 1);
+    EXPECT_EQ(c[44], 1);
+    EXPECT_EQ(c[46], 0);
+    EXPECT_EQ(c[47], 0x04); EXPECT_EQ(c[48], 0xE2);
+    EXPECT_EQ(c[130], 0xAA);
+    EXPECT_EQ(c[131], 0x01); EXPECT_EQ(c[132], 0x5E);
+}
+
+TEST_F(WindowFixture, Wd64s1FactoryResetClearsGatewayAndMask)
+{
+    InteractionMuchSet_WD64S1 window;
+    window.setLidarType(18, "GetLidarDataType_RK1W_display_v2.5.6_20240320");
+    window.onSendCode(g_FactoryResetCode);
+    auto* group = child<QGroupBox>(&window, "gBox_ReSetLidar");
+    EXPECT_TRUE(group->isVisibleTo(&window));
+    const auto device = wdDevicePacket();
+    window.onLidarDifoData(device.data());
+    child<QPushButton>(&window, "Btn_Reset")->click();
+    ASSERT_EQ(sends.sent.size(), 1u);
+    EXPECT_EQ(sends.sent[0].address, "192.168.1.200");
+    const auto& reset = sends.sent[0].bytes;
+    EXPECT_TRUE(std::all_of(reset.begin() + 32, reset.begin() + 40, [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(std::all_of(reset.begin() + 160, reset.begin() + 168, [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(reset[44], device[44]);
+    EXPECT_EQ(boxTexts().last(), "Tips|Reset completed !");
+    EXPECT_FALSE(group->isVisibleTo(&window));
+}
+
+TEST(ModelWindowsTest, Wd64s1GroupGetsItsSettingsWindowOnly)
+{
+    const ModelWindows windows = createModelWindows(LidarWindowSet::WD64S1, true);
+    EXPECT_NE(dynamic_cast<InteractionMuchSet_WD64S1*>(windows.settings), nullptr);
+    EXPECT_EQ(windows.advanced, nullptr);
+    EXPECT_EQ(windows.about, nullptr);
+    delete windows.settings;
 }
 
 }  // namespace
