@@ -11,6 +11,10 @@ public:
     explicit AccuracyTest_NV(QWidget* parent = nullptr) : QWidget(parent) {}
     bool isTesting() const { return m_bTesting; }  // set by the form's three test buttons
     void setAngleRange(QVector<int> angles) { m_Angles = angles; }
+    const QVector<int>& angleRange() const { return m_Angles; }
+    // The picked angle window in degrees, unrounded.
+    void setAngleWindow(float hMin, float hMax, float vMin, float vMax) { m_AngleWindow = {hMin, hMax, vMin, vMax}; }
+    const QVector<float>& angleWindow() const { return m_AngleWindow; }
 
 public slots:
     void AccuracyTestbegin(pcl::PointCloud<PointInfo>::Ptr LidarDataValue, int Control)
@@ -22,5 +26,6 @@ public slots:
 private:
     bool m_bTesting = false;
     QVector<int> m_Angles;
+    QVector<float> m_AngleWindow;
     pcl::PointCloud<PointInfo>::Ptr m_LastFrame;
 };

@@ -5,8 +5,10 @@
 #include <PointInfo.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QVTKOpenGLNativeWidget;
 namespace pcl::visualization {
@@ -52,6 +54,30 @@ public:
     // ids, and nothing else, so later adds under the same ids succeed.
     void removeAllItems();
 
+    // Picking, delivered by PCL in the GUI thread from this view's interactor. The area
+    // pick gives the picked indices per cloud id; the point pick gives index -1 when
+    // nothing was hit.
+    using AreaPickHandler = std::function<void(const std::map<std::string, std::vector<int>>& indicesByCloud)>;
+    void setAreaPickHandler(AreaPickHandler handler);
+    void setPointPickHandler(std::function<void(int index, Vec3 position)> handler);
+    // The world position under the interactor's last event position (any rendered surface).
+    Vec3 worldPointAtEvent();
+
+    // Shapes and texts; colours are 0..1 per component.
+    void addLine(const std::string& id, Vec3 from, Vec3 to, Vec3 rgb, double opacity = 1.0);
+    void addText3D(const std::string& id, const std::string& text, Vec3 position, double scale, Vec3 rgb);
+    // Adds a 2D text or, when the id exists, replaces its text and place.
+    void showText2D(const std::string& id, const std::string& text, int x, int y, int fontSize, Vec3 rgb);
+    void removeShape(const std::string& id);
+    void removeText3D(const std::string& id);
+    void removeAllShapes();
+    // A wireframe circle in the x-y plane: a plain actor of the renderer, which only
+    // removeAllActors takes away again.
+    void addCircle(double radius, Vec3 centre, Vec3 rgb);
+    // Every 3D actor of the first renderer, tracked or not (the ids stay known to the visualiser).
+    void removeAllActors();
+    void setParallelProjection(bool on);
+
     void setCamera(Vec3 position, Vec3 focalPoint, Vec3 up);
     void resetCamera();
     void updateCamera();
@@ -64,4 +90,6 @@ private:
     struct AxesMarker;
     std::unique_ptr<AxesMarker> m_AxesMarker;
     std::function<void(char key)> m_KeyHandler;
+    AreaPickHandler m_AreaPickHandler;
+    std::function<void(int index, Vec3 position)> m_PointPickHandler;
 };

@@ -11,6 +11,7 @@
 #include "NetWorkAdapterView.h"
 #include "OffLineClass.h"
 #include "PointDetectioRate.h"
+#include "QLaserSelectionMuch.h"
 #include "ProgramSettings.h"
 #include "RepAccuracy.h"
 #include "SaveData.h"
@@ -89,8 +90,12 @@ manwindow::manwindow(QWidget* parent)
     m_pIntegration = new LidarIntegration();
     m_pIntegration->m_bRestrictedMode = buildSwitches().restricted;
     createChildren();
+    setupBenchControls();
     applyUiDefaults();
+    resetPointTables();
+    connectPointTables();
     initUiConnections();
+    initViewInteraction();
     m_StatisticsThread.start([this] { statisticsPass(); });
 }
 
@@ -98,6 +103,8 @@ manwindow::~manwindow()
 {
     // The statistics thread reads this window's frame state: join it before anything goes.
     m_StatisticsThread.stop();
+    delete m_pLaserSelection;
+    m_pLaserSelection = nullptr;
     // A live driver keeps calling into the relay from its threads; end it with the window.
     if (m_bLidarRunning)
         m_pIntegration->stoptRun();
@@ -331,6 +338,7 @@ void manwindow::retranslateAll()
     retranslateMainForm();
     m_pNetWorkAdapterView->retranslate();
     m_pOffLine->retranslate();
+    m_pLaserSelection->retranslate();
     m_pSaveData->retranslate();
     m_pSelectLidar->retranslate();
     m_pSelectSaveDataPacket->retranslate();
@@ -395,6 +403,8 @@ void manwindow::getLidarType(QString typeName)
 
     m_FrameRing.setIndex(0);
     m_pSaveData->setGroupSize(4);
+    m_pLaserSelection->setResetPending();
+    m_pLaserSelection->setGroupSize(4);
     ui->toolButton_Channel->setVisible(!typeName.contains(QLatin1String("RK1W")));
     if (!switches.restricted && (typeName.contains(QLatin1String("NV_")) || typeName.contains(QLatin1String("PD06"))))
         ui->toolButton_PointDetectioRate->show();
@@ -407,6 +417,7 @@ void manwindow::getLidarType(QString typeName)
         for (int column : {0, 2, 3, 6, 7, 8})
             ui->tableView->setColumnHidden(column, true);
     }
+    resetPointTables();
     resetLogs();
 
     const unsigned dataPort = ui->lineEdit_DataPort->text().toUInt();
@@ -424,12 +435,14 @@ void manwindow::getLidarType(QString typeName)
     emit setGridText3D(m_pIntegration->m_SelectShowXY);
     g_LidarTypeLineNumber = m_pIntegration->m_ChannelCount;
     m_pSaveData->setGroupSize(m_pIntegration->m_ChannelGroupSize);
+    m_pLaserSelection->setGroupSize(m_pIntegration->m_ChannelGroupSize);
     ui->doubleSpinBox_minAngle->setMinimum(m_pIntegration->m_HAngleMin);
     ui->doubleSpinBox_minAngle->setValue(m_pIntegration->m_HAngleMin);
     ui->doubleSpinBox_maxAngle->setMaximum(m_pIntegration->m_HAngleMax);
     ui->doubleSpinBox_maxAngle->setValue(m_pIntegration->m_HAngleMax);
     m_pSaveData->setHAngleLimits(m_pIntegration->m_HAngleMin, m_pIntegration->m_HAngleMax);
     m_pSaveData->setChannelCount(m_pIntegration->m_ChannelCount);
+    m_pLaserSelection->setChannelCount(g_LidarTypeLineNumber);
 
     if (ui->comboBox_Colornbar->count() > 0 && m_pIntegration->m_bColorbarSupported) {
         ui->comboBox_Colornbar->show();
@@ -729,16 +742,6 @@ void manwindow::CalculateMuch(Cloud::Ptr all, Cloud::Ptr model, Cloud::Ptr selec
         m_pView->addColourCloud("clicked_points_select", m_CurrentFrame, kSelectionColour, kOverlayPointSize);
     }
     drawAccuracyCloud();
-}
-
-void manwindow::statisticsPass()
-{
-    if (!m_bTableFrameReady.load())
-        return;
-    // The point table and per-channel statistics are computed from m_TableFrame here; the
-    // results reach the table models through the GUI thread.
-    m_TableFrame.reset();
-    m_bTableFrameReady.store(false);
 }
 
 // ---- logs ----------------------------------------------------------------------------

@@ -4,6 +4,9 @@
 // message logs.
 #include "FrameRing.h"
 #include "NumberedLog.h"
+#include "PickGeometry.h"
+#include "PointAsix.h"
+#include "PointStatistics.h"
 #include "StatisticsThread.h"
 
 #include <PointInfo.h>
@@ -12,7 +15,10 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <atomic>
+#include <map>
+#include <vector>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -28,7 +34,9 @@ class CloudView;
 class LidarIntegration;
 class NetWorkAdapterView;
 class OffLineClass;
+class PointAnalysisDlg;
 class PointDetectioRate;
+class QLaserSelectionMuch;
 class QLabel;
 class QSettings;
 class QStringListModel;
@@ -37,6 +45,8 @@ class QTranslator;
 class RepAccuracy;
 class SaveData;
 class SelectLidar;
+class SelectPointRange;
+class SetMeasurementGrid;
 class selectSaveDataPacket;
 
 class manwindow : public QMainWindow {
@@ -68,6 +78,7 @@ signals:
     void sendRepAClear();
     void SendAccuracyTestbegin(pcl::PointCloud<PointInfo>::Ptr, int);
     void sendStartSaveDataSignal(QVector<int> PointCount, bool mIs400_Or_320);
+    void Sig_PointAnalysis(PointAsix point, int nPoint);
 
 public slots:
     void onConnect();
@@ -83,6 +94,29 @@ public slots:
     void getPointDetectioRateSolt(bool start);
     void toggleLeftPointList();
     void toggleRightPointList();
+    // View interaction: area pick, range form, measurement grid, point analysis.
+    void SelectPoints();
+    void SelectPointsRange();
+    void changeSelectPointRange();
+    void MeasurementGrid();
+    void getMeasurementGrid(float GridX, float GridY, float GridZ, int GridNumberValue, int UnitIntValue,
+                            QString UnitStrValue, int ShowGridD);
+    void closeGrid();
+    void rotatedGrid_UP();
+    void rotatedGrid_DW();
+    void redrawGrid();
+    void onShowPointAnalysisDlg(bool on);
+    void onQuitPointAnalysis();
+
+public:
+    // The hover read-out of a replayed frame: distance and horizontal angle under the pointer.
+    void showHoverReadout();
+    bool isAreaSelectMode() const { return m_bAreaSelectMode; }
+    bool isGridShown() const { return m_bGridShown; }
+    int gridAngle() const { return m_GridAngle; }
+    pick::CropBounds cropBox() const;
+    bool isCropEnabled() const { return m_bCropEnable.load(); }
+    const Cloud::Ptr& currentFrame() const { return m_CurrentFrame; }
 
 private slots:
     void CalculateMuch(pcl::PointCloud<PointInfo>::Ptr all, pcl::PointCloud<PointInfo>::Ptr selection, int stackCount,
@@ -94,6 +128,18 @@ private slots:
     void showErrorMessage(std::string Mess, int g_Value);
     void stopLidarDemo();
     void LanguageSelection(const QString& typeName);
+    // Bench launchers, settings windows and view settings forwarded to the driver.
+    void OnSettingShow();
+    void OnAdvancedParamSetShow();
+    void OnRGB_Type();
+    void OnColorbarFile_Type();
+    void OnHangleRange();
+    void OnChannelShow();
+    void OnAirReturn_Mode();
+    void OnCancelRecord();
+    void OnSaveDataShow();
+    void onChannelSelectValue(const int* values);
+    void onGetPointCloutPlay_PCD(pcl::PointCloud<PointInfo>::Ptr mPointCloud);
 
 private:
     void applyBuildSwitches();
@@ -109,7 +155,34 @@ private:
     void showLog(const NumberedLog& log, QStringListModel* model, class QListView* view);
     void resetLogs();
     void onViewerKey(char key);
+    // View interaction (picking, area selection, grid); defined in manwindowInteraction.cpp.
+    void initViewInteraction();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void onAreaPicked(const std::map<std::string, std::vector<int>>& indicesByCloud);
+    void onPointPicked(int index, double x, double y, double z);
+    bool leaveAreaSelection();
+    void toggleAreaSelectionKey();
+    bool isDisplayFrozen() const;
+    void reshowFrame(bool full);
+    void clearMeasurement();
+    void addMeasurePoint(const pick::Point3& point, int pointSize);
+    void drawMeasuredPair(double textScale);
+    void removeGridAndReshow();
+    void drawGrid();
+    void handAngleWindowToBenches(double averageDistance);
+    // Point table and statistics: the thread's pass and its hand-over to the GUI thread.
+    void resetPointTables();
     void statisticsPass();
+    void showPointTables(const PointTables& tables);
+    void sortShownPoints(int sortKey);
+    void onReflectivityParam(float minHangle, float maxHangle, int id, int count);
+    void connectPointTables();
+    // Launchers of the benches and the small slots; benches stay in their own windows.
+    void setupBenchControls();
+    void writeCropBox(const pick::CropBounds& box);
+    void onRepAccuracyShow();
+    void onTestFormsShow();
+    void onRepAccuracyFinish();
     // The steps every frame handler starts with; false when the frame is dropped.
     bool admitFrame();
     // Queues the frame (or the merged stack) for recording; a new merged cloud afterwards.
@@ -148,6 +221,8 @@ private:
     AccuracyTest* m_pAccuracyTest = nullptr;
     RepAccuracy* m_pRepAccuracy = nullptr;
     PointDetectioRate* m_pPointDetectioRate = nullptr;
+    QLaserSelectionMuch* m_pLaserSelection = nullptr;
+    int m_EchoMode = 0;
 
     // Frame state (GUI thread, except where atomic).
     Cloud::Ptr m_CurrentFrame;
@@ -165,7 +240,30 @@ private:
     } m_CropBox;
     std::atomic<int> m_TestMode{-1};
     Cloud::Ptr m_AccuracyCloud;
+    // Guarded by m_TableMutex: the statistics of the last pass, the listed points and the
+    // reflectivity collection's parameters and values.
+    ChannelStatistics m_ChannelStats;
+    QVector<PointInfo> m_ShownPoints;
+    ReflectivityCollection m_Reflectivity;
+    std::atomic<int> m_SortKey{SortByHAngle};
     StatisticsThread m_StatisticsThread;
+
+    // View interaction state (GUI thread).
+    bool m_bAreaSelectMode = false;
+    std::vector<int> m_PickedIndices;
+    bool isRunPoint = false;       // the view ran when the selection began; the pick resumes it
+    bool m_bPickResumed = false;
+    bool m_bHoverReadout = false;
+    bool m_bPointAnalysisMode = false;
+    Cloud::Ptr m_MeasureCloud;
+    std::array<pick::Point3, 2> m_MeasurePoints;
+    int m_MeasureCount = 0;
+    bool m_bGridShown = false;
+    int m_GridAngle = 0;
+    pick::GridParameters m_Grid;
+    PointAnalysisDlg* m_pPointAnalysisDlg = nullptr;
+    SelectPointRange* m_pSelectPointRange = nullptr;
+    SetMeasurementGrid* m_pSetMeasurementGrid = nullptr;
 
     // Recording hand-off (the writer threads take from these queues).
     bool m_bSaveCsv = false;

@@ -1,5 +1,12 @@
 #include "AppTestSupport.h"
 
+#include <CloudView.h>
+#include <manwindow.h>
+
+#include <QVTKOpenGLNativeWidget.h>
+#include <vtkCommand.h>
+#include <vtkRenderWindowInteractor.h>
+
 #include <QFile>
 #include <QTextStream>
 
@@ -17,6 +24,25 @@ void setDisplayAvailable(bool available)
 bool displayAvailable()
 {
     return g_DisplayAvailable;
+}
+
+void dragRubberBand(manwindow& window, double x0, double y0, double x1, double y1)
+{
+    auto* screen = window.findChild<QVTKOpenGLNativeWidget*>(QStringLiteral("screen"));
+    window.cloudView().render();
+    QCoreApplication::processEvents();
+    vtkRenderWindowInteractor* interactor = screen->interactor();
+    const int* size = interactor->GetSize();
+    const auto at = [&](double fx, double fy) {
+        interactor->SetEventInformation(static_cast<int>(fx * (size[0] - 1)), static_cast<int>(fy * (size[1] - 1)), 0,
+                                        0);
+    };
+    at(x0, y0);
+    interactor->InvokeEvent(vtkCommand::LeftButtonPressEvent, nullptr);
+    at(x1, y1);
+    interactor->InvokeEvent(vtkCommand::MouseMoveEvent, nullptr);
+    interactor->InvokeEvent(vtkCommand::LeftButtonReleaseEvent, nullptr);
+    QCoreApplication::processEvents();
 }
 
 bool waitFor(const std::function<bool()>& condition, int limitMs)

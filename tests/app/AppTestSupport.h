@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+class manwindow;
+
 namespace apptest {
 
 void setDisplayAvailable(bool available);
@@ -26,6 +28,11 @@ bool displayAvailable();
 
 // Runs the event loop until the condition holds or the time is up.
 bool waitFor(const std::function<bool()>& condition, int limitMs = 5000);
+
+// Drags a rubber band from one corner to the other in the window's 3D view, in fractions
+// of the view's size (0,0 bottom left), as the user's mouse would, through our own VTK
+// interactor.
+void dragRubberBand(manwindow& window, double x0, double y0, double x1, double y1);
 
 // While alive, the long waits of the drivers (stop grace, send pauses) return at once.
 class NoLongWaits {

@@ -181,6 +181,53 @@ TEST(LiveView, ConnectShowsFramesAndDisconnectStopsTheDriver)
     EXPECT_EQ(window.windowTitle(), "Lidar Viewer_v2.5.6_202405");
 }
 
+TEST(LiveView, AreaPickMakesTheNextFramesCarryTheBoxPointsAsCloudOne)
+{
+    REQUIRE_DISPLAY();
+    LiveWindow live;
+    manwindow& window = *live.window;
+    window.findChild<QComboBox*>(QStringLiteral("comboBox_View"))->setCurrentIndex(1);
+    window.onConnect();
+    ASSERT_TRUE(window.isLidarRunning());
+    Sender sender(live.dataPort);
+    ASSERT_TRUE(apptest::waitFor([&] {
+        sender.sendFrame(100);
+        return !window.frameRing()[0]->empty();
+    }));
+    EXPECT_TRUE(window.currentFrame()->empty()) << "no box yet, so cloud 1 is empty";
+
+    window.SelectPoints();
+    apptest::dragRubberBand(window, 0, 0, 1, 1);
+    ASSERT_TRUE(window.isCropEnabled()) << "the pick must have taken shown points";
+    const pick::CropBounds box = window.cropBox();
+    const auto inBox = [&](const PointInfo& p) {
+        return p.x >= box.xMin && p.x <= box.xMax && p.y >= box.yMin && p.y <= box.yMax && p.z >= box.zMin &&
+               p.z <= box.zMax;
+    };
+
+    // Every frame the driver sends from now on carries the points inside the box as cloud 1.
+    // The frame running when the box arrived holds only its later points: take the next one.
+    ASSERT_TRUE(apptest::waitFor([&] {
+        sender.sendFrame(100);
+        return !window.currentFrame()->empty();
+    }));
+    const auto firstWithBox = window.currentFrame();
+    ASSERT_TRUE(apptest::waitFor([&] {
+        sender.sendFrame(100);
+        return window.currentFrame() != firstWithBox && !window.currentFrame()->empty();
+    }));
+    const auto all = window.frameRing()[0];
+    const auto selection = window.currentFrame();
+    size_t inside = 0;
+    for (const PointInfo& p : *all)
+        inside += inBox(p) ? 1 : 0;
+    for (const PointInfo& p : *selection)
+        EXPECT_TRUE(inBox(p)) << p.x << "," << p.y << "," << p.z;
+    EXPECT_GT(inside, 0u);
+    EXPECT_EQ(selection->size(), inside) << "the sender plays the same frame every time";
+    window.onDisconnect();
+}
+
 // Frames straight into the handler, as the relay delivers them.
 using Cloud = pcl::PointCloud<PointInfo>;
 

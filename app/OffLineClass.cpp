@@ -1,0 +1,484 @@
+#include "OffLineClass.h"
+
+#include "ProgramSettings.h"
+#include "UiSeams.h"
+#include "selectSaveDataPacket.h"
+#include "ui_OffLineClass.h"
+
+#include <LidarIntegration.h>
+#include <PcapFrameIndex.h>
+#include <PcapPlaybackWorker.h>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QProgressDialog>
+
+#include <Sleep.h>
+#include <pcl/io/pcd_io.h>
+
+#include <utility>
+
+namespace {
+
+const char* const kImages = ":/image/Resources/images/";
+
+QIcon picture(const char* name) { return QIcon(QString(kImages) + name); }
+
+OffLineClass::SourceChooser& sourceChooser()
+{
+    static OffLineClass::SourceChooser chooser = [](QWidget* parent, OffLineClass::SourceKind kind) {
+        if (kind == OffLineClass::SourceKind::PcdFolder)
+            return QFileDialog::getExistingDirectory(parent, OffLineClass::tr("Open PCD File..."), QString());
+        return QFileDialog::getOpenFileName(parent, OffLineClass::tr("WireSharkCaptureFile"), QString(),
+                                            "Supported Files (*.pcap)", nullptr, QFileDialog::DontUseNativeDialog);
+    };
+    return chooser;
+}
+
+// The modal progress of an open; its value moves as the walk or the load goes on.
+void setUpLoadProgress(QProgressDialog& dialog, const QString& title, Qt::WindowFlags extraButtons)
+{
+    dialog.setWindowTitle(title);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | extraButtons);
+    dialog.setFixedWidth(300);
+    dialog.setMinimumDuration(5);
+    dialog.setAutoReset(false);
+    dialog.setAutoClose(false);
+    dialog.setWindowIcon(QIcon(QString(kImages) + "NVAppLogo.jpg"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+}
+
+QString chooseSource(QWidget* parent, OffLineClass::SourceKind kind)
+{
+    const QString path = sourceChooser() ? sourceChooser()(parent, kind) : QString();
+    QCoreApplication::processEvents();
+    return path;
+}
+
+}  // namespace
+
+OffLineClass::SourceChooser OffLineClass::setSourceChooser(SourceChooser chooser)
+{
+    return std::exchange(sourceChooser(), std::move(chooser));
+}
+
+OffLineClass::OffLineClass(QWidget* parent)
+    : QWidget(parent), ui(new Ui::OffLineClass), m_PacketChooser(new selectSaveDataPacket())
+{
+    ui->setupUi(this);
+    connect(ui->toolButton_OpenPacket, SIGNAL(clicked()), this, SLOT(onOpenPacket()));
+    connect(ui->toolButton_Play, SIGNAL(clicked()), this, SLOT(onPlay()));
+    connect(ui->toolButton_SeekBackward, SIGNAL(clicked()), this, SLOT(onSeekBackward()));
+    connect(ui->toolButton_SeekForward, SIGNAL(clicked()), this, SLOT(onSeekForward()));
+    connect(ui->toolButton_GoToEnd, SIGNAL(clicked()), this, SLOT(onSeekGoToEnd()));
+    connect(ui->checkBox_round, SIGNAL(stateChanged(int)), this, SLOT(onSeekRound(int)));
+    connect(ui->comboBox_PlaySpeed, SIGNAL(currentIndexChanged(int)), this, SLOT(onPlaySpeed(int)));
+    connect(ui->toolButton_PcapToPcd, SIGNAL(clicked()), this, SLOT(onTbn_PcapToPcd_Slot()));
+    // The worker emits these on its own thread: they arrive queued on the GUI thread.
+    connect(this, SIGNAL(SendFileTotleLength(long)), this, SLOT(getTotleLength(long)));
+    connect(this, SIGNAL(SendProgressValue(int, int)), this, SLOT(updateProgress(int, int)));
+    connect(this, SIGNAL(sendFinish(bool)), this, SLOT(onFinish(bool)));
+    connect(m_PacketChooser, SIGNAL(SendSelectType(int, int)), this, SLOT(getSelectPacketType(int, int)),
+            Qt::UniqueConnection);
+    connect(this, SIGNAL(SendReadPCD_Result(bool, int, int)), this, SLOT(getReadPCD_Result(bool, int, int)),
+            Qt::UniqueConnection);
+
+    ui->toolButton_OpenPacket->setEnabled(true);
+    ui->toolButton_Play->setEnabled(false);
+    setStepControlsEnabled(false);
+    setPcapToPcdEnabled(false);
+    m_Control.speedIndex = ui->comboBox_PlaySpeed->currentIndex();
+}
+
+OffLineClass::~OffLineClass()
+{
+    endPlayback();
+    joinWorker();
+    m_bPcdLoadCancelled = true;
+    joinPcdLoader();
+    delete m_PcdProgressDialog;
+    delete m_PacketChooser;
+    delete ui;
+}
+
+bool OffLineClass::isOpenEnabled() const { return ui->toolButton_OpenPacket->isEnabled(); }
+
+void OffLineClass::setStepControlsEnabled(bool enabled)
+{
+    ui->toolButton_GoToEnd->setEnabled(enabled);
+    ui->toolButton_SeekForward->setEnabled(enabled);
+    ui->toolButton_SeekBackward->setEnabled(enabled);
+}
+
+void OffLineClass::setPcapToPcdEnabled(bool enabled)
+{
+    ui->toolButton_PcapToPcd->setEnabled(enabled);
+    ui->toolButton_PcapToPcd->setChecked(false);
+}
+
+void OffLineClass::showCount(int frame, int total)
+{
+    ui->Slider_Frame->setValue(frame);
+    ui->label_Count->setText(QString("%1/%2").arg(frame).arg(total));
+}
+
+void OffLineClass::setConverting(bool converting)
+{
+    m_bConverting = converting;
+    setEnabled(!converting);
+}
+
+void OffLineClass::retranslate()
+{
+    // The form's texts come back with the translation; the counter keeps what it shows.
+    const QString count = ui->label_Count->text();
+    ui->retranslateUi(this);
+    ui->label_Count->setText(count);
+    ui->comboBox_PlaySpeed->setCurrentIndex(2);
+}
+
+void OffLineClass::onOpenPacket()
+{
+    setPcapToPcdEnabled(false);
+    m_PacketChooser->showOpenChoices();
+    m_PacketChooser->show();
+    m_PacketChooser->retranslate();
+}
+
+void OffLineClass::getSelectPacketType(int selectPacketType, int)
+{
+    // A pcap file is opened through the main window, which first chooses the model that
+    // decodes it and then calls OpenOffLine.
+    if (selectPacketType == 0) {
+        // Cleared first: with one configured model the main window opens the file inside the emit.
+        m_bPcdMode = false;
+        emit sendLidarStop();
+    } else if (selectPacketType == 1) {
+        m_bPcdMode = true;
+        OpenOffLine();
+    }
+    m_PacketChooser->close();
+}
+
+bool OffLineClass::OpenOffLine()
+{
+    ui->toolButton_Play->setEnabled(false);
+    setStepControlsEnabled(false);
+    // The reader is not closed under a running worker.
+    m_Player.requestStop();
+    joinWorker();
+    m_PcapReader.close();
+    m_FrameCount = 0;
+    m_Player.opened(0, m_bPcdMode);
+    m_bOpenedOnce = true;
+    m_bLocked = false;
+    if (m_bPcdMode) {
+        const bool loading = openPcdFolder();
+        setPcapToPcdEnabled(false);
+        return loading;
+    }
+    if (!openPcapFile())
+        return false;
+    m_Player.opened(m_FrameCount, false);
+    ui->toolButton_Play->setEnabled(true);
+    setPcapToPcdEnabled(true);
+    return true;
+}
+
+bool OffLineClass::openPcapFile()
+{
+    const QString path = chooseSource(this, SourceKind::PcapFile);
+    m_PcapFilePath = path;
+    if (path.isEmpty())
+        return false;
+
+    const int family = g_LidarDataType;
+    QProgressDialog progress(tr("Opening file..."), "Cancel", 0,
+                             cw::playback::estimatedRecordCount(uint64_t(QFileInfo(path).size()), family), this);
+    setUpLoadProgress(progress, tr("Please wait a moment"), Qt::WindowCloseButtonHint);
+
+    const auto index = cw::playback::indexPcapFrames(
+        QFile::encodeName(path).toStdString(), family, g_LidarTypeName.toStdString(), [&progress](int value) {
+            progress.setValue(value);
+            return !progress.wasCanceled();
+        });
+    progress.close();
+    if (index.cancelled)
+        return false;
+    if (!index.ok || !m_PcapReader.open(QFile::encodeName(path).toStdString())) {
+        const std::string why = index.ok ? m_PcapReader.errorMessage() : index.message;
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("warning"), QString::fromStdString(why));
+        return false;
+    }
+    if (!index.message.empty())
+        qDebug() << "OffLineClass:" << QString::fromStdString(index.message);
+    m_FrameCount = index.frameCount;
+    qDebug() << "i_FrameSize = " << m_FrameCount;
+    emit SendFileTotleLength(m_FrameCount);
+    return true;
+}
+
+void OffLineClass::onPlay()
+{
+    if (!m_bPcdMode)
+        ui->Slider_Frame->setRange(0, m_FrameCount);
+    using Result = cw::playback::PlayerState::PlayResult;
+    const Result result = m_Player.play([this] { startWorker(); });
+    if (result == Result::EmptyFile) {
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("warning"), tr("The Pcap file is Empty"));
+        return;
+    }
+    setPcapToPcdEnabled(false);
+    ui->toolButton_Play->setIcon(picture(result == Result::Paused ? "Play.png" : "Pause.png"));
+    ui->toolButton_Play->setEnabled(true);
+    setStepControlsEnabled(true);
+    ui->toolButton_OpenPacket->setEnabled(false);
+}
+
+void OffLineClass::startWorker()
+{
+    joinWorker();
+    m_Control.speedIndex = ui->comboBox_PlaySpeed->currentIndex();
+    if (m_bPcdMode) {
+        m_Worker = std::thread([this] { playPcdThread(); });
+        return;
+    }
+    LidarIntegration* integration = m_Integration;
+    cw::playback::DatagramSink sink = [integration](unsigned char* packet, unsigned short length,
+                                                    _LidarDataType type, bool end, int index) {
+        if (integration)
+            integration->getOffLineData(packet, length, type, end, index);
+    };
+    cw::playback::PlaybackEvents events{[this](bool finished) { emit sendFinish(finished); },
+                                        [this](int position, int frame) { emit SendProgressValue(position, frame); }};
+    m_Worker = std::thread([this, family = g_LidarDataType, typeName = g_LidarTypeName.toStdString(),
+                            sink = std::move(sink), events = std::move(events)] {
+        cw::playback::PcapPlaybackWorker(m_PcapReader, m_Control, family, typeName, sink, events).run();
+    });
+}
+
+void OffLineClass::joinWorker()
+{
+    if (m_Worker.joinable())
+        m_Worker.join();
+}
+
+void OffLineClass::endPlayback()
+{
+    ui->checkBox_round->setChecked(false);
+    m_Player.requestStop();
+}
+
+void OffLineClass::onSeekBackward() { m_Player.stepBackward(); }
+
+void OffLineClass::onSeekForward() { m_Player.stepForward(); }
+
+void OffLineClass::onSeekGoToEnd()
+{
+    m_Player.stop();
+    ui->checkBox_round->setChecked(false);
+}
+
+void OffLineClass::onSeekRound(int state) { m_Player.setLooping(state != 0); }
+
+void OffLineClass::onPlaySpeed(int) { m_Control.speedIndex = ui->comboBox_PlaySpeed->currentIndex(); }
+
+void OffLineClass::onFinish(bool finished)
+{
+    if (!finished)
+        return;
+    // The worker's last act was this signal; its thread is about to return.
+    joinWorker();
+    const bool loop = m_Player.finished();
+    setStepControlsEnabled(false);
+    ui->toolButton_Play->setIcon(picture("Play.png"));
+    ui->toolButton_SeekForward->setIcon(picture("Seekforward.png"));
+    ui->toolButton_SeekBackward->setIcon(picture("Seekbackward.png"));
+    showCount(0, m_FrameCount);
+    if (m_bLocked)
+        return;  // a live run owns the driver until Disconnect
+    ui->toolButton_OpenPacket->setEnabled(true);
+    if (!m_bPcdMode)
+        setPcapToPcdEnabled(true);
+    if (loop)
+        onPlay();
+}
+
+void OffLineClass::getTotleLength(long length)
+{
+    ui->Slider_Frame->setRange(0, int(length));
+    ui->Slider_Frame->setPageStep(1);
+    m_Control.currentFrame = 0;
+    m_TotalLength = int(length);
+    showCount(0, m_TotalLength);
+}
+
+void OffLineClass::updateProgress(int, int frameCount) { showCount(frameCount, m_TotalLength); }
+
+void OffLineClass::setPlayerLocked(bool openEnabled)
+{
+    m_bLocked = !openEnabled;
+    ui->toolButton_OpenPacket->setEnabled(openEnabled);
+    endPlayback();
+    ui->toolButton_Play->setEnabled(false);
+    setStepControlsEnabled(false);
+}
+
+void OffLineClass::requestStop() { endPlayback(); }
+
+void OffLineClass::onTbn_PcapToPcd_Slot()
+{
+    setConverting(true);
+    m_bPcdRecordAccepted = false;
+    // Direct connection: the main window has set up (or refused) the recording on return.
+    emit SendSelectType(1, m_FrameCount);
+    if (m_bPcdRecordAccepted) {
+        m_bPcdMode = false;
+        onPlay();
+        return;
+    }
+    setConverting(false);
+    setPcapToPcdEnabled(true);
+}
+
+bool OffLineClass::openPcdFolder()
+{
+    m_PcdFolder = chooseSource(this, SourceKind::PcdFolder);
+    if (m_PcdFolder.isEmpty())
+        return false;
+    // Name order, case-sensitive: the recorder's names sort in recording order.
+    m_PcdFileNames = QDir(m_PcdFolder).entryList({"*.pcd"}, QDir::Files | QDir::Readable, QDir::Name);
+    m_FrameCount = 0;
+    joinPcdLoader();
+    m_PcdClouds.clear();
+    delete m_PcdProgressDialog;
+
+    m_PcdProgressDialog = new QProgressDialog(tr("Opening PCD file..."), "Cancel", 0, m_PcdFileNames.size(), this);
+    connect(m_PcdProgressDialog, SIGNAL(canceled()), this, SLOT(getProgDlgCanceled()));
+    setUpLoadProgress(*m_PcdProgressDialog, tr("Opening PCD file... Please wait a moment..."), {});
+
+    m_bPcdLoadCancelled = false;
+    ui->toolButton_OpenPacket->setEnabled(false);
+    m_PcdLoader = std::thread([this, folder = m_PcdFolder, names = m_PcdFileNames] {
+        loadPcdFilesThread(folder, names);
+    });
+    return true;
+}
+
+void OffLineClass::loadPcdFilesThread(const QString& folder, const QStringList& names)
+{
+    constexpr int kCancelled = 99;
+    int code = 0;
+    for (int i = 0; i < names.size(); ++i) {
+        if (m_bPcdLoadCancelled) {
+            code = kCancelled;
+            break;
+        }
+        loadPcdFile(QFile::encodeName(folder + "/" + names[i]).toStdString());
+        if (m_bPcdLoadCancelled) {
+            code = kCancelled;
+            break;
+        }
+        emit SendReadPCD_Result(false, i, 0);
+    }
+    emit SendReadPCD_Result(true, names.size(), code);
+}
+
+void OffLineClass::loadPcdFile(const std::string& path)
+{
+    auto cloud = std::make_shared<pcl::PointCloud<PointInfo>>();
+    pcl::PCDReader reader;
+    // A header without fields crashes PCL's reader: such a file counts as unreadable.
+    pcl::PCLPointCloud2 header;
+    if (reader.readHeader(path, header) < 0 || header.fields.empty() || reader.read(path, *cloud, 0) < 0) {
+        qDebug() << "Couldn't read file: " << QString::fromStdString(path);
+        return;  // left out of the sequence
+    }
+    qDebug() << "Loaded PCD File: " << cloud->width * cloud->height;
+    m_PcdClouds.push_back(cloud);
+}
+
+void OffLineClass::joinPcdLoader()
+{
+    if (m_PcdLoader.joinable())
+        m_PcdLoader.join();
+}
+
+void OffLineClass::closePcdProgressDialog()
+{
+    if (!m_PcdProgressDialog)
+        return;
+    m_PcdProgressDialog->disconnect(this);
+    m_PcdProgressDialog->close();
+    // Later: this may run inside the dialog's own setValue.
+    m_PcdProgressDialog->deleteLater();
+    m_PcdProgressDialog = nullptr;
+}
+
+void OffLineClass::getReadPCD_Result(bool finished, int value, int)
+{
+    if (m_bPcdLoadCancelled) {
+        // The clouds of a cancelled load are never played.
+        if (finished) {
+            joinPcdLoader();
+            m_PcdClouds.clear();
+            m_FrameCount = 0;
+            closePcdProgressDialog();
+            ui->toolButton_OpenPacket->setEnabled(true);
+        }
+        return;
+    }
+    if (!finished) {
+        if (m_PcdProgressDialog) {
+            m_PcdProgressDialog->show();
+            m_PcdProgressDialog->setValue(value + 1);
+        }
+        return;
+    }
+    joinPcdLoader();
+    m_FrameCount = int(m_PcdClouds.size());
+    closePcdProgressDialog();
+    getTotleLength(m_FrameCount);
+    m_Player.opened(m_FrameCount, true);
+    cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("information"), tr("Open the PCD file successfully"));
+    ui->toolButton_Play->setEnabled(true);
+    ui->toolButton_OpenPacket->setEnabled(true);
+}
+
+void OffLineClass::getProgDlgCanceled()
+{
+    m_bPcdLoadCancelled = true;
+    m_FrameCount = 0;
+    if (!m_PcdProgressDialog)
+        return;
+    m_PcdProgressDialog->setCancelButton(nullptr);
+    m_PcdProgressDialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_PcdProgressDialog->setLabelText(tr("\tCancelling now! Wait a moment, please\t"));
+    m_PcdProgressDialog->show();
+}
+
+void OffLineClass::playPcdThread()
+{
+    const int count = int(m_PcdClouds.size());
+    for (int i = 0; i < count && !m_Control.stopPlay;) {
+        m_Control.gate.hold();
+        emit SendLidarData_PCD(m_PcdClouds[size_t(i)]);
+        m_Control.currentFrame = i;
+        emit SendProgressValue(0, i);
+        cw::sleepFor(cw::playback::frameDelay(m_Control.speedIndex));
+        if (m_Control.pauseRequest)
+            m_Control.gate.waitAtBoundary();
+        const int direction = m_Control.requestedDirection >= 0 ? 1 : -1;
+        m_Control.gate.unhold();
+        if ((i == 0 && direction < 0) || i == count - 1)
+            break;
+        i += direction;
+    }
+    emit sendFinish(true);
+}
