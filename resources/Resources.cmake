@@ -11,7 +11,8 @@ set(CW_PICTURES
   link_lidar.png link_lidar_broken.png Grid.png Red.png select.png Distance.png clear.png
   Coordinate.png LidarDataList.png Record.png InteractionSetUp.png AdvancedSetting.png Chanel.png
   Csv.png Measure_mentGrid.png zhengshi.png fushi.png zuoshi.png Purple.png Color.png Green.png
-  Yellow.png About.png ReflectivityCalibration.png RangeAccuracy.png ViewLogo.ico NVAppLogo.ico)
+  Yellow.png About.png ReflectivityCalibration.png RangeAccuracy.png ViewLogo.ico NVAppLogo.ico
+  OpenCaptureFile.png Seekbackward.png Play.png Pause.png Seekforward.png Gotostop.png saveas.ico NVAppLogo.jpg)
 set(CW_CATALOGUES language_zh language_en language_ko DLL_language_zh DLL_language_en DLL_language_ko)
 
 function(cw_program_resources)

@@ -2,6 +2,7 @@
 // Shared pieces of the window tests: a temporary program folder with its config.ini,
 // recorders for the message boxes of the window and of the integration library, and a
 // bounded wait that keeps the event loop running.
+#include <gtest/gtest.h>
 #include <BuildSwitches.h>
 #include <ProgramSettings.h>
 #include <UiSeams.h>
@@ -25,6 +26,15 @@ namespace apptest {
 
 void setDisplayAvailable(bool available);
 bool displayAvailable();
+
+// The named child of a window or form; a missing one fails the test.
+template <typename T>
+T* child(const QObject& parent, const char* name)
+{
+    T* found = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
 
 // Runs the event loop until the condition holds or the time is up.
 bool waitFor(const std::function<bool()>& condition, int limitMs = 5000);

@@ -24,13 +24,7 @@
 
 namespace {
 
-template <typename T>
-T* child(const QObject& parent, const char* name)
-{
-    T* widget = parent.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
+using apptest::child;
 
 QStringList viewLines(const manwindow& window, const char* listName)
 {

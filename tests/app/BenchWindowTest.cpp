@@ -34,13 +34,7 @@ namespace {
 
 using Cloud = pcl::PointCloud<PointInfo>;
 
-template <typename T>
-T* child(const QObject& parent, const char* name)
-{
-    T* widget = parent.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
+using apptest::child;
 
 QSet<QWidget*> topLevels()
 {

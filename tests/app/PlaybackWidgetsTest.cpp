@@ -29,13 +29,7 @@
 
 namespace {
 
-template <typename W>
-W* child(QWidget& parent, const char* name)
-{
-    W* widget = parent.findChild<W*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
+using apptest::child;
 
 // ---------------------------------------------------------------- chooser
 

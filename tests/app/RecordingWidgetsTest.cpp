@@ -31,13 +31,7 @@
 
 namespace {
 
-template <typename T>
-T* child(QWidget& parent, const char* name)
-{
-    T* widget = parent.findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
+using apptest::child;
 
 // ---------------------------------------------------------------- adapter window
 

@@ -1,5 +1,7 @@
 // The small forms of the 3D view, offscreen: the range form's number validators and OK,
 // the point-analysis dialog's read-outs, the grid form's values.
+#include "AppTestSupport.h"
+
 #include <PointAnalysisDlg.h>
 #include <SelectPointRange.h>
 #include <SetMeasurementGrid.h>
@@ -16,13 +18,7 @@
 
 namespace {
 
-template <typename T>
-T* child(QObject& parent, const char* name)
-{
-    T* found = parent.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
+using apptest::child;
 
 QString labelText(QObject& parent, const char* name)
 {
