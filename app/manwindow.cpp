@@ -10,12 +10,15 @@
 #include "LogTexts.h"
 #include "NetWorkAdapterView.h"
 #include "OffLineClass.h"
+#include "PointAnalysisDlg.h"
 #include "PointDetectioRate.h"
 #include "QLaserSelectionMuch.h"
 #include "ProgramSettings.h"
 #include "RepAccuracy.h"
 #include "SaveData.h"
 #include "SelectLidar.h"
+#include "SelectPointRange.h"
+#include "SetMeasurementGrid.h"
 #include "UiSeams.h"
 #include "WindowTexts.h"
 #include "selectSaveDataPacket.h"
@@ -342,6 +345,14 @@ void manwindow::retranslateAll()
     m_pSaveData->retranslate();
     m_pSelectLidar->retranslate();
     m_pSelectSaveDataPacket->retranslate();
+    // The view's forms are created after the start-up translation (and translate themselves
+    // when built); from then on they follow every language change.
+    if (m_pPointAnalysisDlg)
+        m_pPointAnalysisDlg->retranslate();
+    if (m_pSelectPointRange)
+        m_pSelectPointRange->retranslate();
+    if (m_pSetMeasurementGrid)
+        m_pSetMeasurementGrid->retranslate();
 }
 
 void manwindow::LanguageSelection(const QString& typeName)

@@ -114,6 +114,8 @@ public:
     bool isAreaSelectMode() const { return m_bAreaSelectMode; }
     bool isGridShown() const { return m_bGridShown; }
     int gridAngle() const { return m_GridAngle; }
+    // The range form (a window of its own, without parent).
+    SelectPointRange* selectPointRangeForm() const { return m_pSelectPointRange; }
     pick::CropBounds cropBox() const;
     bool isCropEnabled() const { return m_bCropEnable.load(); }
     const Cloud::Ptr& currentFrame() const { return m_CurrentFrame; }

@@ -16,4 +16,19 @@
         <translation>Detection rate test</translation>
     </message>
 </context>
+<context>
+    <name>SelectPointRange</name>
+    <message>
+        <source>选取 X 的范围（单位m)：</source>
+        <translation>Select the range of X (unit m) :</translation>
+    </message>
+    <message>
+        <source>选取 Y 的范围（单位m)：</source>
+        <translation>Select the range of Y (unit m) :</translation>
+    </message>
+    <message>
+        <source>选取 Z 的范围（单位m)：</source>
+        <translation>Select the range of Z (unit m) :</translation>
+    </message>
+</context>
 </TS>

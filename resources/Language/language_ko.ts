@@ -188,4 +188,31 @@
         <translation>거리 정렬</translation>
     </message>
 </context>
+<context>
+    <name>SelectPointRange</name>
+    <message>
+        <source>选取 X 的范围（单位m)：</source>
+        <translation>x의 범위 (단위 m)를 선택한다.</translation>
+    </message>
+    <message>
+        <source>选取 Y 的范围（单位m)：</source>
+        <translation>y의 범위 (단위 m)를 선택한다.</translation>
+    </message>
+    <message>
+        <source>选取 Z 的范围（单位m)：</source>
+        <translation>z의 범위 (단위 m)를 선택한다.</translation>
+    </message>
+    <message>
+        <source>SelectPointRange</source>
+        <translation>상자 선택 범위</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
 </TS>

@@ -188,4 +188,19 @@
         <translation>距离排序</translation>
     </message>
 </context>
+<context>
+    <name>SelectPointRange</name>
+    <message>
+        <source>SelectPointRange</source>
+        <translation>框选范围</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,7 @@
 #include "AppTestSupport.h"
 
 #include <SelectLidar.h>
+#include <SelectPointRange.h>
 #include <WindowTexts.h>
 #include <manwindow.h>
 
@@ -261,9 +262,17 @@ TEST(Language, SwitchWritesTheFileNameAndRetranslates)
     EXPECT_EQ(QSettings(folder.configPath(), QSettings::IniFormat).value("Config/LanguageType").toString(),
               "language_zh.qm");
 
+    // The range form follows the language too; its labels' source texts are Chinese.
+    QLabel* rangeLabel = window.selectPointRangeForm()->findChild<QLabel*>(QStringLiteral("label_X"));
+    ASSERT_NE(rangeLabel, nullptr);
+    EXPECT_EQ(rangeLabel->text(), QStringLiteral("选取 X 的范围（单位m)："));
+    EXPECT_EQ(window.selectPointRangeForm()->windowTitle(), QStringLiteral("框选范围"));
+
     language->setCurrentText(QStringLiteral("English"));
     EXPECT_EQ(connect->text(), "Connect");
     EXPECT_EQ(language->currentText(), "English");
+    EXPECT_EQ(rangeLabel->text(), "Select the range of X (unit m) :");
+    EXPECT_EQ(window.selectPointRangeForm()->windowTitle(), "SelectPointRange");
     EXPECT_EQ(QSettings(folder.configPath(), QSettings::IniFormat).value("Config/LanguageType").toString(),
               "language_en.qm");
     EXPECT_EQ(g_LanguageType, "language_en.qm");
