@@ -340,28 +340,6 @@ TEST_F(PlayerTest, ConversionPlaysOnceWhenTheRecordingStartsAndReturnsAtOnceWhen
     EXPECT_TRUE(isReady());
 }
 
-// RK16 datagram: 171 records of 7 bytes (channel, azimuth 0.01 degree, distance 1/256 cm,
-// intensity), byte 1205 = 1 (single echo); 16 points, a frame mark FF AA BB CC DD at record 20.
-fixture::Bytes rk16Datagram(int firstAzimuth, bool frameMark)
-{
-    fixture::Bytes b(1206, 0);
-    for (size_t k = 0; k < 171; ++k)
-        b[k * 7] = 0xEE;
-    b[1205] = 1;
-    for (int k = 0; k < 16; ++k) {
-        uint8_t* p = &b[size_t(k) * 7];
-        const int azimuth = firstAzimuth + k * 2;
-        const uint32_t distance = uint32_t(5.0 * 100 * 256);
-        p[0] = uint8_t(k), p[1] = uint8_t(azimuth >> 8), p[2] = uint8_t(azimuth);
-        p[3] = uint8_t(distance >> 16), p[4] = uint8_t(distance >> 8), p[5] = uint8_t(distance), p[6] = 50;
-    }
-    if (frameMark) {
-        const uint8_t mark[] = {0xFF, 0xAA, 0xBB, 0xCC, 0xDD};
-        std::copy(mark, mark + 5, b.begin() + 20 * 7);
-    }
-    return b;
-}
-
 TEST_F(PlayerTest, RecordedFramesComeBackThroughTheRk16Driver)
 {
     LidarIntegration integration;
@@ -377,10 +355,10 @@ TEST_F(PlayerTest, RecordedFramesComeBackThroughTheRk16Driver)
     integration.startRun(2368, 2369, "127.0.0.1", "224.1.1.1", true);
     player.setIntegration(&integration);
 
-    std::vector<fixture::Frame> frames{fixture::udpFrame(rk16Datagram(0, false))};
+    std::vector<fixture::Frame> frames{fixture::udpFrame(fixture::rk16Datagram(0, false))};
     for (int f = 1; f <= 3; ++f) {
-        frames.push_back(fixture::udpFrame(rk16Datagram(1000 + f * 100, false), 2368, f == 1 ? 1 : 0));
-        frames.push_back(fixture::udpFrame(rk16Datagram(1050 + f * 100, true)));
+        frames.push_back(fixture::udpFrame(fixture::rk16Datagram(1000 + f * 100, false), 2368, f == 1 ? 1 : 0));
+        frames.push_back(fixture::udpFrame(fixture::rk16Datagram(1050 + f * 100, true)));
     }
     ASSERT_TRUE(open(fixture::writePcap("rk16_player", frames)));
     EXPECT_EQ(count(), "0/3");

@@ -171,4 +171,24 @@ std::vector<Frame> hvwBlockFrames(const Bytes& block)
     return frames;
 }
 
+Bytes rk16Datagram(int firstAzimuth, bool frameMark)
+{
+    Bytes b(1206, 0);
+    for (size_t k = 0; k < 171; ++k)
+        b[k * 7] = 0xEE;
+    b[1205] = 1;
+    for (int k = 0; k < 16; ++k) {
+        uint8_t* p = &b[size_t(k) * 7];
+        const int azimuth = firstAzimuth + k * 2;
+        const uint32_t distance = uint32_t(5.0 * 100 * 256);
+        p[0] = uint8_t(k), p[1] = uint8_t(azimuth >> 8), p[2] = uint8_t(azimuth);
+        p[3] = uint8_t(distance >> 16), p[4] = uint8_t(distance >> 8), p[5] = uint8_t(distance), p[6] = 50;
+    }
+    if (frameMark) {
+        const uint8_t mark[] = {0xFF, 0xAA, 0xBB, 0xCC, 0xDD};
+        std::copy(mark, mark + 5, b.begin() + 20 * 7);
+    }
+    return b;
+}
+
 }  // namespace fixture

@@ -40,4 +40,9 @@ Bytes jf01Payload(const std::vector<int>& blockCentiDegrees);  // family 5
 std::vector<Frame> hvwBlockFrames(const Bytes& block);
 Bytes hvwBlock(bool boundary, uint8_t tag);
 
+// RK16 datagram: 171 records of 7 bytes (channel, azimuth 0.01 degree, distance 1/256 cm,
+// intensity), byte 1205 = 1 (single echo). Records 0-15 are points 5 m out, the others hold
+// channel 0xEE (no point); with frameMark, record 20 is the frame mark FF AA BB CC DD.
+Bytes rk16Datagram(int firstAzimuth, bool frameMark);
+
 }  // namespace fixture
