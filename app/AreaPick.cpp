@@ -37,6 +37,20 @@ void ChannelStatistics::addPickedPoint(const PointInfo& p)
     yMax[kAll] = std::max(yMax[kAll], p.y);
 }
 
+namespace {
+
+// The shown point behind a picked index, or null when the pick skips it: an index outside
+// the cloud or a point without a distance.
+const PointInfo* pickedPoint(const pcl::PointCloud<PointInfo>& shown, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= shown.size())
+        return nullptr;
+    const PointInfo& p = shown[static_cast<size_t>(index)];
+    return p.Distance > 0 ? &p : nullptr;
+}
+
+}  // namespace
+
 AreaPickResult runAreaPick(const pcl::PointCloud<PointInfo>& shown, const std::vector<int>& indices,
                            const pick::CropBounds& startBox, bool nvFamily, bool frozen, ChannelStatistics& stats)
 {
@@ -47,11 +61,10 @@ AreaPickResult runAreaPick(const pcl::PointCloud<PointInfo>& shown, const std::v
     int n = 0;
     double distanceSum = 0;
     for (int index : indices) {
-        if (index < 0 || static_cast<size_t>(index) >= shown.size())
+        const PointInfo* picked = pickedPoint(shown, index);
+        if (!picked)
             continue;
-        const PointInfo& p = shown[static_cast<size_t>(index)];
-        if (!(p.Distance > 0))
-            continue;
+        const PointInfo& p = *picked;
         result.picked->push_back(p);
         result.box.widen(p.x, p.y, p.z);
         ++n;
@@ -68,4 +81,23 @@ AreaPickResult runAreaPick(const pcl::PointCloud<PointInfo>& shown, const std::v
     }
     result.averageDistance = n > 0 ? distanceSum / n : 0.0;
     return result;
+}
+
+QVector<PickedRow> pickedRowsInWindow(const pcl::PointCloud<PointInfo>& shown, const std::vector<int>& indices,
+                                      int firstRow)
+{
+    QVector<PickedRow> rows;
+    const int lastRow = firstRow + kRefillWindowRows - 1;
+    int row = 0;
+    for (int index : indices) {
+        if (row > lastRow)
+            break;
+        const PointInfo* picked = pickedPoint(shown, index);
+        if (!picked)
+            continue;
+        if (row >= firstRow)
+            rows.append(PickedRow{row, *picked});
+        ++row;
+    }
+    return rows;
 }

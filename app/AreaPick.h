@@ -49,3 +49,19 @@ constexpr int kMaxTableRows = 10000;
 // statistics only while the display is frozen.
 AreaPickResult runAreaPick(const pcl::PointCloud<PointInfo>& shown, const std::vector<int>& indices,
                            const pick::CropBounds& startBox, bool nvFamily, bool frozen, ChannelStatistics& stats);
+
+// A picked point with the point-table row it takes when the whole pick is listed in pick
+// order (the points with a distance, numbered from 0).
+struct PickedRow {
+    int row = 0;
+    PointInfo point;
+};
+
+// The table refill near the scroll position writes this many rows.
+constexpr int kRefillWindowRows = 101;
+
+// The picked points whose rows fall in the window of kRefillWindowRows rows that starts at
+// firstRow. Like the pick, it skips points without a distance and indices outside the
+// shown cloud, so the rows match the pick's own numbering.
+QVector<PickedRow> pickedRowsInWindow(const pcl::PointCloud<PointInfo>& shown, const std::vector<int>& indices,
+                                      int firstRow);

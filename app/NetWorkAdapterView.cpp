@@ -173,6 +173,7 @@ void NetWorkAdapterView::startCapture()
         return;
     }
     m_Capture = std::move(capture);
+    emit captureStarted();
 }
 
 void NetWorkAdapterView::stopCapture()

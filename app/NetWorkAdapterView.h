@@ -69,6 +69,8 @@ public slots:
 signals:
     // The user left the window without a capture (cancel, close, or a capture that failed).
     void Sig_CancelRecord();
+    // A capture runs and writes its file; it runs until stopCapture().
+    void captureStarted();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

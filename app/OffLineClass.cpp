@@ -13,7 +13,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QProgressDialog>
@@ -29,17 +28,6 @@ const char* const kImages = ":/image/Resources/images/";
 
 QIcon picture(const char* name) { return QIcon(QString(kImages) + name); }
 
-OffLineClass::SourceChooser& sourceChooser()
-{
-    static OffLineClass::SourceChooser chooser = [](QWidget* parent, OffLineClass::SourceKind kind) {
-        if (kind == OffLineClass::SourceKind::PcdFolder)
-            return QFileDialog::getExistingDirectory(parent, OffLineClass::tr("Open PCD File..."), QString());
-        return QFileDialog::getOpenFileName(parent, OffLineClass::tr("WireSharkCaptureFile"), QString(),
-                                            "Supported Files (*.pcap)", nullptr, QFileDialog::DontUseNativeDialog);
-    };
-    return chooser;
-}
-
 // The modal progress of an open; its value moves as the walk or the load goes on.
 void setUpLoadProgress(QProgressDialog& dialog, const QString& title, Qt::WindowFlags extraButtons)
 {
@@ -54,19 +42,25 @@ void setUpLoadProgress(QProgressDialog& dialog, const QString& title, Qt::Window
     dialog.show();
 }
 
-QString chooseSource(QWidget* parent, OffLineClass::SourceKind kind)
+enum class SourceKind { PcapFile, PcdFolder };
+
+QString chooseSource(QWidget* parent, SourceKind kind)
 {
-    const QString path = sourceChooser() ? sourceChooser()(parent, kind) : QString();
+    cw::ui::PathQuestion question;
+    if (kind == SourceKind::PcdFolder) {
+        question.kind = cw::ui::PathKind::ExistingFolder;
+        question.caption = OffLineClass::tr("Open PCD File...");
+    } else {
+        question.caption = OffLineClass::tr("WireSharkCaptureFile");
+        question.filter = QStringLiteral("Supported Files (*.pcap)");
+        question.qtDialog = true;
+    }
+    const QString path = cw::ui::askPath(parent, question);
     QCoreApplication::processEvents();
     return path;
 }
 
 }  // namespace
-
-OffLineClass::SourceChooser OffLineClass::setSourceChooser(SourceChooser chooser)
-{
-    return std::exchange(sourceChooser(), std::move(chooser));
-}
 
 OffLineClass::OffLineClass(QWidget* parent)
     : QWidget(parent), ui(new Ui::OffLineClass), m_PacketChooser(new selectSaveDataPacket())

@@ -33,11 +33,6 @@ public:
     explicit OffLineClass(QWidget* parent = nullptr);
     ~OffLineClass() override;
 
-    // Chooses the pcap file or the PCD folder to open (the file dialogs unless a test
-    // installs its own); returns the previous chooser. An empty path: nothing was chosen.
-    enum class SourceKind { PcapFile, PcdFolder };
-    using SourceChooser = std::function<QString(QWidget* parent, SourceKind kind)>;
-    static SourceChooser setSourceChooser(SourceChooser chooser);
 
     void setIntegration(LidarIntegration* integration) { m_Integration = integration; }
     void retranslate();
@@ -47,6 +42,7 @@ public:
     void setPcapToPcdEnabled(bool enabled);
     // The main window's PCD recording start answers a conversion request through this.
     void setPcdRecordAccepted(bool accepted) { m_bPcdRecordAccepted = accepted; }
+    bool isPcdRecordAccepted() const { return m_bPcdRecordAccepted; }
 
     QString filePath() const { return m_PcapFilePath; }
     // Not paused before the first open, as a live run expects.

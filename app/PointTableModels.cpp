@@ -88,6 +88,12 @@ void showPointRows(QStandardItemModel* model, const QVector<PointInfo>& points)
         writeRow(model, row, pointRowTexts(points[row]));
 }
 
+void writePickedRows(QStandardItemModel* model, const QVector<PickedRow>& rows)
+{
+    for (const PickedRow& picked : rows)
+        writeRow(model, picked.row, pointRowTexts(picked.point));
+}
+
 void showStatisticsRows(QStandardItemModel* model, const PointTables& tables)
 {
     model->removeRows(0, model->rowCount());

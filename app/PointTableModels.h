@@ -13,6 +13,8 @@ void setupStatisticsTable(QStandardItemModel* model, QTableView* view);
 
 // Replaces the rows of the point table with one row per point.
 void showPointRows(QStandardItemModel* model, const QVector<PointInfo>& points);
+// Overwrites the rows of the point table that the picked points name; the other rows stay.
+void writePickedRows(QStandardItemModel* model, const QVector<PickedRow>& rows);
 // Replaces the rows of the statistics table: row r holds channel r, the verdict goes to
 // row 0, column 5.
 void showStatisticsRows(QStandardItemModel* model, const PointTables& tables);

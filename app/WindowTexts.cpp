@@ -19,13 +19,3 @@ bool echoSelectorShown(const QString& displayText)
         return true;
     return !displayText.contains(QLatin1String("Single"));
 }
-
-QString pcdRecordingFileName(const QString& folder, const QString& typeName, const QDateTime& time,
-                             int frameTarget, int framesQueued)
-{
-    QString name = folder + QLatin1Char('/') + typeName + QLatin1Char('_') +
-                   time.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss-zzz"));
-    if (frameTarget > 1)
-        name += QLatin1Char('_') + QString::number(framesQueued + 1);
-    return name + QStringLiteral(".pcd");
-}

@@ -25,6 +25,9 @@
 #include "ui_manwindow.h"
 
 #include <About.h>
+#include <CsvFrameRecorder.h>
+#include <LasFrameRecorder.h>
+#include <PcdFrameRecorder.h>
 #include <GetLidarData.h>
 #include <InteractionMuchSetInit.h>
 #include <LidarIntegration.h>
@@ -36,6 +39,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -93,6 +97,7 @@ manwindow::manwindow(QWidget* parent)
     m_pIntegration = new LidarIntegration();
     m_pIntegration->m_bRestrictedMode = buildSwitches().restricted;
     createChildren();
+    setupRecorders();
     setupBenchControls();
     applyUiDefaults();
     resetPointTables();
@@ -118,7 +123,6 @@ manwindow::~manwindow()
     m_FrameRing.resetClouds();
     delete m_pAccuracyTest;
     m_pAccuracyTest = nullptr;
-    m_bSaveLas = false;
     QCoreApplication::removeTranslator(m_pAppTranslator);
     QCoreApplication::removeTranslator(m_pDllTranslator);
     delete m_pAppTranslator;
@@ -592,17 +596,6 @@ void manwindow::CalculateMuch(Cloud::Ptr all, Cloud::Ptr selection, int stackCou
         }
     }
 
-    if (m_bSaveCsv) {
-        ++m_CsvFrameCount;
-        Cloud::Ptr frame = frameToRecord(all, stackCount);
-        {
-            std::lock_guard<std::mutex> lock(m_RecorderMutex);
-            m_CsvQueue.push_back(frame);
-        }
-        if (m_CsvFrameCount == m_pSaveData->frameCount())
-            m_bSaveCsv = false;
-    }
-
     if (m_bCountDetection) {
         ++m_DetectionFrames;
         m_DetectionCounts.append(static_cast<int>(m_CurrentFrame->size()));
@@ -614,27 +607,10 @@ void manwindow::CalculateMuch(Cloud::Ptr all, Cloud::Ptr selection, int stackCou
         }
     }
 
-    if (m_bSavePcd) {
-        const QString name = pcdRecordingFileName(m_RecordFolder, g_LidarTypeName, QDateTime::currentDateTime(),
-                                                  m_PcdFrameTarget, m_PcdFrameCount);
-        Cloud::Ptr frame = frameToRecord(all, stackCount);
-        {
-            std::lock_guard<std::mutex> lock(m_RecorderMutex);
-            m_CloudQueue.push_back(frame);
-            m_PathQueue.push_back(name.toUtf8());
-        }
-        ++m_PcdFrameCount;
-        if (m_PcdFrameCount == m_PcdFrameTarget) {
-            m_bSavePcd = false;
-            m_RecordFolder.clear();
-            return;
-        }
-    }
-
-    if (m_bSaveLas) {
-        std::lock_guard<std::mutex> lock(m_RecorderMutex);
-        m_CloudQueue.push_back(all);
-    }
+    bool lastPcdFrame = false;
+    offerFrameToRecorders(all, stackCount, lastPcdFrame);
+    if (lastPcdFrame)
+        return;  // the last frame of a PCD recording is saved, not drawn
 
     if (m_pOffLine->isConverting())
         return;
@@ -855,6 +831,8 @@ void manwindow::onCoordinate()
 
 void manwindow::clear()
 {
+    if (m_bAreaSelectMode)
+        SelectPoints();
     m_CropBox.xMin.exchange(10000);
     m_CropBox.yMin.exchange(10000);
     m_CropBox.zMin.exchange(10000);
@@ -862,17 +840,21 @@ void manwindow::clear()
     m_CropBox.yMax.exchange(-10000);
     m_CropBox.zMax.exchange(-10000);
     m_bCropEnable.exchange(false);
-    m_pIntegration->onSelectRange(false, 10000, 10000, 10000, -10000, -10000, -10000);
+    m_PickedIndices.clear();
+    if (m_pIntegration)
+        m_pIntegration->onSelectRange(false, 10000, 10000, 10000, -10000, -10000, -10000);
     if (g_LidarTypeName.contains(QLatin1String("GZ0")))
         m_bCropEnable.exchange(true);
+    m_bGridShown = false;
     ui->toolButton_MeaGrid->setChecked(false);
     {
         std::lock_guard<std::mutex> lock(m_TableMutex);
         m_PointModel->removeRows(0, m_PointModel->rowCount());
         m_StatsModel->removeRows(0, m_StatsModel->rowCount());
     }
-    // Everything this window added goes through the visualiser's ids, so later adds
-    // under the same ids (the axes included) work again.
+    // The grid's circles are plain actors of the renderer; everything else goes through the
+    // visualiser's ids, which are forgotten too, so later adds under them work again.
+    m_pView->removeAllActors();
     m_pView->removeAllItems();
     m_bCoordinateShown = false;
     ui->toolButton_Coor->setChecked(false);
@@ -894,6 +876,10 @@ void manwindow::clear()
     m_ErrorLog.clearLines();
     showLog(m_TipsLog, m_TipsModel, ui->listView_tips);
     showLog(m_ErrorLog, m_ErrorModel, ui->listView_tips_Error);
+    if (m_bPointAnalysisMode) {
+        onQuitPointAnalysis();  // as closing the dialog ends the mode
+        m_pPointAnalysisDlg->hide();
+    }
     emit setTipsBar(false, QString());
 }
 
@@ -934,11 +920,6 @@ void manwindow::onIsFilerDisZero(int state)
         cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("Tips"), tr("Setup failed"));
         ui->checkBo_FilerDisZero->setCheckable(!checked);
     }
-}
-
-void manwindow::getOffLineFinish(bool finished)
-{
-    ui->toolButton_Lidar->setEnabled(finished);
 }
 
 void manwindow::getPointDetectioRateSolt(bool start)

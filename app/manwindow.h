@@ -27,6 +27,14 @@
 namespace Ui {
 class manwindowClass;
 }
+namespace cw {
+class CsvFrameRecorder;
+class LasFrameRecorder;
+namespace playback {
+class PcdFrameRecorder;
+struct PcdRecordingReport;
+}  // namespace playback
+}  // namespace cw
 class AccuracyTest;
 class AccuracyTest_NV;
 class AccuracyTest_TQ;
@@ -38,6 +46,8 @@ class PointAnalysisDlg;
 class PointDetectioRate;
 class QLaserSelectionMuch;
 class QLabel;
+class QProgressDialog;
+class QTimer;
 class QSettings;
 class QStringListModel;
 class QStandardItemModel;
@@ -66,6 +76,7 @@ public:
     const FrameRing& frameRing() const { return m_FrameRing; }
     int pointSize() const { return m_PointSize; }
     bool isLidarRunning() const { return m_bLidarRunning; }
+    bool isCapturing() const { return m_bCapturing; }
     const NumberedLog& tipsLog() const { return m_TipsLog; }
     const NumberedLog& errorLog() const { return m_ErrorLog; }
     SelectLidar* modelChooser() const { return m_pSelectLidar; }
@@ -92,6 +103,15 @@ public slots:
     void onIsFilerDisZero(int state);
     void getOffLineFinish(bool finished);
     void getPointDetectioRateSolt(bool start);
+    // Recording roads: pcap capture, PCD, LAS and CSV frame recording.
+    void onRecordPacket();
+    void onRecordPcap();
+    void getSelectPacketType(int selectPacketType, int PCD_Number);
+    void onRecordPCD();
+    void onRecordLasFile();
+    void getSaveDataOkSignal(bool finishFlag);
+    void getSaveDataValueResult(bool finished, int value);
+    void onSaveProgressCanceled();
     void toggleLeftPointList();
     void toggleRightPointList();
     // View interaction: area pick, range form, measurement grid, point analysis.
@@ -107,6 +127,9 @@ public slots:
     void redrawGrid();
     void onShowPointAnalysisDlg(bool on);
     void onQuitPointAnalysis();
+    // Rewrites the point-table rows near the scroll position with the picked points, so a
+    // pick longer than the table is listed piecewise. Nothing connects it at start-up.
+    void OnSlideAction();
 
 public:
     // The hover read-out of a replayed frame: distance and horizontal angle under the pointer.
@@ -166,6 +189,8 @@ private:
     void toggleAreaSelectionKey();
     bool isDisplayFrozen() const;
     void reshowFrame(bool full);
+    // m_MergedCloud becomes the shown frame: ring entry 0, or the stack as one new cloud.
+    void rebuildMergedCloud();
     void clearMeasurement();
     void addMeasurePoint(const pick::Point3& point, int pointSize);
     void drawMeasuredPair(double textScale);
@@ -185,9 +210,17 @@ private:
     void onRepAccuracyShow();
     void onTestFormsShow();
     void onRepAccuracyFinish();
+    // Recording roads; defined in manwindowRecording.cpp.
+    void setupRecorders();
+    void offerFrameToRecorders(const Cloud::Ptr& all, int stackCount, bool& lastPcdFrame);
+    void uncheckRecordButton();
+    void onPcdRecordProgress(int written);
+    void onPcdRecordFinished(const cw::playback::PcdRecordingReport& report);
+    void endConversionInputWhenDecoded();
     // The steps every frame handler starts with; false when the frame is dropped.
     bool admitFrame();
-    // Queues the frame (or the merged stack) for recording; a new merged cloud afterwards.
+    // The frame (or the merged stack) for the PCD and CSV recorders; a new merged cloud
+    // afterwards.
     Cloud::Ptr frameToRecord(const Cloud::Ptr& all, int stackCount);
     void drawFrame(const Cloud::Ptr& all, int stackCount);
     void drawAccuracyCloud();
@@ -267,18 +300,16 @@ private:
     SelectPointRange* m_pSelectPointRange = nullptr;
     SetMeasurementGrid* m_pSetMeasurementGrid = nullptr;
 
-    // Recording hand-off (the writer threads take from these queues).
-    bool m_bSaveCsv = false;
-    int m_CsvFrameCount = 0;
-    std::deque<Cloud::Ptr> m_CsvQueue;
-    bool m_bSavePcd = false;
-    int m_PcdFrameTarget = 0;
-    int m_PcdFrameCount = 0;
-    QString m_RecordFolder;
-    std::atomic<bool> m_bSaveLas{false};
-    std::mutex m_RecorderMutex;
-    std::deque<Cloud::Ptr> m_CloudQueue;
-    std::deque<QByteArray> m_PathQueue;
+    // Recording roads (manwindowRecording.cpp). Each recorder has its own queue, writer
+    // thread, stop flag and progress, so no recording takes or ends another's frames.
+    bool m_bCapturing = false;  // a pcap capture runs or is being set up
+    int m_PcdTargetCount = 0;
+    std::unique_ptr<cw::playback::PcdFrameRecorder> m_PcdRecorder;
+    std::unique_ptr<cw::LasFrameRecorder> m_LasRecorder;
+    std::unique_ptr<cw::CsvFrameRecorder> m_CsvRecorder;
+    std::unique_ptr<QProgressDialog> m_PcdProgressDialog;
+    std::unique_ptr<QProgressDialog> m_SaveProgressDialog;  // the CSV recording's
+    QTimer* m_ConversionEndTimer = nullptr;
 
     // Detection-rate counting.
     bool m_bCountDetection = false;

@@ -6,12 +6,10 @@
 #include "AccuracyTest.h"
 #include "AccuracyTest_NV.h"
 #include "AccuracyTest_TQ.h"
-#include "NetWorkAdapterView.h"
 #include "ProgramSettings.h"
 #include "QLaserSelectionMuch.h"
 #include "RepAccuracy.h"
 #include "SaveData.h"
-#include "selectSaveDataPacket.h"
 #include "ui_manwindow.h"
 
 #include <InteractionMuchSetInit.h>
@@ -56,10 +54,6 @@ void manwindow::setupBenchControls()
     connect(ui->doubleSpinBox_minAngle, SIGNAL(editingFinished()), this, SLOT(OnHangleRange()),
             Qt::UniqueConnection);
     connect(ui->doubleSpinBox_maxAngle, SIGNAL(editingFinished()), this, SLOT(OnHangleRange()),
-            Qt::UniqueConnection);
-    connect(m_pNetWorkAdapterView, &NetWorkAdapterView::Sig_CancelRecord, this, &manwindow::OnCancelRecord,
-            Qt::UniqueConnection);
-    connect(m_pSelectSaveDataPacket, &selectSaveDataPacket::sendCancel_Clicked, this, &manwindow::OnCancelRecord,
             Qt::UniqueConnection);
 }
 
@@ -186,11 +180,4 @@ void manwindow::OnAirReturn_Mode()
         m_EchoMode = index;
     if (m_pIntegration)
         m_pIntegration->SetEcho_SingleOrDouble(m_EchoMode);
-}
-
-void manwindow::OnCancelRecord()
-{
-    const bool wasBlocked = ui->toolButton_SavePacketData->blockSignals(true);
-    ui->toolButton_SavePacketData->setChecked(false);
-    ui->toolButton_SavePacketData->blockSignals(wasBlocked);
 }

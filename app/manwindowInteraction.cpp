@@ -200,17 +200,21 @@ bool manwindow::leaveAreaSelection()
     return true;
 }
 
+void manwindow::rebuildMergedCloud()
+{
+    m_MergedCloud = m_StackCount < 2 ? m_FrameRing[0] : m_FrameRing.merged(m_StackCount);
+}
+
 void manwindow::reshowFrame(bool full)
 {
+    rebuildMergedCloud();
     if (m_StackCount < 2) {
-        m_MergedCloud = m_FrameRing[0];
         if (full) {
             m_pView->removeCloud("realTime_points");
             m_pView->addFrameCloud("realTime_points", m_MergedCloud, m_PointSize);
         }
         return;
     }
-    m_MergedCloud = m_FrameRing.merged(m_StackCount);
     for (const char* id : {"realTime_points_0", "realTime_points_1", "realTime_points_mPointShow"})
         m_pView->removeCloud(id);
     m_pView->addFrameCloud("realTime_points_mPointShow", m_MergedCloud, m_PointSize);
@@ -357,6 +361,18 @@ void manwindow::onAreaPicked(const std::map<std::string, std::vector<int>>& indi
         }
         isRunPoint = false;
     }
+}
+
+void manwindow::OnSlideAction()
+{
+    const bool frozen = m_bOffLinePlay ? m_pOffLine->isPaused() : ui->tolbtn_SuspendData->isChecked();
+    if (!frozen)
+        return;
+    rebuildMergedCloud();
+    const QVector<PickedRow> rows =
+        pickedRowsInWindow(*m_MergedCloud, m_PickedIndices, ui->tableView->verticalScrollBar()->value());
+    std::lock_guard<std::mutex> lock(m_TableMutex);
+    writePickedRows(m_PointModel, rows);
 }
 
 void manwindow::handAngleWindowToBenches(double averageDistance)

@@ -12,6 +12,8 @@
 #include "SaveData.h"
 #include "ui_manwindow.h"
 
+#include <CsvFrameRecorder.h>
+
 #include <QStandardItemModel>
 #include <QStringListModel>
 
@@ -90,7 +92,7 @@ void manwindow::showPointTables(const PointTables& tables)
 void manwindow::sortShownPoints(int sortKey)
 {
     m_SortKey.store(sortKey);
-    const bool frozen = m_pOffLine->isPaused() || ui->tolbtn_SuspendData->isChecked();
+    const bool frozen = isDisplayFrozen();
     if (!frozen)
         return;  // the next pass lists in the new order
     std::lock_guard<std::mutex> lock(m_TableMutex);
@@ -122,15 +124,8 @@ void manwindow::onGetPointCloutPlay_PCD(pcl::PointCloud<PointInfo>::Ptr mPointCl
     if (!mPointCloud)
         mPointCloud.reset(new Cloud);
 
-    if (m_bSaveCsv) {
-        ++m_CsvFrameCount;
-        {
-            std::lock_guard<std::mutex> lock(m_RecorderMutex);
-            m_CsvQueue.push_back(mPointCloud);
-        }
-        if (m_CsvFrameCount == m_pSaveData->frameCount())
-            m_bSaveCsv = false;
-    }
+    if (m_CsvRecorder->isQueueing())
+        m_CsvRecorder->offerFrame(mPointCloud);
     m_FrameRing[0] = mPointCloud;
 
     const pick::CropBounds box{m_CropBox.xMin.load(), m_CropBox.xMax.load(), m_CropBox.yMin.load(),
@@ -154,4 +149,6 @@ void manwindow::onGetPointCloutPlay_PCD(pcl::PointCloud<PointInfo>::Ptr mPointCl
                             kPlayedSelectionPointSize);
     m_pView->updateCamera();
     m_pView->render();
+    if (m_bHoverReadout)
+        showHoverReadout();
 }

@@ -10,6 +10,7 @@
 #include "ModelWindowFactory.h"
 
 #include <GetLidarDataDll.h>
+#include <LIDAR_Template.h>
 
 #include <QMetaType>
 
@@ -207,6 +208,12 @@ void LidarIntegration::getOffLineData(unsigned char* packet, unsigned short leng
     const _LidarDataType type = cw::config::startsLikeDevicePacket(packet, length) ? LIDAR_DATA_DEVICE
                                                                                     : LIDAR_DATA_POINT;
     g_pLidarDriver->setOffLineData(packet, length, type, end, index);
+}
+
+bool LidarIntegration::isDecoding() const
+{
+    const LIDAR_Template* engine = g_pLidarDriver ? g_pLidarDriver->Engine() : nullptr;
+    return engine && engine->IsParseThreadRunning();
 }
 
 void LidarIntegration::setRefreshUI()

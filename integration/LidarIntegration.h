@@ -35,6 +35,9 @@ public:
     void startRun(unsigned dataPort, unsigned devPort, std::string computerIP, std::string groupIP, bool offLine);
     void stoptRun();
     void getOffLineData(unsigned char* packet, unsigned short length, _LidarDataType type, bool end, int index);
+    // The driver's decoder still runs: after the end of a playback it has not yet
+    // published its last frame.
+    bool isDecoding() const;
     void setRefreshUI();
 
     // View settings for the driver; false while no driver object exists.

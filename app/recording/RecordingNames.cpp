@@ -4,8 +4,6 @@
 #include <filesystem>
 
 namespace cw {
-namespace {
-
 std::string localTimeText(WallClock::time_point when, const char* format)
 {
     const std::time_t seconds = WallClock::to_time_t(when);
@@ -16,7 +14,13 @@ std::string localTimeText(WallClock::time_point when, const char* format)
     return std::string(text, length);
 }
 
-}  // namespace
+int millisecondOf(WallClock::time_point when)
+{
+    const auto sinceEpoch = when.time_since_epoch();
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000;
+    // Instants before 1970 round toward the earlier second.
+    return int(milliseconds < 0 ? milliseconds + 1000 : milliseconds);
+}
 
 std::string defaultPcapFileName(const std::string& typeName, WallClock::time_point when)
 {
@@ -30,11 +34,8 @@ std::string defaultCsvFileName(const std::string& typeName, int frames, WallCloc
 
 std::string lasFrameFileName(const std::string& folder, WallClock::time_point when)
 {
-    const auto sinceEpoch = when.time_since_epoch();
-    auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000;
-    if (milliseconds < 0) // instants before 1970 round toward the earlier second
-        milliseconds += 1000;
-    return folder + "/file_" + localTimeText(when, "%Y-%m-%d-%H-%M-%S") + "." + std::to_string(milliseconds) + ".las";
+    return folder + "/file_" + localTimeText(when, "%Y-%m-%d-%H-%M-%S") + "." + std::to_string(millisecondOf(when)) +
+           ".las";
 }
 
 std::string firstFreeFileName(const std::string& path)

@@ -7,6 +7,11 @@ namespace cw {
 
 using WallClock = std::chrono::system_clock;
 
+// The local time of the instant in a strftime format.
+std::string localTimeText(WallClock::time_point when, const char* format);
+// The millisecond part (0 to 999) of the instant.
+int millisecondOf(WallClock::time_point when);
+
 // typeName + "_" + "yyyy-MM-dd-hh-mm" + ".pcap"; an empty type name gives "_2024-...".
 std::string defaultPcapFileName(const std::string& typeName, WallClock::time_point when);
 

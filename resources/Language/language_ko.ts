@@ -215,4 +215,173 @@
         <translation>취소</translation>
     </message>
 </context>
+<context>
+    <name>manwindow</name>
+    <message>
+        <source>Channel</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>Points_m_XYZ</source>
+        <translation>시 _m_xyz</translation>
+    </message>
+    <message>
+        <source>H_angle</source>
+        <translation>수평 각도</translation>
+    </message>
+    <message>
+        <source>V_angle</source>
+        <translation>수직 각도</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>거리</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Distance2</source>
+        <translation>거리 2</translation>
+    </message>
+    <message>
+        <source>Intensity2</source>
+        <translation>강도 2</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>시간 스탬프</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Ymax(cm)</source>
+        <translation>y 최대 (cm)</translation>
+    </message>
+    <message>
+        <source>Ymin(cm)</source>
+        <translation>y 최소 (cm)</translation>
+    </message>
+    <message>
+        <source>Ydiff(cm)</source>
+        <translation>y 차액 (cm)</translation>
+    </message>
+    <message>
+        <source>Yave(cm)</source>
+        <translation>y 평균 (cm)</translation>
+    </message>
+    <message>
+        <source>YaveMzx-YaveMin(cm)</source>
+        <translation>y 최대 평균-y 최소 평균 (cm)</translation>
+    </message>
+    <message>
+        <source>Dmax(cm)</source>
+        <translation>최대 거리 (cm)</translation>
+    </message>
+    <message>
+        <source>Dmin(cm)</source>
+        <translation>최소 거리 (cm)</translation>
+    </message>
+    <message>
+        <source>Ddiff(cm)</source>
+        <translation>거리차이 (cm)</translation>
+    </message>
+    <message>
+        <source>Dave(cm)</source>
+        <translation>평균 거리 (cm)</translation>
+    </message>
+    <message>
+        <source>Xmax(cm)</source>
+        <translation>최대 x (cm)</translation>
+    </message>
+    <message>
+        <source>Xmin(cm)</source>
+        <translation>최소 x (cm)</translation>
+    </message>
+    <message>
+        <source>Xdiff(cm)</source>
+        <translation>x 차값 (cm)</translation>
+    </message>
+    <message>
+        <source>Xave(cm)</source>
+        <translation>평균 x (cm)</translation>
+    </message>
+    <message>
+        <source>Zmax(cm)</source>
+        <translation>z 최대 (cm)</translation>
+    </message>
+    <message>
+        <source>Zmin(cm)</source>
+        <translation>z 최소 (cm)</translation>
+    </message>
+    <message>
+        <source>Zdiff(cm)</source>
+        <translation>z 차액 (cm)</translation>
+    </message>
+    <message>
+        <source>Zave(cm)</source>
+        <translation>z 평균 (cm)</translation>
+    </message>
+</context>
+<context>
+    <name>QLaserSelectionMuch</name>
+    <message>
+        <source>QLaserSelectionMuch</source>
+        <translation>라인 필터링</translation>
+    </message>
+    <message>
+        <source>All/All no choice</source>
+        <translation>전체 선택</translation>
+    </message>
+    <message>
+        <source>Switch selection</source>
+        <translation>교차 선택</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>PointAnalysisDlg</name>
+    <message>
+        <source>Holde Shift Key For Ditance measurement</source>
+        <translation>이동 키 거리 측정 유지</translation>
+    </message>
+    <message>
+        <source>Point A statistics</source>
+        <translation>a 포인트 통계</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>위치:</translation>
+    </message>
+    <message>
+        <source>H-Angle:</source>
+        <translation>수평 각도:</translation>
+    </message>
+    <message>
+        <source>V-Angle:</source>
+        <translation>수직 각도:</translation>
+    </message>
+    <message>
+        <source>Point B statistics</source>
+        <translation>b 점 통계</translation>
+    </message>
+    <message>
+        <source>Distance between point:</source>
+        <translation>지점 간 거리:</translation>
+    </message>
+    <message>
+        <source>Angle between point:</source>
+        <translation>점 사이의 각도:</translation>
+    </message>
+</context>
 </TS>

@@ -203,4 +203,173 @@
         <translation>取消</translation>
     </message>
 </context>
+<context>
+    <name>manwindow</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Points_m_XYZ</source>
+        <translation>点_m_XYZ</translation>
+    </message>
+    <message>
+        <source>H_angle</source>
+        <translation>水平角度</translation>
+    </message>
+    <message>
+        <source>V_angle</source>
+        <translation>垂直角度</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Distance2</source>
+        <translation>距离2</translation>
+    </message>
+    <message>
+        <source>Intensity2</source>
+        <translation>强度2</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Ymax(cm)</source>
+        <translation>Y最大(cm)</translation>
+    </message>
+    <message>
+        <source>Ymin(cm)</source>
+        <translation>Y最小(cm)</translation>
+    </message>
+    <message>
+        <source>Ydiff(cm)</source>
+        <translation>Y差值(cm)</translation>
+    </message>
+    <message>
+        <source>Yave(cm)</source>
+        <translation>Y平均(cm)</translation>
+    </message>
+    <message>
+        <source>YaveMzx-YaveMin(cm)</source>
+        <translation>Y最大平均-Y最小平均(cm)</translation>
+    </message>
+    <message>
+        <source>Dmax(cm)</source>
+        <translation>最大距离(cm)</translation>
+    </message>
+    <message>
+        <source>Dmin(cm)</source>
+        <translation>最小距离(cm)</translation>
+    </message>
+    <message>
+        <source>Ddiff(cm)</source>
+        <translation>距离差值(cm)</translation>
+    </message>
+    <message>
+        <source>Dave(cm)</source>
+        <translation>平均距离(cm)</translation>
+    </message>
+    <message>
+        <source>Xmax(cm)</source>
+        <translation>X最大(cm)</translation>
+    </message>
+    <message>
+        <source>Xmin(cm)</source>
+        <translation>X最小(cm)</translation>
+    </message>
+    <message>
+        <source>Xdiff(cm)</source>
+        <translation>X差值(cm)</translation>
+    </message>
+    <message>
+        <source>Xave(cm)</source>
+        <translation>X平均(cm)</translation>
+    </message>
+    <message>
+        <source>Zmax(cm)</source>
+        <translation>Z最大(cm)</translation>
+    </message>
+    <message>
+        <source>Zmin(cm)</source>
+        <translation>Z最小(cm)</translation>
+    </message>
+    <message>
+        <source>Zdiff(cm)</source>
+        <translation>Z差值(cm)</translation>
+    </message>
+    <message>
+        <source>Zave(cm)</source>
+        <translation>Z平均(cm)</translation>
+    </message>
+</context>
+<context>
+    <name>QLaserSelectionMuch</name>
+    <message>
+        <source>QLaserSelectionMuch</source>
+        <translation>线号筛选</translation>
+    </message>
+    <message>
+        <source>All/All no choice</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Switch selection</source>
+        <translation>错位筛选</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>PointAnalysisDlg</name>
+    <message>
+        <source>Holde Shift Key For Ditance measurement</source>
+        <translation>保持移动键距离测量</translation>
+    </message>
+    <message>
+        <source>Point A statistics</source>
+        <translation>A点统计</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>位置:</translation>
+    </message>
+    <message>
+        <source>H-Angle:</source>
+        <translation>水平角度：</translation>
+    </message>
+    <message>
+        <source>V-Angle:</source>
+        <translation>垂直角度：</translation>
+    </message>
+    <message>
+        <source>Point B statistics</source>
+        <translation>B点统计</translation>
+    </message>
+    <message>
+        <source>Distance between point:</source>
+        <translation>点间距离:</translation>
+    </message>
+    <message>
+        <source>Angle between point:</source>
+        <translation>点间夹角:</translation>
+    </message>
+</context>
 </TS>

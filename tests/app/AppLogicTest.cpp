@@ -205,15 +205,6 @@ TEST(WindowTexts, TitleVersionAndEchoSelector)
     EXPECT_TRUE(echoSelectorShown(" --single"));
 }
 
-TEST(WindowTexts, PcdNamesCarryAnIndexOnlyForSeveralFrames)
-{
-    const QDateTime time(QDate(2024, 5, 6), QTime(7, 8, 9, 10));
-    EXPECT_EQ(pcdRecordingFileName("/rec", "GetLidarDataType_RK16", time, 1, 0),
-              "/rec/GetLidarDataType_RK16_2024-05-06-07-08-09-010.pcd");
-    EXPECT_EQ(pcdRecordingFileName("/rec", "GetLidarDataType_RK16", time, 3, 2),
-              "/rec/GetLidarDataType_RK16_2024-05-06-07-08-09-010_3.pcd");
-}
-
 TEST(ConnectChecks, ComputerAddressNeedsFourParts)
 {
     EXPECT_TRUE(isCompleteComputerAddress("192.168.1.102"));

@@ -45,6 +45,12 @@ void dragRubberBand(manwindow& window, double x0, double y0, double x1, double y
     QCoreApplication::processEvents();
 }
 
+QSet<QWidget*> topLevels()
+{
+    const QWidgetList list = QApplication::topLevelWidgets();
+    return QSet<QWidget*>(list.begin(), list.end());
+}
+
 bool waitFor(const std::function<bool()>& condition, int limitMs)
 {
     QElapsedTimer timer;

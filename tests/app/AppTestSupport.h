@@ -10,7 +10,10 @@
 #include <IntegrationSeams.h>
 #include <Sleep.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QSet>
+#include <QWidget>
 #include <QElapsedTimer>
 #include <QString>
 #include <QTemporaryDir>
@@ -34,6 +37,21 @@ T* child(const QObject& parent, const char* name)
     T* found = parent.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
+}
+
+QSet<QWidget*> topLevels();
+
+// The parentless window of type T made since the snapshot of topLevels() (windows of
+// earlier tests may still be around); with visibleOnly, a shown one.
+template <typename T>
+T* madeSince(const QSet<QWidget*>& before, bool visibleOnly = false)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* typed = qobject_cast<T*>(widget);
+        if (typed && !before.contains(widget) && (!visibleOnly || typed->isVisible()))
+            return typed;
+    }
+    return nullptr;
 }
 
 // Runs the event loop until the condition holds or the time is up.

@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QStringListModel>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +277,37 @@ TEST(Language, SwitchWritesTheFileNameAndRetranslates)
     EXPECT_EQ(QSettings(folder.configPath(), QSettings::IniFormat).value("Config/LanguageType").toString(),
               "language_en.qm");
     EXPECT_EQ(g_LanguageType, "language_en.qm");
+}
+
+TEST(Language, CataloguesTranslateTableHeadersAndFormCaptions)
+{
+    struct Case {
+        const char* catalogue;
+        const char* context;
+        const char* source;
+        const char* translation;  // empty: the source text stays
+    };
+    const Case cases[] = {
+        {"language_zh.qm", "manwindow", "Points_m_XYZ", "点_m_XYZ"},
+        {"language_ko.qm", "manwindow", "Points_m_XYZ", "시 _m_xyz"},
+        {"language_zh.qm", "manwindow", "Speed", "速度"},
+        {"language_ko.qm", "manwindow", "YaveMzx-YaveMin(cm)", "y 최대 평균-y 최소 평균 (cm)"},
+        {"language_zh.qm", "manwindow", "Channel", "通道"},
+        {"language_ko.qm", "manwindow", "Channel", "채널"},
+        {"language_ko.qm", "manwindowClass", "Channel", "통로"},  // the form's button, not the header
+        {"language_zh.qm", "QLaserSelectionMuch", "QLaserSelectionMuch", "线号筛选"},
+        {"language_ko.qm", "QLaserSelectionMuch", "Switch selection", "교차 선택"},
+        {"language_zh.qm", "PointAnalysisDlg", "H-Angle:", "水平角度："},
+        {"language_ko.qm", "PointAnalysisDlg", "Angle between point:", "점 사이의 각도:"},
+        {"language_en.qm", "manwindow", "Channel", ""},
+        {"language_en.qm", "QLaserSelectionMuch", "All/All no choice", ""},
+    };
+    for (const Case& c : cases) {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral(":/Language/Resources/Language/") + c.catalogue)) << c.catalogue;
+        EXPECT_EQ(catalogue.translate(c.context, c.source), QString::fromUtf8(c.translation))
+            << c.catalogue << " " << c.context << " " << c.source;
+    }
 }
 
 TEST(Language, ConfiguredCatalogueLoadsAtStartUp)

@@ -1,7 +1,8 @@
 // The area pick in a rendered view: a rubber band dragged through our own VTK interactor
 // picks points of the shown cloud, fills the point table (at most 10,000 rows), hands the
 // crop box to the driver so the next frames carry the points inside it as cloud 1, and the
-// measurement grid and point picking draw into the same view.
+// measurement grid and point picking draw into the same view. Clear takes the view back
+// out of every mode; a replayed frame shows the hover read-out once a pick turned it on.
 #include "AppTestSupport.h"
 
 #include <CloudView.h>
@@ -9,12 +10,19 @@
 
 #include <UdpSocket.h>
 
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
 #include <QVTKOpenGLNativeWidget.h>
+#include <vtkCamera.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+#include <vtkRendererCollection.h>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -52,6 +60,24 @@ void deliver(manwindow& window, Cloud::Ptr all)
                               Q_ARG(pcl::PointCloud<PointInfo>::Ptr, all),
                               Q_ARG(pcl::PointCloud<PointInfo>::Ptr, Cloud::Ptr(new Cloud)), Q_ARG(int, 1),
                               Q_ARG(QString, QString()));
+}
+
+void play(manwindow& window, Cloud::Ptr cloud)
+{
+    QMetaObject::invokeMethod(&window, "onGetPointCloutPlay_PCD", Qt::DirectConnection,
+                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, cloud));
+}
+
+// The renderer the window's visualiser draws into (the corner axes have one of their own).
+vtkRenderer* viewRenderer(manwindow& window)
+{
+    auto* screen = window.findChild<QVTKOpenGLNativeWidget*>(QStringLiteral("screen"));
+    return screen->renderWindow()->GetRenderers()->GetFirstRenderer();
+}
+
+QToolButton* button(manwindow& window, const char* name)
+{
+    return window.findChild<QToolButton*>(QString::fromLatin1(name));
 }
 
 struct ShownWindow {
@@ -128,6 +154,118 @@ TEST(MeasurementGridView, DrawTurnAndRemove)
     EXPECT_FALSE(window.isGridShown());
     EXPECT_FALSE(window.cloudView().contains("x_minGrid_L20.000000"));
     EXPECT_TRUE(window.cloudView().contains("realTime_points")) << "the frame is shown again";
+}
+
+// A shown window with one frame of 900 points that a full-view rubber band picks whole.
+class ShownFrame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_DISPLAY();
+        shown.emplace();
+        deliver(window(), frame);
+    }
+    manwindow& window() { return shown->window; }
+
+    const Cloud::Ptr frame = squareOf(30, 4, 1.2f);
+    std::optional<ShownWindow> shown;
+};
+using SlideRefill = ShownFrame;
+using ClearView = ShownFrame;
+using PcdPlaybackView = ShownFrame;
+
+TEST_F(SlideRefill, WritesTheWindowBelowTheScrollPositionWhileFrozen)
+{
+    window().SelectPoints();
+    apptest::dragRubberBand(window(), 0, 0, 1, 1);
+    ASSERT_EQ(pointRows(window()), 900);
+    auto* table = window().findChild<QTableView*>(QStringLiteral("tableView"));
+    auto* model = static_cast<QStandardItemModel*>(table->model());
+    model->removeRows(0, model->rowCount());
+
+    window().OnSlideAction();
+    EXPECT_EQ(pointRows(window()), 0) << "the running view keeps its table";
+
+    button(window(), "tolbtn_SuspendData")->setChecked(true);
+    window().OnSlideAction();
+    EXPECT_EQ(pointRows(window()), 101);
+    apptest::waitFor([] { return false; }, 100);  // let the view lay out its new rows
+    table->scrollToBottom();
+    const int firstRow = table->verticalScrollBar()->value();
+    ASSERT_GT(firstRow, 0);
+    window().OnSlideAction();
+    EXPECT_EQ(pointRows(window()), firstRow + 101);
+    EXPECT_FALSE(model->item(firstRow + 100, 1)->text().isEmpty());
+
+    window().clear();
+    window().OnSlideAction();
+    EXPECT_EQ(pointRows(window()), 0) << "Clear forgets the picked points";
+}
+
+TEST_F(ClearView, LeavesTheAreaSelectionSoTheNextDragPicksNothing)
+{
+    window().SelectPoints();
+    ASSERT_TRUE(window().isAreaSelectMode());
+    window().clear();
+    EXPECT_FALSE(window().isAreaSelectMode());
+    EXPECT_FALSE(button(window(), "tolbtn_SuspendData")->isChecked()) << "the frozen view runs again";
+
+    apptest::dragRubberBand(window(), 0, 0, 1, 1);
+    EXPECT_FALSE(window().isCropEnabled()) << "the view's rubber band is off";
+    EXPECT_EQ(pointRows(window()), 0);
+    EXPECT_FALSE(window().cloudView().contains("clicked_points"));
+}
+
+TEST_F(ClearView, RemovesTheGridWithItsCirclesAndTheGridCanComeBack)
+{
+    button(window(), "toolButton_MeaGrid")->setChecked(true);
+    window().getMeasurementGrid(0, 0, 0, 20, 10, QStringLiteral("m"), 0);
+    ASSERT_TRUE(window().isGridShown());
+
+    window().clear();
+    EXPECT_FALSE(window().isGridShown());
+    EXPECT_FALSE(button(window(), "toolButton_MeaGrid")->isChecked());
+    EXPECT_FALSE(window().cloudView().contains("x_minGrid_L20.000000"));
+    EXPECT_EQ(viewRenderer(window())->GetActors()->GetNumberOfItems(), 1) << "only the frame is left";
+    window().rotatedGrid_UP();
+    EXPECT_EQ(window().gridAngle(), 0) << "no grid is left to turn";
+
+    window().getMeasurementGrid(0, 0, 0, 20, 10, QStringLiteral("m"), 0);
+    EXPECT_TRUE(window().cloudView().contains("x_minGrid_L20.000000"));
+}
+
+TEST_F(ClearView, EndsPointAnalysisAsClosingTheDialogDoes)
+{
+    QToolButton* measure = button(window(), "toolButton_measure");
+    measure->click();
+    ASSERT_TRUE(measure->isChecked());
+    vtkCamera* camera = viewRenderer(window())->GetActiveCamera();
+    ASSERT_TRUE(camera->GetParallelProjection());
+    int clicks = 0;
+    QObject::connect(measure, &QToolButton::clicked, [&clicks] { ++clicks; });
+
+    window().clear();
+    EXPECT_FALSE(measure->isChecked());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(camera->GetParallelProjection());
+    play(window(), squareOf(10, 4));
+    EXPECT_TRUE(window().cloudView().contains("0")) << "the hover read-out is on again";
+}
+
+TEST_F(PcdPlaybackView, HoverReadoutFollowsTheAreaPick)
+{
+    play(window(), squareOf(10, 4));
+    EXPECT_FALSE(window().cloudView().contains("0")) << "off until a pick";
+
+    // A pick in a running view writes no "Selection Number:" text under the same id.
+    deliver(window(), frame);
+    button(window(), "tolbtn_SuspendData")->setChecked(true);
+    window().SelectPoints();
+    apptest::dragRubberBand(window(), 0, 0, 1, 1);
+    ASSERT_TRUE(window().isCropEnabled());
+    ASSERT_FALSE(window().cloudView().contains("0"));
+    play(window(), squareOf(10, 4));
+    EXPECT_TRUE(window().cloudView().contains("0"));
 }
 
 }  // namespace

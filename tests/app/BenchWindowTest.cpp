@@ -35,24 +35,8 @@ namespace {
 using Cloud = pcl::PointCloud<PointInfo>;
 
 using apptest::child;
-
-QSet<QWidget*> topLevels()
-{
-    const QWidgetList list = QApplication::topLevelWidgets();
-    return QSet<QWidget*>(list.begin(), list.end());
-}
-
-// The parentless window of type T that appeared since the snapshot (windows of earlier
-// tests may still be around).
-template <typename T>
-T* madeSince(const QSet<QWidget*>& before)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* typed = qobject_cast<T*>(widget); typed && !before.contains(widget))
-            return typed;
-    }
-    return nullptr;
-}
+using apptest::madeSince;
+using apptest::topLevels;
 
 PointInfo point(int channel, float x, float y, float z, float hAngle = 0, int intensity = 0)
 {

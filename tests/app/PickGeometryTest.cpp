@@ -132,6 +132,43 @@ TEST(AreaPick, RunningDisplayListsNothingAndPicksWiden)
     EXPECT_FLOAT_EQ(second.box.xMax, 11.999f);
 }
 
+TEST(AreaPick, RefillWindowNumbersRowsLikeThePickAndStaysInsideThePick)
+{
+    // 150 points; every tenth has no distance, so 135 of them take a row.
+    pcl::PointCloud<PointInfo> shown;
+    for (int i = 0; i < 150; ++i)
+        shown.push_back(pointAt(static_cast<float>(i), 1, 0, i % 10 == 0 ? 0.0f : 1.0f, 0, 0, 0));
+    std::vector<int> all;
+    for (int i = 0; i < 150; ++i)
+        all.push_back(i);
+    const std::vector<int> withStrays = {-1, 3, 150, 4, 100000};
+    const std::vector<int> none;
+
+    struct Case {
+        const char* what;
+        const std::vector<int>& indices;
+        int firstRow;
+        int count, firstX, lastRow, lastX;
+    };
+    const Case cases[] = {
+        {"from the top", all, 0, 101, 1, 100, 112},
+        {"near the end", all, 120, 15, 134, 134, 149},
+        {"past the end", all, 135, 0, 0, 0, 0},
+        {"fewer points than rows", withStrays, 0, 2, 3, 1, 4},
+        {"empty pick", none, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const QVector<PickedRow> rows = pickedRowsInWindow(shown, c.indices, c.firstRow);
+        ASSERT_EQ(rows.size(), c.count) << c.what;
+        if (rows.isEmpty())
+            continue;
+        EXPECT_EQ(rows.front().row, c.firstRow) << c.what;
+        EXPECT_FLOAT_EQ(rows.front().point.x, static_cast<float>(c.firstX)) << c.what;
+        EXPECT_EQ(rows.back().row, c.lastRow) << c.what;
+        EXPECT_FLOAT_EQ(rows.back().point.x, static_cast<float>(c.lastX)) << c.what;
+    }
+}
+
 TEST(MeasurementGrid, DefaultsInMetres)
 {
     const pick::GridGeometry g = pick::buildGrid(pick::GridParameters{});

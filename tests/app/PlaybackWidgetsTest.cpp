@@ -6,6 +6,7 @@
 #include "../playback/PcapFixtures.h"
 
 #include <OffLineClass.h>
+#include <UiSeams.h>
 #include <selectSaveDataPacket.h>
 
 #include <GetLidarData.h>
@@ -165,8 +166,8 @@ protected:
         g_LidarTypeName = "GetLidarDataType_RK16";
         g_HoldPacing = false;
         m_PreviousSleep = cw::setSleepHook(&testPacing);
-        m_PreviousChooser = OffLineClass::setSourceChooser([](QWidget*, OffLineClass::SourceKind kind) {
-            return kind == OffLineClass::SourceKind::PcdFolder ? g_ChosenFolder : g_ChosenPcap;
+        m_PreviousChooser = cw::ui::setPathHook([](QWidget*, const cw::ui::PathQuestion& question) {
+            return question.kind == cw::ui::PathKind::ExistingFolder ? g_ChosenFolder : g_ChosenPcap;
         });
         QObject::connect(&player, &OffLineClass::sendFinish, [this](bool finished) { finishes += finished ? 1 : 0; });
     }
@@ -174,7 +175,7 @@ protected:
     {
         g_HoldPacing = false;
         cw::setSleepHook(m_PreviousSleep);
-        OffLineClass::setSourceChooser(m_PreviousChooser);
+        cw::ui::setPathHook(m_PreviousChooser);
     }
 
     bool open(const std::string& path)
@@ -221,7 +222,7 @@ protected:
 
 private:
     cw::SleepHook m_PreviousSleep = nullptr;
-    OffLineClass::SourceChooser m_PreviousChooser;
+    cw::ui::PathHook m_PreviousChooser;
 };
 
 TEST_F(PlayerTest, CapturesWithoutFramesAndForeignFiles)

@@ -1,0 +1,381 @@
+// The main window's recording roads: the record button with the packet-type chooser, the
+// live capture to pcap, PCD frame recording (also behind the player's pcap-to-PCD
+// conversion), LAS frame recording and the CSV export. The recorders own their queues and
+// writer threads; their reports cross to the GUI thread by queued calls, so every widget
+// here is touched on the GUI thread only.
+#include "manwindow.h"
+
+#include "NetWorkAdapterView.h"
+#include "OffLineClass.h"
+#include "ProgramSettings.h"
+#include "SaveData.h"
+#include "UiSeams.h"
+#include "selectSaveDataPacket.h"
+#include "ui_manwindow.h"
+
+#include <CsvFrameFormat.h>
+#include <CsvFrameRecorder.h>
+#include <LasFrameRecorder.h>
+#include <LidarIntegration.h>
+#include <LidarTypes.h>
+#include <PcapToPcdConversion.h>
+#include <PcdFrameRecorder.h>
+#include <RecordingNames.h>
+
+#include <QDebug>
+#include <QFile>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+// How often the end of a conversion's playback looks whether the driver has published
+// its last frame.
+constexpr int kDecoderPollMs = 20;
+
+std::string fileSystemName(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+}  // namespace
+
+void manwindow::setupRecorders()
+{
+    using cw::playback::PcdRecordingReport;
+    m_PcdRecorder = std::make_unique<cw::playback::PcdFrameRecorder>(
+        [this](int written) {
+            QMetaObject::invokeMethod(this, [this, written] { onPcdRecordProgress(written); }, Qt::QueuedConnection);
+        },
+        [this](const PcdRecordingReport& report) {
+            QMetaObject::invokeMethod(this, [this, report] { onPcdRecordFinished(report); }, Qt::QueuedConnection);
+        });
+    m_LasRecorder = std::make_unique<cw::LasFrameRecorder>();
+    m_LasRecorder->setErrorCallback([this](const std::string& error) {
+        const QString text = QString::fromStdString(error);
+        QMetaObject::invokeMethod(this, [this, text] { appendTipsLine(text); }, Qt::QueuedConnection);
+    });
+    m_CsvRecorder = std::make_unique<cw::CsvFrameRecorder>();
+    m_CsvRecorder->setProgressCallback(
+        [this](bool finished, int written) { emit SendSaveDataValueResult(finished, written); });
+    m_CsvRecorder->setErrorCallback([this](const std::string& error) {
+        const QString text = QString::fromStdString(error);
+        QMetaObject::invokeMethod(this, [this, text] { appendTipsLine(text); }, Qt::QueuedConnection);
+    });
+
+    m_ConversionEndTimer = new QTimer(this);
+    m_ConversionEndTimer->setInterval(kDecoderPollMs);
+    connect(m_ConversionEndTimer, &QTimer::timeout, this, [this] { endConversionInputWhenDecoded(); });
+
+    connect(m_pSelectSaveDataPacket, &selectSaveDataPacket::SendSelectType, this, &manwindow::getSelectPacketType,
+            Qt::UniqueConnection);
+    connect(m_pSelectSaveDataPacket, &selectSaveDataPacket::sendCancel_Clicked, this, &manwindow::OnCancelRecord,
+            Qt::UniqueConnection);
+    connect(m_pNetWorkAdapterView, &NetWorkAdapterView::Sig_CancelRecord, this, &manwindow::OnCancelRecord);
+    connect(m_pNetWorkAdapterView, &NetWorkAdapterView::captureStarted, this, [this] {
+        // Also after the stop road ran while the adapter window was open: the capture
+        // confirmed then is one the record button must be able to stop.
+        m_bCapturing = true;
+        const bool wasBlocked = ui->toolButton_SavePacketData->blockSignals(true);
+        ui->toolButton_SavePacketData->setChecked(true);
+        ui->toolButton_SavePacketData->blockSignals(wasBlocked);
+    });
+    // The conversion reads the outcome as soon as the emit returns.
+    connect(m_pOffLine, &OffLineClass::SendSelectType, this, &manwindow::getSelectPacketType, Qt::DirectConnection);
+    connect(m_pSaveData, &SaveData::sendOkSignal, this, &manwindow::getSaveDataOkSignal, Qt::UniqueConnection);
+    connect(this, &manwindow::SendSaveDataValueResult, this, &manwindow::getSaveDataValueResult,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+    connect(ui->toolButton_SavePacketData, &QToolButton::clicked, this, &manwindow::onRecordPacket);
+    connect(ui->toolButton_SaveLasPacket, &QToolButton::clicked, this, &manwindow::onRecordLasFile);
+}
+
+void manwindow::uncheckRecordButton()
+{
+    const bool wasBlocked = ui->toolButton_SavePacketData->blockSignals(true);
+    ui->toolButton_SavePacketData->setChecked(false);
+    ui->toolButton_SavePacketData->blockSignals(wasBlocked);
+}
+
+void manwindow::OnCancelRecord()
+{
+    m_bCapturing = false;
+    uncheckRecordButton();
+}
+
+// ---- frames --------------------------------------------------------------------------
+
+void manwindow::offerFrameToRecorders(const Cloud::Ptr& all, int stackCount, bool& lastPcdFrame)
+{
+    lastPcdFrame = false;
+    // LAS takes every cloud of a frame as it came, never the merged stack.
+    m_LasRecorder->offerFrame(all);
+    const bool csv = m_CsvRecorder->isQueueing();
+    const bool pcd = m_PcdRecorder->isTakingFrames();
+    if (!csv && !pcd)
+        return;
+    const Cloud::Ptr frame = frameToRecord(all, stackCount);
+    if (csv)
+        m_CsvRecorder->offerFrame(frame);
+    if (pcd)
+        lastPcdFrame = m_PcdRecorder->queueFrame(frame) == cw::playback::PcdQueueResult::QueuedLast;
+}
+
+// ---- record button and live capture --------------------------------------------------
+
+void manwindow::onRecordPacket()
+{
+    if (m_bCapturing) {
+        onRecordPcap();
+        return;
+    }
+    m_pSelectSaveDataPacket->showRecordChoices();
+    m_pSelectSaveDataPacket->show();
+    m_pSelectSaveDataPacket->raise();
+}
+
+void manwindow::getSelectPacketType(int selectPacketType, int PCD_Number)
+{
+    if (selectPacketType == 0) {
+        m_pNetWorkAdapterView->setFilterChoice(PCD_Number);
+        onRecordPcap();
+    } else if (selectPacketType == 1) {
+        m_PcdTargetCount = PCD_Number;
+        onRecordPCD();
+    }
+}
+
+void manwindow::onRecordPcap()
+{
+    if (m_bCapturing) {
+        m_pNetWorkAdapterView->stopCapture();
+        m_bCapturing = false;
+        cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("Hint"), tr("Finished recording"));
+        return;
+    }
+    cw::ui::PathQuestion question;
+    question.kind = cw::ui::PathKind::SaveFile;
+    question.caption = tr("Save PCAP");
+    question.proposed =
+        QString::fromStdString(cw::defaultPcapFileName(g_LidarTypeName.toStdString(), cw::WallClock::now()));
+    question.filter = tr("WireSharkCaptureFile (*.pcap)");
+    question.qtDialog = true;
+    const QString path = cw::ui::askPath(this, question);
+    if (path.isEmpty()) {
+        uncheckRecordButton();
+        cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("Hint"),
+                        tr("The path of saving the file is incorrect!"));
+        return;
+    }
+    m_bCapturing = true;
+    m_pNetWorkAdapterView->prepareCapture(path, ui->lineEdit_DataPort->text().toInt(),
+                                          ui->lineEdit_DevPort->text().toInt());
+    m_pNetWorkAdapterView->show();
+}
+
+// ---- PCD frames ----------------------------------------------------------------------
+
+void manwindow::onRecordPCD()
+{
+    // A recording still taking or writing frames keeps the folder and count it has; the
+    // player's conversion sees that it was not accepted.
+    if (m_PcdRecorder->isBusy())
+        return;
+    const bool converting = m_pOffLine->isConverting();
+    const auto refuse = [this, converting](const QString& text) {
+        m_pOffLine->setPcdRecordAccepted(false);
+        uncheckRecordButton();
+        if (converting)
+            m_pOffLine->setPcapToPcdEnabled(true);
+        cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("Tips"), text);
+    };
+    if (m_PcdTargetCount < 1) {
+        refuse(tr("The number of PCD files must be at least 1"));
+        return;
+    }
+    cw::ui::PathQuestion question;
+    question.kind = cw::ui::PathKind::ExistingFolder;
+    question.caption = tr("Open PCD File...");
+    const QString folder = cw::ui::askPath(this, question);
+    if (folder.isEmpty()) {
+        refuse(tr("The selected path is empty"));
+        return;
+    }
+    if (!m_PcdRecorder->start(fileSystemName(folder), g_LidarTypeName.toStdString(), m_PcdTargetCount)) {
+        refuse(tr("The selected path is empty"));
+        return;
+    }
+    m_pOffLine->setPcdRecordAccepted(true);
+
+    m_PcdProgressDialog = std::make_unique<QProgressDialog>(tr("Save PCD file.Please wait a moment..."),
+                                                            tr("cancel"), 0, 10);
+    QProgressDialog& dialog = *m_PcdProgressDialog;
+    dialog.setWindowTitle(tr("Save PCD file. Please wait a moment..."));
+    dialog.setWindowFlags(Qt::CustomizeWindowHint);
+    dialog.setFixedWidth(500);
+    dialog.setRange(0, m_PcdTargetCount);
+    dialog.setMinimumDuration(5);
+    dialog.setAutoReset(false);
+    dialog.setAutoClose(false);
+    dialog.setWindowIcon(windowIcon());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    // Frames may stop coming (the lidar went away, a pcap held fewer frames): cancel
+    // keeps the files written so far and ends the recording with its report.
+    connect(&dialog, &QProgressDialog::canceled, this, [this] { m_PcdRecorder->closeInput(); });
+    qDebug() << "PCD recording started by thread" << QThread::currentThreadId();
+}
+
+void manwindow::onPcdRecordProgress(int written)
+{
+    if (!m_PcdProgressDialog)
+        return;
+    m_PcdProgressDialog->show();
+    m_PcdProgressDialog->setValue(written - 1);
+}
+
+void manwindow::onPcdRecordFinished(const cw::playback::PcdRecordingReport& report)
+{
+    m_ConversionEndTimer->stop();
+    if (m_PcdProgressDialog) {
+        m_PcdProgressDialog->setValue(report.requested);
+        m_PcdProgressDialog->hide();
+    }
+    if (m_pOffLine->isConverting())
+        m_pOffLine->setConverting(false);
+    uncheckRecordButton();
+    const QString text = report.complete() && report.failed == 0
+                             ? tr("Save file finished")
+                             : QString::fromStdString(cw::playback::conversionSummary(report));
+    cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("information"), text);
+}
+
+void manwindow::getOffLineFinish(bool finished)
+{
+    ui->toolButton_Lidar->setEnabled(finished);
+    // A conversion whose pcap yields fewer frames than its index counted would wait for
+    // frames that never come: once the driver has published its last frame, the
+    // recording takes what it has.
+    if (finished && m_pOffLine->isConverting() && m_PcdRecorder->isTakingFrames())
+        m_ConversionEndTimer->start();
+}
+
+void manwindow::endConversionInputWhenDecoded()
+{
+    if (m_pIntegration->isDecoding())
+        return;
+    m_ConversionEndTimer->stop();
+    // Queued behind the frames the decoder has already posted to this window.
+    QMetaObject::invokeMethod(this, [this] { m_PcdRecorder->closeInput(); }, Qt::QueuedConnection);
+}
+
+// ---- LAS frames ----------------------------------------------------------------------
+
+void manwindow::onRecordLasFile()
+{
+    if (m_LasRecorder->isRecording()) {
+        m_LasRecorder->stop();  // the writer still writes what is queued
+        return;
+    }
+    cw::ui::PathQuestion question;
+    question.kind = cw::ui::PathKind::ExistingFolder;
+    question.caption = tr("Open PCD File...");
+    const QString folder = cw::ui::askPath(this, question);
+    const auto uncheckLasButton = [this] {
+        const bool wasBlocked = ui->toolButton_SaveLasPacket->blockSignals(true);
+        ui->toolButton_SaveLasPacket->setChecked(false);
+        ui->toolButton_SaveLasPacket->blockSignals(wasBlocked);
+    };
+    if (folder.isEmpty()) {
+        uncheckLasButton();
+        cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("Tips"), tr("The selected path is empty"));
+        return;
+    }
+    const std::string error = m_LasRecorder->start(fileSystemName(folder));
+    if (!error.empty()) {
+        uncheckLasButton();
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"), QString::fromStdString(error));
+    }
+}
+
+// ---- CSV export ----------------------------------------------------------------------
+
+void manwindow::getSaveDataOkSignal(bool)
+{
+    const cw::CsvOptions options = m_pSaveData->options();
+    cw::SelectionBox box;
+    box.on = m_bCropEnable.load();
+    box.xMin = m_CropBox.xMin.load();
+    box.xMax = m_CropBox.xMax.load();
+    box.yMin = m_CropBox.yMin.load();
+    box.yMax = m_CropBox.yMax.load();
+    box.zMin = m_CropBox.zMin.load();
+    box.zMax = m_CropBox.zMax.load();
+    const std::string typeName = g_LidarTypeName.toStdString();
+    const std::string refused = m_CsvRecorder->beginQueueing(options, box, typeName);
+    if (!refused.empty()) {
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"), QString::fromStdString(refused));
+        return;
+    }
+    m_SaveProgressDialog.reset();  // an earlier recording has just been cancelled
+    // A paused view saves the frame on screen at once; the rest follow when it runs again.
+    if (isDisplayFrozen()) {
+        const Cloud::Ptr shown = m_FrameRing[m_FrameRing.index()];
+        if (shown && !shown->empty())
+            m_CsvRecorder->offerFrame(m_StackCount >= 2 ? frameToRecord(shown, m_StackCount) : shown);
+    }
+
+    cw::ui::PathQuestion question;
+    question.kind = cw::ui::PathKind::SaveFile;
+    question.caption = tr("Save CSV");
+    question.proposed =
+        QString::fromStdString(cw::defaultCsvFileName(typeName, options.frameNumber, cw::WallClock::now()));
+    question.qtDialog = true;
+    const QString path = cw::ui::askPath(this, question);
+    if (path.isEmpty()) {
+        m_CsvRecorder->abandon();
+        return;
+    }
+    const std::string error = m_CsvRecorder->startWriting(fileSystemName(path));
+    if (!error.empty()) {
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"), QString::fromStdString(error));
+        return;
+    }
+    m_SaveProgressDialog = std::make_unique<QProgressDialog>(tr("SaveCsv file..."), tr("cancel"), 0, 10, this);
+    QProgressDialog& dialog = *m_SaveProgressDialog;
+    dialog.setWindowTitle(tr("Please wait a moment"));
+    dialog.setFixedWidth(300);
+    dialog.setRange(0, options.frameNumber);
+    dialog.setMinimumDuration(5);
+    dialog.setAutoReset(false);
+    dialog.setAutoClose(false);
+    dialog.setWindowIcon(windowIcon());
+    dialog.setWindowModality(Qt::NonModal);
+    connect(&dialog, &QProgressDialog::canceled, this, &manwindow::onSaveProgressCanceled);
+}
+
+void manwindow::getSaveDataValueResult(bool finished, int value)
+{
+    if (!m_SaveProgressDialog)
+        return;  // a report of a recording cancelled meanwhile
+    if (!finished) {
+        m_SaveProgressDialog->show();
+        m_SaveProgressDialog->setValue(value - 1);
+        qDebug() << "CSV frames written:" << m_SaveProgressDialog->value();
+        return;
+    }
+    m_SaveProgressDialog->setValue(value);
+    qDebug() << "CSV recording finished with" << value << "frames";
+    m_SaveProgressDialog->hide();
+    uncheckRecordButton();
+    cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("information"), tr("Save file finished"));
+}
+
+void manwindow::onSaveProgressCanceled()
+{
+    // Reports still queued from the writer find no dialog and are dropped. The dialog
+    // goes later: this runs inside its own signal.
+    if (m_SaveProgressDialog) {
+        m_SaveProgressDialog->hide();
+        m_SaveProgressDialog.release()->deleteLater();
+    }
+    // Stops the writer after its current frame, then closes and deletes the file.
+    m_CsvRecorder->cancel();
+}

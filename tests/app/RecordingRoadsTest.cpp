@@ -1,0 +1,427 @@
+// The main window's recording roads: the record button through the packet-type chooser to
+// the live capture or a PCD recording, the LAS button, the CSV export from its options
+// form, and the end of a pcap-to-PCD conversion. File dialogs and boxes are answered and
+// read through the seams. Offscreen, no rendering.
+#include "AppTestSupport.h"
+
+#include "../playback/PcapFixtures.h"
+
+#include <NetWorkAdapterView.h>
+#include <OffLineClass.h>
+#include <SaveData.h>
+#include <manwindow.h>
+#include <selectSaveDataPacket.h>
+
+#include <pcl/io/pcd_io.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QSet>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+using Cloud = pcl::PointCloud<PointInfo>;
+using apptest::child;
+using apptest::madeSince;
+using apptest::topLevels;
+using cw::ui::PathKind;
+using cw::ui::PathQuestion;
+
+// Answers the file dialogs in turn and keeps what they asked.
+class PathAnswers {
+public:
+    PathAnswers()
+        : m_Previous(cw::ui::setPathHook([this](QWidget*, const PathQuestion& question) {
+              asked.push_back(question);
+              if (m_Answers.empty())
+                  return QString();
+              const QString answer = m_Answers.front();
+              m_Answers.pop_front();
+              return answer;
+          }))
+    {
+    }
+    ~PathAnswers() { cw::ui::setPathHook(m_Previous); }
+    void answer(const QString& path) { m_Answers.push_back(path); }
+
+    std::vector<PathQuestion> asked;
+
+private:
+    std::deque<QString> m_Answers;
+    cw::ui::PathHook m_Previous;
+};
+
+PointInfo point(int channel, float x, float distance)
+{
+    PointInfo p{};
+    p.Channel = static_cast<uint8_t>(channel);
+    p.x = x;
+    p.y = 1.0f;
+    p.z = 0.5f;
+    p.Distance = distance;
+    p.Intensity = 7;
+    return p;
+}
+
+// A frame whose points tell it apart: x is the frame's number.
+Cloud::Ptr frameNumbered(int number, int points = 3)
+{
+    Cloud::Ptr cloud(new Cloud);
+    for (int i = 0; i < points; ++i)
+        cloud->push_back(point(i, float(number), 2.0f + i));
+    return cloud;
+}
+
+void sendFrame(manwindow& window, const Cloud::Ptr& all)
+{
+    QMetaObject::invokeMethod(&window, "CalculateMuch", Qt::DirectConnection,
+                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, all),
+                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, Cloud::Ptr(new Cloud)), Q_ARG(int, 1),
+                              Q_ARG(QString, QString()));
+}
+
+QStringList filesIn(const QString& folder, const QString& pattern)
+{
+    return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+QString readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+struct RecordingWindow {
+    apptest::ProgramFolder folder{QStringLiteral("[Config]\nLidarTypeLineNumber=16\n")};
+    apptest::BoxRecorder boxes;
+    PathAnswers paths;
+    QTemporaryDir dir;
+    QSet<QWidget*> before = topLevels();
+    manwindow window;
+    QToolButton* recordButton = child<QToolButton>(window, "toolButton_SavePacketData");
+    QToolButton* lasButton = child<QToolButton>(window, "toolButton_SaveLasPacket");
+    NetWorkAdapterView* adapters = madeSince<NetWorkAdapterView>(before);
+    OffLineClass* player = window.findChild<OffLineClass*>();
+
+    RecordingWindow() { g_LidarTypeName = QStringLiteral("GetLidarDataType_RK16"); }
+    ~RecordingWindow() { g_LidarTypeName.clear(); }
+
+    bool sawBoxContaining(const QString& part) const
+    {
+        for (const apptest::Box& box : boxes.boxes())
+            if (box.text.contains(part))
+                return true;
+        return false;
+    }
+};
+
+// ---- record button and capture -------------------------------------------------------
+
+TEST(RecordButton, ChooserCancelLeavesTheButtonUncheckedAndOtherTypesDoNothing)
+{
+    RecordingWindow w;
+    w.recordButton->click();
+    EXPECT_TRUE(w.recordButton->isChecked());
+    selectSaveDataPacket* chooser = madeSince<selectSaveDataPacket>(w.before, true);
+    ASSERT_NE(chooser, nullptr);
+    child<QPushButton>(*chooser, "pushButton_Cencel")->click();
+    EXPECT_FALSE(w.recordButton->isChecked());
+    EXPECT_FALSE(w.window.isCapturing());
+
+    w.window.getSelectPacketType(2, 5);
+    EXPECT_TRUE(w.paths.asked.empty());
+    EXPECT_TRUE(w.boxes.boxes().empty());
+}
+
+TEST(CaptureRoad, SaveDialogCancelledShowsTheHintAndNoAdapterWindow)
+{
+    RecordingWindow w;
+    g_LidarTypeName.clear();
+    w.recordButton->setChecked(true);
+    w.window.getSelectPacketType(0, 1);
+    ASSERT_EQ(w.paths.asked.size(), 1u);
+    const PathQuestion& asked = w.paths.asked[0];
+    EXPECT_EQ(asked.kind, PathKind::SaveFile);
+    EXPECT_EQ(asked.caption, "Save PCAP");
+    EXPECT_EQ(asked.filter, "WireSharkCaptureFile (*.pcap)");
+    // No model chosen yet: the name starts with the empty type name.
+    EXPECT_TRUE(asked.proposed.startsWith("_20")) << asked.proposed.toStdString();
+    EXPECT_TRUE(asked.proposed.endsWith(".pcap"));
+    EXPECT_TRUE(w.boxes.saw("Hint", "The path of saving the file is incorrect!"));
+    EXPECT_FALSE(w.recordButton->isChecked());
+    EXPECT_FALSE(w.window.isCapturing());
+    EXPECT_FALSE(w.adapters->isVisible());
+}
+
+TEST(CaptureRoad, AdapterWindowCancelEndsTheRoadAndThePressDuringItStopsIt)
+{
+    RecordingWindow w;
+    w.paths.answer(w.dir.filePath("a.pcap"));
+    w.recordButton->setChecked(true);
+    w.window.getSelectPacketType(0, 1);
+    EXPECT_TRUE(w.window.isCapturing());
+    EXPECT_TRUE(w.adapters->isVisible());
+    EXPECT_EQ(w.adapters->filterChoice(), 1);
+    child<QPushButton>(*w.adapters, "Btn_Cancel")->click();
+    EXPECT_FALSE(w.window.isCapturing());
+    EXPECT_FALSE(w.recordButton->isChecked());
+    EXPECT_FALSE(QFile::exists(w.dir.filePath("a.pcap")));
+
+    // A press while the adapter window is open takes the stop road; the window stays.
+    w.paths.answer(w.dir.filePath("b.pcap"));
+    w.window.getSelectPacketType(0, 0);
+    w.recordButton->click();
+    EXPECT_TRUE(w.boxes.saw("Hint", "Finished recording"));
+    EXPECT_FALSE(w.window.isCapturing());
+    EXPECT_TRUE(w.adapters->isVisible());
+    w.adapters->hide();
+}
+
+// A capture confirmed on the loopback adapter is stopped by the next press, also when
+// the stop road already ran while the adapter window was open.
+TEST(CaptureRoad, ConfirmedCaptureIsStoppedByTheRecordButton)
+{
+    RecordingWindow w;
+    const QString path = w.dir.filePath("lo.pcap");
+    w.paths.answer(path);
+    w.recordButton->setChecked(true);
+    w.window.getSelectPacketType(0, 0);
+    w.recordButton->click();  // stop road while the window is open
+    ASSERT_TRUE(w.boxes.saw("Hint", "Finished recording"));
+    w.boxes.clear();
+
+    auto* table = child<QTableWidget>(*w.adapters, "tableWidget");
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 0)->data(NetWorkAdapterView::DeviceNameRole).toString() == "lo")
+            table->setCurrentCell(row, 0);
+    child<QPushButton>(*w.adapters, "Btn_Ensure")->click();
+    if (!w.boxes.boxes().empty()) {
+        // No capture rights here: reported, and the road ends without "Finished recording".
+        EXPECT_FALSE(w.window.isCapturing());
+        EXPECT_FALSE(w.recordButton->isChecked());
+        EXPECT_FALSE(w.sawBoxContaining("Finished recording"));
+        GTEST_SKIP() << "no capture here: " << w.boxes.boxes()[0].text.toStdString();
+    }
+    EXPECT_TRUE(w.window.isCapturing());
+    EXPECT_TRUE(w.recordButton->isChecked());
+    ASSERT_TRUE(w.adapters->isCapturing());
+
+    w.recordButton->click();
+    EXPECT_TRUE(w.boxes.saw("Hint", "Finished recording"));
+    EXPECT_FALSE(w.window.isCapturing());
+    EXPECT_TRUE(apptest::waitFor([&] { return !w.adapters->isCapturing(); }, 1000));
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+// ---- PCD and LAS recording -----------------------------------------------------------
+
+TEST(PcdRecording, RefusesAZeroTargetAndAnEmptyFolder)
+{
+    RecordingWindow w;
+    w.recordButton->setChecked(true);
+    w.window.getSelectPacketType(1, 0);
+    EXPECT_TRUE(w.paths.asked.empty());  // refused before asking for a folder
+    EXPECT_TRUE(w.sawBoxContaining("at least 1"));
+    EXPECT_FALSE(w.recordButton->isChecked());
+
+    w.recordButton->setChecked(true);
+    w.window.getSelectPacketType(1, 2);
+    ASSERT_EQ(w.paths.asked.size(), 1u);
+    EXPECT_EQ(w.paths.asked[0].kind, PathKind::ExistingFolder);
+    EXPECT_EQ(w.paths.asked[0].caption, "Open PCD File...");
+    EXPECT_TRUE(w.boxes.saw("Tips", "The selected path is empty"));
+    EXPECT_FALSE(w.recordButton->isChecked());
+    sendFrame(w.window, frameNumbered(1));
+    EXPECT_TRUE(filesIn(w.dir.path(), "*").isEmpty());
+}
+
+// PCD and LAS at once: each recorder gets every frame meant for it, the last PCD frame
+// included, and the PCD files read back equal.
+TEST(PcdRecording, WritesTheTargetWhileLasRecordsEveryFrame)
+{
+    RecordingWindow w;
+    const QString pcdFolder = w.dir.filePath("pcd");
+    const QString lasFolder = w.dir.filePath("las");
+    QDir().mkpath(pcdFolder);
+    QDir().mkpath(lasFolder);
+
+    w.paths.answer(lasFolder);
+    w.lasButton->click();
+    EXPECT_TRUE(w.lasButton->isChecked());
+    w.paths.answer(pcdFolder);
+    w.window.getSelectPacketType(1, 3);
+    for (int n = 1; n <= 4; ++n)
+        sendFrame(w.window, frameNumbered(n));
+    ASSERT_TRUE(apptest::waitFor([&] { return w.boxes.saw("information", "Save file finished"); }));
+
+    const QStringList pcds = filesIn(pcdFolder, "*.pcd");
+    ASSERT_EQ(pcds.size(), 3);
+    for (int n = 1; n <= 3; ++n) {
+        const QString name = pcds.filter(QStringLiteral("_%1.pcd").arg(n)).value(0);
+        ASSERT_FALSE(name.isEmpty()) << n;
+        EXPECT_TRUE(name.startsWith("GetLidarDataType_RK16_"));
+        Cloud back;
+        ASSERT_EQ(pcl::PCDReader().read(QDir(pcdFolder).filePath(name).toStdString(), back), 0);
+        ASSERT_EQ(back.size(), 3u);
+        EXPECT_EQ(back[0].x, float(n));
+        EXPECT_EQ(back[2].Distance, 4.0f);
+    }
+
+    w.lasButton->click();  // stop: what is queued is still written
+    EXPECT_TRUE(apptest::waitFor([&] { return filesIn(lasFolder, "*.las").size() == 4; }));
+    EXPECT_FALSE(w.lasButton->isChecked());
+    EXPECT_FALSE(w.recordButton->isChecked());
+}
+
+TEST(LasRecording, EmptyFolderChoiceLeavesTheButtonOff)
+{
+    RecordingWindow w;
+    w.lasButton->click();
+    EXPECT_TRUE(w.boxes.saw("Tips", "The selected path is empty"));
+    EXPECT_FALSE(w.lasButton->isChecked());
+    w.paths.answer(w.dir.filePath("missing"));
+    w.lasButton->click();
+    EXPECT_FALSE(w.lasButton->isChecked());
+    EXPECT_TRUE(w.sawBoxContaining("does not exist"));
+}
+
+// A conversion whose playback yields fewer frames than its index counted ends with the
+// playback and says how many files it wrote.
+TEST(PcdRecording, ConversionEndsWithThePlaybackAndReportsTheFilesWritten)
+{
+    RecordingWindow w;
+    ASSERT_NE(w.player, nullptr);
+    w.paths.answer(w.dir.path());
+    w.player->setConverting(true);
+    w.window.getSelectPacketType(1, 5);
+    ASSERT_TRUE(w.player->isPcdRecordAccepted());
+    sendFrame(w.window, frameNumbered(1));
+    sendFrame(w.window, frameNumbered(2));
+    w.window.getOffLineFinish(true);
+    ASSERT_TRUE(apptest::waitFor([&] { return !w.player->isConverting(); }));
+    EXPECT_TRUE(w.boxes.saw("information", "Wrote 2 of 5 PCD files; the playback yielded fewer frames"));
+    EXPECT_EQ(filesIn(w.dir.path(), "*.pcd").size(), 2);
+    EXPECT_TRUE(w.player->isEnabled());
+}
+
+// The whole road through the real RK16 driver: the player's conversion asks the window for
+// a PCD recording, plays the pcap undrawn and is enabled again when the files are written.
+TEST(PcdRecording, ConversionThroughTheRk16DriverWritesOneFilePerFrame)
+{
+    apptest::NoLongWaits noWaits;
+    apptest::ProgramFolder folder{QStringLiteral("[Config]\nLidarType_RK=GetLidarDataType_RK16\n")};
+    apptest::BoxRecorder boxes;
+    PathAnswers paths;
+    QTemporaryDir dir;
+    manwindow window;
+    auto* player = window.findChild<OffLineClass*>();
+    ASSERT_NE(player, nullptr);
+
+    std::vector<fixture::Frame> frames{fixture::udpFrame(fixture::rk16Datagram(0, false))};
+    for (int f = 1; f <= 3; ++f) {
+        frames.push_back(fixture::udpFrame(fixture::rk16Datagram(1000 + f * 100, false)));
+        frames.push_back(fixture::udpFrame(fixture::rk16Datagram(1050 + f * 100, true)));
+    }
+    paths.answer(QString::fromStdString(fixture::writePcap("rk16_conversion", frames)));
+    paths.answer(dir.path());
+    player->getSelectPacketType(0, 0);  // the pcap choice: the window picks the model and opens it
+    ASSERT_EQ(g_LidarTypeName, "GetLidarDataType_RK16");
+    auto* convert = child<QToolButton>(*player, "toolButton_PcapToPcd");
+    ASSERT_TRUE(convert->isEnabled());
+    convert->click();
+    EXPECT_TRUE(player->isConverting());
+    ASSERT_TRUE(apptest::waitFor([&] { return !player->isConverting(); }, 20000));
+    EXPECT_TRUE(boxes.saw("information", "Save file finished"));
+    const QStringList names = filesIn(dir.path(), "*.pcd");
+    ASSERT_EQ(names.size(), 3);
+    for (const QString& name : names) {
+        Cloud back;
+        ASSERT_EQ(pcl::PCDReader().read(dir.filePath(name).toStdString(), back), 0);
+        EXPECT_GT(back.size(), 0u);
+    }
+    EXPECT_TRUE(player->isEnabled());
+    window.onDisconnect();
+}
+
+// ---- CSV export ----------------------------------------------------------------------
+
+struct CsvWindow : RecordingWindow {
+    SaveData* form = madeSince<SaveData>(before);
+
+    void pressOk(int frames)
+    {
+        child<QLineEdit>(*form, "lineEdit_DataFrameNum")->setText(QString::number(frames));
+        child<QPushButton>(*form, "pushButton_OK")->click();
+    }
+    QProgressDialog* progress() const { return window.findChild<QProgressDialog*>(); }
+};
+
+TEST(CsvRecording, WritesTheRequestedFramesAndFinishes)
+{
+    CsvWindow w;
+    const QString path = w.dir.filePath("frames.csv");
+    w.paths.answer(path);
+    w.pressOk(2);
+    ASSERT_EQ(w.paths.asked.size(), 1u);
+    EXPECT_EQ(w.paths.asked[0].caption, "Save CSV");
+    EXPECT_TRUE(w.paths.asked[0].proposed.endsWith("_2Frame.csv"));
+    sendFrame(w.window, frameNumbered(1, 1));
+    sendFrame(w.window, frameNumbered(2, 1));
+    sendFrame(w.window, frameNumbered(3, 1));
+    ASSERT_TRUE(apptest::waitFor([&] { return w.boxes.saw("information", "Save file finished"); }));
+    const QStringList lines = readAll(path).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("FrameNumber,Channel,Points_X"));
+    EXPECT_TRUE(lines[1].startsWith("1,0,1,"));
+    EXPECT_TRUE(lines[2].startsWith("2,0,2,"));
+    EXPECT_EQ(w.progress()->value(), 2);
+}
+
+TEST(CsvRecording, CancelDeletesTheFileAndAnUnopenableFileIsReportedFirst)
+{
+    CsvWindow w;
+    const QString path = w.dir.filePath("cancelled.csv");
+    w.paths.answer(path);
+    w.pressOk(5);
+    sendFrame(w.window, frameNumbered(1));
+    ASSERT_TRUE(apptest::waitFor([&] { return w.progress() && w.progress()->isVisible(); }));
+    EXPECT_EQ(w.progress()->value(), 0);
+    w.progress()->findChild<QPushButton*>()->click();
+    EXPECT_FALSE(QFile::exists(path));
+
+    w.paths.answer(w.dir.filePath("no/such/folder/x.csv"));
+    w.pressOk(1);
+    EXPECT_EQ(w.boxes.boxes().size(), 1u);
+    sendFrame(w.window, frameNumbered(2));
+    apptest::waitFor([] { return false; }, 100);
+    EXPECT_FALSE(w.boxes.saw("information", "Save file finished"));
+}
+
+// OK on a paused view writes the frame on screen and, for one frame, ends without a new one.
+TEST(CsvRecording, PausedViewSavesTheFrameOnScreen)
+{
+    CsvWindow w;
+    sendFrame(w.window, frameNumbered(9, 2));
+    child<QToolButton>(w.window, "tolbtn_SuspendData")->setEnabled(true);
+    child<QToolButton>(w.window, "tolbtn_SuspendData")->setChecked(true);
+    const QString path = w.dir.filePath("paused.csv");
+    w.paths.answer(path);
+    w.pressOk(1);
+    ASSERT_TRUE(apptest::waitFor([&] { return w.boxes.saw("information", "Save file finished"); }));
+    const QStringList lines = readAll(path).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].startsWith("1,0,9,"));
+}
+
+}  // namespace
