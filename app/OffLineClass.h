@@ -47,6 +47,9 @@ public:
     QString filePath() const { return m_PcapFilePath; }
     // Not paused before the first open, as a live run expects.
     bool isPaused() const { return m_bOpenedOnce && m_Player.isPaused(); }
+    // The paused flag stays set after a playback; a live run locks the player and its
+    // frames are not frozen by it.
+    bool isPlaybackPaused() const { return isPaused() && !m_bLocked; }
     bool isConverting() const { return m_bConverting; }
     // Ending a conversion gives the player back to the user.
     void setConverting(bool converting);

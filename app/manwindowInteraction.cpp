@@ -93,7 +93,7 @@ pick::CropBounds manwindow::cropBox() const
 
 bool manwindow::isDisplayFrozen() const
 {
-    return ui->tolbtn_SuspendData->isChecked() || m_pOffLine->isPaused();
+    return ui->tolbtn_SuspendData->isChecked() || m_pOffLine->isPlaybackPaused();
 }
 
 // ---- distance measurement and hover read-out -------------------------------------------

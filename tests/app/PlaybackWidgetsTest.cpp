@@ -301,8 +301,11 @@ TEST_F(PlayerTest, LiveRunEndsThePlaybackAndLocksTheControlsUntilDisconnect)
 {
     child<QCheckBox>(player, "checkBox_round")->setChecked(true);
     playAndPauseAtFrameTwo();
+    EXPECT_TRUE(player.isPlaybackPaused());
     player.setPlayerLocked(false);
     ASSERT_TRUE(apptest::waitFor([&] { return finishes == 1; }));
+    EXPECT_TRUE(player.isPaused());
+    EXPECT_FALSE(player.isPlaybackPaused());  // the live frames are not frozen
     apptest::waitFor([] { return false; }, 100);
     EXPECT_EQ(finishes, 1);  // the loop does not restart it under the live run
     for (const char* name : {"toolButton_OpenPacket", "toolButton_Play", "toolButton_SeekForward",
