@@ -111,6 +111,11 @@ manwindow::~manwindow()
 {
     // The statistics thread reads this window's frame state: join it before anything goes.
     m_StatisticsThread.stop();
+    // The recorders write what they hold before the window goes (their reports are
+    // dropped with it).
+    m_CsvRecorder.reset();
+    m_PcdRecorder.reset();
+    m_LasRecorder.reset();
     delete m_pLaserSelection;
     m_pLaserSelection = nullptr;
     // A live driver keeps calling into the relay from its threads; end it with the window.

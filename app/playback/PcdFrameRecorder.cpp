@@ -105,7 +105,8 @@ void PcdFrameRecorder::writerLoop()
     std::unique_lock<std::mutex> lock(m_Mutex);
     for (;;) {
         m_Wake.wait(lock, [this] { return m_Quit || !m_Queue.empty() || (m_Busy && m_InputClosed); });
-        if (m_Quit)
+        // Frames already queued are still written when the recorder goes.
+        if (m_Quit && m_Queue.empty())
             return;
         if (m_Queue.empty()) {
             finish(lock);  // the input ended before all requested frames came

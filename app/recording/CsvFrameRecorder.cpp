@@ -6,7 +6,15 @@ namespace cw {
 
 CsvFrameRecorder::~CsvFrameRecorder()
 {
-    cancel();
+    // Going away is no cancel: what is queued is written and the file is kept.
+    {
+        std::lock_guard<std::mutex> lock(m_offerMutex);
+        m_queueing = false;
+        m_awaitingFile = false;
+        m_queue.close();
+    }
+    waitUntilFinished();
+    closeFile();
 }
 
 std::string CsvFrameRecorder::beginQueueing(const CsvOptions& options, const SelectionBox& box,

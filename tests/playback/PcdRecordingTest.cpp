@@ -173,6 +173,18 @@ TEST(PcdFrameRecorder, RefusalsEmptyFramesFailedWritesAndAnEarlyEnd)
     EXPECT_FALSE(recorder.isBusy());
 }
 
+TEST(PcdFrameRecorder, FramesQueuedWhenItGoesAreStillWritten)
+{
+    const std::string dir = fixture::tempDir("pcd_closing");
+    {
+        PcdFrameRecorder recorder(nullptr, nullptr);
+        ASSERT_TRUE(recorder.start(dir, "T", 10));
+        for (int i = 0; i < 4; ++i)
+            recorder.queueFrame(makeFrame(500, float(i)));
+    }
+    EXPECT_EQ(pcdFiles(dir).size(), 4u);
+}
+
 TEST(PcapToPcdConversion, PlaysThroughTheRk16DriverAndWritesOneFilePerFrame)
 {
     std::vector<fixture::Frame> frames;

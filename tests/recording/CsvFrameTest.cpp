@@ -207,3 +207,17 @@ TEST(CsvFrameRecorder, CancelDeletesThePartialFileAndLeavesOtherRecordingsAlone)
     EXPECT_TRUE(other.isFinished());
     EXPECT_EQ(readText(folder.file("other.csv")), std::string("Channel,Distance,\r\n") + DistanceRows + DistanceRows);
 }
+
+TEST(CsvFrameRecorder, GoingAwayWritesWhatIsQueuedAndKeepsTheFile)
+{
+    TempFolder folder;
+    const std::string path = folder.file("closed.csv");
+    {
+        cw::CsvFrameRecorder recorder;
+        ASSERT_EQ(recorder.beginQueueing(fixtureOptions(5, false), {}, ""), "");
+        recorder.offerFrame(fixtureFrame());
+        recorder.offerFrame(fixtureFrame());
+        ASSERT_EQ(recorder.startWriting(path), "");
+    }
+    EXPECT_EQ(readText(path), FullHeader + fullRows(1) + fullRows(2));
+}
