@@ -7,9 +7,7 @@ using namespace cw::dialogs;
 AdvancedParameteSet_RK128::AdvancedParameteSet_RK128() : ui(new Ui::AdvancedParameteSet_RK128)
 {
     ui->setupUi(this);
-    setupCommon({ui->pushButton_OK, ui->pushButton_Refresh, ui->pushButton_Cancel, ui->comboBox_rotateSpeed,
-                 ui->comboBox_SingleOrDouble, ui->lineEdit_read__rotateSpeed, ui->lineEdit_write_MAC,
-                 ui->lineEdit_read_MAC, ui->lineEdit});
+    setupCommon(commonControls(ui));
     for (QWidget* w : {static_cast<QWidget*>(ui->label_write_MAC), static_cast<QWidget*>(ui->lineEdit_write_MAC),
                        static_cast<QWidget*>(ui->label_2), static_cast<QWidget*>(ui->comboBox_SingleOrDouble)})
         w->hide();

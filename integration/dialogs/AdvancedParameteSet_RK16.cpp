@@ -7,9 +7,7 @@ using namespace cw::dialogs;
 AdvancedParameteSet_RK16::AdvancedParameteSet_RK16() : ui(new Ui::AdvancedParameteSet_RK16)
 {
     ui->setupUi(this);
-    setupCommon({ui->pushButton_OK, ui->pushButton_Refresh, ui->pushButton_Cancel, ui->comboBox_rotateSpeed,
-                 ui->comboBox_SingleOrDouble, ui->lineEdit_read__rotateSpeed, ui->lineEdit_write_MAC,
-                 ui->lineEdit_read_MAC, ui->lineEdit});
+    setupCommon(commonControls(ui));
     ui->label_write_MAC->hide();
     ui->lineEdit_write_MAC->hide();
     lastValueSeparator = " ";

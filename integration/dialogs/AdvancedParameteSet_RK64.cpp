@@ -16,9 +16,7 @@ constexpr uint8_t kMiddle3mBit = 0x04;
 AdvancedParameteSet_RK64::AdvancedParameteSet_RK64() : ui(new Ui::AdvancedParameteSet_RK64)
 {
     ui->setupUi(this);
-    setupCommon({ui->pushButton_OK, ui->pushButton_Refresh, ui->pushButton_Cancel, ui->comboBox_rotateSpeed,
-                 ui->comboBox_SingleOrDouble, ui->lineEdit_read__rotateSpeed, ui->lineEdit_write_MAC,
-                 ui->lineEdit_read_MAC, ui->lineEdit});
+    setupCommon(commonControls(ui));
     for (QWidget* w : {static_cast<QWidget*>(ui->label_write_MAC), static_cast<QWidget*>(ui->lineEdit_write_MAC),
                        static_cast<QWidget*>(ui->label_2), static_cast<QWidget*>(ui->comboBox_SingleOrDouble)})
         w->hide();

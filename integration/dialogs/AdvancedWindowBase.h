@@ -54,6 +54,14 @@ protected:
         QLineEdit* edit;
     };
 
+    // The common controls carry the same names on every form of these types.
+    template <class Ui>
+    static CommonControls commonControls(Ui* ui)
+    {
+        return {ui->pushButton_OK,         ui->pushButton_Refresh,      ui->pushButton_Cancel,
+                ui->comboBox_rotateSpeed,  ui->comboBox_SingleOrDouble, ui->lineEdit_read__rotateSpeed,
+                ui->lineEdit_write_MAC,    ui->lineEdit_read_MAC,       ui->lineEdit};
+    }
     // Record entries every form of these types has, in record order.
     template <class Ui>
     static std::vector<RecordRow> angleRecordRows(Ui* ui)

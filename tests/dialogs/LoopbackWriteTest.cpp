@@ -53,17 +53,8 @@ TEST(LoopbackWriteTest, Rk16SettingsReachTheLidarTwiceWithTheirLogs)
     std::fill(expected.begin() + 52, expected.begin() + 60, 0);
     expected[1204] = 0x0F, expected[1205] = 0xF0;
     expected[32] = device[32];  // refreshed from the device: flag and angle unchanged
-    for (int i = 0; i < 2; ++i) {
-        std::vector<uint8_t> buffer(2048);
-        std::optional<cw::ReceivedDatagram> got;
-        ASSERT_TRUE(WaitUntil([&] {
-            bool error = false;
-            got = lidar.tryReceive(buffer.data(), buffer.size(), error);
-            return got.has_value();
-        })) << "datagram " << i;
-        buffer.resize(got->length);
-        EXPECT_EQ(buffer, expected);
-    }
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(NextDatagram(lidar), expected) << "datagram " << i;
 
     const QString folder = root.dir.path() + "/NVLidar_Log/" + window.displayName + "/2024-03-20";
     const QStringList logs = QDir(folder).entryList(QDir::Files, QDir::Name);

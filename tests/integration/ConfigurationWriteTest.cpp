@@ -52,17 +52,8 @@ TEST(ConfigurationWriteTest, PacketReachesTheLidarTwiceAndTheLogsFollowTheWrite)
     expected[10] = 192, expected[11] = 168, expected[12] = 1, expected[13] = 201;
     expected[1204] = 0x0F, expected[1205] = 0xF0;
     ASSERT_TRUE(lidar.setBlocking(false));
-    for (int i = 0; i < 2; ++i) {
-        std::vector<uint8_t> buffer(2048);
-        std::optional<cw::ReceivedDatagram> got;
-        ASSERT_TRUE(WaitUntil([&] {
-            bool error = false;
-            got = lidar.tryReceive(buffer.data(), buffer.size(), error);
-            return got.has_value();
-        })) << "datagram " << i;
-        buffer.resize(got->length);
-        EXPECT_EQ(buffer, expected);
-    }
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(NextDatagram(lidar), expected) << "datagram " << i;
 
     const QString folder = root.dir.path() + "/NVLidar_Log/" + window.displayName + "/2024-03-20";
     auto tags = [&] {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -57,6 +58,20 @@ inline uint16_t FreePort()
     probe.open();
     probe.bind(INADDR_ANY, 0);
     return probe.localPort();
+}
+
+// The next datagram a non-blocking socket receives within the wait; empty when none came.
+inline std::vector<uint8_t> NextDatagram(cw::UdpSocket& socket)
+{
+    std::vector<uint8_t> buffer(2048);
+    std::optional<cw::ReceivedDatagram> got;
+    const bool arrived = WaitUntil([&] {
+        bool error = false;
+        got = socket.tryReceive(buffer.data(), buffer.size(), error);
+        return got.has_value();
+    });
+    buffer.resize(arrived ? got->length : 0);
+    return buffer;
 }
 
 // While alive, cw::sleepFor returns at once (the 2-s stop grace, 200-ms send pauses).
