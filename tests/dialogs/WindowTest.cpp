@@ -37,27 +37,6 @@ T* child(QWidget* window, const char* name)
     return found;
 }
 
-struct Sent {
-    std::string address;
-    uint16_t port;
-    std::vector<uint8_t> bytes;
-};
-
-// Catches every datagram before it leaves; `succeed` decides what the send reports.
-struct SendLog {
-    std::vector<Sent> sent;
-    bool succeed = true;
-    cw::seam::UdpSendHook previous;
-    SendLog()
-    {
-        previous = cw::seam::setUdpSendHook([this](const std::string& a, uint16_t p, const uint8_t* d, size_t n) {
-            sent.push_back({a, p, std::vector<uint8_t>(d, d + n)});
-            return succeed;
-        });
-    }
-    ~SendLog() { cw::seam::setUdpSendHook(previous); }
-};
-
 struct WindowFixture : ::testing::Test {
     NoLongWaits noWaits;
     BoxLog boxes;

@@ -49,6 +49,27 @@ struct BoxLog {
     ~BoxLog() { cw::seam::setMessageBoxHook(previous); }
 };
 
+// Catches every datagram the library would send; `succeed` decides what the send reports.
+struct SendLog {
+    struct Sent {
+        std::string address;
+        uint16_t port;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Sent> sent;
+    bool succeed = true;
+    cw::seam::UdpSendHook previous;
+    SendLog()
+    {
+        previous = cw::seam::setUdpSendHook([this](const std::string& address, uint16_t port, const uint8_t* data,
+                                                   size_t length) {
+            sent.push_back({address, port, std::vector<uint8_t>(data, data + length)});
+            return succeed;
+        });
+    }
+    ~SendLog() { cw::seam::setUdpSendHook(previous); }
+};
+
 // The wall clock of the library, moved by the test.
 struct FakeClock {
     QDateTime now = QDateTime(QDate(2024, 3, 20), QTime(10, 0, 0, 500));

@@ -25,28 +25,6 @@ public:
     }
 };
 
-struct SentDatagram {
-    std::string address;
-    uint16_t port;
-    std::vector<uint8_t> bytes;
-};
-
-// Catches every configuration packet before it leaves.
-struct SendCatcher {
-    std::vector<SentDatagram> sent;
-    bool succeed = true;
-    cw::seam::UdpSendHook previous;
-    SendCatcher()
-    {
-        previous = cw::seam::setUdpSendHook([this](const std::string& address, uint16_t port, const uint8_t* data,
-                                                   size_t length) {
-            sent.push_back({address, port, std::vector<uint8_t>(data, data + length)});
-            return succeed;
-        });
-    }
-    ~SendCatcher() { cw::seam::setUdpSendHook(previous); }
-};
-
 TEST(SettingsWindowBaseTest, AddressChecksRefuseTheListedRangesWithTheirTexts)
 {
     struct Case {
@@ -142,7 +120,7 @@ protected:
     BoxLog boxes;
     FakeClock clock;
     TempResultRoot root;
-    SendCatcher sends;
+    SendLog sends;
     MinimalSettingsWindow window;
 };
 
@@ -155,7 +133,7 @@ TEST_F(ConfigurationWriteSeamTest, UnsetLidarAddressesSendToTheFallbackAndKeepTh
         window.onLidarDifoData(device.data());
         ASSERT_EQ(window.writeConfiguration(changeMotorSpeed()), InteractionMuchSetInit::WriteResult::Sent);
         ASSERT_EQ(sends.sent.size(), 2u);
-        for (const SentDatagram& d : sends.sent) {
+        for (const SendLog::Sent& d : sends.sent) {
             EXPECT_EQ(d.address, "192.168.1.200");
             EXPECT_EQ(d.port, 2368);
             ASSERT_EQ(d.bytes.size(), 1206u);
