@@ -612,9 +612,7 @@ void manwindow::CalculateMuch(Cloud::Ptr all, Cloud::Ptr selection, int stackCou
         }
     }
 
-    bool lastPcdFrame = false;
-    offerFrameToRecorders(all, stackCount, lastPcdFrame);
-    if (lastPcdFrame)
+    if (offerFrameToRecorders(all, stackCount))
         return;  // the last frame of a PCD recording is saved, not drawn
 
     if (m_pOffLine->isConverting())

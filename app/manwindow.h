@@ -19,7 +19,6 @@
 #include <atomic>
 #include <map>
 #include <vector>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -212,7 +211,8 @@ private:
     void onRepAccuracyFinish();
     // Recording roads; defined in manwindowRecording.cpp.
     void setupRecorders();
-    void offerFrameToRecorders(const Cloud::Ptr& all, int stackCount, bool& lastPcdFrame);
+    // Offers the frame to the running recorders; true when it was the last of a PCD recording.
+    bool offerFrameToRecorders(const Cloud::Ptr& all, int stackCount);
     void uncheckRecordButton();
     void onPcdRecordProgress(int written);
     void onPcdRecordFinished(const cw::playback::PcdRecordingReport& report);

@@ -49,18 +49,17 @@ void manwindow::setupRecorders()
         [this](const PcdRecordingReport& report) {
             QMetaObject::invokeMethod(this, [this, report] { onPcdRecordFinished(report); }, Qt::QueuedConnection);
         });
-    m_LasRecorder = std::make_unique<cw::LasFrameRecorder>();
-    m_LasRecorder->setErrorCallback([this](const std::string& error) {
+    // A writer's failure (a file that cannot be written) goes to the message log.
+    const auto logWriterError = [this](const std::string& error) {
         const QString text = QString::fromStdString(error);
         QMetaObject::invokeMethod(this, [this, text] { appendTipsLine(text); }, Qt::QueuedConnection);
-    });
+    };
+    m_LasRecorder = std::make_unique<cw::LasFrameRecorder>();
+    m_LasRecorder->setErrorCallback(logWriterError);
     m_CsvRecorder = std::make_unique<cw::CsvFrameRecorder>();
     m_CsvRecorder->setProgressCallback(
         [this](bool finished, int written) { emit SendSaveDataValueResult(finished, written); });
-    m_CsvRecorder->setErrorCallback([this](const std::string& error) {
-        const QString text = QString::fromStdString(error);
-        QMetaObject::invokeMethod(this, [this, text] { appendTipsLine(text); }, Qt::QueuedConnection);
-    });
+    m_CsvRecorder->setErrorCallback(logWriterError);
 
     m_ConversionEndTimer = new QTimer(this);
     m_ConversionEndTimer->setInterval(kDecoderPollMs);
@@ -103,20 +102,18 @@ void manwindow::OnCancelRecord()
 
 // ---- frames --------------------------------------------------------------------------
 
-void manwindow::offerFrameToRecorders(const Cloud::Ptr& all, int stackCount, bool& lastPcdFrame)
+bool manwindow::offerFrameToRecorders(const Cloud::Ptr& all, int stackCount)
 {
-    lastPcdFrame = false;
     // LAS takes every cloud of a frame as it came, never the merged stack.
     m_LasRecorder->offerFrame(all);
     const bool csv = m_CsvRecorder->isQueueing();
     const bool pcd = m_PcdRecorder->isTakingFrames();
     if (!csv && !pcd)
-        return;
+        return false;
     const Cloud::Ptr frame = frameToRecord(all, stackCount);
     if (csv)
         m_CsvRecorder->offerFrame(frame);
-    if (pcd)
-        lastPcdFrame = m_PcdRecorder->queueFrame(frame) == cw::playback::PcdQueueResult::QueuedLast;
+    return pcd && m_PcdRecorder->queueFrame(frame) == cw::playback::PcdQueueResult::QueuedLast;
 }
 
 // ---- record button and live capture --------------------------------------------------
@@ -195,11 +192,9 @@ void manwindow::onRecordPCD()
     question.kind = cw::ui::PathKind::ExistingFolder;
     question.caption = tr("Open PCD File...");
     const QString folder = cw::ui::askPath(this, question);
-    if (folder.isEmpty()) {
-        refuse(tr("The selected path is empty"));
-        return;
-    }
-    if (!m_PcdRecorder->start(fileSystemName(folder), g_LidarTypeName.toStdString(), m_PcdTargetCount)) {
+    // The recorder refuses only what was checked above or an empty folder.
+    if (folder.isEmpty() ||
+        !m_PcdRecorder->start(fileSystemName(folder), g_LidarTypeName.toStdString(), m_PcdTargetCount)) {
         refuse(tr("The selected path is empty"));
         return;
     }

@@ -1,13 +1,13 @@
 #include "LidarCommandPacket.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace cw::config {
 
 void frameCommandPacket(uint8_t* packet)
 {
-    static const uint8_t header[8] = {0xAA, 0x00, 0xFF, 0x11, 0x22, 0x22, 0xAA, 0xAA};
-    std::copy(header, header + 8, packet);
+    std::copy(std::begin(devpkt::kCommandHeader), std::end(devpkt::kCommandHeader), packet);
     packet[kPacketSize - 2] = 0x0F;
     packet[kPacketSize - 1] = 0xF0;
 }

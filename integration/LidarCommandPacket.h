@@ -4,6 +4,8 @@
 //
 //   0        8                                                        1204   1206
 //   | AA 00 FF 11 22 22 AA AA | device packet bytes, fields changed by the window | 0F F0 |
+#include <DevicePacketLayout.h>
+
 #include <QString>
 
 #include <cstddef>
@@ -12,9 +14,9 @@
 
 namespace cw::config {
 
-constexpr size_t kPacketSize = 1206;
+constexpr size_t kPacketSize = devpkt::kSize;
 constexpr uint16_t kLidarCommandPort = 2368;   // whatever data port is configured
-constexpr size_t kLidarAddressOffset = 10;     // 4 bytes in the device packet
+constexpr size_t kLidarAddressOffset = devpkt::kLidarIP;  // 4 bytes in the device packet
 constexpr const char* kFallbackLidarAddress = "192.168.1.200";
 
 // Writes the header (bytes 0-7) and the tail (bytes 1204-1205) of a 1206-byte packet.
