@@ -1,6 +1,5 @@
 #include "UiSeams.h"
 
-#include <QFileDialog>
 #include <QMessageBox>
 
 #include <utility>
@@ -42,19 +41,7 @@ QString askPath(QWidget* parent, const PathQuestion& question)
 {
     if (currentPathHook())
         return currentPathHook()(parent, question);
-    const QFileDialog::Options options = question.qtDialog ? QFileDialog::DontUseNativeDialog : QFileDialog::Options();
-    switch (question.kind) {
-    case PathKind::ExistingFolder:
-        return QFileDialog::getExistingDirectory(parent, question.caption, question.proposed,
-                                                 options | QFileDialog::ShowDirsOnly);
-    case PathKind::SaveFile:
-        return QFileDialog::getSaveFileName(parent, question.caption, question.proposed, question.filter, nullptr,
-                                            options);
-    case PathKind::OpenFile:
-        break;
-    }
-    return QFileDialog::getOpenFileName(parent, question.caption, question.proposed, question.filter, nullptr,
-                                        options);
+    return cw::seam::askPath(parent, question);
 }
 
 PathHook setPathHook(PathHook hook)

@@ -1,6 +1,8 @@
 #pragma once
 // The windows' message boxes and file dialogs go through this seam so a test can answer
 // them and read what the user would have been told or asked.
+#include "IntegrationSeams.h"
+
 #include <QString>
 
 #include <functional>
@@ -20,15 +22,9 @@ void showBox(BoxKind kind, QWidget* parent, const QString& title, const QString&
 // Installs a hook (an empty one restores real boxes); returns the previous one.
 BoxHook setBoxHook(BoxHook hook);
 
-// What a file dialog asks for; filter is empty when the dialog offers every file.
-enum class PathKind { OpenFile, SaveFile, ExistingFolder };
-struct PathQuestion {
-    PathKind kind = PathKind::OpenFile;
-    QString caption;
-    QString proposed; // start folder, or the proposed file name of a save dialog
-    QString filter;
-    bool qtDialog = false; // the toolkit's own dialog instead of the platform's
-};
+// The program's file dialogs are the integration library's (one dialog code for both).
+using cw::seam::PathKind;
+using cw::seam::PathQuestion;
 using PathHook = std::function<QString(QWidget* parent, const PathQuestion& question)>;
 
 // Asks with a modal file dialog, or the hook when one is installed. Empty: cancelled.

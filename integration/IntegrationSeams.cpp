@@ -2,6 +2,7 @@
 
 #include <UdpSocket.h>
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include <mutex>
@@ -15,6 +16,7 @@ std::mutex g_hookMutex;
 MessageBoxHook g_messageBoxHook;
 ClockHook g_clockHook;
 UdpSendHook g_udpSendHook;
+PathHook g_pathHook;
 
 template <typename Hook>
 Hook current(const Hook& hook)
@@ -32,14 +34,14 @@ Hook exchange(Hook& slot, Hook hook)
 
 }  // namespace
 
-void showMessageBox(BoxKind kind, const QString& title, const QString& text)
+void showMessageBox(BoxKind kind, const QString& title, const QString& text, QWidget* parent)
 {
     if (auto hook = current(g_messageBoxHook)) {
         hook(kind, title, text);
         return;
     }
     const auto icon = kind == BoxKind::Warning ? QMessageBox::Warning : QMessageBox::Information;
-    QMessageBox box(icon, title, text, QMessageBox::Ok);
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -74,6 +76,42 @@ bool sendDatagram(const std::string& address, uint16_t port, const uint8_t* data
 UdpSendHook setUdpSendHook(UdpSendHook hook)
 {
     return exchange(g_udpSendHook, std::move(hook));
+}
+
+QStringList askPaths(QWidget* parent, const PathQuestion& question)
+{
+    if (auto hook = current(g_pathHook))
+        return hook(parent, question);
+    const QFileDialog::Options options = question.qtDialog ? QFileDialog::DontUseNativeDialog : QFileDialog::Options();
+    QString chosen;
+    switch (question.kind) {
+    case PathKind::OpenFiles:
+        return QFileDialog::getOpenFileNames(parent, question.caption, question.proposed, question.filter, nullptr,
+                                             options);
+    case PathKind::ExistingFolder:
+        chosen = QFileDialog::getExistingDirectory(parent, question.caption, question.proposed,
+                                                   options | QFileDialog::ShowDirsOnly);
+        break;
+    case PathKind::SaveFile:
+        chosen = QFileDialog::getSaveFileName(parent, question.caption, question.proposed, question.filter, nullptr,
+                                              options);
+        break;
+    case PathKind::OpenFile:
+        chosen = QFileDialog::getOpenFileName(parent, question.caption, question.proposed, question.filter, nullptr,
+                                              options);
+        break;
+    }
+    return chosen.isEmpty() ? QStringList() : QStringList{chosen};
+}
+
+QString askPath(QWidget* parent, const PathQuestion& question)
+{
+    return askPaths(parent, question).value(0);
+}
+
+PathHook setPathHook(PathHook hook)
+{
+    return exchange(g_pathHook, std::move(hook));
 }
 
 }  // namespace cw::seam

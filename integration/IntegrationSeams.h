@@ -4,20 +4,38 @@
 // hooks to answer a box, move the clock or catch a datagram before it leaves.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+class QWidget;
+
 namespace cw::seam {
 
 enum class BoxKind { Warning, Information };
 
-// A box without parent and with one OK button, as every box of this library is.
+// A modal box with one OK button, over its window when a parent is given.
 using MessageBoxHook = std::function<void(BoxKind kind, const QString& title, const QString& text)>;
-void showMessageBox(BoxKind kind, const QString& title, const QString& text);
+void showMessageBox(BoxKind kind, const QString& title, const QString& text, QWidget* parent = nullptr);
 MessageBoxHook setMessageBoxHook(MessageBoxHook hook);
+
+// What a file dialog asks for; filter is empty when the dialog offers every file.
+enum class PathKind { OpenFile, OpenFiles, SaveFile, ExistingFolder };
+struct PathQuestion {
+    PathKind kind = PathKind::OpenFile;
+    QString caption;
+    QString proposed;  // start folder, or the proposed file name of a save dialog
+    QString filter;
+    bool qtDialog = false;  // the toolkit's own dialog instead of the platform's
+};
+// The chosen paths (several only for OpenFiles); empty when the user cancelled.
+using PathHook = std::function<QStringList(QWidget* parent, const PathQuestion& question)>;
+QStringList askPaths(QWidget* parent, const PathQuestion& question);
+QString askPath(QWidget* parent, const PathQuestion& question);  // the first path, or empty
+PathHook setPathHook(PathHook hook);
 
 using ClockHook = std::function<QDateTime()>;
 QDateTime currentDateTime();
