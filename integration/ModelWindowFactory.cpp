@@ -9,6 +9,7 @@
 #include "dialogs/InteractionMuchSet_RK16.h"
 #include "dialogs/InteractionMuchSet_RK64.h"
 #include "dialogs/InteractionMuchSet_WD64S1.h"
+#include "dialogs/RK128x1/InteractionMuchSet_RK128x1.h"
 
 // Each family's windows are built by their own work; until a class exists its pointer
 // stays empty, which the integration object and the main window treat as "no such window".
@@ -17,7 +18,8 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
     ModelWindows created;
     switch (windows) {
     case LidarWindowSet::RK128x1:
-        // InteractionMuchSet_RK128x1, AdvancedParameteSet_RK128x1, About_RK128x1
+        created.settings = new InteractionMuchSet_RK128x1;
+        // AdvancedParameteSet_RK128x1, About_RK128x1
         break;
     case LidarWindowSet::WD64S1:
         created.settings = new InteractionMuchSet_WD64S1;

@@ -1,6 +1,6 @@
 // The RK16/RK64/RK128 and WD64S1 windows offscreen: refusals, factory reset, send failures, language
 // change, advanced write with its change record, About window. Sends go to the send seam.
-#include "IntegrationTestSupport.h"
+#include "DialogTestSupport.h"
 
 #include <About_RK16.h>
 #include <AdvancedParameteSet_RK16.h>
@@ -29,29 +29,7 @@
 
 namespace {
 
-template <class T>
-T* child(QWidget* window, const char* name)
-{
-    T* found = window->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-struct WindowFixture : ::testing::Test {
-    NoLongWaits noWaits;
-    BoxLog boxes;
-    FakeClock clock;
-    TempResultRoot root;
-    SendLog sends;
-
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (const auto& b : boxes.boxes)
-            texts << b.title + "|" + b.text;
-        return texts;
-    }
-};
+using WindowFixture = DialogFixture;
 
 std::vector<unsigned char> rkDevicePacket()
 {
