@@ -9,6 +9,8 @@
 #include <InteractionMuchSet_RK16.h>
 #include <InteractionMuchSet_RK64.h>
 #include <InteractionMuchSet_WD64S1.h>
+#include <RK128x1/About_RK128x1.h>
+#include <RK128x1/AdvancedParameteSet_RK128x1.h>
 
 #include <IntegrationSettings.h>
 #include <ModelWindowFactory.h>
@@ -499,13 +501,15 @@ TEST_F(WindowFixture, Wd64s1FactoryResetClearsGatewayAndMask)
     EXPECT_FALSE(group->isVisibleTo(&window));
 }
 
-TEST(ModelWindowsTest, Wd64s1GroupGetsItsSettingsWindowOnly)
+TEST(ModelWindowsTest, Wd64s1GroupGetsItsSettingsWindowAndTheRk128x1AdvancedAndAboutWindows)
 {
     const ModelWindows windows = createModelWindows(LidarWindowSet::WD64S1, true);
     EXPECT_NE(dynamic_cast<InteractionMuchSet_WD64S1*>(windows.settings), nullptr);
-    EXPECT_EQ(windows.advanced, nullptr);
-    EXPECT_EQ(windows.about, nullptr);
+    EXPECT_NE(dynamic_cast<AdvancedParameteSet_RK128x1*>(windows.advanced), nullptr);
+    EXPECT_NE(dynamic_cast<About_RK128x1*>(windows.about), nullptr);
     delete windows.settings;
+    delete windows.advanced;
+    delete windows.about;
 }
 
 }  // namespace
