@@ -1,5 +1,5 @@
 #pragma once
-// Packet pieces that the settings windows share: the network fields every write carries,
+// Packet fields that the settings windows share: the network fields every write carries,
 // the status block and hardware list of the WD64S1 and RK128x1 groups, and the
 // factory-reset packet.
 //
