@@ -250,9 +250,10 @@ TEST(CsvFrameRecorder, StopKeepsTheFramesWritten)
 TEST(RecordersOnAFullDisk, CsvKeepsOnlyCompleteFrames)
 {
     // 400 rows of about 70 bytes: some 28 KB a frame, so a few fit into 64 KB.
+    const auto pattern = fixtureFrame();
     std::vector<PointInfo> points;
     for (int copy = 0; copy < 200; ++copy)
-        for (const PointInfo& p : fixtureFrame()->points)
+        for (const PointInfo& p : pattern->points)
             points.push_back(p);
     const auto frame = makeFrame(points);
     const cw::CsvOptions options = fixtureOptions(10, false);
