@@ -1,5 +1,6 @@
 #include "SmallDisk.h"
 
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,17 +22,28 @@ SmallDisk::SmallDisk(size_t bytes) : m_bytes(bytes)
                    .string();
     std::filesystem::remove_all(m_folder);
     std::filesystem::create_directories(m_folder);
-    if (::geteuid() == 0 && !std::getenv("CW_SMALL_DISK_NO_MOUNT")) {
-        const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
-        m_mounted = ::mount("cw-small-disk", m_folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
-                            options.c_str()) == 0;
-    }
+    if (::geteuid() != 0 || std::getenv("CW_SMALL_DISK_NO_MOUNT"))
+        return;
+    const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
+    if (::mount("cw-small-disk", m_folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, options.c_str()) != 0)
+        return;
+    // Detached at once and reached through an open descriptor: the tmpfs lives exactly as
+    // long as this process holds it, and a test that crashes leaves no mount behind.
+    m_rootFd = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ::umount2(m_folder.c_str(), MNT_DETACH);
+    std::filesystem::remove(m_folder);
+    if (m_rootFd < 0)
+        return;
+    m_folder = "/proc/self/fd/" + std::to_string(m_rootFd);
+    m_mounted = true;
 }
 
 SmallDisk::~SmallDisk()
 {
-    if (m_mounted)
-        ::umount2(m_folder.c_str(), MNT_DETACH);
+    if (m_mounted) {
+        ::close(m_rootFd);
+        return;
+    }
     std::error_code error;
     std::filesystem::remove_all(m_folder, error);
 }

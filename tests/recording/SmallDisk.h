@@ -26,5 +26,6 @@ public:
 private:
     std::string m_folder;
     size_t m_bytes;
+    int m_rootFd = -1;  // the detached tmpfs
     bool m_mounted = false;
 };
