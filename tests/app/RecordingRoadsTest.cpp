@@ -342,69 +342,70 @@ TEST(PcdRecording, ConversionEndsWithThePlaybackAndReportsTheFilesWritten)
     EXPECT_TRUE(w.player->isEnabled());
 }
 
-// The whole road through the real RK16 driver: the player's conversion asks the window for
-// a PCD recording, plays the pcap undrawn and is enabled again when the files are written.
-TEST(PcdRecording, ConversionThroughTheRk16DriverWritesOneFilePerFrame)
-{
+// A window with the RK16 model configured, whose player opens a generated RK16 capture.
+struct Rk16PlaybackWindow {
     apptest::NoLongWaits noWaits;
     apptest::ProgramFolder folder{QStringLiteral("[Config]\nLidarType_RK=GetLidarDataType_RK16\n")};
     apptest::BoxRecorder boxes;
     PathAnswers paths;
     QTemporaryDir dir;
     manwindow window;
-    auto* player = window.findChild<OffLineClass*>();
-    ASSERT_NE(player, nullptr);
+    OffLineClass* player = window.findChild<OffLineClass*>();
 
-    paths.answer(QString::fromStdString(rk16Capture("rk16_conversion", 3)));
-    paths.answer(dir.path());
-    player->getSelectPacketType(0, 0);  // the pcap choice: the window picks the model and opens it
-    ASSERT_EQ(g_LidarTypeName, "GetLidarDataType_RK16");
-    auto* convert = child<QToolButton>(*player, "toolButton_PcapToPcd");
+    // The pcap choice: the window picks the model and opens the file.
+    bool open(const std::string& name, int frames)
+    {
+        paths.answer(QString::fromStdString(rk16Capture(name, frames)));
+        player->getSelectPacketType(0, 0);
+        return g_LidarTypeName == "GetLidarDataType_RK16";
+    }
+};
+
+// The whole road through the real RK16 driver: the player's conversion asks the window for
+// a PCD recording, plays the pcap undrawn and is enabled again when the files are written.
+TEST(PcdRecording, ConversionThroughTheRk16DriverWritesOneFilePerFrame)
+{
+    Rk16PlaybackWindow w;
+    ASSERT_NE(w.player, nullptr);
+    ASSERT_TRUE(w.open("rk16_conversion", 3));
+    w.paths.answer(w.dir.path());
+    auto* convert = child<QToolButton>(*w.player, "toolButton_PcapToPcd");
     ASSERT_TRUE(convert->isEnabled());
     convert->click();
-    EXPECT_TRUE(player->isConverting());
-    ASSERT_TRUE(apptest::waitFor([&] { return !player->isConverting(); }, 20000));
-    EXPECT_TRUE(boxes.saw("information", "Save file finished"));
-    const QStringList names = filesIn(dir.path(), "*.pcd");
+    EXPECT_TRUE(w.player->isConverting());
+    ASSERT_TRUE(apptest::waitFor([&] { return !w.player->isConverting(); }, 20000));
+    EXPECT_TRUE(w.boxes.saw("information", "Save file finished"));
+    const QStringList names = filesIn(w.dir.path(), "*.pcd");
     ASSERT_EQ(names.size(), 3);
     for (const QString& name : names) {
         Cloud back;
-        ASSERT_EQ(pcl::PCDReader().read(dir.filePath(name).toStdString(), back), 0);
+        ASSERT_EQ(pcl::PCDReader().read(w.dir.filePath(name).toStdString(), back), 0);
         EXPECT_GT(back.size(), 0u);
     }
-    EXPECT_TRUE(player->isEnabled());
-    window.onDisconnect();
+    EXPECT_TRUE(w.player->isEnabled());
+    w.window.onDisconnect();
 }
 
 // The driver shows the last frame of a playback once more when the playback ends: the view
 // gets it, the LAS recorder does not. The finish message counts the files.
 TEST(LasRecording, APlaybackOfThreeFramesGivesThreeFiles)
 {
-    apptest::NoLongWaits noWaits;
-    apptest::ProgramFolder folder{QStringLiteral("[Config]\nLidarType_RK=GetLidarDataType_RK16\n")};
-    apptest::BoxRecorder boxes;
-    PathAnswers paths;
-    QTemporaryDir dir;
-    manwindow window;
-    auto* player = window.findChild<OffLineClass*>();
-    ASSERT_NE(player, nullptr);
+    Rk16PlaybackWindow w;
+    ASSERT_NE(w.player, nullptr);
     int finished = 0;
-    QObject::connect(player, &OffLineClass::sendFinish, [&](bool end) { finished += end ? 1 : 0; });
-
-    paths.answer(QString::fromStdString(rk16Capture("rk16_las", 3)));
-    player->getSelectPacketType(0, 0);
-    ASSERT_EQ(g_LidarTypeName, "GetLidarDataType_RK16");
-    paths.answer(dir.path());
-    child<QToolButton>(window, "toolButton_SaveLasPacket")->click();
-    player->onPlay();
-    ASSERT_TRUE(apptest::waitFor([&] { return finished == 1 && !window.integration()->isDecoding(); }, 20000));
+    QObject::connect(w.player, &OffLineClass::sendFinish, [&](bool end) { finished += end ? 1 : 0; });
+    ASSERT_TRUE(w.open("rk16_las", 3));
+    w.paths.answer(w.dir.path());
+    child<QToolButton>(w.window, "toolButton_SaveLasPacket")->click();
+    w.player->onPlay();
+    ASSERT_TRUE(apptest::waitFor([&] { return finished == 1 && !w.window.integration()->isDecoding(); }, 20000));
     apptest::waitFor([] { return false; }, 100);  // the frames the decoder posted arrive
-    child<QToolButton>(window, "toolButton_SaveLasPacket")->click();
-    ASSERT_TRUE(apptest::waitFor([&] { return tipsContain(window, "LAS recording finished"); }))
-        << tipsLines(window).join(" | ").toStdString();
-    EXPECT_EQ(filesIn(dir.path(), "*.las").size(), 3);
-    EXPECT_TRUE(tipsContain(window, "LAS recording finished: 3 files written."));
-    window.onDisconnect();
+    child<QToolButton>(w.window, "toolButton_SaveLasPacket")->click();
+    ASSERT_TRUE(apptest::waitFor([&] { return tipsContain(w.window, "LAS recording finished"); }))
+        << tipsLines(w.window).join(" | ").toStdString();
+    EXPECT_EQ(filesIn(w.dir.path(), "*.las").size(), 3);
+    EXPECT_TRUE(tipsContain(w.window, "LAS recording finished: 3 files written."));
+    w.window.onDisconnect();
 }
 
 // ---- CSV export ----------------------------------------------------------------------
