@@ -252,10 +252,12 @@ TEST(RecordersOnAFullDisk, CaptureStopsAndReportsTheFramesInTheFile)
             std::lock_guard<std::mutex> lock(mutex);
             error = e;
         });
-        const std::string refused = capture.start({"lo", path, "udp src port 2368 "});
+        // A sender on a port of its own: no fixed port that another test may hold.
+        Peer lidar, receiver;
+        const std::string refused =
+            capture.start({"lo", path, "udp src port " + std::to_string(lidar.port()) + " "});
         if (!refused.empty())
             return "not started: " + refused;
-        Peer lidar(LidarDataPort), receiver;
         // Some 1 KB a frame: the disk is full after about sixty.
         for (int i = 0; i < 200 && capture.isRunning(); ++i) {
             lidar.send(receiver.port(), std::to_string(i) + std::string(1000, 'x'));
