@@ -74,8 +74,9 @@ public:
 
     // The device-packet steps around a window's decoding: storeDevicePacket first (base
     // step, copy, flags), finishDevicePacket after (the "New" log of a finished write, then
-    // a pending refresh of the form).
-    void storeDevicePacket(const unsigned char* data);
+    // a pending refresh of the form). A window that does not follow device errors skips the
+    // base step and leaves the error mark alone.
+    void storeDevicePacket(const unsigned char* data, bool followDeviceError = true);
     void finishDevicePacket(const std::function<void()>& refreshForm);
 
     bool restrictedMode = false;
