@@ -2,6 +2,7 @@
 
 #include "DevicePacketLayout.h"
 
+#include <cerrno>
 #include <iostream>
 
 LidarData::LidarData() : m_Buffer(kReceiveBufferSize) {}
@@ -53,6 +54,7 @@ bool LidarData::Start(unsigned dataPort, unsigned devPort, std::string bindIP)
         return true;
     Join();  // a thread that ended by itself (wait or receive failure)
     m_bRecvStop = false;
+    m_LastFailure = SocketFailure::None;
     m_Waiter.clear();
     if (!CreateSocket(dataPort, devPort, bindIP)) {
         NotifyMessage(cw::msg::kCreateSockFail, LIDAR_MSG_SOCKET);
@@ -60,6 +62,7 @@ bool LidarData::Start(unsigned dataPort, unsigned devPort, std::string bindIP)
         return false;
     }
     if (!m_SockData.isOpen() || !m_SockDev.isOpen()) {
+        m_LastFailure = SocketFailure::Other;
         NotifyMessage(cw::msg::kSockNotCreated, LIDAR_MSG_SOCKET);
         CloseSockets();
         return false;
@@ -73,6 +76,7 @@ bool LidarData::CreateSocket(unsigned dataPort, unsigned devPort, std::string bi
 {
     bindIP = bindIP.substr(0, 19);
     if (!m_Waiter.isValid()) {
+        m_LastFailure = SocketFailure::Other;
         NotifyMessage(cw::msg::kSocketLibrary, LIDAR_MSG_SOCKET);
         return false;
     }
@@ -92,8 +96,9 @@ bool LidarData::CreateSocket(unsigned dataPort, unsigned devPort, std::string bi
     const bool bindAddressIsLocal = m_BindAddress == INADDR_ANY || cw::isLocalAddress(m_BindAddress);
 
     auto setUp = [&](cw::UdpSocket& socket, unsigned port, const char* openFailure, const char* bindFailure,
-                     int bindCode, int receiveBuffer) {
+                     int bindCode, int receiveBuffer, SocketFailure portInUse) {
         if (!socket.open()) {
+            m_LastFailure = SocketFailure::Other;
             NotifyMessage(openFailure, LIDAR_MSG_SOCKET);
             return false;
         }
@@ -102,6 +107,10 @@ bool LidarData::CreateSocket(unsigned dataPort, unsigned devPort, std::string bi
             socket.setReceiveBufferSize(receiveBuffer);
         socket.enableDestinationInfo();
         if (!bindAddressIsLocal || port > 0xFFFF || !socket.bind(INADDR_ANY, static_cast<uint16_t>(port))) {
+            if (!bindAddressIsLocal)
+                m_LastFailure = SocketFailure::AddressNotLocal;
+            else
+                m_LastFailure = port <= 0xFFFF && errno == EADDRINUSE ? portInUse : SocketFailure::Other;
             NotifyMessage(bindFailure, bindCode);
             return false;
         }
@@ -110,8 +119,9 @@ bool LidarData::CreateSocket(unsigned dataPort, unsigned devPort, std::string bi
         return true;
     };
     return setUp(m_SockData, dataPort, cw::msg::kDataSocket, cw::msg::kBindData, LIDAR_MSG_BIND_DATA,
-                 kDataSocketBuffer)
-        && setUp(m_SockDev, devPort, cw::msg::kDevSocket, cw::msg::kBindDev, LIDAR_MSG_BIND_DEV, 0);
+                 kDataSocketBuffer, SocketFailure::DataPortInUse)
+        && setUp(m_SockDev, devPort, cw::msg::kDevSocket, cw::msg::kBindDev, LIDAR_MSG_BIND_DEV, 0,
+                 SocketFailure::DevicePortInUse);
 }
 
 void LidarData::RequestStop()

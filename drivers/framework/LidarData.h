@@ -51,6 +51,11 @@ public:
     void Join();
     bool IsRunning() const { return m_bThreadActive; }
 
+    // Why the last Start could not set up its sockets (None after a good start), so the
+    // host can tell the user more than the bind message says.
+    enum class SocketFailure { None, AddressNotLocal, DataPortInUse, DevicePortInUse, Other };
+    SocketFailure LastSocketFailure() const { return m_LastFailure; }
+
     void SetGroupIp(std::string group);
     void SetMessageCallback(LidarMessageCallback* callback) { m_pMessageCallback = callback; }
     void NotifyMessage(std::string text, int code);
@@ -91,6 +96,7 @@ private:
     std::atomic<LidarMessageCallback*> m_pMessageCallback{nullptr};
     std::chrono::milliseconds m_WaitLimit{3000};
     std::atomic<uint64_t> m_Dropped{0};
+    std::atomic<SocketFailure> m_LastFailure{SocketFailure::None};
     std::vector<unsigned char> m_Buffer;
     std::thread m_Thread;
 };

@@ -107,13 +107,15 @@ TEST_F(ReceiverTest, SilenceGivesTimeoutEveryWaitAndReceptionGoesOn)
     EXPECT_TRUE(receiver.IsRunning());
 }
 
-TEST_F(ReceiverTest, BindFailuresAreReportedAndNoThreadStarts)
+TEST_F(ReceiverTest, BindFailuresAreReportedWithTheirReasonAndNoThreadStarts)
 {
+    using Failure = LidarData::SocketFailure;
     cw::UdpSocket occupant;
     ASSERT_TRUE(occupant.open() && occupant.bind(kLoopback, dataPort));
     EXPECT_FALSE(receiver.Start(dataPort, devPort, "127.0.0.1"));
     EXPECT_EQ(log.Take(), (std::vector<std::pair<std::string, int>>{{"Bind mDataPort failed\n", 10001},
                                                                       {"Create Sock Fail!\n", 10000}}));
+    EXPECT_EQ(receiver.LastSocketFailure(), Failure::DataPortInUse);
     EXPECT_FALSE(receiver.IsRunning());
 
     occupant.close();
@@ -121,10 +123,17 @@ TEST_F(ReceiverTest, BindFailuresAreReportedAndNoThreadStarts)
     EXPECT_FALSE(receiver.Start(dataPort, devPort, "127.0.0.1"));
     EXPECT_EQ(log.Take(), (std::vector<std::pair<std::string, int>>{{"Bind mDevPort failed\n", 10002},
                                                                       {"Create Sock Fail!\n", 10000}}));
+    EXPECT_EQ(receiver.LastSocketFailure(), Failure::DevicePortInUse);
     // An address that is not on this computer cannot be bound either.
     EXPECT_FALSE(receiver.Start(dataPort, FreePort(), "203.0.113.7"));
     EXPECT_EQ(log.Take(), (std::vector<std::pair<std::string, int>>{{"Bind mDataPort failed\n", 10001},
                                                                       {"Create Sock Fail!\n", 10000}}));
+    EXPECT_EQ(receiver.LastSocketFailure(), Failure::AddressNotLocal);
+
+    // A good start forgets the last failure.
+    occupant.close();
+    ASSERT_TRUE(receiver.Start(dataPort, devPort, "127.0.0.1"));
+    EXPECT_EQ(receiver.LastSocketFailure(), Failure::None);
 }
 
 TEST(DriverReceiver, SilentLidarTimesOutAfterThreeSecondsAndStopWakesAtOnce)
