@@ -165,6 +165,8 @@ InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(c
     }
     OpenPacketLog(logRoot, displayName, QStringLiteral("Before"));
     WritePacketLog(difopPacket.data());
+    if (write.fieldsOk && !write.fieldsOk())
+        return WriteResult::FieldRefused;
 
     commandPacket = difopPacket;
     if (write.writeFields)
@@ -217,7 +219,7 @@ void InteractionMuchSetInit::finishDevicePacket(const std::function<void()>& ref
             refreshForm();
         if (refreshRequest == 1)
             cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"),
-                                     QStringLiteral("Refresh completed"));
+                                     QStringLiteral("Refresh completed"), this);
         refreshRequest = 0;
         packetReceived = false;
     }

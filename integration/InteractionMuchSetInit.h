@@ -62,14 +62,17 @@ public:
     // What a window's write handler asks of the base.
     struct ConfigurationWrite {
         std::function<bool()> addressesOk;                  // the form's address checks
+        // The form's field checks, made after the "Before" log; a refusal keeps refreshDone.
+        std::function<bool()> fieldsOk;
         std::function<void(unsigned char* packet)> writeFields;  // the changed fields
         int sendCount = 2;
         int pauseMs = 200;                                  // after each send
         QString fixedDestination;                           // empty: from the device packet
     };
-    enum class WriteResult { NotRefreshed, AddressRefused, SendFailed, Sent };
-    // Runs a configuration write: refresh check, address checks, "Before" log, the
-    // command packet, "Modify" log, the sends. The window shows its own text for the result.
+    enum class WriteResult { NotRefreshed, AddressRefused, FieldRefused, SendFailed, Sent };
+    // Runs a configuration write: refresh check, address checks, "Before" log, field
+    // checks, the command packet, "Modify" log, the sends. The window shows its own text
+    // for the result.
     WriteResult writeConfiguration(const ConfigurationWrite& write);
 
     // The device-packet steps around a window's decoding: storeDevicePacket first (base

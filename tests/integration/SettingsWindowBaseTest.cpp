@@ -208,6 +208,7 @@ TEST_F(ConfigurationWriteSeamTest, DevicePacketsRefreshTheFormOnRequest)
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, "Tips");
     EXPECT_EQ(boxes.boxes[0].text, "Refresh completed");
+    EXPECT_EQ(boxes.boxes[0].parent, &window);
     EXPECT_EQ(window.refreshRequest, 0);
     EXPECT_FALSE(window.packetReceived);
     EXPECT_TRUE(window.refreshDone);
