@@ -12,6 +12,9 @@
 #include <UdpSocket.h>
 
 #include <QComboBox>
+#include <QDockWidget>
+#include <QLayout>
+#include <QScrollArea>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +23,14 @@
 #include <QSettings>
 #include <QStringListModel>
 #include <QToolButton>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 #include <QTranslator>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +101,31 @@ TEST(MainWindow, FieldsStartFromTheSettings)
     EXPECT_EQ(window.modelChooser()->list()->count(), 2);
 }
 
+TEST(MainWindow, FitsA1280By720ScreenInEveryLanguage)
+{
+    // Room for the title bar on a 1280 x 720 screen.
+    const QSize screen(1280, 720 - 40);
+    for (const char* language : {"language_en.qm", "language_zh.qm", "language_ko.qm"}) {
+        SCOPED_TRACE(language);
+        apptest::ProgramFolder folder(QStringLiteral("[Config]\nLanguageType=%1\n").arg(language));
+        manwindow window;
+        for (const char* dock : {"LidraDataDock", "LidraDataDock_R"})
+            child<QDockWidget>(window, dock)->show();
+        window.layout()->invalidate();
+        const QSize needed = window.minimumSizeHint();
+        EXPECT_LE(needed.width(), screen.width()) << needed.width();
+        EXPECT_LE(needed.height(), screen.height()) << needed.height();
+        // Ribbon controls wider than the window scroll into reach.
+        for (const char* name : {"lineEdit_ComputerIP", "lineEdit_DevPort", "comboBox_Language",
+                                 "toolButton_SaveLasPacket", "doubleSpinBox_maxAngle", "toolButton_AboutQt"}) {
+            QWidget* control = child<QWidget>(window, name);
+            while (control && !qobject_cast<QScrollArea*>(control))
+                control = control->parentWidget();
+            EXPECT_NE(control, nullptr) << name;
+        }
+    }
+}
+
 TEST(MainWindow, AddressValidatorsRefuseBadInput)
 {
     apptest::ProgramFolder folder;
@@ -153,34 +188,123 @@ TEST(Connect, WithoutEntriesTheChooserAsksForOne)
     window.modelChooser()->CloseWindow();
 }
 
-TEST(Connect, TakenDataPortShowsItsErrorText)
+// A port number that is free now (the socket that found it is closed again).
+uint16_t freePort()
+{
+    cw::UdpSocket probe;
+    EXPECT_TRUE(probe.open() && probe.bind(INADDR_ANY, 0));
+    return probe.localPort();
+}
+
+TEST(Connect, FailedBindEndsDisconnectedAndSaysWhy)
 {
     cw::UdpSocket taken;
-    ASSERT_TRUE(taken.open());
-    ASSERT_TRUE(taken.bind(INADDR_ANY, 0));
-    const uint16_t dataPort = taken.localPort();
-    cw::UdpSocket probe;
-    ASSERT_TRUE(probe.open());
-    ASSERT_TRUE(probe.bind(INADDR_ANY, 0));
-    const uint16_t devPort = probe.localPort();
-    probe.close();
+    ASSERT_TRUE(taken.open() && taken.bind(INADDR_ANY, 0));
+    const uint16_t takenPort = taken.localPort();
+    const uint16_t dataPort = freePort(), devPort = freePort();
+    struct Case {
+        QString address;
+        uint16_t dataPort, devPort;
+        QString bindLine;  // the driver's own message in the error log
+        QString reason;
+    };
+    const Case cases[] = {
+        // 192.0.2.1 is a documentation address: never one of this computer's.
+        {"192.0.2.1", dataPort, devPort, "1: Failed to bind the data port",
+         "Connect failed: the Dest IP 192.0.2.1 is not an address of this computer."},
+        {"127.0.0.1", takenPort, devPort, "1: Failed to bind the data port",
+         QStringLiteral("Connect failed: the data port %1 is in use by another program.").arg(takenPort)},
+        {"127.0.0.1", dataPort, takenPort, "1: Failed to bind the device port",
+         QStringLiteral("Connect failed: the device port %1 is in use by another program.").arg(takenPort)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason.toStdString());
+        apptest::ProgramFolder folder(QStringLiteral("[Config]\nLidarType_RK=GetLidarDataType_RK16\n"
+                                                     "LidarDestIP=%1\nLidarDataPort=%2\nLidarDevPort=%3\n")
+                                          .arg(c.address)
+                                          .arg(c.dataPort)
+                                          .arg(c.devPort));
+        manwindow window;
+        apptest::BoxRecorder boxes;
+        apptest::NoLongWaits noWaits;
+        window.onConnect();
+        EXPECT_FALSE(window.isLidarRunning());
+        EXPECT_TRUE(boxes.saw("Tips", c.reason));
+        const QStringList errors = viewLines(window, "listView_tips_Error");
+        EXPECT_TRUE(errors.contains(c.bindLine)) << errors.join(" | ").toStdString();
+        EXPECT_TRUE(errors.last().endsWith(c.reason)) << errors.join(" | ").toStdString();
+        EXPECT_FALSE(child<QToolButton>(window, "toolButton_Lidar_Discon")->isEnabled());
+        EXPECT_EQ(window.windowTitle(), "Lidar Viewer_v2.5.6_202405");
+        EXPECT_EQ(g_pLidarDriver, nullptr);
+        EXPECT_TRUE(apptest::waitFor([&] { return child<QToolButton>(window, "toolButton_Lidar")->isEnabled(); }));
+    }
+}
 
+// Holds the driver's 2-s stop grace until released (at most 5 s, so a stop on the GUI
+// thread fails the test instead of hanging it).
+std::atomic<bool> g_StopReleased{true};
+void heldStopGrace(std::chrono::milliseconds)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!g_StopReleased && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+struct HeldStops {
+    cw::SleepHook previous = cw::setSleepHook(&heldStopGrace);
+    HeldStops() { g_StopReleased = false; }
+    ~HeldStops()
+    {
+        g_StopReleased = true;
+        cw::setSleepHook(previous);
+    }
+    void hold() { g_StopReleased = false; }
+    void release() { g_StopReleased = true; }
+};
+
+TEST(Disconnect, StopsOffTheGuiThreadAndWhatComesMeanwhileWaitsForIt)
+{
     apptest::ProgramFolder folder(QStringLiteral("[Config]\nLidarType_RK=GetLidarDataType_RK16\n"
                                                  "LidarDestIP=127.0.0.1\nLidarDataPort=%1\nLidarDevPort=%2\n")
-                                      .arg(dataPort)
-                                      .arg(devPort));
-    manwindow window;
-    apptest::BoxRecorder boxes;
-    apptest::NoLongWaits noWaits;
-    window.onConnect();
-    ASSERT_TRUE(window.isLidarRunning());
+                                      .arg(freePort())
+                                      .arg(freePort()));
+    auto* window = new manwindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<manwindow> alive(window);
+    auto* connectButton = child<QToolButton>(*window, "toolButton_Lidar");
+    HeldStops stops;
+    window->onConnect();
+    ASSERT_TRUE(window->isLidarRunning());
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 firedAfter = -1;
+    QTimer::singleShot(0, [&] { firedAfter = clock.elapsed(); });
+    window->onDisconnect();
+    ASSERT_TRUE(apptest::waitFor([&] { return firedAfter >= 0; }, 1000));
+    EXPECT_LT(firedAfter, 100);
+    EXPECT_TRUE(window->integration()->isStopping()) << "the stop is still held";
+    EXPECT_FALSE(connectButton->isEnabled());
+    EXPECT_EQ(window->windowTitle(), "Lidar Viewer_v2.5.6_202405");
+
+    // A Connect during the stop runs once the stop has ended.
+    window->onConnect();
+    EXPECT_FALSE(window->isLidarRunning());
+    stops.release();
+    ASSERT_TRUE(apptest::waitFor([&] { return window->isLidarRunning(); }));
+    EXPECT_FALSE(connectButton->isEnabled());
+
+    // Closing a running window stops the driver first and closes when it has stopped.
+    stops.hold();
+    EXPECT_FALSE(window->close());
+    EXPECT_FALSE(window->isLidarRunning());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(alive.isNull());
+    stops.release();
     EXPECT_TRUE(apptest::waitFor([&] {
-        return viewLines(window, "listView_tips_Error").contains("1: Failed to bind the data port");
-    })) << viewLines(window, "listView_tips_Error").join(" | ").toStdString();
-    window.onDisconnect();
-    EXPECT_FALSE(window.isLidarRunning());
-    EXPECT_TRUE(child<QToolButton>(window, "toolButton_Lidar")->isEnabled());
-    EXPECT_EQ(window.windowTitle(), "Lidar Viewer_v2.5.6_202405");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return alive.isNull();
+    }));
 }
 
 TEST(Logs, ErrorLogSkipsTenThousandAndRestartsAfterHundredOne)
