@@ -99,6 +99,7 @@ TEST(MainWindow, FieldsStartFromTheSettings)
     EXPECT_EQ(child<QLineEdit>(window, "lineEdit_ComputerIP")->text(), "127.0.0.1");
     EXPECT_EQ(child<QLineEdit>(window, "lineEdit_DataPort")->text(), "3368");
     EXPECT_EQ(window.modelChooser()->list()->count(), 2);
+    EXPECT_TRUE(child<QLabel>(*window.modelChooser(), "label_NoTypes")->isHidden());
 }
 
 TEST(MainWindow, FitsA1280By720ScreenInEveryLanguage)
@@ -182,6 +183,10 @@ TEST(Connect, WithoutEntriesTheChooserAsksForOne)
     apptest::BoxRecorder boxes;
     window.onConnect();
     EXPECT_TRUE(window.modelChooser()->isVisible());
+    auto* hint = child<QLabel>(*window.modelChooser(), "label_NoTypes");
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().startsWith("config.ini lists no lidar types."));
+    EXPECT_TRUE(hint->text().endsWith(folder.configPath())) << hint->text().toStdString();
     window.modelChooser()->ReturnCurrentItem();
     EXPECT_TRUE(boxes.saw("warring", "Please select sensor."));
     EXPECT_TRUE(window.modelChooser()->isVisible());
@@ -423,6 +428,10 @@ TEST(Language, CataloguesTranslateTableHeadersAndFormCaptions)
         {"language_ko.qm", "QLaserSelectionMuch", "Switch selection", "교차 선택"},
         {"language_zh.qm", "PointAnalysisDlg", "H-Angle:", "水平角度："},
         {"language_ko.qm", "PointAnalysisDlg", "Angle between point:", "점 사이의 각도:"},
+        {"language_zh.qm", "manwindow", "Connect failed: the data port %1 is in use by another program.",
+         "连接失败：数据端口 %1 已被其他程序占用。"},
+        {"language_ko.qm", "manwindow", "Connect failed: the Dest IP %1 is not an address of this computer.",
+         "연결 실패: 대상 IP %1은(는) 이 컴퓨터의 주소가 아닙니다."},
         {"language_en.qm", "manwindow", "Channel", ""},
         {"language_en.qm", "QLaserSelectionMuch", "All/All no choice", ""},
     };
