@@ -312,6 +312,27 @@ TEST(Disconnect, StopsOffTheGuiThreadAndWhatComesMeanwhileWaitsForIt)
     }));
 }
 
+TEST(Connect, DriverLeftByAPlaybackStopsOffTheGuiThreadBeforeTheNextChoice)
+{
+    apptest::ProgramFolder folder(QStringLiteral("[Config]\nLidarType_RK=GetLidarDataType_RK16\n"
+                                                 "LidarDestIP=127.0.0.1\nLidarDataPort=%1\nLidarDevPort=%2\n")
+                                      .arg(freePort())
+                                      .arg(freePort()));
+    apptest::NoLongWaits noWaits;  // for the stop at the end
+    manwindow window;
+    // A finished playback leaves its driver in place.
+    ASSERT_TRUE(window.integration()->initClassLidarType(std::string("GetLidarDataType_RK16")));
+    window.integration()->startRun(2368, 2369, "127.0.0.1", "224.1.1.1", true);
+    HeldStops stops;
+    window.onConnect();
+    EXPECT_TRUE(window.integration()->isStopping());
+    EXPECT_FALSE(window.isLidarRunning());
+    EXPECT_FALSE(child<QToolButton>(window, "toolButton_Lidar")->isEnabled());
+    stops.release();
+    ASSERT_TRUE(apptest::waitFor([&] { return window.isLidarRunning(); }));
+    window.onDisconnect();
+}
+
 TEST(Logs, ErrorLogSkipsTenThousandAndRestartsAfterHundredOne)
 {
     apptest::ProgramFolder folder;
