@@ -1,7 +1,9 @@
-// The main window without rendering: build switches and title, start-up fields, the
-// Connect road's refusals, the two logs, the zero-distance box, language switching and a
-// driver whose data port is taken.
+// The main window without rendering: build switches and title, start-up fields, the fit
+// on a small screen, the Connect road's refusals and bind failures, the driver's stop off
+// the GUI thread, the two logs, the zero-distance box and language switching.
 #include "AppTestSupport.h"
+
+#include <TestHelpers.h>
 
 #include <SelectLidar.h>
 #include <SelectPointRange.h>
@@ -193,20 +195,12 @@ TEST(Connect, WithoutEntriesTheChooserAsksForOne)
     window.modelChooser()->CloseWindow();
 }
 
-// A port number that is free now (the socket that found it is closed again).
-uint16_t freePort()
-{
-    cw::UdpSocket probe;
-    EXPECT_TRUE(probe.open() && probe.bind(INADDR_ANY, 0));
-    return probe.localPort();
-}
-
 TEST(Connect, FailedBindEndsDisconnectedAndSaysWhy)
 {
     cw::UdpSocket taken;
     ASSERT_TRUE(taken.open() && taken.bind(INADDR_ANY, 0));
     const uint16_t takenPort = taken.localPort();
-    const uint16_t dataPort = freePort(), devPort = freePort();
+    const uint16_t dataPort = FreePort(), devPort = FreePort();
     struct Case {
         QString address;
         uint16_t dataPort, devPort;
@@ -271,8 +265,8 @@ TEST(Disconnect, StopsOffTheGuiThreadAndWhatComesMeanwhileWaitsForIt)
 {
     apptest::ProgramFolder folder(QStringLiteral("[Config]\nLidarType_RK=GetLidarDataType_RK16\n"
                                                  "LidarDestIP=127.0.0.1\nLidarDataPort=%1\nLidarDevPort=%2\n")
-                                      .arg(freePort())
-                                      .arg(freePort()));
+                                      .arg(FreePort())
+                                      .arg(FreePort()));
     auto* window = new manwindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<manwindow> alive(window);
@@ -316,8 +310,8 @@ TEST(Connect, DriverLeftByAPlaybackStopsOffTheGuiThreadBeforeTheNextChoice)
 {
     apptest::ProgramFolder folder(QStringLiteral("[Config]\nLidarType_RK=GetLidarDataType_RK16\n"
                                                  "LidarDestIP=127.0.0.1\nLidarDataPort=%1\nLidarDevPort=%2\n")
-                                      .arg(freePort())
-                                      .arg(freePort()));
+                                      .arg(FreePort())
+                                      .arg(FreePort()));
     apptest::NoLongWaits noWaits;  // for the stop at the end
     manwindow window;
     // A finished playback leaves its driver in place.
