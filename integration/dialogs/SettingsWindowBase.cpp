@@ -259,7 +259,8 @@ void SettingsWindowBase::onOK_Clicked()
         }
         return true;
     };
-    // Read after the "Before" log, so a refused entry leaves the device packet it was typed against.
+    // Read after the "Before" log: a write refused for a typed entry has logged the device
+    // packet it was refused against.
     std::optional<Packet> command;
     write.fieldsOk = [this, &command] {
         if (const auto network = readNetworkSettings())
