@@ -9,6 +9,7 @@
 #include "dialogs/InteractionMuchSet_RK16.h"
 #include "dialogs/InteractionMuchSet_RK64.h"
 #include "dialogs/InteractionMuchSet_WD64S1.h"
+#include "dialogs/NV/ACWPSettingUI.h"
 
 // Each family's windows are built by their own work; until a class exists its pointer
 // stays empty, which the integration object and the main window treat as "no such window".
@@ -24,7 +25,9 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
         // AdvancedParameteSet_RK128x1, About_RK128x1
         break;
     case LidarWindowSet::NV:
-        // InteractionMuchSet_NV, ACWPSettingUI (only while !restrictedMode), About_RK128x1
+        // InteractionMuchSet_NV, About_RK128x1
+        if (!restrictedMode)  // the factory form is not part of a restricted build
+            created.advanced = new ACWPSettingUI;
         break;
     case LidarWindowSet::RK16:
         created.settings = new InteractionMuchSet_RK16;
@@ -54,6 +57,5 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
         // InteractionMuchSet_GZ0, AdvancedParameteSet_GZ0, About_RK128x1
         break;
     }
-    (void)restrictedMode;
     return created;
 }
