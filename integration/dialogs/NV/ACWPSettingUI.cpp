@@ -2,17 +2,17 @@
 
 #include "ui_ACWPSettingUI.h"
 
+#include "../AdvancedCodec.h"
 #include "../DeviceFields.h"
+#include "../FormSnapshot.h"
 
+#include <ByteOrder.h>
 #include <IntegrationSeams.h>
 #include <IntegrationSettings.h>
 #include <LidarCommandPacket.h>
 #include <Sleep.h>
-#include <ByteOrder.h>
 
-#include "../AdvancedCodec.h"
-#include "../FormSnapshot.h"
-
+#include <QFile>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -58,18 +58,22 @@ ACWPSettingUI::ACWPSettingUI(QWidget*) : ui(std::make_unique<Ui::ACWPSettingUI>(
         button->setAutoExclusive(false);
         connect(button, &QAbstractButton::toggled, this, &ACWPSettingUI::onToggled_OriginalAngleOutput);
     }
+    bindFields();
+    bindPageFields();
+    connectIncrementPage();
+
+    for (int k = 0; k < 8; ++k)
+        for (int b = 0; b < 8; ++b)
+            adcStateLamps[static_cast<size_t>(k)].append(
+                findChild<QLabel*>(QStringLiteral("label_SetStateADC%1_%2").arg(b).arg(k)));
 
     // The set-up per type shows what its type has.
     ui->label_deadZone->hide();
     ui->Edit_deadZone->hide();
-    for (QWidget* w : {static_cast<QWidget*>(ui->label_188), static_cast<QWidget*>(ui->Edit_DistortionNum_5),
-                       static_cast<QWidget*>(ui->label_189), static_cast<QWidget*>(ui->Edit_DistortionNum_6),
-                       static_cast<QWidget*>(ui->label_190), static_cast<QWidget*>(ui->Edit_DistortionNum_7),
-                       static_cast<QWidget*>(ui->label_191), static_cast<QWidget*>(ui->Edit_DistortionNum_8)})
+    for (QWidget* w : distanceRows5To8())
         w->hide();
     ui->CBox_Mode_Change->hide();  // no mode of the laser-delay group is offered
 
-    bindFields();
     ui->tabWidget->setCurrentIndex(0);
 }
 
@@ -191,9 +195,15 @@ std::array<QSpinBox*, kCompensationFactorCount> ACWPSettingUI::compensationFacto
             ui->spinBox_compensationFactor_16};
 }
 
+QList<QWidget*> ACWPSettingUI::distanceRows5To8() const
+{
+    return {ui->label_188, ui->Edit_DistortionNum_5, ui->label_189, ui->Edit_DistortionNum_6,
+            ui->label_190, ui->Edit_DistortionNum_7, ui->label_191, ui->Edit_DistortionNum_8};
+}
+
 QList<QAbstractButton*> ACWPSettingUI::rawAngleButtons() const
 {
-    return {ui->radioButton_OriginalAngleOutput};
+    return {ui->radioButton_OriginalAngleOutput, ui->radioButton_OriginalAngleOutput_2};
 }
 
 // ---- lifecycle ----------------------------------------------------------------------------
@@ -204,12 +214,10 @@ void ACWPSettingUI::setLidarType(int type, QString name)
         m_tools.setBenchKeepChannelCount(type == kTypeNV500W ? 0 : 1);
 
     const bool nv500w = type == kTypeNV500W;
+    ui->groupBox_NV500W->setVisible(nv500w);
     ui->groupBox_GalvanometerCalibration->setVisible(nv500w);
     ui->gbox_Angle_V->setVisible(!nv500w);
-    for (QWidget* w : {static_cast<QWidget*>(ui->label_188), static_cast<QWidget*>(ui->Edit_DistortionNum_5),
-                       static_cast<QWidget*>(ui->label_189), static_cast<QWidget*>(ui->Edit_DistortionNum_6),
-                       static_cast<QWidget*>(ui->label_190), static_cast<QWidget*>(ui->Edit_DistortionNum_7),
-                       static_cast<QWidget*>(ui->label_191), static_cast<QWidget*>(ui->Edit_DistortionNum_8)})
+    for (QWidget* w : distanceRows5To8())
         w->setVisible(nv500w);
     const bool pd06 = packsBlindZone(type);
     if (pd06)
@@ -227,8 +235,11 @@ void ACWPSettingUI::setLidarType(int type, QString name)
         ui->gbox__LaserDelayed->hide();
         ui->gbox_Angle_H->hide();
         // The pages stay alive and keep being filled; the user only cannot reach them.
-        for (int index : {3, 5, 4, 3})
-            ui->tabWidget->removeTab(index);
+        for (QWidget* page : {ui->tab_2, ui->tab_5, ui->tab_4, ui->tab_3}) {
+            const int index = ui->tabWidget->indexOf(page);
+            if (index >= 0)
+                ui->tabWidget->removeTab(index);
+        }
     }
 }
 
@@ -281,6 +292,12 @@ void ACWPSettingUI::showSelectAngleRange(int)
     ui->lineEdit_Hmax->setText(QString::number(hundredths(s.hMax)));
     ui->lineEdit_Vmin->setText(QString::number(hundredths(s.vMin)));
     ui->lineEdit_Vmax->setText(QString::number(hundredths(s.vMax)));
+    // The network dimming tool wants the window moved by 0.4 degrees and 0.1 degree wider
+    // vertically; it goes to the lidar with the next full write.
+    ui->lineEdit_Hmin_Net->setText(netAngleText(s.hMin, 0.4));
+    ui->lineEdit_Hmax_Net->setText(netAngleText(s.hMax, 0.4));
+    ui->lineEdit_Vmin_Net->setText(netAngleText(s.vMin, -0.1));
+    ui->lineEdit_Vmax_Net->setText(netAngleText(s.vMax, 0.1));
 
     // The tools take the vertical pair largest first.
     const QVector<int> window = {hundredths(s.hMin), hundredths(s.hMax), hundredths(s.vMax), hundredths(s.vMin)};
@@ -294,7 +311,9 @@ void ACWPSettingUI::getStarOrStopCalibaration(float ActualDistance, bool RunStar
                                               bool isFinishOutFile)
 {
     std::vector<float> paramValue;
-    auto append = [&paramValue](const AngleRange& r) { paramValue.insert(paramValue.end(), {r.hMin, r.hMax, r.vMin, r.vMax}); };
+    auto append = [&paramValue](const AngleRange& r) {
+        paramValue.insert(paramValue.end(), {r.hMin, r.hMax, r.vMin, r.vMax});
+    };
     if (lidarType == kTypeNV500W) {
         for (const AngleRange& channel : channelAngleRanges)
             append(channel);
@@ -328,6 +347,11 @@ void ACWPSettingUI::onLidarDifoData(const unsigned char* data)
     if (m_calibrationBench && m_tools.setBenchDevicePacket)
         m_tools.setBenchDevicePacket(data);
     showStatus(decodeNvStatus(difopPacket.data(), lidarType));
+    showAdcStateLamps(data);
+    if (lidarType == kTypeWNT4)
+        onLidarDifoData_WNT4(data);
+    else if (lidarType == kTypeJF01 || lidarType == kTypePD06)
+        onLidarDifoData_JF01(data);
     if (refreshRequest > 0)
         onRefreshCilcked();
 }
@@ -398,6 +422,12 @@ void ACWPSettingUI::showStatus(const NvStatus& s)
     for (size_t i = 0; i < kSupplyCount; ++i)
         supplies[i]->setText(s.supplies[i]);
     ui->lineEdit_power_IU->setText(s.power);
+    const std::array<QLineEdit*, 12> increments = {
+        ui->Edit_Channel1_200, ui->Edit_Channel1_70, ui->Edit_Channel1_10, ui->Edit_Channel2_200,
+        ui->Edit_Channel2_70,  ui->Edit_Channel2_10, ui->Edit_Channel3_200, ui->Edit_Channel3_70,
+        ui->Edit_Channel3_10,  ui->Edit_Channel4_200, ui->Edit_Channel4_70, ui->Edit_Channel4_10};
+    for (size_t i = 0; i < increments.size(); ++i)
+        increments[i]->setText(s.reflectivityIncrements[i]);
 }
 
 // ---- refresh ------------------------------------------------------------------------------
@@ -412,7 +442,14 @@ void ACWPSettingUI::onRefreshCilcked()
     }
     const uint8_t* d = difopPacket.data();
     showParameters(d);
+    showIncrementPage(d);
+    refreshAdcModuleParams(d);
     refreshGalvanometerParams(d);
+    if (lidarType == kTypeWNT4)
+        onRefreshCilcked_WNT4(d);
+    else if (lidarType == kTypeJF01 || lidarType == kTypePD06)
+        onRefreshCilcked_JF01(d);
+    refreshNetDimmingParams(d);
     recordRefreshedState();
     ui->Btn_Set->setEnabled(true);
 }
@@ -432,7 +469,7 @@ void ACWPSettingUI::showParameters(const uint8_t* d)
         f.combo->setCurrentIndex(d[f.offset]);  // an unknown code leaves no current item
     ui->cBox_LidarMode->setCurrentIndex(lidarModeIndex(d[kLidarMode]));
     ui->CBox_ScanMode->setCurrentIndex(scanModeIndex(d[kScanMode]));
-    const ApdSetting apd = apdSetting(lidarType, static_cast<uint16_t>(d[kApdWord] << 8 | d[kApdWord + 1]));
+    const ApdSetting apd = apdSetting(lidarType, static_cast<uint16_t>(cw::be16(d + kApdWord)));
     ui->CBox_APDType->setCurrentIndex(apd.apdIndex);
     if (packsBlindZone(lidarType))
         ui->Edit_deadZone->setText(QString::number(apd.blindZone));
@@ -446,7 +483,7 @@ void ACWPSettingUI::showParameters(const uint8_t* d)
 
     const std::array<QSpinBox*, kCompensationFactorCount> factors = compensationFactorBoxes();
     for (size_t k = 0; k < factors.size(); ++k)
-        factors[k]->setValue(static_cast<int16_t>(d[kCompensationFactors + 2 * k] << 8 | d[kCompensationFactors + 2 * k + 1]));
+        factors[k]->setValue(static_cast<int16_t>(cw::be16(d + kCompensationFactors + 2 * k)));
 }
 
 void ACWPSettingUI::refreshGalvanometerParams(const uint8_t* d)
@@ -480,9 +517,15 @@ QVariant ACWPSettingUI::widgetState(const QWidget* w)
 QList<QWidget*> ACWPSettingUI::parameterWidgets() const
 {
     QList<QWidget*> widgets;
-    for (const auto* fields : {&m_numberFields, &m_galvanometerFields})
+    for (const auto* fields : {&m_numberFields, &m_galvanometerFields, &m_nv500wCompensation, &m_wnt4Fields,
+                               &m_netAngleFields})
         for (const NumberField& f : *fields)
             widgets << f.edit;
+    for (const Jf01Row& row : m_jf01Rows)
+        widgets << row.address << row.byteCount << row.setValue;
+    widgets << ui->comboBox_APD_oc_Net << ui->spinBox_APD_channel_Net << ui->comboBox_CalibrationModularSwitch;
+    for (int k = 0; k < 8; ++k)
+        widgets << findChild<QSpinBox*>(QStringLiteral("spinBox__DelaySettingValueADC_%1").arg(k));
     for (const ItemField& f : m_itemFields)
         widgets << f.combo;
     widgets << ui->checkBox_FastAxis_Start << ui->checkBox_SlowAxis_Start << ui->CBox_FastAxis_Mode
@@ -522,24 +565,35 @@ void ACWPSettingUI::onOK_Clicked()
     if (!gateOpen())
         return;
     Packet packet = difopPacket;
-    if (!writeFormFields(packet.data()) || !writeGalvanometerParams(packet.data()))
+    uint8_t* p = packet.data();
+    if (!writeFormFields(p) || !writeAdcModuleParams(p) || !writeGalvanometerParams(p))
         return;
-    sendCommand(packet, /*fullWrite=*/true, /*confirm=*/true, /*clearsGate=*/true);
+    if (lidarType == kTypeWNT4 && !onOK_Clicked_WNT4(p))
+        return;
+    if ((lidarType == kTypeJF01 || lidarType == kTypePD06) && !onOK_Clicked_JF01(p))
+        return;
+    if (!writeNetDimmingParams(p))
+        return;
+    sendCommand(packet, WriteKind::Full);
 }
 
-bool ACWPSettingUI::writeNumbers(const std::vector<NumberField>& fields, uint8_t* packet)
+bool ACWPSettingUI::refuse(const QString& caption, const QString& typed, const QString& limits)
+{
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("warning"),
+                             tr("%1 \"%2\" does not fit this field (%3); nothing was sent.")
+                                 .arg(caption, typed, limits),
+                             this);
+    return false;
+}
+
+bool ACWPSettingUI::writeNumbers(const std::vector<NumberField>& fields, uint8_t* packet, bool skipPageSteps)
 {
     for (const NumberField& f : fields) {
-        if (!changedSinceRefresh(f.edit))
+        if (!changedSinceRefresh(f.edit) || (skipPageSteps && pageStepOwns(lidarType, f.offset)))
             continue;
         const auto raw = nvNumberValue(f.kind, f.edit->text());
-        if (!raw) {
-            cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("warning"),
-                                     tr("%1 \"%2\" does not fit this field (%3); nothing was sent.")
-                                         .arg(f.caption->text(), f.edit->text(), nvNumberLimits(f.kind)),
-                                     this);
-            return false;
-        }
+        if (!raw)
+            return refuse(f.caption->text(), f.edit->text(), nvNumberLimits(f.kind));
         putNvNumber(f.kind, *raw, packet + f.offset);
     }
     return true;
@@ -554,12 +608,13 @@ void ACWPSettingUI::writeItems(const std::vector<ItemField>& fields, uint8_t* pa
 
 bool ACWPSettingUI::writeFormFields(uint8_t* p)
 {
-    if (!writeNumbers(m_numberFields, p))
+    if (!writeNumbers(m_numberFields, p, /*skipPageSteps=*/true))
         return false;
 
     // Packed fields: a part the user left, or one that names no entry, keeps the lidar's bits.
     if (changedSinceRefresh(ui->checkBox_FastAxis_Start) || changedSinceRefresh(ui->checkBox_SlowAxis_Start))
-        p[kAxisEnable] = axisEnableCode({ui->checkBox_FastAxis_Start->isChecked(), ui->checkBox_SlowAxis_Start->isChecked()});
+        p[kAxisEnable] =
+            axisEnableCode({ui->checkBox_FastAxis_Start->isChecked(), ui->checkBox_SlowAxis_Start->isChecked()});
     if (changedSinceRefresh(ui->CBox_FastAxis_Mode) || changedSinceRefresh(ui->CBox_HallAntitone)) {
         FastAxisDrive drive = fastAxisDrive(p[kFastAxisDrive]);
         if (ui->CBox_FastAxis_Mode->currentIndex() >= 0)
@@ -568,23 +623,17 @@ bool ACWPSettingUI::writeFormFields(uint8_t* p)
             drive.hallReversed = ui->CBox_HallAntitone->currentIndex() != 0;
         p[kFastAxisDrive] = fastAxisDriveCode(drive);
     }
-    if (changedSinceRefresh(ui->CBox_APDType) || (packsBlindZone(lidarType) && changedSinceRefresh(ui->Edit_deadZone))) {
-        ApdSetting apd = apdSetting(lidarType, static_cast<uint16_t>(p[kApdWord] << 8 | p[kApdWord + 1]));
+    const bool blindZoneTyped = packsBlindZone(lidarType) && changedSinceRefresh(ui->Edit_deadZone);
+    if (changedSinceRefresh(ui->CBox_APDType) || blindZoneTyped) {
+        ApdSetting apd = apdSetting(lidarType, static_cast<uint16_t>(cw::be16(p + kApdWord)));
         if (ui->CBox_APDType->currentIndex() >= 0)
             apd.apdIndex = ui->CBox_APDType->currentIndex();
-        if (packsBlindZone(lidarType) && changedSinceRefresh(ui->Edit_deadZone)) {
-            const auto zone = cw::dialogs::scaledNumber(ui->Edit_deadZone->text().trimmed().isEmpty()
-                                                            ? QStringLiteral("0") : ui->Edit_deadZone->text(),
-                                                        1.0, 0, kMaxBlindZone, cw::dialogs::Rounding::Nearest);
-            if (!zone) {
-                cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("warning"),
-                                         tr("%1 \"%2\" does not fit this field (%3); nothing was sent.")
-                                             .arg(ui->label_deadZone->text(), ui->Edit_deadZone->text(),
-                                                  QStringLiteral("0 to %1").arg(kMaxBlindZone)),
-                                         this);
-                return false;
-            }
-            apd.blindZone = static_cast<int>(*zone);
+        if (blindZoneTyped) {
+            const auto zone = blindZoneValue(ui->Edit_deadZone->text());
+            if (!zone)
+                return refuse(ui->label_deadZone->text(), ui->Edit_deadZone->text(),
+                              QStringLiteral("0 to %1").arg(kMaxBlindZone));
+            apd.blindZone = *zone;
         }
         cw::putBe16(p + kApdWord, apdWord(lidarType, apd));
     }
@@ -611,9 +660,9 @@ bool ACWPSettingUI::writeGalvanometerParams(uint8_t* p)
 
 // ---- sending ------------------------------------------------------------------------------
 
-std::optional<QString> ACWPSettingUI::destination(bool fullWrite)
+std::optional<QString> ACWPSettingUI::destination(WriteKind kind)
 {
-    if (fullWrite && lidarType == kTypeQD500View)
+    if (kind == WriteKind::Full && lidarType == kTypeQD500View)
         return QString::fromLatin1(kQD500ViewWriteAddress);
     const uint8_t* reported = difopPacket.data() + cw::dialogs::kLidarIpOffset;
     if (const auto address = cw::dialogs::singleHostAddress(reported))
@@ -625,9 +674,9 @@ std::optional<QString> ACWPSettingUI::destination(bool fullWrite)
     return std::nullopt;
 }
 
-bool ACWPSettingUI::sendCommand(Packet packet, bool fullWrite, bool confirm, bool clearsGate)
+bool ACWPSettingUI::sendCommand(Packet packet, WriteKind kind)
 {
-    const auto to = destination(fullWrite);
+    const auto to = destination(kind);
     if (!to)
         return false;
     std::copy(cw::dialogs::kAdvancedParamMarker.begin(), cw::dialogs::kAdvancedParamMarker.end(),
@@ -643,17 +692,412 @@ bool ACWPSettingUI::sendCommand(Packet packet, bool fullWrite, bool confirm, boo
         return false;
     }
     cw::sleepFor(kPauseAfterSend);
-    if (confirm)
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), tr("Setup completed"), this);
+    if (kind != WriteKind::SpinBox) {
+        const QString title = kind == WriteKind::SliderRelease ? tr("Tips") : QStringLiteral("Tips");
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, title, tr("Setup completed"), this);
+    }
     writePending = true;
     refreshRequest = 1;  // the next device packet shows what the lidar took
-    if (clearsGate) {
+    // A spin box sends every step; the other writes wait for the lidar's next device packet.
+    if (kind != WriteKind::SpinBox) {
         packetReceived = false;
         refreshDone = false;
     }
     return true;
 }
 
+
+// ---- pages of single types and of the tools -------------------------------------------------
+
+void ACWPSettingUI::bindPageFields()
+{
+    const auto T = NvNumber::Tenths;
+    m_nv500wCompensation = {
+        {ui->Edit_DistortionNum, ui->label_184, T, kNv500wDistanceCompensation},
+        {ui->Edit_DistortionNum_2, ui->label_185, T, kNv500wDistanceCompensation + 2},
+        {ui->Edit_DistortionNum_3, ui->label_186, T, kNv500wDistanceCompensation + 4},
+        {ui->Edit_DistortionNum_4, ui->label_187, T, kNv500wDistanceCompensation + 6},
+        {ui->Edit_DistortionNum_5, ui->label_188, T, kNv500wDistanceCompensation + 8},
+        {ui->Edit_DistortionNum_6, ui->label_189, T, kNv500wDistanceCompensation + 10},
+        {ui->Edit_DistortionNum_7, ui->label_190, T, kNv500wDistanceCompensation + 12},
+        {ui->Edit_DistortionNum_8, ui->label_191, T, kNv500wDistanceCompensation + 14},
+    };
+    const auto TB = NvNumber::TenthsByte;
+    const auto V = NvNumber::ThresholdVolts;
+    m_wnt4Fields = {
+        {ui->lineEdit_Normal_T_HP_Setting, ui->label_Normal_T_HP_Setting, NvNumber::Unsigned16,
+         kWnt4HighVoltageSetting},
+        {ui->Edit_DistortionNum_9, ui->label_DistortionNum_9, TB, kWnt4Compensation},
+        {ui->Edit_DistortionNum_10, ui->label_DistortionNum_10, TB, kWnt4Compensation + 1},
+        {ui->Edit_DistortionNum_11, ui->label_DistortionNum_11, TB, kWnt4Compensation + 2},
+        {ui->Edit_DistortionNum_12, ui->label_DistortionNum_12, TB, kWnt4Compensation + 3},
+        {ui->Edit_DistortionNum_13, ui->label_DistortionNum_13, TB, kWnt4Compensation + 4},
+        {ui->Edit_DistortionNum_14, ui->label_DistortionNum_14, TB, kWnt4Compensation + 5},
+        {ui->Edit_DistortionNum_15, ui->label_DistortionNum_15, TB, kWnt4Compensation + 6},
+        {ui->Edit_DistortionNum_16, ui->label_DistortionNum_16, TB, kWnt4Compensation + 7},
+        {ui->Edit_TDC_FirstThreshold_V_1, ui->label_TDC_FirstThreshold_V_1, V, kWnt4Thresholds},
+        {ui->Edit_TDC_FirstThreshold_V_2, ui->label_TDC_FirstThreshold_V_2, V, kWnt4Thresholds + 2},
+        {ui->Edit_TDC_FirstThreshold_V_3, ui->label_TDC_FirstThreshold_V_3, V, kWnt4Thresholds + 4},
+        {ui->Edit_TDC_CarryChainDelay, ui->label_TDC_CarryChainDelay, NvNumber::QuarterByte, kWnt4CarryChainDelay},
+        {ui->Edit_TimeFromStartToStart, ui->label_TimeFromStartToStart, NvNumber::Unsigned16, kWnt4StartToStart},
+        {ui->Edit_TimeToStartTransmittingToBlindZone, ui->label_TimeToStartTransmittingToBlindZone,
+         NvNumber::Unsigned16, kWnt4StartToBlindZone},
+    };
+    const auto H = NvNumber::Hundredths;
+    m_netAngleFields = {
+        {ui->lineEdit_Hmin_Net, ui->label_47, H, kNetAngles},
+        {ui->lineEdit_Hmax_Net, ui->label_47, H, kNetAngles + 2},
+        {ui->lineEdit_Vmin_Net, ui->label_48, H, kNetAngles + 4},
+        {ui->lineEdit_Vmax_Net, ui->label_48, H, kNetAngles + 6},
+    };
+    for (int k = 1; k <= 8; ++k) {
+        Jf01Row row{findChild<QSpinBox*>(QStringLiteral("spinBox_StartAddress_%1").arg(k)),
+                    findChild<QSpinBox*>(QStringLiteral("spinBox_ByteNumber_%1").arg(k)),
+                    findChild<QLineEdit*>(QStringLiteral("lineEdit_SetValue_%1").arg(k)),
+                    findChild<QLineEdit*>(QStringLiteral("lineEdit_RetraceValue_%1").arg(k))};
+        // A row never reaches past the block: the last start address follows the byte count.
+        QSpinBox* address = row.address;
+        connect(row.byteCount, QOverload<int>::of(&QSpinBox::valueChanged), address,
+                [address](int count) { address->setMaximum(lastRowAddress(count)); });
+        m_jf01Rows.push_back(row);
+    }
+}
+
+// ---- NV500W page ------------------------------------------------------------------------------
+
+bool ACWPSettingUI::writeAdcModuleParams(uint8_t* p)
+{
+    QComboBox* mode = ui->comboBox_CalibrationModularSwitch;
+    if (changedSinceRefresh(mode) && mode->currentIndex() >= 0)
+        p[kAdcMode] = adcModeCode(mode->currentIndex());
+    for (int k = 0; k < adcChannelCount(lidarType); ++k) {
+        const auto* delay = findChild<QSpinBox*>(QStringLiteral("spinBox__DelaySettingValueADC_%1").arg(k));
+        if (changedSinceRefresh(delay))
+            p[kAdcDelays + static_cast<size_t>(k)] = static_cast<uint8_t>(delay->value());
+    }
+    return lidarType != kTypeNV500W || writeNumbers(m_nv500wCompensation, p);
+}
+
+void ACWPSettingUI::refreshAdcModuleParams(const uint8_t* d)
+{
+    ui->comboBox_CalibrationModularSwitch->setCurrentIndex(adcModeIndex(d[kAdcMode]));
+    for (int k = 0; k < adcChannelCount(lidarType); ++k)
+        findChild<QSpinBox*>(QStringLiteral("spinBox__DelaySettingValueADC_%1").arg(k))
+            ->setValue(d[kAdcDelays + static_cast<size_t>(k)]);  // the box holds a byte above 7 at 7
+    if (lidarType == kTypeNV500W)
+        showNumbers(m_nv500wCompensation, d);
+}
+
+void ACWPSettingUI::showAdcStateLamps(const uint8_t* d)
+{
+    // Here a set bit is the fault: red.
+    const auto states = adcLampStates(d, lidarType);
+    for (size_t k = 0; k < states.size(); ++k) {
+        if (!states[k])
+            continue;
+        for (int b = 0; b < 8; ++b)
+            adcStateLamps[k][b]->setStyleSheet(((*states[k] >> b) & 1) ? QStringLiteral("background-color: red;")
+                                                                          : QStringLiteral("background-color: green;"));
+    }
+}
+
+// ---- network strip ----------------------------------------------------------------------------
+
+bool ACWPSettingUI::writeNetDimmingParams(uint8_t* p)
+{
+    if (changedSinceRefresh(ui->comboBox_APD_oc_Net))
+        p[kNetApdSwitch] = feedbackCode(ui->comboBox_APD_oc_Net->currentIndex() == 1);
+    if (changedSinceRefresh(ui->spinBox_APD_channel_Net))
+        p[kNetApdChannel] = static_cast<uint8_t>(ui->spinBox_APD_channel_Net->value());
+    return writeNumbers(m_netAngleFields, p);
+}
+
+void ACWPSettingUI::refreshNetDimmingParams(const uint8_t* d)
+{
+    ui->comboBox_APD_oc_Net->setCurrentIndex(feedbackEnabled(d[kNetApdSwitch]) ? 1 : 0);
+    ui->spinBox_APD_channel_Net->setValue(d[kNetApdChannel]);
+    showNumbers(m_netAngleFields, d);
+}
+
+// ---- JF01 page ----------------------------------------------------------------------------------
+
+void ACWPSettingUI::onLidarDifoData_JF01(const uint8_t* d)
+{
+    ui->Edit_HV1_Show_JF01->setText(jf01HighVoltageText(static_cast<uint16_t>(cw::be16(d + kHighVoltage[0]))));
+    ui->Edit_HV2_Show_JF01->setText(jf01HighVoltageText(static_cast<uint16_t>(cw::be16(d + kHighVoltage[1]))));
+    for (const Jf01Row& row : m_jf01Rows)
+        row.readBack->setText(QString::number(rowValue(d + row.address->value(), row.byteCount->value())));
+}
+
+void ACWPSettingUI::onRefreshCilcked_JF01(const uint8_t*)
+{
+    for (const Jf01Row& row : m_jf01Rows)
+        row.setValue->setText(row.readBack->text());
+}
+
+bool ACWPSettingUI::onOK_Clicked_JF01(uint8_t* p)
+{
+    // Only rows the user touched: eight untouched rows would write stale values over the block.
+    for (size_t k = 0; k < m_jf01Rows.size(); ++k) {
+        const Jf01Row& row = m_jf01Rows[k];
+        const bool touched = changedSinceRefresh(row.address) || changedSinceRefresh(row.byteCount)
+            || changedSinceRefresh(row.setValue);
+        if (!touched)
+            continue;
+        const int count = row.byteCount->value();
+        const auto value = rowValueTyped(row.setValue->text(), count);
+        if (!value)
+            return refuse(tr("Row %1 (%2 bytes at %3)").arg(k + 1).arg(count).arg(row.address->value()),
+                          row.setValue->text(),
+                          QStringLiteral("0 to %1").arg(count >= 4 ? 0xFFFFFFFFull : (1ull << (8 * count)) - 1));
+        putRowValue(*value, count, p + row.address->value());
+    }
+    return true;
+}
+
+// ---- WNT4 page ----------------------------------------------------------------------------------
+
+void ACWPSettingUI::onLidarDifoData_WNT4(const uint8_t*)
+{
+    const uint8_t* d = difopPacket.data();
+    ui->Edit_ReceivingBoardSiPM_HV_Show->setText(
+        wnt4SipmHighVoltageText(static_cast<uint16_t>(cw::be16(d + kWnt4SipmHighVoltage))));
+    ui->Edit_LD_T->setText(wnt4LdTemperatureText(static_cast<uint16_t>(cw::be16(d + kWnt4LdTemperature))));
+    ui->lineEdit_FPGA_T_2->setText(wnt4FpgaTemperatureText(static_cast<uint16_t>(cw::be16(d + kFpgaTemperature))));
+}
+
+void ACWPSettingUI::onRefreshCilcked_WNT4(const uint8_t* d)
+{
+    showNumbers(m_wnt4Fields, d);
+}
+
+bool ACWPSettingUI::onOK_Clicked_WNT4(uint8_t* p)
+{
+    return writeNumbers(m_wnt4Fields, p);
+}
+
+// ---- reflectivity increment page --------------------------------------------------------------
+
+void ACWPSettingUI::connectIncrementPage()
+{
+    const char* levels[] = {"200", "70", "10"};
+    for (int channel = 1; channel <= 5; ++channel) {
+        for (int level = 0; level < 3; ++level) {
+            const QString suffix = (channel <= 4 ? QString::number(channel) : QStringLiteral("All")) + QLatin1Char('_')
+                + QLatin1String(levels[level]);
+            IncrementRow row{channel <= 4 ? channel : 0, level,
+                             findChild<QSlider*>(QStringLiteral("Slider_Channel") + suffix),
+                             findChild<QSpinBox*>(QStringLiteral("spBox_Channel") + suffix)};
+            connect(row.slider, &QSlider::sliderReleased, this, &ACWPSettingUI::onSliderReleased);
+            connect(row.spin, QOverload<int>::of(&QSpinBox::valueChanged), this, &ACWPSettingUI::onValueChanged);
+            if (row.channel == 0)  // an increment is applied once, when the typed value is committed
+                connect(row.spin, &QSpinBox::editingFinished, this, &ACWPSettingUI::onEditingFinished);
+            m_incrementRows.push_back(row);
+        }
+    }
+    connect(ui->checkBox_AllInStep, &QCheckBox::clicked, this, &ACWPSettingUI::onCheckBoxclicked);
+    connect(ui->checkBox_InStep1, &QCheckBox::clicked, this, &ACWPSettingUI::onCheckBoxclicked);
+    for (QLineEdit* edit : {ui->Edit_Offset_10, ui->Edit_Offset_70, ui->Edit_Offset_200, ui->Edit_Reserved,
+                            ui->Edit_Reserved2})
+        connect(edit, &QLineEdit::editingFinished, this, &ACWPSettingUI::onEditingFinished);
+}
+
+const ACWPSettingUI::IncrementRow* ACWPSettingUI::incrementRow(const QObject* control) const
+{
+    for (const IncrementRow& row : m_incrementRows)
+        if (row.slider == control || row.spin == control)
+            return &row;
+    return nullptr;
+}
+
+void ACWPSettingUI::setQuietly(QSpinBox* spin, int value)
+{
+    const QSignalBlocker block(spin);
+    spin->setValue(value);
+}
+
+void ACWPSettingUI::setQuietly(QSlider* slider, int value)
+{
+    const QSignalBlocker block(slider);
+    slider->setValue(value);
+}
+
+void ACWPSettingUI::showIncrementPage(const uint8_t* d)
+{
+    for (const IncrementRow& row : m_incrementRows) {
+        if (row.channel == 0)
+            continue;  // the all-channel controls keep their state
+        const int value = static_cast<int16_t>(cw::be16(d + reflectivityOffset(row.channel, row.level)));
+        setQuietly(row.slider, value);
+        setQuietly(row.spin, value);
+    }
+    const std::pair<QLineEdit*, QString> edits[] = {
+        {ui->Edit_Offset_200, nvNumberText(NvNumber::Byte, d + kReflectivityOffsets)},
+        {ui->Edit_Offset_70, nvNumberText(NvNumber::Byte, d + kReflectivityOffsets + 1)},
+        {ui->Edit_Offset_10, nvNumberText(NvNumber::Byte, d + kReflectivityOffsets + 2)},
+        {ui->Edit_Reserved, nvNumberText(NvNumber::Unsigned16, d + kReflectivityReserved)},
+        {ui->Edit_Reserved2, nvNumberText(NvNumber::Unsigned16, d + kReflectivityReserved + 2)},
+    };
+    for (const auto& [edit, text] : edits) {
+        const QSignalBlocker block(edit);
+        edit->setText(text);  // also marks the text as not typed
+    }
+}
+
+void ACWPSettingUI::onSliderReleased()
+{
+    const IncrementRow* row = incrementRow(sender());
+    if (!row || !gateOpen())
+        return;
+    const int value = row->slider->value();
+    setQuietly(row->spin, value);
+    if (row->channel == 0)
+        sendAllChannelIncrement(*row, value, WriteKind::SliderRelease);
+    else
+        sendChannelValue(*row, value, WriteKind::SliderRelease);
+}
+
+void ACWPSettingUI::onValueChanged(int value)
+{
+    const IncrementRow* row = incrementRow(sender());
+    if (!row)
+        return;
+    if (row->channel == 0) {  // shown on the slider; applied when the value is committed
+        setQuietly(row->slider, value);
+        return;
+    }
+    if (!gateOpen())
+        return;
+    setQuietly(row->slider, value);
+    sendChannelValue(*row, value, WriteKind::SpinBox);
+}
+
+void ACWPSettingUI::onCheckBoxclicked(bool checked)
+{
+    QList<QCheckBox*> boxes;
+    if (sender() == ui->checkBox_AllInStep)
+        boxes = {ui->checkBox_InStep, ui->checkBox_InStep_2, ui->checkBox_InStep_3, ui->checkBox_InStep_4};
+    else if (sender() == ui->checkBox_InStep1)
+        boxes = {ui->checkBox_InStep_200, ui->checkBox_InStep_70, ui->checkBox_InStep_10};
+    for (QCheckBox* box : boxes)
+        box->setChecked(checked);
+}
+
+void ACWPSettingUI::onEditingFinished()
+{
+    if (const IncrementRow* row = incrementRow(sender())) {
+        const int value = row->spin->value();
+        // Return and the focus leaving both finish an edit: the same increment goes once.
+        if (m_appliedIncrement[static_cast<size_t>(row->level)] == value || !gateOpen())
+            return;
+        setQuietly(row->slider, value);
+        sendAllChannelIncrement(*row, value, WriteKind::SpinBox);
+        return;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(sender());
+    if (!edit || !edit->isModified())
+        return;  // nothing typed since the refresh or the last send
+    struct Target {
+        QLineEdit* edit;
+        QLabel* caption;
+        NvNumber kind;
+        size_t offset;
+    };
+    const Target targets[] = {
+        {ui->Edit_Offset_200, ui->label_58, NvNumber::Byte, kReflectivityOffsets},
+        {ui->Edit_Offset_70, ui->label_62, NvNumber::Byte, kReflectivityOffsets + 1},
+        {ui->Edit_Offset_10, ui->label_59, NvNumber::Byte, kReflectivityOffsets + 2},
+        {ui->Edit_Reserved, ui->label_64, NvNumber::Unsigned16, kReflectivityReserved},
+        {ui->Edit_Reserved2, ui->label_66, NvNumber::Unsigned16, kReflectivityReserved + 2},
+    };
+    for (const Target& t : targets) {
+        if (t.edit != edit)
+            continue;
+        if (!gateOpen())
+            return;
+        const auto raw = nvNumberValue(t.kind, edit->text());
+        if (!raw) {
+            refuse(t.caption->text(), edit->text(), nvNumberLimits(t.kind));
+            return;
+        }
+        Packet packet = difopPacket;
+        putNvNumber(t.kind, *raw, packet.data() + t.offset);
+        if (sendCommand(packet, WriteKind::Edit))
+            edit->setModified(false);
+        return;
+    }
+}
+
+void ACWPSettingUI::sendChannelValue(const IncrementRow& row, int value, WriteKind kind)
+{
+    Packet packet = difopPacket;
+    putNvNumber(NvNumber::Signed16, value, packet.data() + reflectivityOffset(row.channel, row.level));
+    const std::array<QCheckBox*, 4> channelInStep = {ui->checkBox_InStep, ui->checkBox_InStep_2, ui->checkBox_InStep_3,
+                                                     ui->checkBox_InStep_4};
+    const std::array<QCheckBox*, 3> levelInStep = {ui->checkBox_InStep_200, ui->checkBox_InStep_70,
+                                                   ui->checkBox_InStep_10};
+    if (channelInStep[static_cast<size_t>(row.channel - 1)]->isChecked()
+        && levelInStep[static_cast<size_t>(row.level)]->isChecked()) {
+        for (const IncrementRow& other : m_incrementRows) {
+            if (other.channel == 0 || other.channel == row.channel || other.level != row.level
+                || !channelInStep[static_cast<size_t>(other.channel - 1)]->isChecked())
+                continue;
+            setQuietly(other.spin, value);
+            setQuietly(other.slider, value);
+            putNvNumber(NvNumber::Signed16, value, packet.data() + reflectivityOffset(other.channel, other.level));
+        }
+    }
+    sendCommand(packet, kind);
+}
+
+void ACWPSettingUI::sendAllChannelIncrement(const IncrementRow& row, int increment, WriteKind kind)
+{
+    // Always added to what the lidar reported last, so two increments never pile up.
+    Packet packet = difopPacket;
+    const char* levelNames[] = {"200%", "70%", "10%"};
+    for (int channel = 1; channel <= 4; ++channel) {
+        uint8_t* at = packet.data() + reflectivityOffset(channel, row.level);
+        const auto reported = static_cast<int16_t>(cw::be16(at));
+        const auto sum = addIncrement(reported, increment);
+        if (!sum) {
+            refuse(tr("Channel %1 at %2: %3 plus").arg(channel).arg(QLatin1String(levelNames[row.level])).arg(reported),
+                   QString::number(increment), QStringLiteral("-32768 to 32767"));
+            return;
+        }
+        putNvNumber(NvNumber::Signed16, *sum, at);
+    }
+    if (sendCommand(packet, kind))
+        m_appliedIncrement[static_cast<size_t>(row.level)] = increment;
+}
+
+// ---- saved device packet --------------------------------------------------------------------------
+
 void ACWPSettingUI::onSaveSettingFile()
 {
+    if (!packetReceived)
+        return;  // nothing new since the last write
+    cw::seam::PathQuestion question;
+    question.kind = cw::seam::PathKind::SaveFile;
+    question.caption = tr("WireSharkCaptureFile");
+    question.filter = QStringLiteral("Supported Files (*.ini)");
+    const QString name = cw::seam::askPath(this, question);
+    if (name.isEmpty())
+        return;
+    // The packet as it is now: device packets may have arrived while the dialog was open.
+    const QByteArray text =
+        cw::config::packetLogText(difopPacket.data(), kPacketSize, QStringLiteral("\r\n")).toLatin1();
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("error"),
+                                 QStringLiteral("打开文件失败,请检查!"), this);
+        return;
+    }
+    const bool written = file.write(text) == text.size() && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("error"),
+                                 tr("The file %1 could not be written completely!").arg(name), this);
+        return;
+    }
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), tr("Save completed"), this);
 }

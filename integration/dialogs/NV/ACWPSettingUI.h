@@ -26,6 +26,7 @@ class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QSlider;
 class QSpinBox;
 
 class ACWPSettingUI : public InteractionMuchSetInit {
@@ -49,6 +50,11 @@ public slots:
     void onToggled_OriginalAngleOutput(bool);
     void getStarOrStopCalibaration(float ActualDistance, bool RunStartBool, std::string saveFilePath,
                                    bool isFinishOutFile);
+    // Reflectivity increment page: each committed change goes to the lidar at once.
+    void onSliderReleased();
+    void onValueChanged(int value);
+    void onCheckBoxclicked(bool checked);
+    void onEditingFinished();
 
 private:
     using Packet = InteractionMuchSetInit::Packet;
@@ -67,8 +73,30 @@ private:
         size_t offset;
     };
 
+    // How a write was started: what it confirms, whether it closes the gate until the next
+    // device packet, and (the full write only) the QD500_View_V1 type's fixed address.
+    enum class WriteKind { Full, SliderRelease, Edit, SpinBox };
+
+    // One slider and spin box of the reflectivity page: channel 1-4, or 0 for all channels;
+    // level 0 (200 %), 1 (70 %) or 2 (10 %).
+    struct IncrementRow {
+        int channel;
+        int level;
+        QSlider* slider;
+        QSpinBox* spin;
+    };
+    // A parameter row of the JF01 page.
+    struct Jf01Row {
+        QSpinBox* address;
+        QSpinBox* byteCount;
+        QLineEdit* setValue;
+        QLineEdit* readBack;
+    };
+
     void installHostedTools();
     void bindFields();
+    void bindPageFields();
+    void connectIncrementPage();
     void applyScanModeTexts();
     void showStatus(const cw::nv::NvStatus& status);
     void showParameters(const uint8_t* device);
@@ -77,7 +105,31 @@ private:
     bool writeFormFields(uint8_t* packet);
     bool writeGalvanometerParams(uint8_t* packet);
     void refreshGalvanometerParams(const uint8_t* device);
-    bool writeNumbers(const std::vector<NumberField>& fields, uint8_t* packet);
+    bool writeAdcModuleParams(uint8_t* packet);
+    void refreshAdcModuleParams(const uint8_t* device);
+    void showAdcStateLamps(const uint8_t* device);
+    bool writeNetDimmingParams(uint8_t* packet);
+    void refreshNetDimmingParams(const uint8_t* device);
+    // The steps of the JF01 and PD06 types (JF01 page) and of the WNT4 type.
+    void onLidarDifoData_JF01(const uint8_t* device);
+    void onRefreshCilcked_JF01(const uint8_t* device);
+    bool onOK_Clicked_JF01(uint8_t* packet);
+    void onLidarDifoData_WNT4(const uint8_t* device);
+    void onRefreshCilcked_WNT4(const uint8_t* device);
+    bool onOK_Clicked_WNT4(uint8_t* packet);
+    void showIncrementPage(const uint8_t* device);
+
+    // Reflectivity page writes: one channel value (with its in-step partners), or one
+    // increment added to all four channels.
+    void sendChannelValue(const IncrementRow& row, int value, WriteKind kind);
+    void sendAllChannelIncrement(const IncrementRow& row, int increment, WriteKind kind);
+    const IncrementRow* incrementRow(const QObject* control) const;
+    static void setQuietly(QSpinBox* spin, int value);
+    static void setQuietly(QSlider* slider, int value);
+
+    // skipPageSteps: leave the bytes a page of the type writes itself.
+    bool writeNumbers(const std::vector<NumberField>& fields, uint8_t* packet, bool skipPageSteps = false);
+    bool refuse(const QString& caption, const QString& typed, const QString& limits);
     void showNumbers(const std::vector<NumberField>& fields, const uint8_t* device);
     void writeItems(const std::vector<ItemField>& fields, uint8_t* packet) const;
 
@@ -90,11 +142,12 @@ private:
 
     // The common send procedure after the gate and the fields: marker and tail, one
     // datagram, the pause, the confirmation and the flags. False when nothing left.
-    bool sendCommand(Packet packet, bool fullWrite, bool confirm, bool clearsGate);
-    std::optional<QString> destination(bool fullWrite);
+    bool sendCommand(Packet packet, WriteKind kind);
+    std::optional<QString> destination(WriteKind kind);
     bool gateOpen();
 
     QList<QAbstractButton*> rawAngleButtons() const;
+    QList<QWidget*> distanceRows5To8() const;  // the NV500W's values 5-8 with their labels
     std::array<QSpinBox*, cw::nv::kCompensationFactorCount> compensationFactorBoxes() const;
 
     std::unique_ptr<Ui::ACWPSettingUI> ui;
@@ -109,5 +162,12 @@ private:
     std::vector<NumberField> m_numberFields;
     std::vector<NumberField> m_galvanometerFields;
     std::vector<ItemField> m_itemFields;
+    std::vector<NumberField> m_nv500wCompensation;
+    std::vector<NumberField> m_wnt4Fields;
+    std::vector<NumberField> m_netAngleFields;
+    std::vector<Jf01Row> m_jf01Rows;
+    std::vector<IncrementRow> m_incrementRows;      // twelve channel rows, then three all-channel rows
+    std::array<std::optional<int>, 3> m_appliedIncrement;  // last all-channel increment per level
+    std::array<QVector<QLabel*>, 8> adcStateLamps;  // per ADC channel, element b: the lamp of bit b
     QHash<const QWidget*, QVariant> m_refreshedState;
 };

@@ -54,6 +54,14 @@ Range rangeOf(NvNumber kind)
         return {-128, 127, 1.0};
     case NvNumber::FastAxisRpm:
         return {0, std::numeric_limits<int32_t>::max(), 1.0};
+    case NvNumber::Tenths:
+        return {-32768, 32767, 10.0};
+    case NvNumber::TenthsByte:
+        return {-128, 127, 10.0};
+    case NvNumber::ThresholdVolts:
+        return {-32768, 32767, 1024 / 2.5};
+    case NvNumber::QuarterByte:
+        return {0, 255, 4.0};
     }
     return {0, 0, 1.0};
 }
@@ -69,6 +77,8 @@ int nvNumberWidth(NvNumber kind)
     case NvNumber::Byte:
     case NvNumber::SignedByte:
     case NvNumber::HexByte:
+    case NvNumber::TenthsByte:
+    case NvNumber::QuarterByte:
         return 1;
     case NvNumber::Signed32:
     case NvNumber::FastAxisRpm:
@@ -97,6 +107,14 @@ QString nvNumberText(NvNumber kind, const uint8_t* at)
         return QStringLiteral("0x") + QString::number(at[0], 16);
     case NvNumber::FastAxisRpm:
         return fastAxisRpmText(static_cast<int32_t>(cw::be32(at)));
+    case NvNumber::Tenths:
+        return general(s16(at) * 0.1);
+    case NvNumber::TenthsByte:
+        return general(static_cast<int8_t>(at[0]) / 10.0);
+    case NvNumber::ThresholdVolts:
+        return QString::number(s16(at) * 2.5 / 1024, 'f', 2);
+    case NvNumber::QuarterByte:
+        return QString::number(at[0] * 0.25, 'f', 2);
     }
     return QString();
 }
@@ -155,11 +173,28 @@ QString nvNumberLimits(NvNumber kind)
         return QStringLiteral("0x0 to 0xff");
     case NvNumber::FastAxisRpm:
         return QStringLiteral("0 or 0.88 rpm and more");
+    case NvNumber::Tenths:
+        return QStringLiteral("-3276.8 to 3276.7");
+    case NvNumber::TenthsByte:
+        return QStringLiteral("-12.8 to 12.7");
+    case NvNumber::ThresholdVolts:
+        return QStringLiteral("-80.00 to 79.99");
+    case NvNumber::QuarterByte:
+        return QStringLiteral("0 to 63.75");
     default: {
         const Range range = rangeOf(kind);
         return QStringLiteral("%1 to %2").arg(range.low).arg(range.high);
     }
     }
+}
+
+bool pageStepOwns(int lidarType, size_t offset)
+{
+    if (lidarType == kTypeNV500W)
+        return offset >= kNv500wDistanceCompensation && offset < kNv500wDistanceCompensation + 16;
+    if (lidarType == kTypeWNT4)
+        return (offset >= 223 && offset <= 224) || (offset >= 242 && offset <= 255) || (offset >= 259 && offset <= 263);
+    return false;
 }
 
 QString fastAxisRpmText(int32_t period)
@@ -252,6 +287,14 @@ uint16_t apdWord(int lidarType, const ApdSetting& setting)
     if (packsBlindZone(lidarType))
         return static_cast<uint16_t>(setting.blindZone * 8 | (setting.apdIndex & 7));
     return static_cast<uint16_t>(setting.apdIndex);
+}
+
+std::optional<int> blindZoneValue(const QString& typed)
+{
+    if (typed.trimmed().isEmpty())
+        return 0;
+    const auto zone = cw::dialogs::scaledNumber(typed, 1.0, 0, kMaxBlindZone, cw::dialogs::Rounding::Nearest);
+    return zone ? std::optional<int>(static_cast<int>(*zone)) : std::nullopt;
 }
 
 bool feedbackEnabled(uint8_t code)
@@ -354,6 +397,103 @@ NvStatus decodeNvStatus(const uint8_t* d, int lidarType)
     for (size_t i = 0; i < s.reflectivityIncrements.size(); ++i)
         s.reflectivityIncrements[i] = QString::number(s16(d + kReflectivityIncrements + 2 * i));
     return s;
+}
+
+// ---- pages of single types and of the tools -------------------------------------------------
+
+size_t reflectivityOffset(int channel, int level)
+{
+    return kReflectivityIncrements + 6 * static_cast<size_t>(channel - 1) + 2 * static_cast<size_t>(level);
+}
+
+std::optional<int16_t> addIncrement(int16_t reported, int increment)
+{
+    const int sum = reported + increment;
+    if (sum < std::numeric_limits<int16_t>::min() || sum > std::numeric_limits<int16_t>::max())
+        return std::nullopt;
+    return static_cast<int16_t>(sum);
+}
+
+QString jf01HighVoltageText(uint16_t raw)
+{
+    return shortNumber(raw * 2.5 * 0.000244140625 * 2000.12 / 4.12 - 2.5);
+}
+
+uint32_t rowValue(const uint8_t* at, int byteCount)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < byteCount; ++i)
+        value = value << 8 | at[i];
+    return value;
+}
+
+std::optional<uint32_t> rowValueTyped(const QString& typed, int byteCount)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return 0u;
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok, 10);
+    const qulonglong limit = byteCount >= 4 ? 0xFFFFFFFFull : (1ull << (8 * byteCount)) - 1;
+    if (!ok || text.startsWith(QLatin1Char('+')) || value > limit)
+        return std::nullopt;
+    return static_cast<uint32_t>(value);
+}
+
+void putRowValue(uint32_t value, int byteCount, uint8_t* at)
+{
+    for (int i = 0; i < byteCount; ++i)
+        at[i] = static_cast<uint8_t>(value >> (8 * (byteCount - 1 - i)));
+}
+
+int lastRowAddress(int byteCount)
+{
+    return static_cast<int>(kJf01LastRowByte) + 1 - byteCount;
+}
+
+QString netAngleText(float degrees, double shift)
+{
+    return general(static_cast<double>(degrees) + shift);
+}
+
+QString wnt4SipmHighVoltageText(uint16_t raw)
+{
+    return shortNumber(281 - raw * 0.0692142);
+}
+
+QString wnt4LdTemperatureText(uint16_t raw)
+{
+    return general(raw * 0.061 - 50);
+}
+
+QString wnt4FpgaTemperatureText(uint16_t raw)
+{
+    return general(raw * 501.37 / 4096 - 273.67);
+}
+
+uint8_t adcModeCode(int index)
+{
+    return index == 1 ? 0x99 : index == 2 ? 0xAA : 0x00;
+}
+
+int adcModeIndex(uint8_t code)
+{
+    return code == 0x99 ? 1 : code == 0xAA ? 2 : 0;
+}
+
+int adcChannelCount(int lidarType)
+{
+    return lidarType == kTypeNV500W ? 8 : 4;
+}
+
+std::array<std::optional<uint8_t>, 8> adcLampStates(const uint8_t* device, int lidarType)
+{
+    std::array<std::optional<uint8_t>, 8> states{};
+    const bool calibrating = device[kAdcMode] == 0x99;
+    const size_t stateBytes = lidarType == kTypeNV500W ? kAdcStates + 4 : kAdcStates;
+    for (int k = 0; k < adcChannelCount(lidarType); ++k)
+        states[static_cast<size_t>(k)] = calibrating ? device[stateBytes + static_cast<size_t>(k)] : uint8_t{0};
+    return states;
 }
 
 }  // namespace cw::nv

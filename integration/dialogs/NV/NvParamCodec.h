@@ -24,6 +24,10 @@ enum class NvNumber {
     SignedByte,   // whole number -128..127
     HexByte,      // typed in hexadecimal with or without "0x", shown as "0x" and lower-case digits
     FastAxisRpm,  // typed in rpm, carried as the revolution period in ticks of 32 ns (32-bit)
+    Tenths,       // steps of 0.1 in a signed 16-bit field (-3276.8..3276.7)
+    TenthsByte,   // steps of 0.1 in a signed byte (-12.8..12.7)
+    ThresholdVolts,  // steps of 2.5/1024 V in a signed 16-bit field, shown with two decimals
+    QuarterByte,  // steps of 0.25 in a byte (0..63.75), shown with two decimals
 };
 
 int nvNumberWidth(NvNumber kind);  // bytes
@@ -35,6 +39,10 @@ std::optional<int64_t> nvNumberValue(NvNumber kind, const QString& typed);
 void putNvNumber(NvNumber kind, int64_t raw, uint8_t* at);
 // What a field accepts, for a refusal ("0 to 65535").
 QString nvNumberLimits(NvNumber kind);
+
+// Whether a page of one type owns these bytes, so the main page's fields there are not
+// written for that type (NV500W: 240-255; WNT4: 223-224, 242-255, 259-263).
+bool pageStepOwns(int lidarType, size_t offset);
 
 // Fast-axis speed in rpm <-> revolution period in ticks of 32 ns. A period of 0 or below
 // reads as 0 rpm; 0 rpm is the period 0.
@@ -77,6 +85,8 @@ struct ApdSetting {
 ApdSetting apdSetting(int lidarType, uint16_t word);
 uint16_t apdWord(int lidarType, const ApdSetting& setting);
 constexpr int kMaxBlindZone = 8191;
+// A typed blind zone, 0..8191; an empty text is 0.
+std::optional<int> blindZoneValue(const QString& typed);
 
 // Byte 872: AA when the feedback is on.
 bool feedbackEnabled(uint8_t code);
@@ -129,5 +139,39 @@ struct NvStatus {
     std::array<QString, 12> reflectivityIncrements;  // channel 1 at 200, 70, 10 %, then channels 2-4
 };
 NvStatus decodeNvStatus(const uint8_t* device, int lidarType);
+
+// ---- pages of single types and of the tools -------------------------------------------------
+
+// Reflectivity increments: the first byte of channel 1-4 at level 0 (200 %), 1 (70 %) or
+// 2 (10 %), and the all-channel increment added to a reported value; nothing when the sum
+// leaves the signed 16-bit field.
+size_t reflectivityOffset(int channel, int level);
+std::optional<int16_t> addIncrement(int16_t reported, int increment);
+
+// JF01 page: the high voltages on its own scale, and the parameter rows: n = 1..4 bytes,
+// big-endian, at a start address; a typed value must be an unsigned number that fits n bytes.
+QString jf01HighVoltageText(uint16_t raw);
+uint32_t rowValue(const uint8_t* at, int byteCount);
+std::optional<uint32_t> rowValueTyped(const QString& typed, int byteCount);
+void putRowValue(uint32_t value, int byteCount, uint8_t* at);
+int lastRowAddress(int byteCount);  // a row never reaches past the block
+
+// Network strip: the picked window widened for the network dimming tool, in degrees as
+// shown (horizontal limits + 0.4, vertical minimum - 0.1, maximum + 0.1).
+QString netAngleText(float degrees, double shift);
+
+// WNT4 live values.
+QString wnt4SipmHighVoltageText(uint16_t raw);
+QString wnt4LdTemperatureText(uint16_t raw);
+QString wnt4FpgaTemperatureText(uint16_t raw);
+
+// ADC calibration module: combo index <-> mode byte (an unknown byte shows as normal
+// mode), the channels of the type, and per channel the state byte its lamps show: the
+// reported bits in calibration mode, all clear (green) otherwise; nothing for a channel
+// the type does not have.
+uint8_t adcModeCode(int index);
+int adcModeIndex(uint8_t code);
+int adcChannelCount(int lidarType);
+std::array<std::optional<uint8_t>, 8> adcLampStates(const uint8_t* device, int lidarType);
 
 }  // namespace cw::nv

@@ -49,6 +49,28 @@ constexpr size_t kCompensationFactors = 295;   // 16 x 2, signed
 constexpr size_t kCompensationFactorCount = 16;
 constexpr size_t kLidarMode = 373;             // lidar-mode code
 
+// NV500W: distance compensation values 1-8 in tenths (replacing the four in hundredths).
+constexpr size_t kNv500wDistanceCompensation = 240;  // 8 x 2, signed, 0.1
+
+// WNT4 page: its own fields over parts of the block.
+constexpr size_t kWnt4HighVoltageSetting = 223;  // 2
+constexpr size_t kWnt4Compensation = 242;        // 8 x 1, signed, 0.1
+constexpr size_t kWnt4Thresholds = 250;          // 3 x 2, signed, 2.5/1024 V
+constexpr size_t kWnt4CarryChainDelay = 259;     // 1, 0.25 ps
+constexpr size_t kWnt4StartToStart = 260;        // 2, ps
+constexpr size_t kWnt4StartToBlindZone = 262;    // 2, ps
+constexpr size_t kWnt4SipmHighVoltage = 84;      // 2, status
+constexpr size_t kWnt4LdTemperature = 110;       // 2, status
+
+// Network strip: APD switch and channel, the angle window in hundredths of a degree.
+constexpr size_t kNetApdSwitch = 862;          // AA on, 00 off
+constexpr size_t kNetApdChannel = 863;         // 1
+constexpr size_t kNetAngles = 864;             // 4 x 2, signed: hMin, hMax, vMin, vMax
+
+// JF01 page: parameter rows reach any bytes from here to the end of the block.
+constexpr size_t kJf01FirstRowByte = 168;
+constexpr size_t kJf01LastRowByte = 1203;
+
 // Galvanometer control.
 constexpr size_t kFeedbackEnable = 872;        // AA on, 00 off
 constexpr size_t kResetAngleDisplay = 873;     // 2, reported only
@@ -56,6 +78,15 @@ constexpr size_t kResetAngleSetting = 875;     // 2
 constexpr size_t kRoiAreaCorrection = 877;     // 2, signed
 constexpr size_t kLineSyncDelay = 879;         // 2
 constexpr size_t kFrameSyncDelay = 881;        // 2
+
+// ADC calibration module.
+constexpr size_t kAdcMode = 902;               // 00 normal, 99 calibration, AA calibration 2
+constexpr size_t kAdcDelays = 903;             // 8 (NV500W) or 4 x 1, 0-7
+constexpr size_t kAdcStates = 907;             // 4 x 1 bit fields; the NV500W's at 911, 8 x 1
+
+// Reflectivity increment page.
+constexpr size_t kReflectivityOffsets = 976;   // 3 x 1: 200 %, 70 %, 10 %
+constexpr size_t kReflectivityReserved = 1052;  // 2 x 2
 
 // Laser and light.
 constexpr size_t kLightSwitch = 1150;          // item index

@@ -27,76 +27,6 @@ namespace {
 
 using namespace cw::nv;
 
-template <class T>
-T* child(QWidget* form, const char* name)
-{
-    T* found = form->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-// What a parameter widget shows: a line edit's text, a combo box's index, a check box's
-// state or a spin box's value, as text.
-QString shown(QWidget* form, const char* name)
-{
-    QWidget* w = child<QWidget>(form, name);
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        return edit->text();
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-        return QString::number(combo->currentIndex());
-    if (auto* check = qobject_cast<QCheckBox*>(w))
-        return check->isChecked() ? "checked" : "clear";
-    if (auto* spin = qobject_cast<QSpinBox*>(w))
-        return QString::number(spin->value());
-    return QString();
-}
-
-void setDisplaySwitch(int value)
-{
-    QSettings ini(integrationConfigPath(), QSettings::IniFormat);
-    ini.setValue("Config/ControlDisplay", value);
-}
-
-QStringList pageNames(QTabWidget* tabs)
-{
-    QStringList names;
-    for (int i = 0; i < tabs->count(); ++i)
-        names << tabs->widget(i)->objectName() + "|" + tabs->tabText(i);
-    return names;
-}
-
-struct AcwpFormTest : ::testing::Test {
-    NoLongWaits noWaits;
-    BoxLog boxes;
-    SendLog sends;
-    FakeNvTools tools;
-
-    void SetUp() override { setDisplaySwitch(1); }
-    void TearDown() override
-    {
-        QFile::remove(integrationConfigPath());
-        readIntegrationSettings();
-    }
-
-    // A form of the type whose parameter widgets show the device packet.
-    std::unique_ptr<ACWPSettingUI> refreshedForm(int type, const std::vector<uint8_t>& device)
-    {
-        auto form = std::make_unique<ACWPSettingUI>();
-        form->setLidarType(type, QStringLiteral("GetLidarDataType_test_AdvancedParameteChange_v2.5.6_20240320"));
-        form->refreshRequest = 1;  // as the main window does when it shows the form
-        form->onLidarDifoData(device.data());
-        return form;
-    }
-
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (const auto& b : boxes.boxes)
-            texts << b.title + "|" + b.text;
-        return texts;
-    }
-};
-
 TEST_F(AcwpFormTest, ConstructionWaitsForTheFirstRefreshWithTheToolsOnTheirPages)
 {
     auto form = std::make_unique<ACWPSettingUI>();
@@ -108,8 +38,8 @@ TEST_F(AcwpFormTest, ConstructionWaitsForTheFirstRefreshWithTheToolsOnTheirPages
                                             "tab_11|网口调光工具", "tab_7|ADC调光工具", "tab_6|校准功能", "tab_9|WNT4"}));
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_FALSE(child<QPushButton>(form.get(), "Btn_Set")->isEnabled());
-    for (const char* hidden : {"CBox_Mode_Change", "label_deadZone", "Edit_deadZone", "label_188", "Edit_DistortionNum_5",
-                               "label_191", "Edit_DistortionNum_8"})
+    for (const char* hidden : {"CBox_Mode_Change", "label_deadZone", "Edit_deadZone", "label_188",
+                               "Edit_DistortionNum_5", "label_191", "Edit_DistortionNum_8"})
         EXPECT_TRUE(child<QWidget>(form.get(), hidden)->isHidden()) << hidden;
     EXPECT_EQ(child<QLabel>(form.get(), "Label_PumpPowerState")->styleSheet(),
               "image: url(:/image/Resources/images/Red.png);");
@@ -388,7 +318,7 @@ TEST_F(AcwpFormTest, FullWriteSendsTheChangedFieldsAndTheLidarsOwnBytesForTheRes
     EXPECT_EQ(form->refreshRequest, 0);
     child<QPushButton>(form.get(), "Btn_Set")->click();
     ASSERT_EQ(sends.sent.size(), 2u);
-    EXPECT_EQ(sends.sent[1].bytes, framedCommand(device));
+    EXPECT_EQ(differingBytes(sends.sent[1].bytes, framedCommand(device)), std::vector<size_t>{});
 }
 
 TEST_F(AcwpFormTest, QD500ViewFullWriteGoesToItsFixedAddress)

@@ -3,11 +3,23 @@
 // hands them, and device packets of the NV family with chosen fields.
 #include "IntegrationTestSupport.h"
 
+#include <ACWPSettingUI.h>
 #include <AdvancedCodec.h>
+#include <IntegrationSettings.h>
 #include <NvHostedTools.h>
 #include <NvParamLayout.h>
+#include <TestHelpers.h>
 
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
 #include <QPointer>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -84,4 +96,85 @@ inline std::vector<uint8_t> framedCommand(std::vector<uint8_t> device)
     std::copy(cw::dialogs::kAdvancedParamMarker.begin(), cw::dialogs::kAdvancedParamMarker.end(), device.begin() + 160);
     device[1204] = 0x0F, device[1205] = 0xF0;
     return device;
+}
+
+template <class T>
+inline T* child(QWidget* form, const char* name)
+{
+    T* found = form->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// What a parameter widget shows: a line edit's text, a combo box's index, a check box's
+// state or a spin box's value, as text.
+inline QString shown(QWidget* form, const char* name)
+{
+    QWidget* w = child<QWidget>(form, name);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return QString::number(combo->currentIndex());
+    if (auto* check = qobject_cast<QCheckBox*>(w))
+        return check->isChecked() ? "checked" : "clear";
+    if (auto* spin = qobject_cast<QSpinBox*>(w))
+        return QString::number(spin->value());
+    return QString();
+}
+
+inline void setDisplaySwitch(int value)
+{
+    QSettings ini(integrationConfigPath(), QSettings::IniFormat);
+    ini.setValue("Config/ControlDisplay", value);
+}
+
+inline QStringList pageNames(QTabWidget* tabs)
+{
+    QStringList names;
+    for (int i = 0; i < tabs->count(); ++i)
+        names << tabs->widget(i)->objectName() + "|" + tabs->tabText(i);
+    return names;
+}
+
+struct AcwpFormTest : ::testing::Test {
+    NoLongWaits noWaits;
+    BoxLog boxes;
+    SendLog sends;
+    FakeNvTools tools;
+
+    void SetUp() override { setDisplaySwitch(1); }
+    void TearDown() override
+    {
+        QFile::remove(integrationConfigPath());
+        readIntegrationSettings();
+    }
+
+    // A form of the type whose parameter widgets show the device packet.
+    std::unique_ptr<ACWPSettingUI> refreshedForm(int type, const std::vector<uint8_t>& device)
+    {
+        auto form = std::make_unique<ACWPSettingUI>();
+        form->setLidarType(type, QStringLiteral("GetLidarDataType_test_AdvancedParameteChange_v2.5.6_20240320"));
+        form->refreshRequest = 1;  // as the main window does when it shows the form
+        form->onLidarDifoData(device.data());
+        return form;
+    }
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const auto& b : boxes.boxes)
+            texts << b.title + "|" + b.text;
+        return texts;
+    }
+};
+
+
+// The offsets at which a sent packet differs from the expected one (empty when equal).
+inline std::vector<size_t> differingBytes(const std::vector<uint8_t>& sent, const std::vector<uint8_t>& expected)
+{
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i < std::max(sent.size(), expected.size()); ++i)
+        if (i >= sent.size() || i >= expected.size() || sent[i] != expected[i])
+            offsets.push_back(i);
+    return offsets;
 }

@@ -45,6 +45,15 @@ TEST(NvParamCodecTest, TypedValuesBecomeTheirFieldBytesRoundedToNearest)
         {NvNumber::HexByte, "0XFF", {0xFF}},
         {NvNumber::Byte, "255", {0xFF}},
         {NvNumber::SignedByte, "-128", {0x80}},
+        {NvNumber::Tenths, "1.5", {0x00, 0x0F}},
+        {NvNumber::Tenths, "-0.5", {0xFF, 0xFB}},
+        {NvNumber::Tenths, "10", {0x00, 0x64}},
+        {NvNumber::TenthsByte, "-0.5", {0xFB}},
+        {NvNumber::TenthsByte, "12.7", {0x7F}},
+        {NvNumber::ThresholdVolts, "1", {0x01, 0x9A}},
+        {NvNumber::ThresholdVolts, "2.5", {0x04, 0x00}},
+        {NvNumber::QuarterByte, "63.75", {0xFF}},
+        {NvNumber::QuarterByte, "0.125", {0x01}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(encoded(c.kind, c.text), c.bytes) << c.text;
@@ -63,6 +72,8 @@ TEST(NvParamCodecTest, ValuesThatDoNotFitTheirFieldAreRefused)
         {NvNumber::Byte, "256"},             {NvNumber::Byte, "-1"},            {NvNumber::SignedByte, "128"},
         {NvNumber::HexByte, "255"},          {NvNumber::HexByte, "0x100"},      {NvNumber::HexByte, "-1"},
         {NvNumber::HexByte, "zz"},           {NvNumber::FastAxisRpm, "-1"},     {NvNumber::FastAxisRpm, "0.5"},
+        {NvNumber::TenthsByte, "12.8"},      {NvNumber::TenthsByte, "-12.9"},   {NvNumber::Tenths, "3276.8"},
+        {NvNumber::QuarterByte, "64"},       {NvNumber::QuarterByte, "-0.25"},  {NvNumber::ThresholdVolts, "80"},
     };
     for (const Case& c : cases)
         EXPECT_FALSE(nvNumberValue(c.kind, c.text).has_value()) << c.text;
@@ -91,6 +102,13 @@ TEST(NvParamCodecTest, FieldsShowAsTheRefreshWritesThem)
         {NvNumber::SignedByte, {0xFE}, "-2"},
         {NvNumber::Unsigned16, {0xFF, 0xFF}, "65535"},
         {NvNumber::Signed16, {0xFF, 0xFE}, "-2"},
+        {NvNumber::Tenths, {0x00, 0x0F}, "1.5"},
+        {NvNumber::Tenths, {0xFF, 0xFB}, "-0.5"},
+        {NvNumber::TenthsByte, {0x80}, "-12.8"},
+        {NvNumber::ThresholdVolts, {0x01, 0x9A}, "1.00"},
+        {NvNumber::ThresholdVolts, {0xFE, 0x67}, "-1.00"},
+        {NvNumber::QuarterByte, {0x01}, "0.25"},
+        {NvNumber::QuarterByte, {0xFF}, "63.75"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(nvNumberText(c.kind, c.bytes.data()), c.text) << c.text;
@@ -247,6 +265,69 @@ TEST(NvParamCodecTest, LaserStatusWordAndLampBits)
     const NvStatus s = decodeNvStatus(device.data(), kTypeQD500View);
     EXPECT_EQ(s.seedState, (std::array<bool, 4>{true, false, true, false}));
     EXPECT_EQ(s.lightState, (std::array<bool, 4>{false, true, false, true}));
+}
+
+TEST(NvParamCodecTest, PagesOfSingleTypesAndTheirOwnBytes)
+{
+    // JF01 page: high voltages on its own scale, parameter rows of one to four bytes.
+    EXPECT_EQ(jf01HighVoltageText(0), "-2.5");
+    EXPECT_EQ(jf01HighVoltageText(4096), "1211.17");
+    EXPECT_EQ(jf01HighVoltageText(65535), "19415.8");
+    uint8_t row[4] = {};
+    putRowValue(*rowValueTyped("74565", 3), 3, row);
+    EXPECT_EQ(std::vector<uint8_t>(row, row + 4), (std::vector<uint8_t>{0x01, 0x23, 0x45, 0x00}));
+    EXPECT_EQ(rowValue(row, 3), 74565u);
+    EXPECT_EQ(rowValue(row, 2), 0x0123u);
+    EXPECT_EQ(*rowValueTyped("4294967295", 4), 0xFFFFFFFFu);
+    for (const char* refused : {"300", "-1", "abc", "+5"})
+        EXPECT_FALSE(rowValueTyped(refused, 1).has_value()) << refused;
+    EXPECT_EQ(lastRowAddress(1), 1203);
+    EXPECT_EQ(lastRowAddress(4), 1200);
+
+    // The picked window as the network dimming tool takes it.
+    EXPECT_EQ(netAngleText(12.5f, 0.4), "12.9");
+    EXPECT_EQ(netAngleText(-3.0f, -0.1), "-3.1");
+    EXPECT_EQ(netAngleText(20.25f, 0.4), "20.65");
+
+    EXPECT_EQ(wnt4SipmHighVoltageText(0), "281");
+    EXPECT_EQ(wnt4SipmHighVoltageText(1000), "211.786");
+    EXPECT_EQ(wnt4LdTemperatureText(800), "-1.2");
+    EXPECT_EQ(wnt4FpgaTemperatureText(2600), "44.5824");
+
+    EXPECT_EQ(adcModeCode(1), 0x99);
+    EXPECT_EQ(adcModeCode(2), 0xAA);
+    EXPECT_EQ(adcModeCode(-1), 0x00);
+    EXPECT_EQ(adcModeIndex(0xAA), 2);
+    EXPECT_EQ(adcModeIndex(0x55), 0);
+
+    EXPECT_EQ(*addIncrement(-32668, -100), -32768);
+    EXPECT_FALSE(addIncrement(32767, 100).has_value());
+    EXPECT_EQ(reflectivityOffset(3, 1), 993u);
+
+    const std::pair<int, size_t> owned[] = {{kTypeNV500W, 240}, {kTypeNV500W, 255}, {kTypeWNT4, 223},
+                                            {kTypeWNT4, 242},   {kTypeWNT4, 255},   {kTypeWNT4, 263}};
+    for (const auto& [type, offset] : owned)
+        EXPECT_TRUE(pageStepOwns(type, offset)) << type << " " << offset;
+    const std::pair<int, size_t> free[] = {{kTypeNV500W, 256}, {kTypeNV500W, 223}, {kTypeWNT4, 256},
+                                           {kTypeWNT4, 264},   {kTypePD06, 242}};
+    for (const auto& [type, offset] : free)
+        EXPECT_FALSE(pageStepOwns(type, offset)) << type << " " << offset;
+}
+
+TEST(NvParamCodecTest, AdcLampsFollowTheReportedModeAndTheTypesChannels)
+{
+    auto device = statusPacket({{902, {0x99}}, {907, {0x01}}, {916, {0xA5}}});
+    auto nv500w = adcLampStates(device.data(), kTypeNV500W);
+    EXPECT_EQ(nv500w[5], std::optional<uint8_t>(0xA5));
+    EXPECT_EQ(nv500w[0], std::optional<uint8_t>(0x00));  // byte 911
+    auto qd500 = adcLampStates(device.data(), kTypeQD500View);
+    EXPECT_EQ(qd500[0], std::optional<uint8_t>(0x01));
+    EXPECT_FALSE(qd500[4].has_value());
+
+    device[902] = 0xAA;
+    nv500w = adcLampStates(device.data(), kTypeNV500W);
+    for (const auto& state : nv500w)
+        EXPECT_EQ(state, std::optional<uint8_t>(0x00));
 }
 
 }  // namespace
