@@ -138,7 +138,7 @@ void AdvancedWindowBase::onOK_Clicked()
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, title, text("请先刷新!"));
         return;
     }
-    const auto destination = singleHostAddress(difopPacket.data() + kLidarIpOffset);
+    const auto destination = singleHostDestination(difopPacket.data() + kLidarIpOffset);
     if (!destination) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"),
                                  text("The device packet names no single lidar (%1); nothing was sent.")

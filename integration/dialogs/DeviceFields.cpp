@@ -33,16 +33,16 @@ QString dottedAddress(const uint8_t* b)
     return QStringLiteral("%1.%2.%3.%4").arg(b[0]).arg(b[1]).arg(b[2]).arg(b[3]);
 }
 
-std::optional<QString> singleHostAddress(const uint8_t* a)
+QString latin1Text(const uint8_t* bytes, size_t count)
+{
+    return QString::fromLatin1(reinterpret_cast<const char*>(bytes), static_cast<int>(count));
+}
+
+std::optional<QString> singleHostDestination(const uint8_t* a)
 {
     if (a[0] == 0 || a[0] >= 224 || a[3] == 255)
         return std::nullopt;
     return dottedAddress(a);
-}
-
-QString latin1Text(const uint8_t* bytes, size_t count)
-{
-    return QString::fromLatin1(reinterpret_cast<const char*>(bytes), static_cast<int>(count));
 }
 
 GpsPosition gpsPosition(const uint8_t* block)

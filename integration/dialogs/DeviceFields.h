@@ -35,9 +35,9 @@ QString macText(const uint8_t* device, const QString& separator);
 // Four bytes as a dotted decimal address.
 QString dottedAddress(const uint8_t* fourBytes);
 
-// The dotted address of four bytes when they name a single host; nothing for 0.x.x.x, a
-// broadcast (x.x.x.255) or a multicast or reserved address (224 and above).
-std::optional<QString> singleHostAddress(const uint8_t* fourBytes);
+// The address as a destination of a write; nothing when it names no single host (0.x.x.x,
+// a multicast or broadcast address), where a packet would go nowhere or to every lidar.
+std::optional<QString> singleHostDestination(const uint8_t* fourBytes);
 
 // Ten text bytes followed by the hemisphere byte, one Latin-1 character each.
 QString latin1Text(const uint8_t* bytes, size_t count);

@@ -665,7 +665,7 @@ std::optional<QString> ACWPSettingUI::destination(WriteKind kind)
     if (kind == WriteKind::Full && lidarType == kTypeQD500View)
         return QString::fromLatin1(kQD500ViewWriteAddress);
     const uint8_t* reported = difopPacket.data() + cw::dialogs::kLidarIpOffset;
-    if (const auto address = cw::dialogs::singleHostAddress(reported))
+    if (const auto address = cw::dialogs::singleHostDestination(reported))
         return address;
     cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("warning"),
                              tr("The device packet names no single lidar (%1); nothing was sent.")
