@@ -79,9 +79,7 @@ void AdvancedWindowBase::onLidarDifoData(const unsigned char* data)
             if (row.active)
                 row.edit->setText(decodeField(row.field, d));
         m_common.writeMac->setText(macText(d, QStringLiteral(" ")));
-        const int speedIndex = advancedSpeedIndex(static_cast<int>(cw::be16(d + kRpmOffset)));
-        if (speedIndex >= 0)
-            m_common.rotateSpeed->setCurrentIndex(speedIndex);
+        refillSpeed(static_cast<int>(cw::be16(d + kRpmOffset)));
         const int echo = d[echoDeviceOffset()];
         if (echo < m_common.echo->count())  // an unknown mode keeps the selection
             m_common.echo->setCurrentIndex(echo);
@@ -98,18 +96,34 @@ void AdvancedWindowBase::onRefreshCilcked()
     refreshRequest = 1;
 }
 
+int AdvancedWindowBase::commandRpm() const
+{
+    return advancedSpeedRpm(m_common.rotateSpeed->currentIndex());
+}
+
+void AdvancedWindowBase::refillSpeed(int rpm)
+{
+    const int speedIndex = advancedSpeedIndex(rpm);
+    if (speedIndex >= 0)
+        m_common.rotateSpeed->setCurrentIndex(speedIndex);
+}
+
 // ---- write ------------------------------------------------------------------------------
 
 std::optional<Packet> AdvancedWindowBase::buildCommand()
 {
-    Packet p = advancedPacketBase(difopPacket.data(), shiftedLayout(), m_common.rotateSpeed->currentIndex());
+    Packet p = advancedPacket(difopPacket.data(), shiftedLayout(), commandRpm(), markerOffset());
     for (const FieldRow& row : fieldRows) {
         if (!row.active)
             continue;
         const QString typed = row.edit->text();
+        // A value nobody touched keeps the lidar's bytes (already in the copy), also where
+        // the field's code is finer than what the form shows.
+        if (row.readBack && typed == row.readBack->text() && !typed.isEmpty())
+            continue;
         if (row.field.kind == FieldKind::Range && typed.isEmpty()) {
             // The write goes on with the range the lidar reported (already in the copy).
-            cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("警告"), text("请输入量程"));
+            cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("警告"), text(emptyRangeText));
             continue;
         }
         const auto raw = parseField(row.field, typed);
@@ -123,9 +137,11 @@ std::optional<Packet> AdvancedWindowBase::buildCommand()
         }
         encodeField(row.field, *raw, p.data());
     }
+    if (!checkOwn())
+        return std::nullopt;
     writeOwn(p);
     if (m_common.echo->currentIndex() >= 0)
-        p[kEchoConfigOffset] = static_cast<uint8_t>(m_common.echo->currentIndex());
+        p[echoConfigOffset()] = static_cast<uint8_t>(m_common.echo->currentIndex());
     frame(p);
     return p;
 }
