@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTranslator>
 
 namespace {
 
@@ -175,7 +176,13 @@ TEST_F(AcwpFormTest, LanguageChangeKeepsEverySelectionAndTheTitle)
     form->setWindowTitle("AdvancedParameteSet_GetLidarDataType_NV_S3");
     child<QLineEdit>(form.get(), "Edit_Prism")->setText("1234");
     child<QComboBox>(form.get(), "CBox_LightSwitch")->setCurrentIndex(1);
-    child<QPushButton>(form.get(), "Btn_Set")->setText("stale");
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(":/Language/Resources/Language/DLL_language_zh.qm"));
+    QCoreApplication::installTranslator(&chinese);
+    form->retranslate();
+    QCoreApplication::removeTranslator(&chinese);
+    EXPECT_EQ(child<QPushButton>(form.get(), "Btn_Set")->text(), "设置");
+    EXPECT_EQ(child<QLabel>(form.get(), "label_3")->text(), "种子源状态1：");
 
     form->retranslate();
     auto* scan = child<QComboBox>(form.get(), "CBox_ScanMode");
@@ -186,7 +193,7 @@ TEST_F(AcwpFormTest, LanguageChangeKeepsEverySelectionAndTheTitle)
     EXPECT_EQ(shown(form.get(), "CBox_APDType"), "4");
     EXPECT_EQ(shown(form.get(), "CBox_LightSwitch"), "1");
     EXPECT_EQ(shown(form.get(), "Edit_Prism"), "1234");
-    EXPECT_EQ(child<QPushButton>(form.get(), "Btn_Set")->text(), "Set");  // texts were installed again
+    EXPECT_EQ(child<QPushButton>(form.get(), "Btn_Set")->text(), "Set");
     EXPECT_EQ(form->windowTitle(), "AdvancedParameteSet_GetLidarDataType_NV_S3");
 }
 

@@ -2,13 +2,6 @@
 // one 1206-byte configuration packet with header, marker, tail and the changed fields.
 #include "AcwpTestSupport.h"
 
-#include <ACWPSettingUI.h>
-
-#include <TestHelpers.h>
-#include <UdpSocket.h>
-
-#include <gtest/gtest.h>
-
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,10 +13,8 @@ TEST(AcwpLoopbackTest, FullWriteReachesTheLidarOnce)
     BoxLog boxes;
     FakeNvTools tools;
 
-    cw::UdpSocket lidar;
-    ASSERT_TRUE(lidar.open());
-    ASSERT_TRUE(lidar.bind(*cw::parseIPv4("127.0.0.1"), 2368));
-    ASSERT_TRUE(lidar.setBlocking(false));
+    LoopbackLidar lidar;
+    ASSERT_TRUE(lidar.listen());
 
     ACWPSettingUI form;
     form.setLidarType(24, "GetLidarDataType_NV_S1S2_AdvancedParameteChange_v2.5.6_20240320");
@@ -37,7 +28,7 @@ TEST(AcwpLoopbackTest, FullWriteReachesTheLidarOnce)
     auto expected = framedCommand(device);
     expected[cw::nv::kPrism + 4] = 0x12, expected[cw::nv::kPrism + 5] = 0x34;
     expected[cw::nv::kIncrementAngleV] = 0xFF, expected[cw::nv::kIncrementAngleV + 1] = 0xF4;
-    const auto received = NextDatagram(lidar);
+    const auto received = NextDatagram(lidar.socket);
     ASSERT_EQ(received.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(received[i], expected[i]) << "byte " << i;
@@ -45,7 +36,7 @@ TEST(AcwpLoopbackTest, FullWriteReachesTheLidarOnce)
     form.findChild<QPushButton*>("Btn_Set")->click();  // refused until the lidar answers
     std::vector<uint8_t> buffer(2048);
     bool error = false;
-    EXPECT_FALSE(lidar.tryReceive(buffer.data(), buffer.size(), error).has_value());
+    EXPECT_FALSE(lidar.socket.tryReceive(buffer.data(), buffer.size(), error).has_value());
     ASSERT_EQ(boxes.boxes.size(), 2u);
     EXPECT_EQ(boxes.boxes[0].text, "Setup completed");
     EXPECT_EQ(boxes.boxes[1].text, "Please click on the the Refresh State!!!");

@@ -1,7 +1,7 @@
 #pragma once
 // Pieces the NV advanced form tests share: fake hosted tools that record what the form
 // hands them, and device packets of the NV family with chosen fields.
-#include "IntegrationTestSupport.h"
+#include "DialogTestSupport.h"
 
 #include <ACWPSettingUI.h>
 #include <AdvancedCodec.h>
@@ -98,14 +98,6 @@ inline std::vector<uint8_t> framedCommand(std::vector<uint8_t> device)
     return device;
 }
 
-template <class T>
-inline T* child(QWidget* form, const char* name)
-{
-    T* found = form->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
 // What a parameter widget shows: a line edit's text, a combo box's index, a check box's
 // state or a spin box's value, as text.
 inline QString shown(QWidget* form, const char* name)
@@ -136,10 +128,7 @@ inline QStringList pageNames(QTabWidget* tabs)
     return names;
 }
 
-struct AcwpFormTest : ::testing::Test {
-    NoLongWaits noWaits;
-    BoxLog boxes;
-    SendLog sends;
+struct AcwpFormTest : DialogFixture {
     FakeNvTools tools;
 
     void SetUp() override { setDisplaySwitch(1); }
@@ -157,14 +146,6 @@ struct AcwpFormTest : ::testing::Test {
         form->refreshRequest = 1;  // as the main window does when it shows the form
         form->onLidarDifoData(device.data());
         return form;
-    }
-
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (const auto& b : boxes.boxes)
-            texts << b.title + "|" + b.text;
-        return texts;
     }
 };
 
