@@ -66,8 +66,11 @@ bool LidarIntegration::initClassLidarType(_NV_LIDAR_TYPE type)
         return false;
 
     m_LidarType = type;
-    // The windows of the previous choice stay alive, hidden and unreferenced.
+    // The settings and About windows of the previous choice stay alive, hidden and
+    // unreferenced. The advanced window goes: the NV form's hosted tools run worker threads
+    // and hold a network port that the next form's tools need again.
     m_SettingsWindow = nullptr;
+    delete m_AdvancedWindow;
     m_AdvancedWindow = nullptr;
     m_AboutWindow = nullptr;
     applyFacts(LidarTypeFacts{});
