@@ -35,9 +35,13 @@ void LIDAR_HVW::LidarParseThread()
 void LIDAR_HVW::DecodeDatagram(const uint8_t* packet, size_t length)
 {
     FrameDisplayFlag = m_LineSetParam.load();
-    // A cut datagram would show its missing records as points at the origin.
-    if (length < kPacketSize || std::memcmp(packet, kHeaderMark, sizeof(kHeaderMark)) != 0)
+    if (std::memcmp(packet, kHeaderMark, sizeof(kHeaderMark)) != 0)
         return;
+    // A cut datagram would show its missing records as points at the origin.
+    if (length < kPacketSize) {
+        CountShortDatagram();
+        return;
+    }
     const bool forwards = m_OffLineIndex == 1;
     for (size_t n = 0; n < kRecordCount; ++n) {
         const size_t j = forwards ? n : kRecordCount - 1 - n;
