@@ -24,6 +24,8 @@ class LIDAR_Template : public Listener {
 public:
     static constexpr size_t kOffLineBufferSize = 56280;
     static constexpr int kTableSize = 360000;  // one entry per 0.001 degree
+    // No real frame of most models comes near this many points (see FrameOverLimit).
+    static constexpr size_t kFramePointLimit = 1000000;
 
     LIDAR_Template();
     ~LIDAR_Template() override;
@@ -151,6 +153,19 @@ protected:
     bool FinishPlaybackIfDone();
     // A data datagram too short for the model, counted and reported with the other losses.
     void CountShortDatagram() { ++m_ShortDatagrams; }
+    // True when the frame being built holds more than `limit` points: its end never came
+    // (a scan that never reaches the cut, a lost marker). The decoder then drops the frame's
+    // further points, so memory stays bounded, and "Frame synchronization failure!" is posted
+    // once per frame: the decoders clear m_bSyncError at each frame end.
+    bool FrameOverLimit(size_t points, size_t limit = kFramePointLimit)
+    {
+        if (points <= limit)
+            return false;
+        if (!m_bSyncError)
+            MessFunction(LIDAR_MSG_FRAME_SYNC, cw::msg::kFrameSync);
+        m_bSyncError = 1;
+        return true;
+    }
 
     // Point admission, in the order the decoders apply it.
     void CountNonZero(float distance)
