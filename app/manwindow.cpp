@@ -509,6 +509,8 @@ void manwindow::getLidarType(QString typeName)
     }
     connect(m_pIntegration, SIGNAL(SendLidarErrorMessge(QString, int, int)), this,
             SLOT(setMessageEventLog_SoftwareErrorCode(QString, int, int)), Qt::UniqueConnection);
+    connect(m_pIntegration, &LidarIntegration::SendDatagramLossReport, this, &manwindow::appendTipsLine,
+            Qt::UniqueConnection);
 
     m_bAcceptFrames = true;
     if (m_bOffLinePlay) {

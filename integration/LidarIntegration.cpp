@@ -351,6 +351,8 @@ void LidarIntegration::showErrorMessage(std::string Mess, int g_Value)
 
     if (g_Value == 0) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Warning, QStringLiteral("Tips"), text);
+    } else if (g_Value == LIDAR_MSG_DATAGRAMS_LOST) {
+        emit SendDatagramLossReport(text);
     } else if (g_Value >= 10000) {
         emit SendLidarErrorMessge(text, g_Value, 10000);
         if (isDeviceFault(g_Value))

@@ -76,6 +76,8 @@ public:
 signals:
     void SendLidarErrorMessge(QString ErrorString, int ErrorCode, int controlCode);
     void runStopped();
+    // How many datagrams the driver lost lately and why (at most one every few seconds).
+    void SendDatagramLossReport(QString report);
 
 private slots:
     void showErrorMessage(std::string Mess, int g_Value);

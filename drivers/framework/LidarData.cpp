@@ -106,6 +106,7 @@ bool LidarData::CreateSocket(unsigned dataPort, unsigned devPort, std::string bi
         if (receiveBuffer > 0)
             socket.setReceiveBufferSize(receiveBuffer);
         socket.enableDestinationInfo();
+        socket.enableDropCount();
         if (!bindAddressIsLocal || port > 0xFFFF || !socket.bind(INADDR_ANY, static_cast<uint16_t>(port))) {
             if (!bindAddressIsLocal)
                 m_LastFailure = SocketFailure::AddressNotLocal;
@@ -138,6 +139,8 @@ void LidarData::Join()
 
 void LidarData::CloseSockets()
 {
+    // A new socket counts its drops from 0 again.
+    m_KernelDropsBefore += m_KernelDrops[0].exchange(0) + m_KernelDrops[1].exchange(0);
     m_SockData.close();
     m_SockDev.close();
 }
@@ -167,10 +170,27 @@ bool LidarData::ReceiveBurst(cw::UdpSocket& socket, bool fromData)
         const auto datagram = socket.tryReceive(m_Buffer.data(), m_Buffer.size(), error);
         if (!datagram)
             return !error;
+        if (datagram->droppedBefore)
+            m_KernelDrops[fromData ? 0 : 1] = *datagram->droppedBefore;
         if (datagram->truncated || datagram->length > limit || !IsForUs(datagram->destination))
             ++m_Dropped;
         else
             Deliver(datagram->length);
+    }
+    return true;
+}
+
+bool LidarData::ServeReadableSockets(const bool readable[2])
+{
+    if (readable[1] && !ReceiveBurst(m_SockDev, false)) {
+        NotifyMessage(cw::msg::kRecvDev, LIDAR_MSG_RECV_DEV);
+        return false;
+    }
+    // Up to kBurst point datagrams per wake-up, so the device socket is looked at again
+    // at least that often under any data load.
+    if (readable[0] && !ReceiveBurst(m_SockData, true)) {
+        NotifyMessage(cw::msg::kRecvData, LIDAR_MSG_RECV_DATA);
+        return false;
     }
     return true;
 }
@@ -191,14 +211,8 @@ void LidarData::RecvThread()
         }
         if (result == cw::SocketWaiter::Result::Woken)
             continue;
-        // The data socket goes first; a burst of point datagrams is taken in one cycle
-        // (up to kBurst) before the device socket is looked at again.
-        const bool fromData = readable[0];
-        if (!ReceiveBurst(fromData ? m_SockData : m_SockDev, fromData)) {
-            NotifyMessage(fromData ? cw::msg::kRecvData : cw::msg::kRecvDev,
-                          fromData ? LIDAR_MSG_RECV_DATA : LIDAR_MSG_RECV_DEV);
+        if (!ServeReadableSockets(readable))
             break;
-        }
     }
     CloseSockets();
     m_bRecvStop = false;

@@ -327,6 +327,35 @@ TEST(Connect, DriverLeftByAPlaybackStopsOffTheGuiThreadBeforeTheNextChoice)
     window.onDisconnect();
 }
 
+TEST(Logs, LostDatagramsAreReportedInTheMessageLog)
+{
+    auto freePort = [] {
+        cw::UdpSocket probe;
+        probe.open();
+        probe.bind(INADDR_ANY, 0);
+        return probe.localPort();
+    };
+    const uint16_t dataPort = freePort(), devPort = freePort();
+    apptest::ProgramFolder folder(QStringLiteral("[Config]\nLidarType_RK=GetLidarDataType_RK16\n"
+                                                 "LidarDestIP=127.0.0.1\nLidarDataPort=%1\nLidarDevPort=%2\n")
+                                      .arg(dataPort)
+                                      .arg(devPort));
+    manwindow window;
+    apptest::NoLongWaits noWaits;
+    window.onConnect();
+    ASSERT_TRUE(window.isLidarRunning());
+    cw::UdpSocket sender;
+    ASSERT_TRUE(sender.open());
+    const std::vector<uint8_t> cut(600, 0x11);  // half a datagram: nothing to decode
+    sender.sendTo(*cw::parseIPv4("127.0.0.1"), dataPort, cut.data(), cut.size());
+    EXPECT_TRUE(apptest::waitFor([&] {
+        return viewLines(window, "listView_tips")
+            .contains("1: Lost 1 datagram: 1 was shorter than this lidar's datagrams.");
+    })) << viewLines(window, "listView_tips").join(" | ").toStdString();
+    EXPECT_TRUE(viewLines(window, "listView_tips_Error").filter("Lost").isEmpty());
+    window.onDisconnect();
+}
+
 TEST(Logs, ErrorLogSkipsTenThousandAndRestartsAfterHundredOne)
 {
     apptest::ProgramFolder folder;
