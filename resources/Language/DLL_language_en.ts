@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>ACWPSettingUI</name>
+    <message>
+        <source>开启</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedParameteSet_GZ0</name>
     <message>
         <source>确定</source>
