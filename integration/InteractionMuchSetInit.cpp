@@ -179,11 +179,17 @@ InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(c
     OpenPacketLog(logRoot, displayName, QStringLiteral("Modify"));
     WritePacketLog(commandPacket.data());
 
+    const cw::config::SendPlan plan =
+        write.sendPlan.empty() ? cw::config::repeatedSends(write.sendCount, write.pauseMs) : write.sendPlan;
     bool allSent = true;
-    for (int i = 0; i < write.sendCount; ++i) {
+    for (const cw::config::PlannedSend& send : plan) {
+        if (send.pauseBeforeMs > 0)
+            cw::sleepFor(std::chrono::milliseconds(send.pauseBeforeMs));
+        if (send.standby)
+            commandPacket[cw::config::kStandbyOffset] = *send.standby;
         allSent = SendPacketToLidar(commandPacket.data(), destination.c_str(), kPacketSize,
                                     cw::config::kLidarCommandPort) && allSent;
-        cw::sleepFor(std::chrono::milliseconds(write.pauseMs));
+        cw::sleepFor(std::chrono::milliseconds(send.pauseAfterMs));
     }
     packetReceived = false;
     refreshDone = false;

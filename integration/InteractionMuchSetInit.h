@@ -6,6 +6,7 @@
 // virtual operations through which the integration object drives the windows. It shows
 // nothing itself.
 #include "CodeDialog.h"
+#include "LidarCommandPacket.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -65,6 +66,9 @@ public:
         std::function<void(unsigned char* packet)> writeFields;  // the changed fields
         int sendCount = 2;
         int pauseMs = 200;                                  // after each send
+        // When not empty, the sends in their order (with their byte 50 and pauses) in place
+        // of sendCount and pauseMs.
+        std::vector<cw::config::PlannedSend> sendPlan;
         QString fixedDestination;                           // empty: from the device packet
     };
     enum class WriteResult { NotRefreshed, AddressRefused, SendFailed, Sent };

@@ -20,16 +20,6 @@ namespace {
 
 constexpr int kAdvancedPauseMs = 50;
 
-// Bytes 10-13 as the advanced write's destination; nothing when they name no single host
-// (0.x.x.x, a broadcast or a multicast address).
-std::optional<QString> singleHostDestination(const uint8_t* device)
-{
-    const uint8_t* a = device + kLidarIpOffset;
-    if (a[0] == 0 || a[0] >= 224 || a[3] == 255)
-        return std::nullopt;
-    return dottedAddress(a);
-}
-
 }  // namespace
 
 void AdvancedWindowBase::setupCommon(const CommonControls& c)
@@ -148,7 +138,7 @@ void AdvancedWindowBase::onOK_Clicked()
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, title, text("请先刷新!"));
         return;
     }
-    const auto destination = singleHostDestination(difopPacket.data());
+    const auto destination = singleHostDestination(difopPacket.data() + kLidarIpOffset);
     if (!destination) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"),
                                  text("The device packet names no single lidar (%1); nothing was sent.")

@@ -38,6 +38,13 @@ QString latin1Text(const uint8_t* bytes, size_t count)
     return QString::fromLatin1(reinterpret_cast<const char*>(bytes), static_cast<int>(count));
 }
 
+std::optional<QString> singleHostDestination(const uint8_t* a)
+{
+    if (a[0] == 0 || a[0] >= 224 || a[3] == 255)
+        return std::nullopt;
+    return dottedAddress(a);
+}
+
 GpsPosition gpsPosition(const uint8_t* block)
 {
     const uint8_t latitudeHemisphere = block[20];
@@ -123,6 +130,10 @@ void putBytes(uint8_t* at, const std::array<uint8_t, 4>& bytes)
 {
     std::copy(bytes.begin(), bytes.end(), at);
 }
+
+const SpeedBand kNominalSpeedBands[8] = {{300, 200, 400},    {600, 500, 700},    {1200, 1100, 1300},
+                                         {1500, 1400, 1600}, {1800, 1700, 1900}, {2400, 2300, 2500},
+                                         {3000, 2900, 3100}, {3600, 3500, 3700}};
 
 int bandedRpm(int rpm, const SpeedBand* bands, size_t count)
 {

@@ -35,6 +35,10 @@ QString macText(const uint8_t* device, const QString& separator);
 // Four bytes as a dotted decimal address.
 QString dottedAddress(const uint8_t* fourBytes);
 
+// The address as a destination of a write; nothing when it names no single host (0.x.x.x,
+// a multicast or broadcast address), where a packet would go nowhere or to every lidar.
+std::optional<QString> singleHostDestination(const uint8_t* fourBytes);
+
 // Ten text bytes followed by the hemisphere byte, one Latin-1 character each.
 QString latin1Text(const uint8_t* bytes, size_t count);
 
@@ -92,6 +96,8 @@ struct SpeedBand {
     int high;  // inclusive
 };
 int bandedRpm(int rpm, const SpeedBand* bands, size_t count);
+// The nominal speeds most settings windows know: 300 rpm for 200-400 up to 3600 for 3500-3700.
+extern const SpeedBand kNominalSpeedBands[8];
 
 // The first run of digits in an item text such as " 20 HZ" (0 when there is none).
 int firstNumber(const QString& text);

@@ -195,22 +195,47 @@ std::optional<NetworkSettings> SettingsWindowBase::readNetworkSettings()
     return n;
 }
 
-void SettingsWindowBase::onOK_Clicked()
+bool SettingsWindowBase::passesPreChecks()
 {
     if (!refreshDone) {
         refuse(text("Please click on the the 'Refresh State!!!"));
-        return;
+        return false;
     }
     if (m_common.destIP->text() == m_common.defaultIP->text()) {
         refuse(text("The Computer IP cannot be set to the same as the Lidar IP.Please reset it!"));
         refreshDone = false;
-        return;
+        return false;
     }
-    if (m_common.destPort->text() == m_common.defaultPort->text()) {
+    const QString dataPort = m_common.defaultPort->text();
+    const QString devicePort = m_common.destPort->text();
+    const auto dataNumber = portNumber(dataPort);
+    const bool samePort = devicePort == dataPort
+        || (writeRules.portsAsNumbers && dataNumber && dataNumber == portNumber(devicePort));
+    if (samePort) {
         refuse(text("The EquipmentPort cannot be set to the same as the DataPort .Please reset it!"));
         refreshDone = false;
-        return;
+        return false;
     }
+    return true;
+}
+
+cw::config::SendPlan SettingsWindowBase::sendPlan(const Packet&) const
+{
+    return cw::config::repeatedSends(2, kSettingsPauseMs);
+}
+
+void SettingsWindowBase::reportWrite(WriteResult result, const QString& destination)
+{
+    if (result == WriteResult::Sent)
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Setup completed"));
+    else if (result == WriteResult::SendFailed)
+        refuse(text("The settings could not be sent to the lidar at %1!").arg(destination));
+}
+
+void SettingsWindowBase::onOK_Clicked()
+{
+    if (!passesPreChecks())
+        return;
     const auto network = readNetworkSettings();
     if (!network)
         return;
@@ -220,14 +245,8 @@ void SettingsWindowBase::onOK_Clicked()
 
     ConfigurationWrite write;
     write.writeFields = [&command](unsigned char* packet) { std::copy(command->begin(), command->end(), packet); };
-    write.sendCount = 2;
-    write.pauseMs = kSettingsPauseMs;
-    const WriteResult result = writeConfiguration(write);
-    if (result == WriteResult::Sent)
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Setup completed"));
-    else if (result == WriteResult::SendFailed)
-        refuse(text("The settings could not be sent to the lidar at %1!")
-                   .arg(QString::fromStdString(cw::config::commandDestination(difopPacket.data()))));
+    write.sendPlan = sendPlan(*command);
+    reportWrite(writeConfiguration(write), QString::fromStdString(cw::config::commandDestination(difopPacket.data())));
 }
 
 void SettingsWindowBase::onCancel_Clicked()
@@ -237,28 +256,51 @@ void SettingsWindowBase::onCancel_Clicked()
 
 // ---- access code and factory reset ------------------------------------------------------
 
-void SettingsWindowBase::onReSetShowCilcked()
+bool SettingsWindowBase::fifthUnlockClick()
 {
-    if (++m_common.resetShow->clickCount >= 5) {
-        m_common.resetShow->clickCount = 0;
-        codeDialog.show();
-    }
+    if (++m_common.resetShow->clickCount < 5)
+        return false;
+    m_common.resetShow->clickCount = 0;
+    return true;
 }
 
-void SettingsWindowBase::onSendCode(QString code)
+void SettingsWindowBase::openCodePrompt(int)
 {
-    if (code == g_FactoryResetCode) {
-        m_common.resetGroup->show();
-        return;
-    }
+    codeDialog.show();
+}
+
+void SettingsWindowBase::refuseCode()
+{
     cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"), text("Password error!!"));
     codeDialog.show();
 }
 
+void SettingsWindowBase::onReSetShowCilcked()
+{
+    if (fifthUnlockClick())
+        openCodePrompt(kResetGroup);
+}
+
+void SettingsWindowBase::onSendCode(QString code)
+{
+    if (code == g_FactoryResetCode)
+        m_common.resetGroup->show();
+    else
+        refuseCode();
+}
+
 void SettingsWindowBase::onReSetCilcked()
 {
+    const QString typed = m_common.resetIP->text();
+    if (writeRules.singleHostReset) {
+        const auto bytes = addressBytes(typed);
+        if (!bytes || !singleHostDestination(bytes->data())) {
+            refuse(text("The address %1 names no single lidar; nothing was sent.").arg(typed));
+            return;
+        }
+    }
     const Packet packet = factoryResetPacket(packetReceived ? difopPacket.data() : nullptr, resetLayout());
-    const QByteArray address = m_common.resetIP->text().toLatin1();
+    const QByteArray address = typed.toLatin1();
     const bool sent = SendPacketToLidar(packet.data(), address.constData(), static_cast<int>(kPacketSize), kResetPort);
     cw::sleepFor(std::chrono::milliseconds(kSettingsPauseMs));
     if (sent)

@@ -28,10 +28,6 @@ constexpr uint8_t kDropInvalidData = 0xAA;
 constexpr size_t kClearedFrom = 49;
 constexpr size_t kClearedTo = 168;
 
-constexpr SpeedBand kSpeedBands[] = {{300, 200, 400},     {600, 500, 700},     {1200, 1100, 1300},
-                                     {1500, 1400, 1600},  {1800, 1700, 1900},  {2400, 2300, 2500},
-                                     {3000, 2900, 3100},  {3600, 3500, 3700}};
-
 constexpr int kScanRatePerMotorRate = 4;
 
 uint32_t word(const uint8_t* device, size_t offset)
@@ -134,7 +130,7 @@ WdSettings decodeWdSettings(const uint8_t* d, int lidarType)
 {
     WdSettings s;
     s.network = decodeNetworkSettings(d);
-    const int motorHz = bandedRpm(static_cast<int>(word(d, kRpmOffset)), kSpeedBands, std::size(kSpeedBands)) / 60;
+    const int motorHz = bandedRpm(static_cast<int>(word(d, kRpmOffset)), kNominalSpeedBands, std::size(kNominalSpeedBands)) / 60;
     s.itemHz = wdItemIsMotorRate(lidarType) ? motorHz : motorHz * kScanRatePerMotorRate;
     std::array<uint8_t, 6> mac{};
     std::copy(d + kMacOffset, d + kMacOffset + 6, mac.begin());
