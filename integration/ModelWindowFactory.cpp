@@ -9,6 +9,9 @@
 #include "dialogs/InteractionMuchSet_RK16.h"
 #include "dialogs/InteractionMuchSet_RK64.h"
 #include "dialogs/InteractionMuchSet_WD64S1.h"
+#include "dialogs/TQ/About_TQ_v4_0.h"
+#include "dialogs/TQ/InteractionMuchSet_TQ_v3_0.h"
+#include "dialogs/TQ/InteractionMuchSet_TQ_v4_0.h"
 
 // Each family's windows are built by their own work; until a class exists its pointer
 // stays empty, which the integration object and the main window treat as "no such window".
@@ -42,10 +45,14 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
         created.about = new About_RK16;
         break;
     case LidarWindowSet::TQ_v3_0:
-        // InteractionMuchSet_TQ_v3_0, AdvancedParameteSet_TQ_v3_0, About_TQ_v4_0
+        created.settings = new InteractionMuchSet_TQ_v3_0;
+        // AdvancedParameteSet_TQ_v3_0
+        created.about = new About_TQ_v4_0;
         break;
     case LidarWindowSet::TQ_v4_0:
-        // InteractionMuchSet_TQ_v4_0, AdvancedParameteSet_TQ_v4_0, About_TQ_v4_0
+        created.settings = new InteractionMuchSet_TQ_v4_0;
+        // AdvancedParameteSet_TQ_v4_0
+        created.about = new About_TQ_v4_0;
         break;
     case LidarWindowSet::HVW:
         // InteractionMuchSet_HVW, no advanced window, About_RK128x1

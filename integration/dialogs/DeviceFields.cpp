@@ -20,6 +20,11 @@ QString fpgaVersionText(const uint8_t* device)
         .arg(v[5]);
 }
 
+QString boardVersionText(const uint8_t* pair)
+{
+    return QStringLiteral("v%1.%2.%3").arg(pair[0]).arg(pair[1] >> 4).arg(pair[1] & 0x0F);
+}
+
 QString macText(const uint8_t* device, const QString& separator)
 {
     QStringList pairs;

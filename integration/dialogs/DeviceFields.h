@@ -29,6 +29,9 @@ constexpr size_t kFpgaVersionOffset = 1198;  // 6 bytes
 // two nibbles of byte 1202 and byte 1203.
 QString fpgaVersionText(const uint8_t* device);
 
+// A board version from its byte pair: "v<first>.<high nibble>.<low nibble>".
+QString boardVersionText(const uint8_t* pair);
+
 // The six MAC bytes 18-23 as lower-case hex pairs joined by the separator.
 QString macText(const uint8_t* device, const QString& separator);
 

@@ -163,18 +163,11 @@ std::optional<Packet> InteractionMuchSet_WD64S1::buildCommand(const NetworkSetti
     s.network = network;
     s.itemHz = firstNumber(c.rotateSpeed->currentText());
     s.mac = wdMacBytes(c.macAddress->text());
-    const auto gateway = wdOptionalAddress(c.gateway->text());
-    if (!gateway) {
-        refuse(text("Please enter the full Gateway IP address!!"));
+    const auto gatewayAndMask = readGatewayAndMask();
+    if (!gatewayAndMask)
         return std::nullopt;
-    }
-    const auto mask = wdOptionalAddress(c.subnetMask->text());
-    if (!mask) {
-        refuse(text("Please enter the full Subnet mask IP address!!"));
-        return std::nullopt;
-    }
-    s.gateway = *gateway;
-    s.subnetMask = *mask;
+    s.gateway = gatewayAndMask->gateway;
+    s.subnetMask = gatewayAndMask->subnetMask;
     s.motorState = ui->comboBox->currentIndex() == 1 ? 1 : 0;
     s.sourceSelection = ui->comboBox_SoureSelection->currentIndex();
     s.phaseLockedStatus = ui->comboBox_PhaseLockedStatus->currentIndex();

@@ -1,6 +1,7 @@
 #include "SettingsWindowBase.h"
 
 #include "FormSnapshot.h"
+#include "WdSettingsCodec.h"
 
 #include <IntegrationSeams.h>
 #include <IntegrationSettings.h>
@@ -46,8 +47,13 @@ void SettingsWindowBase::setupCommon(const CommonControls& c)
     connect(c.resetShow, SIGNAL(clicked()), this, SLOT(onReSetShowCilcked()));
     connect(c.reset, SIGNAL(clicked()), this, SLOT(onReSetCilcked()));
     connect(&codeDialog, SIGNAL(sendCode(QString)), this, SLOT(onSendCode(QString)));
-    c.phaseAngle->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^(-?\\d+)(\\.\\d+)?$")), this));
+    c.phaseAngle->setValidator(newNumberValidator());
     c.resetGroup->hide();
+}
+
+QValidator* SettingsWindowBase::newNumberValidator()
+{
+    return new QRegExpValidator(QRegExp(QStringLiteral("^(-?\\d+)(\\.\\d+)?$")), this);
 }
 
 void SettingsWindowBase::setLidarType(int type, QString name)
@@ -163,6 +169,21 @@ bool SettingsWindowBase::readAddress(QLineEdit* edit, const char* incomplete,
     }
     bytes = *parsed;
     return true;
+}
+
+std::optional<SettingsWindowBase::GatewayAndMask> SettingsWindowBase::readGatewayAndMask()
+{
+    const auto gateway = wdOptionalAddress(m_common.gateway->text());
+    if (!gateway) {
+        refuse(text("Please enter the full Gateway IP address!!"));
+        return std::nullopt;
+    }
+    const auto mask = wdOptionalAddress(m_common.subnetMask->text());
+    if (!mask) {
+        refuse(text("Please enter the full Subnet mask IP address!!"));
+        return std::nullopt;
+    }
+    return GatewayAndMask{*gateway, *mask};
 }
 
 std::optional<NetworkSettings> SettingsWindowBase::readNetworkSettings()

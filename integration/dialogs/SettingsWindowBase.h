@@ -14,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QValidator;
 
 class SettingsWindowBase : public InteractionMuchSetInit {
     Q_OBJECT
@@ -84,6 +85,9 @@ protected:
     void setupCommon(const CommonControls& controls);
     const CommonControls& common() const { return m_common; }
 
+    // A validator of decimal numbers with an optional sign and fraction.
+    QValidator* newNumberValidator();
+
     // A box text in the window's own translation context.
     QString text(const char* source) const;
     // A refusal: a "warning" box without parent.
@@ -107,6 +111,13 @@ protected:
 
     // Selects the item " %1 HZ"; no such item leaves the selection.
     void selectSpeedItem(int hz);
+    // Gateway and subnet mask as typed: empty is 0.0.0.0; anything but a full address of
+    // byte values is refused with its box.
+    struct GatewayAndMask {
+        std::array<uint8_t, 4> gateway{};
+        std::array<uint8_t, 4> subnetMask{};
+    };
+    std::optional<GatewayAndMask> readGatewayAndMask();
     // Addresses and ports of a refresh, as dotted and whole decimal numbers.
     void showNetworkSettings(const cw::dialogs::NetworkSettings& network);
 

@@ -45,11 +45,6 @@ QString centiText(const uint8_t* device, size_t offset)
     return shortNumber(word(device, offset) / 100.0);
 }
 
-QString boardVersion(const uint8_t* pair)
-{
-    return QStringLiteral("v%1.%2.%3").arg(pair[0]).arg(pair[1] >> 4).arg(pair[1] & 0x0F);
-}
-
 // Boards of the first generation carry 5 V, 3.3 V, 1.8 V and two emission supplies; the
 // later ones other rails in the same places, and the second of them no FPGA sensor.
 struct VoltageBoard {
@@ -121,7 +116,7 @@ QStringList wdHardwareList(const uint8_t* d)
 {
     QStringList list{latin1Text(d + kSerialOffset, 20)};
     for (size_t board = 0; board < 4; ++board)
-        list << boardVersion(d + kBoardVersionsOffset + 2 * board);
+        list << boardVersionText(d + kBoardVersionsOffset + 2 * board);
     list << fpgaVersionText(d);
     return list;
 }
