@@ -293,7 +293,8 @@ void SettingsWindowBase::openCodePrompt(int)
 void SettingsWindowBase::refuseCode()
 {
     cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"), text("Password error!!"));
-    codeDialog.show();
+    // The prompt closes itself once this handler returns; it opens again after that.
+    QMetaObject::invokeMethod(&codeDialog, "show", Qt::QueuedConnection);
 }
 
 void SettingsWindowBase::onReSetShowCilcked()

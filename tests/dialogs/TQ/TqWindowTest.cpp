@@ -359,9 +359,12 @@ TEST_F(TqWindowFixture, HiddenGroupsOpenAfterFiveClicksAndTheirOwnCode)
             QCoreApplication::sendEvent(advancedShow, &leave);
         }
         EXPECT_TRUE(window->codeDialog.isVisible());
-        window->codeDialog.hide();
-        window->onSendCode(g_FactoryResetCode);  // the other group's code
+        // The other group's code, typed into the prompt: refused, and the prompt (which
+        // closes itself on OK) opens again.
+        edit(&window->codeDialog, "lineEdit")->setText(g_FactoryResetCode);
+        child<QPushButton>(&window->codeDialog, "pushButton_ok")->click();
         EXPECT_EQ(boxTexts(), QStringList{"warring|Password error!!"});
+        QCoreApplication::processEvents();
         EXPECT_TRUE(window->codeDialog.isVisible());
         EXPECT_FALSE(resetGroup->isVisible());
         window->onSendCode("592");
