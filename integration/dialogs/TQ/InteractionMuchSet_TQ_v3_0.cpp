@@ -1,10 +1,7 @@
 #include "InteractionMuchSet_TQ_v3_0.h"
 
 #include "TqSettingsCodec.h"
-#include "dialogs/WdSettingsCodec.h"
 #include "ui_InteractionMuchSet_TQ_v3_0.h"
-
-#include <ByteOrder.h>
 
 using namespace cw::dialogs;
 
@@ -76,50 +73,28 @@ QStringList InteractionMuchSet_TQ_v3_0::hardwareList() const
 
 void InteractionMuchSet_TQ_v3_0::refreshFields()
 {
-    const uint8_t* d = difopPacket.data();
-    const TqV3Settings s = decodeTqV3Settings(d);
-    const CommonControls& c = common();
-    ui->lineEdit_Motor_State->setText(QString::number(cw::be16(d + kRpmOffset)));
-    selectSpeedItem(s.itemHz);
-    showNetworkSettings(s.network);
-    c.gateway->setText(dottedAddress(s.gateway.data()));
-    c.subnetMask->setText(dottedAddress(s.subnetMask.data()));
-    if (s.motorIndex)
-        ui->comboBox->setCurrentIndex(*s.motorIndex);
-    ui->lineEdit_interval->setText(QString::number(s.interval));
+    const TqV3Settings s = decodeTqV3Settings(difopPacket.data());
+    showCommonSettings(s.common, ui->lineEdit_Motor_State, ui->comboBox, ui->lineEdit_interval);
     ui->comboBox_StandbyMode->setCurrentIndex(s.standbyIndex);
-    c.phaseAngle->setText(shortNumber(s.ppsAngleRaw / 100.0));
     ui->comboBox_Zero_degree_position->setCurrentIndex(s.zeroPosition);
     ui->comboBox_SingleOrDouble->setCurrentIndex(s.echo);
 }
 
 std::optional<Packet> InteractionMuchSet_TQ_v3_0::buildCommand(const NetworkSettings& network)
 {
-    const CommonControls& c = common();
-    TqV3Settings s;
-    s.network = network;
-    s.itemHz = firstNumber(c.rotateSpeed->currentText());
-    s.mac = wdMacBytes(c.macAddress->text());
-    const auto gatewayAndMask = readGatewayAndMask();
-    if (!gatewayAndMask)
+    const auto common = readCommonSettings(network, ui->comboBox);
+    if (!common)
         return std::nullopt;
-    s.gateway = gatewayAndMask->gateway;
-    s.subnetMask = gatewayAndMask->subnetMask;
-    s.motorIndex = ui->comboBox->currentIndex();
+    TqV3Settings s;
+    s.common = *common;
     const QString interval = ui->lineEdit_interval->text();
     const auto intervalValue = interval.isEmpty() ? std::optional<long>(0) : wholeNumber(interval, 0, 65535);
     if (!intervalValue) {
         refuse(text("The packet interval must be a whole number from 0 to 65535!"));
         return std::nullopt;
     }
-    s.interval = static_cast<uint16_t>(*intervalValue);
+    s.common.interval = static_cast<uint16_t>(*intervalValue);
     s.standbyIndex = ui->comboBox_StandbyMode->currentIndex();
-    const auto pps = wdPhaseAngleRaw(c.phaseAngle->text());
-    if (!pps) {
-        refuse(text("The PPS angle must be a number from 0 to 655.35!"));
-        return std::nullopt;
-    }
-    s.ppsAngleRaw = *pps;
     return encodeTqV3Settings(s, difopPacket.data());
 }
 

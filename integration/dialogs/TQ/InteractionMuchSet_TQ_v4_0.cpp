@@ -1,9 +1,7 @@
 #include "InteractionMuchSet_TQ_v4_0.h"
 
-#include "dialogs/WdSettingsCodec.h"
 #include "ui_InteractionMuchSet_TQ_v4_0.h"
 
-#include <ByteOrder.h>
 #include <IntegrationSeams.h>
 #include <IntegrationSettings.h>
 
@@ -141,17 +139,8 @@ void InteractionMuchSet_TQ_v4_0::refreshFields()
 {
     const uint8_t* d = difopPacket.data();
     const TqV4Settings s = decodeTqV4Settings(d);
-    const CommonControls& c = common();
-    ui->lineEdit_Motor_State->setText(QString::number(cw::be16(d + kRpmOffset)));
-    selectSpeedItem(s.itemHz);
-    showNetworkSettings(s.network);
-    c.gateway->setText(dottedAddress(s.gateway.data()));
-    c.subnetMask->setText(dottedAddress(s.subnetMask.data()));
-    if (s.motorIndex)
-        ui->comboBox->setCurrentIndex(*s.motorIndex);
-    ui->lineEdit_interval->setText(QString::number(s.interval));
+    showCommonSettings(s.common, ui->lineEdit_Motor_State, ui->comboBox, ui->lineEdit_interval);
     ui->comboBox_SoureSelection->setCurrentIndex(s.sourceIndex);
-    c.phaseAngle->setText(shortNumber(s.ppsAngleRaw / 100.0));
     ui->comboBox_StandbyMode->setCurrentIndex(s.standbyIndex);
     ui->lineEdit_T_Overflow->setText(QString::number(s.defogging));
     ui->lineEdit_T_Recovery->setText(QString::number(s.trailingFilter));
@@ -169,24 +158,12 @@ void InteractionMuchSet_TQ_v4_0::refreshFields()
 
 std::optional<Packet> InteractionMuchSet_TQ_v4_0::buildCommand(const NetworkSettings& network)
 {
-    const CommonControls& c = common();
+    const auto common = readCommonSettings(network, ui->comboBox);
+    if (!common)
+        return std::nullopt;
     TqV4Settings s;
-    s.network = network;
-    s.itemHz = firstNumber(c.rotateSpeed->currentText());
-    s.mac = wdMacBytes(c.macAddress->text());
-    const auto gatewayAndMask = readGatewayAndMask();
-    if (!gatewayAndMask)
-        return std::nullopt;
-    s.gateway = gatewayAndMask->gateway;
-    s.subnetMask = gatewayAndMask->subnetMask;
-    s.motorIndex = ui->comboBox->currentIndex();
+    s.common = *common;
     s.sourceIndex = ui->comboBox_SoureSelection->currentIndex();
-    const auto pps = wdPhaseAngleRaw(c.phaseAngle->text());
-    if (!pps) {
-        refuse(text("The PPS angle must be a number from 0 to 655.35!"));
-        return std::nullopt;
-    }
-    s.ppsAngleRaw = *pps;
     s.standbyIndex = ui->comboBox_StandbyMode->currentIndex();
     const auto trailing = tqByteValue(ui->lineEdit_T_Recovery->text());
     if (!trailing) {

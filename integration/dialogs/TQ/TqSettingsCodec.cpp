@@ -81,23 +81,43 @@ std::array<uint8_t, 4> fourBytes(const uint8_t* at)
     return bytes;
 }
 
-std::array<uint8_t, 6> macBytes(const uint8_t* d)
+std::array<uint8_t, 6> deviceMac(const uint8_t* d)
 {
     std::array<uint8_t, 6> mac{};
     std::copy(d + kMacOffset, d + kMacOffset + 6, mac.begin());
     return mac;
 }
 
-// The network part every TQ write shares: rpm, addresses, MAC, ports, gateway and mask.
-void encodeCommon(Packet& p, int itemHz, const NetworkSettings& network, const std::optional<std::array<uint8_t, 6>>& mac,
-                  const std::array<uint8_t, 4>& gateway, const std::array<uint8_t, 4>& mask)
+TqCommonSettings decodeCommon(const uint8_t* d, size_t ppsAngleOffset)
 {
-    cw::putBe16(p.data() + kRpmOffset, static_cast<uint32_t>(itemHz * 60));
-    encodeNetworkSettings(network, p.data());
-    if (mac)
-        std::copy(mac->begin(), mac->end(), p.begin() + kMacOffset);
-    putBytes(p.data() + kGatewayOffset, gateway);
-    putBytes(p.data() + kSubnetMaskOffset, mask);
+    TqCommonSettings s;
+    s.network = decodeNetworkSettings(d);
+    s.itemHz = itemHzOf(d);
+    s.mac = deviceMac(d);
+    s.gateway = fourBytes(d + kGatewayOffset);
+    s.subnetMask = fourBytes(d + kSubnetMaskOffset);
+    const uint32_t motor = word(d, kMotorStateOffset);
+    if (motor <= 1)
+        s.motorIndex = static_cast<int>(motor);
+    s.interval = static_cast<uint16_t>(word(d, kIntervalOffset));
+    s.ppsAngleRaw = static_cast<uint16_t>(word(d, ppsAngleOffset));
+    return s;
+}
+
+enum class Interval { Written, Kept };
+
+void encodeCommon(Packet& p, const TqCommonSettings& s, size_t ppsAngleOffset, Interval interval)
+{
+    cw::putBe16(p.data() + kRpmOffset, static_cast<uint32_t>(s.itemHz * 60));
+    encodeNetworkSettings(s.network, p.data());
+    if (s.mac)
+        std::copy(s.mac->begin(), s.mac->end(), p.begin() + kMacOffset);
+    putBytes(p.data() + kGatewayOffset, s.gateway);
+    putBytes(p.data() + kSubnetMaskOffset, s.subnetMask);
+    putMotor(p.data(), s.motorIndex);
+    if (interval == Interval::Written)
+        cw::putBe16(p.data() + kIntervalOffset, s.interval);
+    cw::putBe16(p.data() + ppsAngleOffset, s.ppsAngleRaw);
 }
 
 Packet copyOf(const uint8_t* device)
@@ -188,18 +208,11 @@ QStringList tqV3HardwareList(const uint8_t* d)
 TqV3Settings decodeTqV3Settings(const uint8_t* d)
 {
     TqV3Settings s;
-    s.network = decodeNetworkSettings(d);
-    s.itemHz = itemHzOf(d);
-    s.mac = macBytes(d);
-    s.gateway = fourBytes(d + kGatewayOffset);
-    s.subnetMask = fourBytes(d + kSubnetMaskOffset);
-    const uint32_t motor = word(d, kMotorStateOffset);
-    // 2 is the lidar's "neither": no item; anything else leaves the choice.
-    if (motor <= 2)
-        s.motorIndex = itemIndex(motor, 2);
-    s.interval = static_cast<uint16_t>(word(d, kIntervalOffset));
+    s.common = decodeCommon(d, kV3PpsAngleOffset);
+    // 2 is this generation's "neither": no item; anything else leaves the choice.
+    if (word(d, kMotorStateOffset) == 2)
+        s.common.motorIndex = -1;
     s.standbyIndex = itemIndex(word(d, kV3StandbyOffset), 2);
-    s.ppsAngleRaw = static_cast<uint16_t>(word(d, kV3PpsAngleOffset));
     s.zeroPosition = itemIndex(d[kV3ZeroPositionOffset], 2);
     s.echo = itemIndex(d[kV3EchoOffset], 2);
     return s;
@@ -208,12 +221,9 @@ TqV3Settings decodeTqV3Settings(const uint8_t* d)
 Packet encodeTqV3Settings(const TqV3Settings& s, const uint8_t* device)
 {
     Packet p = copyOf(device);
-    encodeCommon(p, s.itemHz, s.network, s.mac, s.gateway, s.subnetMask);
-    putMotor(p.data(), s.motorIndex);
-    cw::putBe16(p.data() + kIntervalOffset, s.interval);
+    encodeCommon(p, s.common, kV3PpsAngleOffset, Interval::Written);
     p[kV3StandbyOffset] = 0;
     putItem(p.data() + kV3StandbyOffset + 1, s.standbyIndex);
-    cw::putBe16(p.data() + kV3PpsAngleOffset, s.ppsAngleRaw);
     clearMarker(p);
     frame(p);
     return p;
@@ -328,17 +338,8 @@ QStringList tqV4HardwareList(const uint8_t* d)
 TqV4Settings decodeTqV4Settings(const uint8_t* d)
 {
     TqV4Settings s;
-    s.network = decodeNetworkSettings(d);
-    s.itemHz = itemHzOf(d);
-    s.mac = macBytes(d);
-    s.gateway = fourBytes(d + kGatewayOffset);
-    s.subnetMask = fourBytes(d + kSubnetMaskOffset);
-    const uint32_t motor = word(d, kMotorStateOffset);
-    if (motor <= 1)
-        s.motorIndex = static_cast<int>(motor);
-    s.interval = static_cast<uint16_t>(word(d, kIntervalOffset));
+    s.common = decodeCommon(d, kV4PpsAngleOffset);
     s.sourceIndex = itemIndex(word(d, kV4SourceOffset), 3);
-    s.ppsAngleRaw = static_cast<uint16_t>(word(d, kV4PpsAngleOffset));
     s.standbyIndex = d[cw::config::kStandbyOffset] == kStandbyByte ? 1 : 0;
     s.trailingFilter = d[kV4TrailingFilterOffset];
     s.defogging = d[kV4DefoggingOffset];
@@ -361,11 +362,9 @@ TqAngles decodeTqAngles(const uint8_t* d)
 Packet encodeTqV4Settings(const TqV4Settings& s, const uint8_t* device, const std::optional<TqAngles>& angles)
 {
     Packet p = copyOf(device);
-    encodeCommon(p, s.itemHz, s.network, s.mac, s.gateway, s.subnetMask);
-    putMotor(p.data(), s.motorIndex);
+    encodeCommon(p, s.common, kV4PpsAngleOffset, Interval::Kept);
     p[kV4SourceOffset] = 0;
     putItem(p.data() + kV4SourceOffset + 1, s.sourceIndex);
-    cw::putBe16(p.data() + kV4PpsAngleOffset, s.ppsAngleRaw);
     if (s.standbyIndex >= 0)
         p[cw::config::kStandbyOffset] = s.standbyIndex == 1 ? kStandbyByte : kRunningByte;
     p[kV4TrailingFilterOffset] = s.trailingFilter;

@@ -22,6 +22,21 @@ namespace cw::dialogs {
 // Where the TQ windows put the advanced-parameter marker.
 constexpr size_t kTqMarkerOffset = 160;
 
+// What a refresh shows and a write sends at the same places in both generations: rpm,
+// network, MAC, gateway, mask, motor state, packet interval and the PPS angle (at its
+// generation's place). An item index of -1 (no selection) keeps the device's bytes in a
+// write; std::nullopt in a refresh leaves the selection as it was.
+struct TqCommonSettings {
+    NetworkSettings network;
+    int itemHz = 10;                             // the number of the " %1 HZ" item
+    std::optional<std::array<uint8_t, 6>> mac;   // nothing: the device's MAC stays
+    std::array<uint8_t, 4> gateway{};
+    std::array<uint8_t, 4> subnetMask{};
+    std::optional<int> motorIndex;               // 0 run, 1 stop
+    uint16_t interval = 0;
+    uint16_t ppsAngleRaw = 0;                    // 0.01 degree
+};
+
 // ---- generation 3 ---------------------------------------------------------------------
 
 struct TqV3Status {
@@ -44,18 +59,9 @@ TqV3Status decodeTqV3Status(const uint8_t* device);
 // FPGA programs 2 and 3: the eight rows of the TQ About window.
 QStringList tqV3HardwareList(const uint8_t* device);
 
-// What a refresh shows and a write sends. An item index of -1 (no selection) keeps the
-// device's byte in a write; std::nullopt in a refresh leaves the selection as it was.
 struct TqV3Settings {
-    NetworkSettings network;
-    int itemHz = 10;                             // the number of the " %1 HZ" item
-    std::optional<std::array<uint8_t, 6>> mac;   // nothing: the device's MAC stays
-    std::array<uint8_t, 4> gateway{};
-    std::array<uint8_t, 4> subnetMask{};
-    std::optional<int> motorIndex;               // 0 run, 1 stop
-    uint16_t interval = 0;
+    TqCommonSettings common;
     int standbyIndex = 0;                        // 0 normal, 1 standby
-    uint16_t ppsAngleRaw = 0;                    // 0.01 degree
     int zeroPosition = 0;                        // advanced group
     int echo = 0;                                // advanced group: 0 single, 1 double
 };
@@ -106,15 +112,8 @@ QStringList tqV4HardwareList(const uint8_t* device);
 QString workingTimeText(uint32_t minutes);
 
 struct TqV4Settings {
-    NetworkSettings network;
-    int itemHz = 10;
-    std::optional<std::array<uint8_t, 6>> mac;
-    std::array<uint8_t, 4> gateway{};
-    std::array<uint8_t, 4> subnetMask{};
-    std::optional<int> motorIndex;     // 0 run, 1 stop
-    uint16_t interval = 0;             // shown only: a write keeps the device's bytes
+    TqCommonSettings common;           // its interval is shown only: a write keeps the device's bytes
     int sourceIndex = 0;               // 0 GPS, 1 PTP, 2 NTP
-    uint16_t ppsAngleRaw = 0;          // 0.01 degree
     int standbyIndex = 0;              // 0 normal (BB), 1 standby (AA)
     uint8_t trailingFilter = 0;        // byte 111
     uint8_t defogging = 0;             // byte 110, advanced group

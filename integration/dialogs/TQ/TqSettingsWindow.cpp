@@ -1,9 +1,14 @@
 #include "TqSettingsWindow.h"
 
+#include "dialogs/WdSettingsCodec.h"
+
+#include <ByteOrder.h>
 #include <IntegrationSettings.h>
 #include <MyPushButton.h>
 
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 
 using namespace cw::dialogs;
 
@@ -44,6 +49,44 @@ void TqSettingsWindow::onSendCode(QString code)
         else
             refuseCode();
     }
+}
+
+void TqSettingsWindow::showCommonSettings(const TqCommonSettings& s, QLineEdit* motorRpm, QComboBox* motor,
+                                          QLineEdit* interval)
+{
+    const CommonControls& c = common();
+    motorRpm->setText(QString::number(cw::be16(difopPacket.data() + kRpmOffset)));
+    selectSpeedItem(s.itemHz);
+    showNetworkSettings(s.network);
+    c.gateway->setText(dottedAddress(s.gateway.data()));
+    c.subnetMask->setText(dottedAddress(s.subnetMask.data()));
+    if (s.motorIndex)
+        motor->setCurrentIndex(*s.motorIndex);
+    interval->setText(QString::number(s.interval));
+    c.phaseAngle->setText(shortNumber(s.ppsAngleRaw / 100.0));
+}
+
+std::optional<TqCommonSettings> TqSettingsWindow::readCommonSettings(const NetworkSettings& network,
+                                                                     const QComboBox* motor)
+{
+    const CommonControls& c = common();
+    TqCommonSettings s;
+    s.network = network;
+    s.itemHz = firstNumber(c.rotateSpeed->currentText());
+    s.mac = wdMacBytes(c.macAddress->text());
+    const auto gatewayAndMask = readGatewayAndMask();
+    if (!gatewayAndMask)
+        return std::nullopt;
+    s.gateway = gatewayAndMask->gateway;
+    s.subnetMask = gatewayAndMask->subnetMask;
+    s.motorIndex = motor->currentIndex();
+    const auto pps = wdPhaseAngleRaw(c.phaseAngle->text());
+    if (!pps) {
+        refuse(text("The PPS angle must be a number from 0 to 655.35!"));
+        return std::nullopt;
+    }
+    s.ppsAngleRaw = *pps;
+    return s;
 }
 
 cw::config::SendPlan TqSettingsWindow::advancedSendPlan(const Packet&) const

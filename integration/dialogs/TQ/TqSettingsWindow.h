@@ -3,6 +3,7 @@
 // hidden group (echo mode, zero position) behind its own access code, written with an
 // advanced-parameter packet to the lidar's reported address; numeric port comparison and
 // a checked reset address.
+#include "TqSettingsCodec.h"
 #include "dialogs/SettingsWindowBase.h"
 
 class QGroupBox;
@@ -24,6 +25,14 @@ protected:
     void setupAdvancedGroup(QGroupBox* group, MyPushButton* showButton, QPushButton* setButton);
 
     void openCodePrompt(int group) override;
+
+    // The settings both generations keep at the same places: shown by a refresh (with the
+    // reported rpm, the motor choice and the packet interval), read by a write, which
+    // refuses what it cannot write with a box.
+    void showCommonSettings(const cw::dialogs::TqCommonSettings& settings, QLineEdit* motorRpm, QComboBox* motor,
+                            QLineEdit* interval);
+    std::optional<cw::dialogs::TqCommonSettings> readCommonSettings(const cw::dialogs::NetworkSettings& network,
+                                                                    const QComboBox* motor);
 
     // The advanced group's packet from difopPacket and the form; nothing after a refusal box.
     virtual std::optional<cw::dialogs::Packet> buildAdvancedPacket() = 0;

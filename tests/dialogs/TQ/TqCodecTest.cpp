@@ -56,12 +56,12 @@ TEST(TqV3CodecTest, WritableFieldsFollowTheTable)
 {
     const Packet device = devicePacket();
     TqV3Settings s = decodeTqV3Settings(device.data());
-    s.itemHz = firstNumber(" 20 HZ");
-    s.ppsAngleRaw = *wdPhaseAngleRaw("12.34");
-    s.motorIndex = 1;
-    s.interval = 300;
+    s.common.itemHz = firstNumber(" 20 HZ");
+    s.common.ppsAngleRaw = *wdPhaseAngleRaw("12.34");
+    s.common.motorIndex = 1;
+    s.common.interval = 300;
     s.standbyIndex = 1;
-    s.gateway = {192, 168, 1, 1};
+    s.common.gateway = {192, 168, 1, 1};
     const Packet c = encodeTqV3Settings(s, device.data());
     EXPECT_EQ(c[8], 0x04); EXPECT_EQ(c[9], 0xB0);
     EXPECT_EQ(c[48], 0x04); EXPECT_EQ(c[49], 0xD2);
@@ -72,7 +72,7 @@ TEST(TqV3CodecTest, WritableFieldsFollowTheTable)
     EXPECT_EQ(c[46], device[46]); EXPECT_EQ(c[47], device[47]);  // not a setting of this window
 
     // No selected item keeps the lidar's bytes instead of writing FF.
-    s.motorIndex = -1;
+    s.common.motorIndex = -1;
     s.standbyIndex = -1;
     const Packet kept = encodeTqV3Settings(s, device.data());
     EXPECT_EQ(kept[40], device[40]); EXPECT_EQ(kept[41], device[41]);
@@ -131,7 +131,7 @@ TEST(TqV3CodecTest, RefreshReadsSpeedItemMotorAndAdvancedChoices)
     Packet d = devicePacket();
     for (const Case c : {Case{1210, 20}, Case{1510, 25}, Case{450, 7}, Case{300, 5}}) {
         d[8] = static_cast<uint8_t>(c.rpm >> 8), d[9] = static_cast<uint8_t>(c.rpm);
-        EXPECT_EQ(decodeTqV3Settings(d.data()).itemHz, c.itemHz) << c.rpm;
+        EXPECT_EQ(decodeTqV3Settings(d.data()).common.itemHz, c.itemHz) << c.rpm;
     }
     struct Motor {
         uint8_t low;
@@ -139,12 +139,12 @@ TEST(TqV3CodecTest, RefreshReadsSpeedItemMotorAndAdvancedChoices)
     };
     for (const Motor m : {Motor{0, 0}, Motor{1, 1}, Motor{2, -1}, Motor{3, std::nullopt}}) {
         d[40] = 0, d[41] = m.low;
-        EXPECT_EQ(decodeTqV3Settings(d.data()).motorIndex, m.index) << int(m.low);
+        EXPECT_EQ(decodeTqV3Settings(d.data()).common.motorIndex, m.index) << int(m.low);
     }
     d[48] = 0x04, d[49] = 0xD2;
     d[184] = 1, d[185] = 5;
     const TqV3Settings s = decodeTqV3Settings(d.data());
-    EXPECT_EQ(s.ppsAngleRaw, 1234);
+    EXPECT_EQ(s.common.ppsAngleRaw, 1234);
     EXPECT_EQ(s.zeroPosition, 1);
     EXPECT_EQ(s.echo, -1);
 }
@@ -194,9 +194,9 @@ TEST(TqV4CodecTest, WritableFieldsFollowTheTable)
 {
     const Packet device = v4DevicePacket(1, 1);
     TqV4Settings s = decodeTqV4Settings(device.data());
-    s.interval = 7;  // shown only
+    s.common.interval = 7;  // shown only
     s.sourceIndex = 2;
-    s.ppsAngleRaw = 1234;
+    s.common.ppsAngleRaw = 1234;
     s.standbyIndex = 1;
     s.trailingFilter = 9;
     Packet c = encodeTqV4Settings(s, device.data(), std::nullopt);
@@ -209,7 +209,7 @@ TEST(TqV4CodecTest, WritableFieldsFollowTheTable)
     EXPECT_EQ(encodeTqV4Settings(s, device.data(), std::nullopt)[50], 0xBB);
     s.standbyIndex = -1;
     s.sourceIndex = -1;
-    s.motorIndex = -1;
+    s.common.motorIndex = -1;
     c = encodeTqV4Settings(s, device.data(), std::nullopt);
     EXPECT_EQ(c[50], device[50]);
     EXPECT_EQ(c[45], device[45]);
@@ -225,7 +225,7 @@ TEST(TqV4CodecTest, RefreshReadsSpeedEchoZeroAndStandby)
     };
     for (const Speed c : {Speed{640, 10}, Speed{1000, 16}, Speed{1500, 25}, Speed{1210, 20}}) {
         d[8] = static_cast<uint8_t>(c.rpm >> 8), d[9] = static_cast<uint8_t>(c.rpm);
-        EXPECT_EQ(decodeTqV4Settings(d.data()).itemHz, c.itemHz) << c.rpm;
+        EXPECT_EQ(decodeTqV4Settings(d.data()).common.itemHz, c.itemHz) << c.rpm;
     }
     struct Choice {
         uint8_t echo, zero, standby;
