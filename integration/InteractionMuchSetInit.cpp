@@ -167,9 +167,10 @@ InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(c
     WritePacketLog(difopPacket.data());
 
     commandPacket = difopPacket;
+    // Framed first: a packet of its own kind (another header) may replace the frame.
+    cw::config::frameCommandPacket(commandPacket.data());
     if (write.writeFields)
         write.writeFields(commandPacket.data());
-    cw::config::frameCommandPacket(commandPacket.data());
     // The fallback address is used for the send only; the stored device packet stays as
     // the lidar sent it.
     const std::string destination = write.fixedDestination.isEmpty()
@@ -210,13 +211,16 @@ void InteractionMuchSetInit::storeDevicePacket(const unsigned char* data)
     refreshDone = true;
 }
 
-void InteractionMuchSetInit::finishDevicePacket(const std::function<void()>& refreshForm)
+void InteractionMuchSetInit::finishDevicePacket(const std::function<void()>& refreshForm, int newDelaySeconds,
+                                               const std::function<void()>& afterNewLog)
 {
     // Whole seconds, as the write's time was kept: 2.9 s after it still counts as 2.
-    if (writePending && lastWriteTime.secsTo(cw::seam::currentDateTime()) > 2) {
+    if (writePending && lastWriteTime.secsTo(cw::seam::currentDateTime()) > newDelaySeconds) {
         OpenPacketLog(logRoot, displayName, QStringLiteral("New"));
         WritePacketLog(difopPacket.data());
         writePending = false;
+        if (afterNewLog)
+            afterNewLog();
     }
     if (refreshRequest > 0) {
         if (refreshForm)

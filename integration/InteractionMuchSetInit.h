@@ -77,10 +77,12 @@ public:
     WriteResult writeConfiguration(const ConfigurationWrite& write);
 
     // The device-packet steps around a window's decoding: storeDevicePacket first (base
-    // step, copy, flags), finishDevicePacket after (the "New" log of a finished write, then
-    // a pending refresh of the form).
+    // step, copy, flags), finishDevicePacket after (the "New" log of the first packet more
+    // than newDelaySeconds whole seconds after a write, then afterNewLog, then a pending
+    // refresh of the form).
     void storeDevicePacket(const unsigned char* data);
-    void finishDevicePacket(const std::function<void()>& refreshForm);
+    void finishDevicePacket(const std::function<void()>& refreshForm, int newDelaySeconds = 2,
+                            const std::function<void()>& afterNewLog = {});
 
     bool restrictedMode = false;
     AngleRange selectAngleRange;

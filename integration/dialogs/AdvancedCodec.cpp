@@ -88,7 +88,7 @@ int advancedSpeedRpm(int itemIndex)
     return itemIndex >= 0 && itemIndex < 3 ? rpm[itemIndex] : -1;
 }
 
-Packet advancedPacketBase(const uint8_t* device, bool shiftedLayout, int speedItemIndex)
+Packet advancedPacket(const uint8_t* device, bool shiftedLayout, int rpm, size_t markerOffset)
 {
     Packet p{};
     if (shiftedLayout)
@@ -96,11 +96,15 @@ Packet advancedPacketBase(const uint8_t* device, bool shiftedLayout, int speedIt
     else
         std::copy(device, device + kPacketSize, p.begin());
     frame(p);
-    const int rpm = advancedSpeedRpm(speedItemIndex);
-    if (rpm > 0)
+    if (rpm >= 0)
         cw::putBe16(p.data() + kRpmOffset, static_cast<uint32_t>(rpm));
-    std::copy(kAdvancedParamMarker.begin(), kAdvancedParamMarker.end(), p.begin() + kRkMarkerOffset);
+    std::copy(kAdvancedParamMarker.begin(), kAdvancedParamMarker.end(), p.begin() + markerOffset);
     return p;
+}
+
+Packet advancedPacketBase(const uint8_t* device, bool shiftedLayout, int speedItemIndex)
+{
+    return advancedPacket(device, shiftedLayout, advancedSpeedRpm(speedItemIndex), kRkMarkerOffset);
 }
 
 namespace rk128 {

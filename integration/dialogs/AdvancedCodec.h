@@ -44,8 +44,10 @@ int advancedSpeedIndex(int rpm);
 int advancedSpeedRpm(int itemIndex);
 
 // The start of every advanced write: the device packet copied (shifted when the family's
-// device layout is shifted), header, rpm from the speed item (an unknown item keeps the
-// device's rpm), the marker and the tail.
+// device layout is shifted), header, the rpm (below 0: the device's rpm stays), the marker
+// at its place and the tail.
+Packet advancedPacket(const uint8_t* device, bool shiftedLayout, int rpm, size_t markerOffset);
+// The same for the RK16/RK64/RK128 windows: rpm from their speed item, marker at 52.
 Packet advancedPacketBase(const uint8_t* device, bool shiftedLayout, int speedItemIndex);
 
 // The fields of each family, named by the editor they belong to.

@@ -1,8 +1,8 @@
 #pragma once
-// The behaviour the advanced-parameter windows of the RK16, RK64 and RK128 types share:
-// read-back of every device packet, refill on request, the write with its packet logs and
-// change record, two sends 50 ms apart. A window supplies its field rows and the few
-// controls that are no plain number.
+// The behaviour the advanced-parameter windows share: read-back of every device packet,
+// refill on request, the write with its packet logs and change record, two sends 50 ms
+// apart. A window supplies its field rows, the few controls that are no plain number, and
+// where its packet carries the marker and the echo byte.
 #include "AdvancedCodec.h"
 
 #include <InteractionMuchSetInit.h>
@@ -52,6 +52,7 @@ protected:
         QLineEdit* readBack;
         const char* newLabel;
         QLineEdit* edit;
+        const char* separator = "    ";  // after the value
     };
 
     // The common controls carry the same names on every form of these types.
@@ -84,24 +85,50 @@ protected:
 
     AdvancedWindowBase() = default;
     void setupCommon(const CommonControls& controls);
+    const CommonControls& common() const { return m_common; }
 
     std::vector<FieldRow> fieldRows;
     std::vector<RecordRow> recordRows;
     const char* lastValueSeparator = "    ";  // after the last new value
+    const char* recordTimeLabel = "时间:";    // the record's first label
+    const char* emptyRangeTitle = "警告";       // the notice of a write without a range
+    const char* emptyRangeText = "请输入量程";
 
     virtual void applyFormTexts() = 0;
     virtual bool shiftedLayout() const { return false; }
     virtual size_t echoDeviceOffset() const = 0;
+    virtual size_t echoConfigOffset() const { return cw::dialogs::kEchoConfigOffset; }
+    virtual size_t markerOffset() const { return cw::dialogs::kRkMarkerOffset; }
+    // The echo item a reported echo byte selects (an unknown byte keeps the selection), and
+    // the byte an item writes.
+    virtual int echoItem(int code) const;
+    virtual int echoCode(int item) const { return item; }
+    // The rpm a write sends (below 0: the device's stays), and the speed item a reported
+    // rpm selects on a refill.
+    virtual int commandRpm() const;
+    virtual void refillSpeed(int rpm);
     virtual void showOwnReadBack() {}  // read-only values that no edit row carries
     virtual void refillOwn() {}       // selections from difopPacket
+    // Checks of the window's own fields after the rows; a refusal shows its box and
+    // returns false, and nothing is sent.
+    virtual bool checkOwn() { return true; }
     virtual void writeOwn(cw::dialogs::Packet&) {}
+    // The packet of a write from difopPacket and the form; nothing after a refusal box.
+    virtual std::optional<cw::dialogs::Packet> buildCommand();
+    // The sends of a write: two, 50 ms apart, unless the family says otherwise.
+    virtual cw::config::SendPlan sendPlan(const cw::dialogs::Packet& command) const;
+    // How many whole seconds after a write a device packet counts as its answer ("New"),
+    // and what follows that packet's log.
+    virtual int newPacketDelaySeconds() const { return 2; }
+    virtual void afterNewPacket() {}
+    // Whether a write and a refill end with their "设置成功!" and "Refresh completed" boxes.
+    virtual bool reportsOutcome() const { return true; }
 
     QString text(const char* source) const;
     // The change-record text of one write (GBK labels, "\r\n" line ends).
     QByteArray changeRecord() const;
 
 private:
-    std::optional<cw::dialogs::Packet> buildCommand();
     void appendChangeRecord();
 
     CommonControls m_common{};
