@@ -10,6 +10,8 @@
 #include "dialogs/InteractionMuchSet_RK64.h"
 #include "dialogs/InteractionMuchSet_WD64S1.h"
 #include "dialogs/TQ/About_TQ_v4_0.h"
+#include "dialogs/TQ/AdvancedParameteSet_TQ_v3_0.h"
+#include "dialogs/TQ/AdvancedParameteSet_TQ_v4_0.h"
 #include "dialogs/TQ/InteractionMuchSet_TQ_v3_0.h"
 #include "dialogs/TQ/InteractionMuchSet_TQ_v4_0.h"
 
@@ -46,12 +48,12 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
         break;
     case LidarWindowSet::TQ_v3_0:
         created.settings = new InteractionMuchSet_TQ_v3_0;
-        // AdvancedParameteSet_TQ_v3_0
+        created.advanced = new AdvancedParameteSet_TQ_v3_0;
         created.about = new About_TQ_v4_0;
         break;
     case LidarWindowSet::TQ_v4_0:
         created.settings = new InteractionMuchSet_TQ_v4_0;
-        // AdvancedParameteSet_TQ_v4_0
+        created.advanced = new AdvancedParameteSet_TQ_v4_0;
         created.about = new About_TQ_v4_0;
         break;
     case LidarWindowSet::HVW:

@@ -130,16 +130,12 @@ std::optional<Packet> AdvancedWindowBase::buildCommand()
         const QString typed = row.edit->text();
         if (row.field.kind == FieldKind::Range && typed.isEmpty()) {
             // The write goes on with the range the lidar reported (already in the copy).
-            cw::seam::showMessageBox(cw::seam::BoxKind::Information, text(emptyRangeTitle), text(emptyRangeText), this);
+            cw::seam::showMessageBox(cw::seam::BoxKind::Information, text(refusalTitle), text(emptyRangeText), this);
             continue;
         }
         const auto raw = parseField(row.field, typed);
         if (!raw) {
-            const auto* label = qobject_cast<QLabel*>(row.caption);
-            cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("警告"),
-                                     text("%1 \"%2\" is not a number from %3; nothing was sent.")
-                                         .arg(label ? label->text() : row.edit->objectName(), typed,
-                                              fieldLimits(row.field.kind)));
+            refuseValue(row.caption, row.edit, fieldLimits(row.field.kind));
             return std::nullopt;
         }
         encodeField(row.field, *raw, p.data());
@@ -151,6 +147,15 @@ std::optional<Packet> AdvancedWindowBase::buildCommand()
         p[echoConfigOffset()] = static_cast<uint8_t>(echoCode(m_common.echo->currentIndex()));
     frame(p);
     return p;
+}
+
+void AdvancedWindowBase::refuseValue(QWidget* caption, const QLineEdit* edit, const QString& limits)
+{
+    const auto* label = qobject_cast<QLabel*>(caption);
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, text(refusalTitle),
+                             text("%1 \"%2\" is not a number from %3; nothing was sent.")
+                                 .arg(label ? label->text() : edit->objectName(), edit->text(), limits),
+                             this);
 }
 
 void AdvancedWindowBase::onOK_Clicked()

@@ -144,9 +144,9 @@ QString twoDecimals(double value)
 
 // "LidarType: PD_TQ16 : 2023.1.12 v2.2.5": the board of the type byte, the program's date
 // (year offset from 2020 and month in one byte, day in the next) and version.
-QString programText(uint8_t typeAndMajor, uint8_t yearAndMonth, uint8_t day, uint8_t minorAndPatch)
+QString programText(const char* format, uint8_t typeAndMajor, uint8_t yearAndMonth, uint8_t day, uint8_t minorAndPatch)
 {
-    return QStringLiteral("LidarType: %1 : %2.%3.%4 v%5.%6.%7")
+    return QString::fromLatin1(format)
         .arg(tqBoardTypeName(typeAndMajor >> 4))
         .arg(2020 + (yearAndMonth >> 4))
         .arg(yearAndMonth & 0x0F)
@@ -313,26 +313,28 @@ TqV4Status decodeTqV4Status(const uint8_t* d, double ldHighVoltageScale)
     return s;
 }
 
+QStringList tqProgramTexts(const uint8_t* d, const char* namedFormat)
+{
+    if ((d[1196] >> 4) != 0)
+        return {programText(namedFormat, d[1198], d[1196], d[1197], d[1199]),
+                programText(namedFormat, d[1202], d[1200], d[1201], d[1203])};
+    return {QStringLiteral("v%1.%2.%3").arg(d[1196]).arg(d[1197] >> 4).arg(d[1197] & 0x0F),
+            QStringLiteral("%1.%2.%3-V%4.%5.%6%7")
+                .arg(cw::be16(d + 1198))
+                .arg(d[1200])
+                .arg(d[1201])
+                .arg(d[1202] >> 4)
+                .arg(d[1202] & 0x0F)
+                .arg(d[1203] >> 4)
+                .arg(d[1203] & 0x0F)};
+}
+
 QStringList tqV4HardwareList(const uint8_t* d)
 {
     QStringList list{latin1Text(d + kV4SerialOffset, 20)};
     for (size_t board = 0; board < 5; ++board)
         list << boardVersionText(d + kV4BoardVersionsOffset + 2 * board);
-    if ((d[1196] >> 4) == 0) {
-        list << QStringLiteral("v%1.%2.%3").arg(d[1196]).arg(d[1197] >> 4).arg(d[1197] & 0x0F);
-        list << QStringLiteral("%1.%2.%3-V%4.%5.%6%7")
-                    .arg(cw::be16(d + 1198))
-                    .arg(d[1200])
-                    .arg(d[1201])
-                    .arg(d[1202] >> 4)
-                    .arg(d[1202] & 0x0F)
-                    .arg(d[1203] >> 4)
-                    .arg(d[1203] & 0x0F);
-    } else {
-        list << programText(d[1198], d[1196], d[1197], d[1199]);
-        list << programText(d[1202], d[1200], d[1201], d[1203]);
-    }
-    return list;
+    return list + tqProgramTexts(d, "LidarType: %1 : %2.%3.%4 v%5.%6.%7");
 }
 
 TqV4Settings decodeTqV4Settings(const uint8_t* d)

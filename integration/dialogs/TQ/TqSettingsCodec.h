@@ -108,6 +108,9 @@ struct TqV4Status {
 // ldHighVoltageScale: the LD_HP_Value setting.
 TqV4Status decodeTqV4Status(const uint8_t* device, double ldHighVoltageScale);
 QStringList tqV4HardwareList(const uint8_t* device);
+// The two FPGA program texts of generation 4. With a board type in the high nibble of byte
+// 1196, each names its board through the format: %1 board name, %2-%4 date, %5-%7 version.
+QStringList tqProgramTexts(const uint8_t* device, const char* namedFormat);
 // Minutes as "hours::minutes", unpadded (125 -> "2::5").
 QString workingTimeText(uint32_t minutes);
 
