@@ -12,54 +12,29 @@ using namespace cw::dialogs;
 namespace {
 
 const char* const kGpsTestFolder = "D:/NVT32_GPSTimeTest-V3.0/";
-const char* const kVersionPattern = "\\b(?:(?:[0-9]|[0-1][0-5]?)\\.){2}(?:[0-9]|[0-1][0-5]?)\\b";
 
 }  // namespace
 
 AdvancedParameteSet_TQ_v3_0::AdvancedParameteSet_TQ_v3_0()
-    : ui(new Ui::AdvancedParameteSet_TQ_v3_0), versionRegExp(QString::fromLatin1(kVersionPattern))
+    : TqAdvancedWindow(tqv3::kEchoOffset), ui(new Ui::AdvancedParameteSet_TQ_v3_0)
 {
     ui->setupUi(this);
-    setupCommon(commonControls(ui, ui->comboBox, ui->lineEdit_read_CurrentSpeed));
+    fieldRows = {{{FieldKind::Range, tqv3::kRangeOffset, tqv3::kRangeOffset}, ui->lineEdit_Measure_Span,
+                  ui->lineEdit_read_Measure_Span, ui->label_Measure_Span}};
+    recordRows = {{"上一测量量程 ：", ui->lineEdit_read_Measure_Span, "上一测量量程 ：", ui->lineEdit_Measure_Span}};
+    setupTq(ui);
     connect(ui->checkBox_checkGPS, SIGNAL(stateChanged(int)), this, SLOT(GPS_Checkbox_clicked(int)));
     connect(ui->pushButton_startCheck, SIGNAL(clicked()), this, SLOT(onStartCheck_Clicked()));
     auto* number = new QRegExpValidator(QRegExp(QStringLiteral("^(-?\\d+)(\\.\\d+)?$")), this);
     for (QLineEdit* edit : {ui->lineEdit_angle_set, ui->lineEdit_angle_set_two, ui->lineEdit_angle_set_three,
                             ui->lineEdit_angle_set_four})
         edit->setValidator(number);
-    for (QLineEdit* edit : versionEdits())
-        edit->setValidator(new QRegExpValidator(versionRegExp, this));
-    ui->lineEdit_LidarSerial->setMaxLength(20);
-    ui->label_write_MAC->hide();
-    ui->lineEdit_write_MAC->hide();
-
-    refusalTitle = "warning";
-    emptyRangeText = "Please enter the range !";
-    recordTimeLabel = "时间：";
-    fieldRows = {{{FieldKind::Range, tqv3::kRangeOffset, tqv3::kRangeOffset}, ui->lineEdit_Measure_Span,
-                  ui->lineEdit_read_Measure_Span, ui->label_Measure_Span}};
-    recordRows = {{"上一MAC：", ui->lineEdit_read_MAC, "上一MAC：", ui->lineEdit_write_MAC, "     "},
-                  {"上一测量量程 ：", ui->lineEdit_read_Measure_Span, "上一测量量程 ：", ui->lineEdit_Measure_Span}};
-    const std::vector<RecordRow> identity = identityRecordRows(ui);
-    recordRows.insert(recordRows.end(), identity.begin(), identity.end());
 }
 
 AdvancedParameteSet_TQ_v3_0::~AdvancedParameteSet_TQ_v3_0()
 {
     gpsLog.close();
     delete ui;
-}
-
-QList<QLineEdit*> AdvancedParameteSet_TQ_v3_0::versionEdits() const
-{
-    return {ui->lineEdit_MasterControl_2, ui->lineEdit_MasterControl_3, ui->lineEdit_EmissionBoard,
-            ui->lineEdit_ReceiveBoard, ui->lineEdit_StructureBoard};
-}
-
-QList<QLineEdit*> AdvancedParameteSet_TQ_v3_0::versionReadBacks() const
-{
-    return {ui->lineEdit_read_MasterControl_2, ui->lineEdit_read_MasterControl_3, ui->lineEdit_read_EmissionBoard,
-            ui->lineEdit_read_ReceiveBoard, ui->lineEdit_read_StructureBoard};
 }
 
 void AdvancedParameteSet_TQ_v3_0::applyFormTexts()
@@ -69,7 +44,7 @@ void AdvancedParameteSet_TQ_v3_0::applyFormTexts()
 
 void AdvancedParameteSet_TQ_v3_0::retranslate()
 {
-    AdvancedWindowBase::retranslate();
+    TqAdvancedWindow::retranslate();
     // The form names the button after an idle test; a running test keeps its Stop.
     if (gpsTestRunning)
         ui->pushButton_startCheck->setText(text("Stop"));
@@ -81,7 +56,7 @@ void AdvancedParameteSet_TQ_v3_0::onLidarDifoData(const unsigned char* data)
 {
     if (!data)
         return;
-    AdvancedWindowBase::onLidarDifoData(data);
+    TqAdvancedWindow::onLidarDifoData(data);
     if (gpsTestRunning)
         GPSTimeTest(difopPacket.data());
 }
@@ -93,11 +68,7 @@ void AdvancedParameteSet_TQ_v3_0::showOwnReadBack()
     ui->lineEdit_board2HV->setText(tqv3::board2HighVoltageText(d));
     ui->lineEdit_board2HV_adjust->setText(QString::number(cw::be16(d + 101)));
     ui->lineEdit_borad2Sill_adjust->setText(QString::number(d[103]));
-    ui->lineEdit_read_LidarSerial->setText(latin1Text(d + tqv3::kSerialOffset, 20));
-    const QStringList versions = tqv3::boardVersionTexts(d);
-    const QList<QLineEdit*> readBacks = versionReadBacks();
-    for (int i = 0; i < readBacks.size(); ++i)
-        readBacks[i]->setText(versions[i]);
+    showIdentity(d + tqv3::kSerialOffset, tqv3::boardVersionTexts(d));
     const QStringList hardware = tqV3HardwareList(d);
     ui->lineEdit_read_FPGAProgramVersion_2->setText(hardware[6]);
     ui->lineEdit_read_FPGAProgramVersion_3->setText(hardware[7]);
@@ -105,9 +76,7 @@ void AdvancedParameteSet_TQ_v3_0::showOwnReadBack()
 
 void AdvancedParameteSet_TQ_v3_0::refillOwn()
 {
-    const uint8_t* d = difopPacket.data();
-    common().writeMac->clear();  // no MAC is written from this form: the record shows none
-    const tqv3::Refill r = tqv3::decodeRefill(d);
+    const tqv3::Refill r = tqv3::decodeRefill(difopPacket.data());
     ui->lineEdit_trailer_limit->setText(r.trailingThreshold);
     ui->lineEdit_trailer_distance->setText(r.trailingDistance);
     ui->checkBox_isChecked->setChecked(r.perSpeed);
@@ -116,11 +85,7 @@ void AdvancedParameteSet_TQ_v3_0::refillOwn()
     for (int i = 0; i < angles.size(); ++i)
         angles[i]->setText(r.angles[static_cast<size_t>(i)]);
     ui->lineEdit_MaPanAngle->setText(r.pan);
-    ui->lineEdit_LidarSerial->setText(ui->lineEdit_read_LidarSerial->text());
-    // The versions as the form takes them: without the "v" of the read-back.
-    const QList<QLineEdit*> edits = versionEdits();
-    for (int i = 0; i < edits.size(); ++i)
-        edits[i]->setText(versionReadBacks()[i]->text().mid(1));
+    refillIdentity();
 }
 
 // ---- write ----------------------------------------------------------------------------
@@ -161,26 +126,11 @@ bool AdvancedParameteSet_TQ_v3_0::checkOwn()
             return false;
         }
     }
-    const auto serial = tqSerialBytes(ui->lineEdit_LidarSerial->text());
-    if (!serial) {
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warning"),
-                                 text("Please enter a 20 digit serial number without adding other symbols!!!"), this);
+    const auto identity = readIdentity();
+    if (!identity)
         return false;
-    }
-    w.serial = *serial;
-    const QList<QLineEdit*> edits = versionEdits();
-    for (int i = 0; i < edits.size(); ++i) {
-        const auto version = tqVersionBytes(edits[i]->text());
-        if (!version) {
-            cw::seam::showMessageBox(
-                cw::seam::BoxKind::Information, text("warning"),
-                text("Please enter the correct version number, for example: 1.0.1!!! Each person cannot exceed 15 at most!!"),
-                this);
-            return false;
-        }
-        w.versions[static_cast<size_t>(i)] = *version;
-    }
     m_write = w;
+    m_identity = *identity;
     return true;
 }
 
@@ -188,6 +138,7 @@ void AdvancedParameteSet_TQ_v3_0::writeOwn(Packet& packet)
 {
     // Angles 1 and 2 go where the lidar keeps them at its present speed.
     tqv3::encodeWrite(m_write, static_cast<int>(cw::be16(difopPacket.data() + kRpmOffset)), packet);
+    putIdentity(m_identity, packet, tqv3::kSerialOffset, tqv3::kVersionsOffset);
 }
 
 // ---- GPS time-jump test ---------------------------------------------------------------

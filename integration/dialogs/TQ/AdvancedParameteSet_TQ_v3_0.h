@@ -4,16 +4,13 @@
 // encoder zero angle, serial number and board versions, with the read-back of each; and on
 // its second page the GPS time-jump test.
 #include "GpsTimeJumpLog.h"
-#include "TqAdvancedCodec.h"
-#include "dialogs/AdvancedWindowBase.h"
-
-#include <QRegExp>
+#include "TqAdvancedWindow.h"
 
 namespace Ui {
 class AdvancedParameteSet_TQ_v3_0;
 }
 
-class AdvancedParameteSet_TQ_v3_0 : public AdvancedWindowBase {
+class AdvancedParameteSet_TQ_v3_0 : public TqAdvancedWindow {
     Q_OBJECT
 public:
     AdvancedParameteSet_TQ_v3_0();
@@ -40,22 +37,16 @@ private slots:
 
 protected:
     void applyFormTexts() override;
-    size_t echoDeviceOffset() const override { return cw::dialogs::tqv3::kEchoOffset; }
-    size_t echoConfigOffset() const override { return cw::dialogs::tqv3::kEchoOffset; }
-    size_t markerOffset() const override { return cw::dialogs::kTqMarkerOffset; }
-    int echoItem(int code) const override { return cw::dialogs::tqEchoItem(code); }
-    int echoCode(int item) const override { return cw::dialogs::tqEchoCode(item); }
     void showOwnReadBack() override;
     void refillOwn() override;
     bool checkOwn() override;
     void writeOwn(cw::dialogs::Packet& packet) override;
 
 private:
-    QList<QLineEdit*> versionEdits() const;
-    QList<QLineEdit*> versionReadBacks() const;
     void stopGpsTest();
 
     Ui::AdvancedParameteSet_TQ_v3_0* ui;
-    QRegExp versionRegExp;
-    cw::dialogs::tqv3::Write m_write;  // what checkOwn parsed for writeOwn
+    // What checkOwn parsed for writeOwn.
+    cw::dialogs::tqv3::Write m_write;
+    IdentityBytes m_identity;
 };

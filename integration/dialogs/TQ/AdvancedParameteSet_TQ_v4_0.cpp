@@ -6,41 +6,19 @@
 #include <IntegrationSeams.h>
 #include <IntegrationSettings.h>
 
-#include <QRegExpValidator>
 
 using namespace cw::dialogs;
 
 namespace {
 
-const char* const kVersionPattern = "\\b(?:(?:[0-9]|[0-1][0-5]?)\\.){2}(?:[0-9]|[0-1][0-5]?)\\b";
-constexpr size_t kDistanceCompensationOffset = 175;
-constexpr size_t kSerialOffset = 1166;
-constexpr size_t kVersionsOffset = 1186;
-constexpr size_t kBoard2HighVoltageOffset = 127;
 constexpr uint8_t kStandbyByte = 0xAA;
 
 }  // namespace
 
 AdvancedParameteSet_TQ_v4_0::AdvancedParameteSet_TQ_v4_0()
-    : ui(new Ui::AdvancedParameteSet_TQ_v4_0), versionPattern(QString::fromLatin1(kVersionPattern))
+    : TqAdvancedWindow(tqv4::kEchoOffset), ui(new Ui::AdvancedParameteSet_TQ_v4_0)
 {
     ui->setupUi(this);
-    setupCommon(commonControls(ui, ui->comboBox, ui->lineEdit_read_CurrentSpeed));
-    connect(ui->pushButton_Test, SIGNAL(clicked()), this, SLOT(onTest_Clicked()));
-    connect(ui->pushButton_ClearWorkinghours, SIGNAL(clicked()), this, SLOT(onClearWorkinghours_Clicked()));
-    // The common items are the first three of this lidar's eight.
-    ui->comboBox_rotateSpeed->addItems(tqv4::speedItems().mid(ui->comboBox_rotateSpeed->count()));
-    ui->lineEdit_LidarSerial->setMaxLength(20);
-    for (QLineEdit* edit : versionEdits())
-        edit->setValidator(new QRegExpValidator(versionPattern, this));
-    ui->label_write_MAC->hide();
-    ui->lineEdit_write_MAC->hide();
-    ui->groupBox_IntensityValueSet->setVisible(g_bAdvancedWidgetShow1);
-    ui->pushButton_ClearWorkinghours->setVisible(g_bAdvancedWidgetShow2);
-
-    refusalTitle = "warning";
-    emptyRangeText = "Please enter the range !";
-    recordTimeLabel = "时间：";
     const auto byte = [](size_t offset) { return AdvancedField{FieldKind::Byte, offset, offset}; };
     const auto word = [](size_t offset) { return AdvancedField{FieldKind::Word, offset, offset}; };
     fieldRows = {
@@ -58,29 +36,21 @@ AdvancedParameteSet_TQ_v4_0::AdvancedParameteSet_TQ_v4_0()
         {word(tqv4::kTrailingDistanceOffset), ui->lineEdit_remove_dis, nullptr, ui->label_5},
         {word(tqv4::kTrailingThresholdOffset), ui->lineEdit_remove_num, nullptr, ui->label_6},
     };
-    recordRows = {{"上一MAC：", ui->lineEdit_read_MAC, "上一MAC：", ui->lineEdit_write_MAC, "     "},
-                  {"上一码盘角度：", ui->lineEdit_read_Morton, "上一码盘角度：", ui->lineEdit_Morton},
+    recordRows = {{"上一码盘角度：", ui->lineEdit_read_Morton, "上一码盘角度：", ui->lineEdit_Morton},
                   {"上一高压设置值： ", ui->lineEdit_read_SetHP, "上一高压设置值： ", ui->lineEdit_SetHP},
                   {"上一测量量程 ：", ui->lineEdit_read_Measure_Span, "上一测量量程 ：", ui->lineEdit_Measure_Span}};
-    const std::vector<RecordRow> identity = identityRecordRows(ui);
-    recordRows.insert(recordRows.end(), identity.begin(), identity.end());
+    setupTq(ui);
+    connect(ui->pushButton_Test, SIGNAL(clicked()), this, SLOT(onTest_Clicked()));
+    connect(ui->pushButton_ClearWorkinghours, SIGNAL(clicked()), this, SLOT(onClearWorkinghours_Clicked()));
+    // The common items are the first three of this lidar's eight.
+    ui->comboBox_rotateSpeed->addItems(tqv4::speedItems().mid(ui->comboBox_rotateSpeed->count()));
+    ui->groupBox_IntensityValueSet->setVisible(g_bAdvancedWidgetShow1);
+    ui->pushButton_ClearWorkinghours->setVisible(g_bAdvancedWidgetShow2);
 }
 
 AdvancedParameteSet_TQ_v4_0::~AdvancedParameteSet_TQ_v4_0()
 {
     delete ui;
-}
-
-QList<QLineEdit*> AdvancedParameteSet_TQ_v4_0::versionEdits() const
-{
-    return {ui->lineEdit_MasterControl_2, ui->lineEdit_MasterControl_3, ui->lineEdit_EmissionBoard,
-            ui->lineEdit_ReceiveBoard, ui->lineEdit_StructureBoard};
-}
-
-QList<QLineEdit*> AdvancedParameteSet_TQ_v4_0::versionReadBacks() const
-{
-    return {ui->lineEdit_read_MasterControl_2, ui->lineEdit_read_MasterControl_3, ui->lineEdit_read_EmissionBoard,
-            ui->lineEdit_read_ReceiveBoard, ui->lineEdit_read_StructureBoard};
 }
 
 void AdvancedParameteSet_TQ_v4_0::applyFormTexts()
@@ -90,7 +60,7 @@ void AdvancedParameteSet_TQ_v4_0::applyFormTexts()
 
 void AdvancedParameteSet_TQ_v4_0::setOffLineMode(bool offLine)
 {
-    AdvancedWindowBase::setOffLineMode(offLine);
+    TqAdvancedWindow::setOffLineMode(offLine);
     ui->pushButton_Test->setVisible(!offLine);
     ui->pushButton_ClearWorkinghours->setVisible(!offLine && g_bAdvancedWidgetShow2);
 }
@@ -122,7 +92,7 @@ void AdvancedParameteSet_TQ_v4_0::showOwnReadBack()
         ui->lineEdit_LD_HP->setText(s.ldHighVoltage);
     }
     ui->lineEdit_Valve_Regulated->setText(s.regulated);
-    ui->lineEdit_read_SetHP_2->setText(QString::number(d[kBoard2HighVoltageOffset]));
+    ui->lineEdit_read_SetHP_2->setText(QString::number(d[tqv4::kBoard2HighVoltageOffset]));
     ui->lineEdit_read_RangeAdd->setText(tqv4::distanceCompensationText(d));
 
     const QStringList programs = tqv4::fpgaProgramTexts(d);
@@ -135,22 +105,14 @@ void AdvancedParameteSet_TQ_v4_0::showOwnReadBack()
         for (QWidget* w : QList<QWidget*>{ui->label_5, ui->label_6, ui->lineEdit_remove_dis, ui->lineEdit_remove_num})
             w->setVisible(z301);
     }
-    ui->lineEdit_read_LidarSerial->setText(latin1Text(d + kSerialOffset, 20));
-    const QStringList versions = tqv4::boardVersionTexts(d);
-    const QList<QLineEdit*> readBacks = versionReadBacks();
-    for (int i = 0; i < readBacks.size(); ++i)
-        readBacks[i]->setText(versions[i]);
+    showIdentity(d + tqv4::kSerialOffset, tqv4::boardVersionTexts(d));
 }
 
 void AdvancedParameteSet_TQ_v4_0::refillOwn()
 {
     const uint8_t* d = difopPacket.data();
-    common().writeMac->clear();  // no MAC is written from this form: the record shows none
     ui->lineEdit_RangeAdd->setText(tqv4::distanceCompensationText(d));
-    ui->lineEdit_LidarSerial->setText(ui->lineEdit_read_LidarSerial->text());
-    const QList<QLineEdit*> edits = versionEdits();
-    for (int i = 0; i < edits.size(); ++i)
-        edits[i]->setText(versionReadBacks()[i]->text());
+    refillIdentity();
     const TqV4Status s = decodeTqV4Status(d, g_fConfigLdHpValue);
     const QList<QLineEdit*> hours{ui->lineEdit_WorkingHours,   ui->lineEdit_WorkingHours_1, ui->lineEdit_WorkingHours_2,
                                   ui->lineEdit_WorkingHours_3, ui->lineEdit_WorkingHours_4, ui->lineEdit_WorkingHours_5};
@@ -171,7 +133,7 @@ std::optional<Packet> AdvancedParameteSet_TQ_v4_0::buildCommand()
     // The reset reads no field of the form.
     if (clearWorkingHoursMode)
         return tqv4::clearWorkingHoursPacket(difopPacket.data());
-    return AdvancedWindowBase::buildCommand();
+    return TqAdvancedWindow::buildCommand();
 }
 
 bool AdvancedParameteSet_TQ_v4_0::checkOwn()
@@ -181,35 +143,18 @@ bool AdvancedParameteSet_TQ_v4_0::checkOwn()
         refuseValue(ui->label_RangeAdd, ui->lineEdit_RangeAdd, QStringLiteral("-13107.2 to 13106.8"));
         return false;
     }
-    const auto serial = tqSerialBytes(ui->lineEdit_LidarSerial->text());
-    if (!serial) {
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warning"),
-                                 text("Please enter a 20 digit serial number without adding other symbols!!!"), this);
+    const auto identity = readIdentity();
+    if (!identity)
         return false;
-    }
-    const QList<QLineEdit*> edits = versionEdits();
-    for (int i = 0; i < edits.size(); ++i) {
-        const auto version = tqVersionBytes(edits[i]->text());
-        if (!version) {
-            cw::seam::showMessageBox(
-                cw::seam::BoxKind::Information, text("warning"),
-                text("Please enter the correct version number, for example: 1.0.1!!! Each person cannot exceed 15 at most!!"),
-                this);
-            return false;
-        }
-        m_versions[static_cast<size_t>(i)] = *version;
-    }
     m_distanceSteps = *steps;
-    m_serial = *serial;
+    m_identity = *identity;
     return true;
 }
 
 void AdvancedParameteSet_TQ_v4_0::writeOwn(Packet& p)
 {
-    cw::putBe16(p.data() + kDistanceCompensationOffset, static_cast<uint16_t>(m_distanceSteps));
-    std::copy(m_serial.begin(), m_serial.end(), p.begin() + kSerialOffset);
-    for (size_t board = 0; board < 5; ++board)
-        std::copy(m_versions[board].begin(), m_versions[board].end(), p.begin() + kVersionsOffset + 2 * board);
+    cw::putBe16(p.data() + tqv4::kDistanceCompensationOffset, static_cast<uint16_t>(m_distanceSteps));
+    putIdentity(m_identity, p, tqv4::kSerialOffset, tqv4::kVersionsOffset);
 }
 
 cw::config::SendPlan AdvancedParameteSet_TQ_v4_0::sendPlan(const Packet& command) const
@@ -260,7 +205,7 @@ void AdvancedParameteSet_TQ_v4_0::onCancel_Clicked()
     if (avalancheTestRunning)
         endAvalancheTest(text("Stop test!"));
     else
-        AdvancedWindowBase::onCancel_Clicked();
+        TqAdvancedWindow::onCancel_Clicked();
 }
 
 void AdvancedParameteSet_TQ_v4_0::onClearWorkinghours_Clicked()

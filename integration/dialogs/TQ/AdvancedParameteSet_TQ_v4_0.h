@@ -4,16 +4,13 @@
 // board versions with their read-back; working hours; the avalanche-voltage test, which
 // raises the high-voltage set value one step per answer of the lidar until its threshold
 // adjustment reaches 25, and the working-hours reset.
-#include "TqAdvancedCodec.h"
-#include "dialogs/AdvancedWindowBase.h"
-
-#include <QRegExp>
+#include "TqAdvancedWindow.h"
 
 namespace Ui {
 class AdvancedParameteSet_TQ_v4_0;
 }
 
-class AdvancedParameteSet_TQ_v4_0 : public AdvancedWindowBase {
+class AdvancedParameteSet_TQ_v4_0 : public TqAdvancedWindow {
     Q_OBJECT
 public:
     AdvancedParameteSet_TQ_v4_0();
@@ -32,11 +29,6 @@ public slots:
 
 protected:
     void applyFormTexts() override;
-    size_t echoDeviceOffset() const override { return cw::dialogs::tqv4::kEchoOffset; }
-    size_t echoConfigOffset() const override { return cw::dialogs::tqv4::kEchoOffset; }
-    size_t markerOffset() const override { return cw::dialogs::kTqMarkerOffset; }
-    int echoItem(int code) const override { return cw::dialogs::tqEchoItem(code); }
-    int echoCode(int item) const override { return cw::dialogs::tqEchoCode(item); }
     int commandRpm() const override;
     void refillSpeed(int rpm) override;
     void showOwnReadBack() override;
@@ -51,15 +43,11 @@ protected:
     bool reportsOutcome() const override { return !avalancheTestRunning; }
 
 private:
-    QList<QLineEdit*> versionEdits() const;
-    QList<QLineEdit*> versionReadBacks() const;
     void avalancheStep();
     void endAvalancheTest(const QString& message);
 
     Ui::AdvancedParameteSet_TQ_v4_0* ui;
-    QRegExp versionPattern;
     // What checkOwn parsed for writeOwn.
     int16_t m_distanceSteps = 0;
-    std::array<uint8_t, 20> m_serial{};
-    std::array<std::array<uint8_t, 2>, 5> m_versions{};
+    IdentityBytes m_identity;
 };

@@ -185,9 +185,6 @@ void encodeWrite(const Write& w, int rpm, Packet& p)
     for (size_t i = 0; i < 4; ++i)
         if (w.angles[i])
             cw::putBe16(p.data() + offsets[i], *w.angles[i]);
-    std::copy(w.serial.begin(), w.serial.end(), p.begin() + kSerialOffset);
-    for (size_t board = 0; board < 5; ++board)
-        std::copy(w.versions[board].begin(), w.versions[board].end(), p.begin() + kVersionsOffset + 2 * board);
 }
 }  // namespace tqv3
 
@@ -196,9 +193,7 @@ void encodeWrite(const Write& w, int rpm, Packet& p)
 namespace tqv4 {
 namespace {
 
-constexpr size_t kDistanceCompensationOffset = 175;
 constexpr size_t kWorkingHoursResetOffset = 181;
-constexpr size_t kVersionsOffset = 1186;
 constexpr double kDistanceStep = 0.4;
 constexpr int kSpeedItemRpm[] = {300, 600, 1200, 1500, 1800, 2400, 3000, 3600};
 constexpr uint8_t kClearHeader[8] = {0xAA, 0x00, 0xFF, 0x11, 0x22, 0x22, 0xBB, 0xBB};

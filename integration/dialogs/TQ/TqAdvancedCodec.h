@@ -81,8 +81,6 @@ struct Write {
     bool perSpeed = false;
     std::array<std::optional<uint16_t>, 4> angles;     // stored words; nothing: as reported
     uint16_t pan = 0;
-    std::array<uint8_t, 20> serial{};
-    std::array<std::array<uint8_t, 2>, 5> versions{};
 };
 // Writes the fields into the packet; rpm is the lidar's present speed (bytes 8-9 of the
 // device packet), which picks the bytes of angles 1 and 2.
@@ -100,6 +98,10 @@ constexpr size_t kReflectivityOffset = 177;   // four bytes
 constexpr size_t kTrailingDistanceOffset = 182;
 constexpr size_t kTrailingThresholdOffset = 184;
 constexpr size_t kRegulatedOffset = 100;
+constexpr size_t kBoard2HighVoltageOffset = 127;
+constexpr size_t kDistanceCompensationOffset = 175;
+constexpr size_t kSerialOffset = 1166;
+constexpr size_t kVersionsOffset = 1186;
 constexpr int kAvalancheThreshold = 25;        // byte 100 at which the APD avalanches
 
 // Speed items " 5 HZ" ... " 60 HZ": the rpm an item writes, and the item a reported rpm

@@ -116,7 +116,6 @@ TEST(TqV3AdvancedCodecTest, WriteKeepsEmptyAnglesAndZeroesTrailingWithoutBothVal
     w.perSpeed = true;
     w.angles = {uint16_t{0x8095}, std::nullopt, uint16_t{0x0001}, std::nullopt};
     w.pan = 0xFF69;
-    w.versions[0] = {0x01, 0x23};
     Packet p = device;
     tqv3::encodeWrite(w, 1000, p);
     EXPECT_EQ(wordAt(p, 200), 0x8095);        // angle 1 at 1000 rpm, per speed
@@ -126,7 +125,6 @@ TEST(TqV3AdvancedCodecTest, WriteKeepsEmptyAnglesAndZeroesTrailingWithoutBothVal
     EXPECT_EQ(wordAt(p, 192), wordAt(device, 192));
     EXPECT_EQ(wordAt(p, 194), 0xFF69);
     EXPECT_TRUE(std::all_of(p.begin() + 180, p.begin() + 184, [](uint8_t b) { return b == 0; }));
-    EXPECT_EQ(p[1184], 0x01); EXPECT_EQ(p[1185], 0x23);
     EXPECT_EQ(p[204], device[204]); EXPECT_EQ(p[205], device[205]);
 
     w.trailing = std::array<uint16_t, 2>{0x0102, 0x0304};
