@@ -86,7 +86,7 @@ void AdvancedWindowBase::onLidarDifoData(const unsigned char* data)
             refreshRequest = 0;
             if (reportsOutcome())
                 cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"),
-                                         text("Refresh completed"));
+                                         text("Refresh completed"), this);
         }
     };
     finishDevicePacket(refill, newPacketDelaySeconds(), [this] { afterNewPacket(); });
@@ -128,6 +128,10 @@ std::optional<Packet> AdvancedWindowBase::buildCommand()
         if (!row.active)
             continue;
         const QString typed = row.edit->text();
+        // A value nobody touched keeps the lidar's bytes (already in the copy), also where
+        // the field's code is finer than what the form shows.
+        if (row.readBack && typed == row.readBack->text() && !typed.isEmpty())
+            continue;
         if (row.field.kind == FieldKind::Range && typed.isEmpty()) {
             // The write goes on with the range the lidar reported (already in the copy).
             cw::seam::showMessageBox(cw::seam::BoxKind::Information, text(refusalTitle), text(emptyRangeText), this);

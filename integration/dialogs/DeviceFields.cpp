@@ -72,6 +72,11 @@ QString apdHighVoltageText(uint32_t raw)
     return shortNumber(281.0 - raw * 0.0692142);
 }
 
+QString fpgaTemperatureText(uint32_t raw)
+{
+    return shortNumber(raw * 503.975 / 4096.0 - 273.15);
+}
+
 QString shortNumber(double value)
 {
     return QString::number(static_cast<float>(value), 'g', 6);
@@ -102,6 +107,36 @@ std::optional<std::array<uint8_t, 4>> addressBytes(const QString& text)
         bytes[static_cast<size_t>(i)] = static_cast<uint8_t>(*value);
     }
     return bytes;
+}
+
+std::optional<std::array<uint8_t, 4>> optionalAddress(const QString& text)
+{
+    if (text.isEmpty())
+        return std::array<uint8_t, 4>{};
+    return addressBytes(text);
+}
+
+std::optional<std::array<uint8_t, 6>> macBytes(const QString& text)
+{
+    if (text.size() != 17)
+        return std::nullopt;
+    std::array<uint8_t, 6> mac{};
+    for (int i = 0; i < 6; ++i) {
+        bool ok = false;
+        const uint value = text.mid(i * 3, 2).toUInt(&ok, 16);
+        if (!ok)
+            return std::nullopt;
+        mac[static_cast<size_t>(i)] = static_cast<uint8_t>(value);
+    }
+    return mac;
+}
+
+std::optional<uint16_t> phaseAngleHundredths(const QString& text)
+{
+    if (text.isEmpty())
+        return uint16_t{0};
+    const auto raw = scaledNumber(text, 100.0, 0, 65535, Rounding::Nearest);
+    return raw ? std::optional<uint16_t>(static_cast<uint16_t>(*raw)) : std::nullopt;
 }
 
 std::optional<uint16_t> portNumber(const QString& text)

@@ -1,7 +1,6 @@
 #include "SettingsWindowBase.h"
 
 #include "FormSnapshot.h"
-#include "WdSettingsCodec.h"
 
 #include <IntegrationSeams.h>
 #include <IntegrationSettings.h>
@@ -101,6 +100,36 @@ void SettingsWindowBase::showNetworkSettings(const NetworkSettings& n)
     m_common.ntp->setText(dottedAddress(n.ntpIp.data()));
 }
 
+void SettingsWindowBase::showLinkSettings(const LinkSettings& s, QComboBox* phaseLockedStatus)
+{
+    showNetworkSettings(s.network);
+    m_common.gateway->setText(dottedAddress(s.gateway.data()));
+    m_common.subnetMask->setText(dottedAddress(s.subnetMask.data()));
+    phaseLockedStatus->setCurrentIndex(s.phaseLockedStatus);
+    m_common.phaseAngle->setText(shortNumber(s.phaseAngleRaw / 100.0));
+}
+
+std::optional<LinkSettings> SettingsWindowBase::readLinkSettings(const NetworkSettings& network,
+                                                                 const QComboBox* phaseLockedStatus)
+{
+    LinkSettings s;
+    s.network = network;
+    s.mac = macBytes(m_common.macAddress->text());
+    const auto gatewayAndMask = readGatewayAndMask();
+    if (!gatewayAndMask)
+        return std::nullopt;
+    s.gateway = gatewayAndMask->gateway;
+    s.subnetMask = gatewayAndMask->subnetMask;
+    s.phaseLockedStatus = phaseLockedStatus->currentIndex();
+    const auto phase = phaseAngleHundredths(m_common.phaseAngle->text());
+    if (!phase) {
+        refuse(text("The phase lock angle must be a number from 0 to 655.35!"));
+        return std::nullopt;
+    }
+    s.phaseAngleRaw = *phase;
+    return s;
+}
+
 // ---- device packets and refresh ---------------------------------------------------------
 
 void SettingsWindowBase::onLidarDifoData(const unsigned char* data)
@@ -127,7 +156,8 @@ void SettingsWindowBase::onRefreshCilcked()
     refreshFields();
     if (refreshRequest == 1) {
         refreshRequest = 0;
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Refresh completed"));
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Refresh completed"),
+                                 this);
     }
     refreshRequest = 0;
     packetReceived = false;
@@ -173,12 +203,12 @@ bool SettingsWindowBase::readAddress(QLineEdit* edit, const char* incomplete,
 
 std::optional<SettingsWindowBase::GatewayAndMask> SettingsWindowBase::readGatewayAndMask()
 {
-    const auto gateway = wdOptionalAddress(m_common.gateway->text());
+    const auto gateway = optionalAddress(m_common.gateway->text());
     if (!gateway) {
         refuse(text("Please enter the full Gateway IP address!!"));
         return std::nullopt;
     }
-    const auto mask = wdOptionalAddress(m_common.subnetMask->text());
+    const auto mask = optionalAddress(m_common.subnetMask->text());
     if (!mask) {
         refuse(text("Please enter the full Subnet mask IP address!!"));
         return std::nullopt;
@@ -216,15 +246,10 @@ std::optional<NetworkSettings> SettingsWindowBase::readNetworkSettings()
     return n;
 }
 
-bool SettingsWindowBase::passesPreChecks()
+bool SettingsWindowBase::addressesDiffer()
 {
-    if (!refreshDone) {
-        refuse(text("Please click on the the 'Refresh State!!!"));
-        return false;
-    }
     if (m_common.destIP->text() == m_common.defaultIP->text()) {
         refuse(text("The Computer IP cannot be set to the same as the Lidar IP.Please reset it!"));
-        refreshDone = false;
         return false;
     }
     const QString dataPort = m_common.defaultPort->text();
@@ -234,6 +259,18 @@ bool SettingsWindowBase::passesPreChecks()
         || (writeRules.portsAsNumbers && dataNumber && dataNumber == portNumber(devicePort));
     if (samePort) {
         refuse(text("The EquipmentPort cannot be set to the same as the DataPort .Please reset it!"));
+        return false;
+    }
+    return true;
+}
+
+bool SettingsWindowBase::passesPreChecks()
+{
+    if (!refreshDone) {
+        refuse(text("Please click on the the 'Refresh State!!!"));
+        return false;
+    }
+    if (!addressesDiffer()) {
         refreshDone = false;
         return false;
     }
@@ -248,25 +285,30 @@ cw::config::SendPlan SettingsWindowBase::sendPlan(const Packet&) const
 void SettingsWindowBase::reportWrite(WriteResult result, const QString& destination)
 {
     if (result == WriteResult::Sent)
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Setup completed"));
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Setup completed"), this);
     else if (result == WriteResult::SendFailed)
         refuse(text("The settings could not be sent to the lidar at %1!").arg(destination));
 }
 
 void SettingsWindowBase::onOK_Clicked()
 {
-    if (!passesPreChecks())
+    if (!refreshDone) {
+        refuse(text("Please click on the the 'Refresh State!!!"));
         return;
-    const auto network = readNetworkSettings();
-    if (!network)
-        return;
-    const auto command = buildCommand(*network);
-    if (!command)
-        return;
-
+    }
     ConfigurationWrite write;
+    write.addressesOk = [this] { return addressesDiffer(); };
+    // Read after the "Before" log: a write refused for a typed entry has logged the device
+    // packet it was refused against. The sends follow from the packet the fields give.
+    std::optional<Packet> command;
+    write.fieldsOk = [this, &command, &write] {
+        if (const auto network = readNetworkSettings())
+            command = buildCommand(*network);
+        if (command)
+            write.sendPlan = sendPlan(*command);
+        return command.has_value();
+    };
     write.writeFields = [&command](unsigned char* packet) { std::copy(command->begin(), command->end(), packet); };
-    write.sendPlan = sendPlan(*command);
     reportWrite(writeConfiguration(write), QString::fromStdString(cw::config::commandDestination(difopPacket.data())));
 }
 
@@ -290,17 +332,18 @@ void SettingsWindowBase::openCodePrompt(int)
     codeDialog.show();
 }
 
-void SettingsWindowBase::refuseCode()
-{
-    cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"), text("Password error!!"));
-    // The prompt closes itself once this handler returns; it opens again after that.
-    QMetaObject::invokeMethod(&codeDialog, "show", Qt::QueuedConnection);
-}
 
 void SettingsWindowBase::onReSetShowCilcked()
 {
     if (fifthUnlockClick())
         openCodePrompt(kResetGroup);
+}
+
+void SettingsWindowBase::refuseCode()
+{
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"), text("Password error!!"));
+    // The prompt closes itself once this handler returns; it opens again after that.
+    QMetaObject::invokeMethod(&codeDialog, "show", Qt::QueuedConnection);
 }
 
 void SettingsWindowBase::onSendCode(QString code)
@@ -326,7 +369,8 @@ void SettingsWindowBase::onReSetCilcked()
     const bool sent = SendPacketToLidar(packet.data(), address.constData(), static_cast<int>(kPacketSize), kResetPort);
     cw::sleepFor(std::chrono::milliseconds(kSettingsPauseMs));
     if (sent)
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Reset completed !"));
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Reset completed !"),
+                                 this);
     else
         refuse(text("The reset packet could not be sent to %1!").arg(m_common.resetIP->text()));
     m_common.resetGroup->hide();

@@ -1,6 +1,5 @@
 #include "TqSettingsWindow.h"
 
-#include "dialogs/WdSettingsCodec.h"
 
 #include <ByteOrder.h>
 #include <IntegrationSettings.h>
@@ -73,14 +72,14 @@ std::optional<TqCommonSettings> TqSettingsWindow::readCommonSettings(const Netwo
     TqCommonSettings s;
     s.network = network;
     s.itemHz = firstNumber(c.rotateSpeed->currentText());
-    s.mac = wdMacBytes(c.macAddress->text());
+    s.mac = macBytes(c.macAddress->text());
     const auto gatewayAndMask = readGatewayAndMask();
     if (!gatewayAndMask)
         return std::nullopt;
     s.gateway = gatewayAndMask->gateway;
     s.subnetMask = gatewayAndMask->subnetMask;
     s.motorIndex = motor->currentIndex();
-    const auto pps = wdPhaseAngleRaw(c.phaseAngle->text());
+    const auto pps = phaseAngleHundredths(c.phaseAngle->text());
     if (!pps) {
         refuse(text("The PPS angle must be a number from 0 to 655.35!"));
         return std::nullopt;

@@ -1,5 +1,7 @@
 // Fields of the TQ advanced windows, the working-hours reset packet and the GPS jump rule,
 // without widgets.
+#include "PatternDevicePacket.h"
+
 #include <AdvancedCodec.h>
 #include <TqAdvancedCodec.h>
 
@@ -11,10 +13,7 @@ namespace {
 
 Packet patternPacket()
 {
-    Packet p{};
-    for (size_t i = 0; i < kPacketSize; ++i)
-        p[i] = static_cast<uint8_t>(i * 7 + 3);
-    return p;
+    return patternDevicePacket();
 }
 
 uint16_t wordAt(const Packet& p, size_t offset)

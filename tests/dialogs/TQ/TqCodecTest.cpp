@@ -1,7 +1,8 @@
 // Device-packet decoding and packet building of the TQ settings windows, without widgets.
+#include "PatternDevicePacket.h"
+
 #include <AdvancedCodec.h>
 #include <TqSettingsCodec.h>
-#include <WdSettingsCodec.h>
 
 #include <gtest/gtest.h>
 
@@ -9,19 +10,9 @@ using namespace cw::dialogs;
 
 namespace {
 
-// A device packet with every byte from 8 on set to a position pattern, 600 rpm, the lidar at
-// 192.168.1.200 and recognisable network fields.
 Packet devicePacket()
 {
-    Packet p{};
-    const uint8_t header[8] = {0xA5, 0xFF, 0x00, 0x5A, 0x11, 0x11, 0x55, 0x55};
-    std::copy(header, header + 8, p.begin());
-    for (size_t i = 8; i < kPacketSize; ++i)
-        p[i] = static_cast<uint8_t>(i * 7 + 3);
-    const uint8_t network[20] = {0x02, 0x58, 192, 168, 1, 200, 192, 168, 1, 102, 0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E,
-                                 0x09, 0x40, 0x09, 0x41};
-    std::copy(network, network + 20, p.begin() + 8);
-    return p;
+    return patternDevicePacket();
 }
 
 Packet framed(Packet p)
@@ -57,7 +48,7 @@ TEST(TqV3CodecTest, WritableFieldsFollowTheTable)
     const Packet device = devicePacket();
     TqV3Settings s = decodeTqV3Settings(device.data());
     s.common.itemHz = firstNumber(" 20 HZ");
-    s.common.ppsAngleRaw = *wdPhaseAngleRaw("12.34");
+    s.common.ppsAngleRaw = *phaseAngleHundredths("12.34");
     s.common.motorIndex = 1;
     s.common.interval = 300;
     s.standbyIndex = 1;

@@ -1,8 +1,7 @@
 #pragma once
-// What the TQ window tests share: named children of a form, a fixture that answers boxes, moves
-// the clock, keeps result files in a temporary folder, catches the sends and records the pauses,
+// What the TQ window tests share beyond the dialogs' support: a fixture that records the pauses,
 // and TQ device packets of both generations.
-#include "IntegrationTestSupport.h"
+#include "DialogTestSupport.h"
 
 #include <InteractionMuchSetInit.h>
 #include <MyPushButton.h>
@@ -15,14 +14,6 @@
 #include <QLineEdit>
 
 #include <vector>
-
-template <class T>
-inline T* child(QWidget* window, const char* name)
-{
-    T* found = window->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
 
 inline QLineEdit* edit(QWidget* window, const char* name)
 {
@@ -46,20 +37,10 @@ struct PauseLog {
     ~PauseLog() { cw::setSleepHook(previous); }
 };
 
-struct TqWindowFixture : ::testing::Test {
+// The dialogs' fixture, with the pauses recorded instead of skipped.
+struct TqWindowFixture : DialogFixture {
     PauseLog pauses;
-    BoxLog boxes;
-    FakeClock clock;
-    TempResultRoot root;
-    SendLog sends;
 
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (const auto& b : boxes.boxes)
-            texts << b.title + "|" + b.text;
-        return texts;
-    }
     std::vector<uint8_t> standbyBytes() const
     {
         std::vector<uint8_t> bytes;

@@ -730,10 +730,8 @@ TEST(TqLoopbackTest, V3WriteReachesTheLidarTwice)
     FakeClock clock;
     TempResultRoot root;
 
-    cw::UdpSocket lidar;
-    ASSERT_TRUE(lidar.open());
-    ASSERT_TRUE(lidar.bind(*cw::parseIPv4("127.0.0.1"), 2368));
-    ASSERT_TRUE(lidar.setBlocking(false));
+    LoopbackLidar lidar;
+    ASSERT_TRUE(lidar.listen());
 
     InteractionMuchSet_TQ_v3_0 window;
     window.setLidarType(38, "GetLidarDataType_TQ_v3_0_display_v2.5.6_20240320");
@@ -749,7 +747,7 @@ TEST(TqLoopbackTest, V3WriteReachesTheLidarTwice)
     expected[10] = 192, expected[11] = 168, expected[12] = 1, expected[13] = 201;
     std::fill(expected.begin() + 160, expected.begin() + 168, 0);
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(NextDatagram(lidar), expected) << "datagram " << i;
+        EXPECT_EQ(NextDatagram(lidar.socket), expected) << "datagram " << i;
 }
 
 }  // namespace
