@@ -6,8 +6,7 @@ About_TQ_v4_0::About_TQ_v4_0(QWidget*) : ui(new Ui::About_TQ_v4_0)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_QuitOnClose, false);
-    m_productCaption = ui->label->text();
-    m_dllCaption = ui->label_CurrentDllVersion->text();
+    m_versions = std::make_unique<AboutVersionLabels>(ui->label, ui->label_CurrentDllVersion);
 }
 
 About_TQ_v4_0::~About_TQ_v4_0()
@@ -24,8 +23,7 @@ QList<QLabel*> About_TQ_v4_0::hardwareRows() const
 
 void About_TQ_v4_0::setSoftwareVersion(QString version)
 {
-    m_softwareVersion = version;
-    showVersions();
+    m_versions->setSoftwareVersion(version);
 }
 
 void About_TQ_v4_0::setInfoLabelsHidden(bool hidden)
@@ -35,8 +33,7 @@ void About_TQ_v4_0::setInfoLabelsHidden(bool hidden)
 
 void About_TQ_v4_0::setDllVersion(QString dllVersion)
 {
-    m_dllVersion = dllVersion;
-    showVersions();
+    m_versions->setDllVersion(dllVersion);
 }
 
 void About_TQ_v4_0::retranslate()
@@ -44,14 +41,12 @@ void About_TQ_v4_0::retranslate()
     QStringList hardware;
     for (const QLabel* row : hardwareRows())
         hardware << row->text();
-    const QString title = windowTitle();
+    const QString title = windowTitle();  // the integration object's, not the form's
     const int page = ui->tabWidget->currentIndex();
     ui->retranslateUi(this);
     setWindowTitle(title);
     ui->tabWidget->setCurrentIndex(page);
-    m_productCaption = ui->label->text();
-    m_dllCaption = ui->label_CurrentDllVersion->text();
-    showVersions();
+    m_versions->captionsChanged();
     displayHardwareVersion(hardware);
 }
 
@@ -60,10 +55,4 @@ void About_TQ_v4_0::displayHardwareVersion(QStringList value)
     const QList<QLabel*> rows = hardwareRows();
     for (int i = 0; i < rows.size() && i < value.size(); ++i)
         rows[i]->setText(value[i]);
-}
-
-void About_TQ_v4_0::showVersions()
-{
-    ui->label->setText(m_productCaption + m_softwareVersion);
-    ui->label_CurrentDllVersion->setText(m_dllCaption + m_dllVersion);
 }

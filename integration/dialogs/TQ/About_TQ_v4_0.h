@@ -3,7 +3,11 @@
 // the driver version, and on its Hardware page (shown first) the serial number and the
 // versions of both master-control boards, the emission, receive and structure boards and
 // both FPGA programs.
+#include "dialogs/AboutVersionLabels.h"
+
 #include <About.h>
+
+#include <memory>
 
 namespace Ui {
 class About_TQ_v4_0;
@@ -20,6 +24,7 @@ public:
     void setSoftwareVersion(QString version) override;
     void setInfoLabelsHidden(bool hidden) override;  // the maker line only
     void setDllVersion(QString dllVersion) override;
+    // The form's texts in the new language; versions and hardware rows stay.
     void retranslate() override;
 
 public slots:
@@ -27,13 +32,7 @@ public slots:
 
 private:
     QList<QLabel*> hardwareRows() const;
-    // The captions come from the form; the versions are kept and shown after them, so a
-    // repeated call replaces the version instead of appending it again.
-    void showVersions();
 
     Ui::About_TQ_v4_0* ui;
-    QString m_productCaption;
-    QString m_dllCaption;
-    QString m_softwareVersion;
-    QString m_dllVersion;
+    std::unique_ptr<AboutVersionLabels> m_versions;
 };
