@@ -1,5 +1,9 @@
 #include "PlaybackControl.h"
 
+#include "Sleep.h"
+
+#include <algorithm>
+
 namespace cw::playback {
 
 void PauseGate::hold() { m_Depth.fetch_add(1); }
@@ -32,12 +36,11 @@ void PauseGate::reset()
     m_PendingReleases = 0;
 }
 
-std::chrono::milliseconds frameDelay(int speedIndex)
+std::chrono::milliseconds frameDelay(int speedIndex, const SpeedTable& delays)
 {
-    static constexpr int kDelays[] = {200, 150, 100, 75, 50};
-    if (speedIndex < 0 || speedIndex > 4)
+    if (speedIndex < 0 || speedIndex >= int(delays.size()))
         speedIndex = 2;
-    return std::chrono::milliseconds(kDelays[speedIndex]);
+    return std::chrono::milliseconds(delays[size_t(speedIndex)]);
 }
 
 std::chrono::milliseconds standardFrameDelay(int speedIndex, const std::string& typeName)
@@ -47,6 +50,38 @@ std::chrono::milliseconds standardFrameDelay(int speedIndex, const std::string& 
         typeName == "GetLidarDataType_RK4W")
         return delay / 4;
     return delay;
+}
+
+namespace {
+
+void sleepUnlessStopped(const PlaybackControl& control, std::chrono::milliseconds delay)
+{
+    constexpr std::chrono::milliseconds kSlice{50};
+    while (delay.count() > 0 && !control.stopPlay) {
+        const auto slice = std::min(delay, kSlice);
+        cw::sleepFor(slice);
+        delay -= slice;
+    }
+}
+
+}  // namespace
+
+void playFrameSequence(PlaybackControl& control, int frameCount, const std::function<void(int)>& handOn,
+                       const SpeedTable& delays)
+{
+    for (int i = 0; i < frameCount && !control.stopPlay;) {
+        control.gate.hold();
+        handOn(i);
+        control.currentFrame = i;
+        sleepUnlessStopped(control, frameDelay(control.speedIndex, delays));
+        if (control.pauseRequest)
+            control.gate.waitAtBoundary();
+        const int direction = control.requestedDirection >= 0 ? 1 : -1;
+        control.gate.unhold();
+        if ((i == 0 && direction < 0) || i == frameCount - 1)
+            break;
+        i += direction;
+    }
 }
 
 }  // namespace cw::playback
