@@ -26,8 +26,9 @@ bool DimmingRecordFile::isOpen() const
 void DimmingRecordFile::append(const QByteArray& frame)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_file.isOpen())
-        m_file.write(frame);
+    // Each frame reaches the file at once: a tool that goes down loses nothing recorded.
+    if (m_file.isOpen() && m_file.write(frame) == frame.size())
+        m_file.flush();
 }
 
 QVector<QByteArray> cutRecordedFrames(const QByteArray& data)

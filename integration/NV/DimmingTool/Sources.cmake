@@ -12,6 +12,12 @@ target_sources(LidarIntegration PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SerialPort.cpp ${CMAKE_CURRENT_LIST_DIR}/SerialPort.h
   ${CMAKE_CURRENT_LIST_DIR}/WaveformEvaluation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LGraphView.cpp ${CMAKE_CURRENT_LIST_DIR}/LGraphView.h
+  ${CMAKE_CURRENT_LIST_DIR}/WaveformDisplay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DimmingMessageLog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DimmingTestRun.cpp ${CMAKE_CURRENT_LIST_DIR}/DimmingTestRun.h
+  ${CMAKE_CURRENT_LIST_DIR}/SaveAndPlay.cpp ${CMAKE_CURRENT_LIST_DIR}/SaveAndPlay.h ${CMAKE_CURRENT_LIST_DIR}/SaveAndPlay.ui
+  ${CMAKE_CURRENT_LIST_DIR}/DimmingTool_NV.cpp ${CMAKE_CURRENT_LIST_DIR}/DimmingTool_NVCalibration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DimmingTool_NV.h ${CMAKE_CURRENT_LIST_DIR}/DimmingTool_NV.ui
 )
 target_include_directories(LidarIntegration PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(LidarIntegration PUBLIC QCUSTOMPLOT_USE_LIBRARY)
