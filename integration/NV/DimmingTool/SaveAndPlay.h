@@ -28,6 +28,8 @@ public:
 
     int frameCount() const { return m_frames.size(); }
     bool isPaused() const { return m_state.isPaused(); }
+    // The play thread waits at the pause for Play or a step.
+    bool isWaitingAtPause() const { return m_control.gate.isWaiting(); }
 
 signals:
     void sendFinish(bool finished);
