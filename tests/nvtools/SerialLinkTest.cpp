@@ -66,6 +66,8 @@ struct LinkTest : ::testing::Test {
 TEST_F(LinkTest, OpeningQueriesOnceAndOnlyAQueryReplyMovesTheControls)
 {
     board.setStatusReply(reply(1, 722));
+    QStringList texts;
+    QObject::connect(tool.link(), &SerialPort::sendSerialPortError, &tool, [&](const QString& t) { texts << t; });
     choosePort(QString::fromStdString(board.devicePath()));
     child<QPushButton>(&tool, "pushButton_Open")->click();
     EXPECT_EQ(child<QPushButton>(&tool, "pushButton_Open_2")->text(), QStringLiteral("关闭"));
@@ -73,6 +75,7 @@ TEST_F(LinkTest, OpeningQueriesOnceAndOnlyAQueryReplyMovesTheControls)
     EXPECT_EQ(poll->interval(), 500);
     poll->stop();
     ASSERT_TRUE(processEventsUntil([&] { return status->text() == QStringLiteral("查询成功！"); }));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("串口打开成功"), QStringLiteral("查询成功！")}));
     EXPECT_EQ(board.frames(), QList<QByteArray>{cw::dimming::statusQuery()});
     EXPECT_EQ(child<QComboBox>(&tool, "CBox_LD_OFF")->currentIndex(), 1);
     EXPECT_EQ(child<QLineEdit>(&tool, "lineEdit_HV1_Show")->text(), "19.9743");

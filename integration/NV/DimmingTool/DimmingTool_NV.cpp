@@ -397,6 +397,14 @@ void DimmingTool_NV::sendControl()
     SendSettingInfo(controlInfo);
 }
 
+void DimmingTool_NV::writeAndSend(int offset, int value)
+{
+    if (updatingFromReply)
+        return;
+    controlInfo[offset] = uint8_t(value);
+    sendControl();
+}
+
 void DimmingTool_NV::getGetData(QByteArray reply)
 {
     const auto record = NV21AControlInfo_2::fromBytes(reply);
@@ -483,26 +491,17 @@ void DimmingTool_NV::on_lineEdit_PW_editingFinished()
 
 void DimmingTool_NV::on_CBox_EnergyMode_OFF_currentIndexChanged(int index)
 {
-    if (updatingFromReply)
-        return;
-    controlInfo[control::kEnergyMode] = uint8_t(index);
-    sendControl();
+    writeAndSend(control::kEnergyMode, index);
 }
 
 void DimmingTool_NV::on_comboBox_multiFrequency_currentIndexChanged(int index)
 {
-    if (updatingFromReply)
-        return;
-    controlInfo[control::kFrequency] = uint8_t(index);
-    sendControl();
+    writeAndSend(control::kFrequency, index);
 }
 
 void DimmingTool_NV::on_comboBox_pulseNum_currentIndexChanged(int index)
 {
-    if (updatingFromReply)
-        return;
-    controlInfo[control::kPulseCount] = uint8_t(index + 1);
-    sendControl();
+    writeAndSend(control::kPulseCount, index + 1);
 }
 
 void DimmingTool_NV::on_checkBox_FastAxis_Start_clicked(bool)
@@ -520,27 +519,18 @@ void DimmingTool_NV::on_checkBox_SlowAxis_Start_clicked(bool checked)
 
 void DimmingTool_NV::on_lineEdit_SlowAxis_Speed_Set_editingFinished()
 {
-    if (updatingFromReply)
-        return;
     const QString text = ui->lineEdit_SlowAxis_Speed_Set->text();
-    controlInfo[control::kSlowSpeedSetting] = uint8_t(text.isEmpty() ? 0 : editInteger(text));
-    sendControl();
+    writeAndSend(control::kSlowSpeedSetting, text.isEmpty() ? 0 : editInteger(text));
 }
 
 void DimmingTool_NV::on_CBox_ChangeSpeedMode_currentIndexChanged(int index)
 {
-    if (updatingFromReply)
-        return;
-    controlInfo[control::kVariableSpeed] = uint8_t(index);
-    sendControl();
+    writeAndSend(control::kVariableSpeed, index);
 }
 
 void DimmingTool_NV::on_CBox_Points_Color_currentIndexChanged(int index)
 {
-    if (updatingFromReply)
-        return;
-    controlInfo[control::kPointColour] = uint8_t(index);
-    sendControl();
+    writeAndSend(control::kPointColour, index);
 }
 
 void DimmingTool_NV::onHVSetEditingFinished()

@@ -124,7 +124,9 @@ private:
     void closePortControls();
     void sendStatusQuery();
     void sendMirrorStep();
-    void sendControl();  // SendSettingInfo with the current record, unless a reply is shown
+    void sendControl();  // SendSettingInfo with the current record
+    // One byte of a control into the record, sent at once; nothing while a reply is shown.
+    void writeAndSend(int offset, int value);
     bool applyHvSetpoint(QLineEdit* edit, int offset);
     bool applyPowerMode();
     void applyPulseWidth();
