@@ -1,8 +1,10 @@
 #include "DimmingTool_NV.h"
 
+#include "DimmingFormWidgets.h"
 #include "DimmingMessageLog.h"
 #include "DimmingTestRun.h"
 #include "LGraphView.h"
+#include "RecordingSwitch.h"
 #include "SaveAndPlay.h"
 #include "SerialPort.h"
 #include "WaveformDisplay.h"
@@ -46,7 +48,6 @@ DimmingTool_NV::DimmingTool_NV(QWidget* parent)
     ui->groupBox_5->hide();
     ui->groupBox_10->hide();
     ui->groupBox_27->hide();
-    recordingOn = false;
     ui->pushButton_SaveData->setEnabled(false);
 }
 
@@ -120,28 +121,12 @@ void DimmingTool_NV::initControls()
 
 void DimmingTool_NV::initWaveformTest()
 {
-    waveform = std::make_unique<WaveformDisplay>(WaveformDisplay::Widgets{
-        ui->widget_show, ui->lineEdit_X_min, ui->lineEdit_X_max, ui->lineEdit_Y_min, ui->lineEdit_Y_max,
-        ui->CBox_ShowMode, ui->pushButton_stop});
+    waveform = std::make_unique<WaveformDisplay>(waveformWidgetsOf(ui));
     waveform->initWaveformPlot();
     messageLog = std::make_unique<DimmingMessageLog>(ui->listView);
+    recording = std::make_unique<RecordingSwitch>(
+        ui->pushButton_SaveData, this, [this](bool on, const QString& path) { return serialPort->setRecording(on, path); });
 
-    DimmingTestRun::Widgets widgets{this,
-                                    ui->lineEdit_XaxialValue,
-                                    ui->lineEdit_ThresholdSetting,
-                                    ui->lineEdit_CollectionTimes,
-                                    ui->checkBox_SingleChannelTest,
-                                    ui->pushButton_startTest,
-                                    ui->pushButton_startTest_2,
-                                    ui->lineEdit_APD_channel_2,
-                                    {{{ui->lineEdit_EchoMax_1_0, ui->lineEdit_EchoIntegral_1_0, ui->lineEdit_EchoMax_2_0,
-                                       ui->lineEdit_EchoIntegral_2_0, ui->lineEdit_BaseLineValue_0},
-                                      {ui->lineEdit_EchoMax_1_1, ui->lineEdit_EchoIntegral_1_1, ui->lineEdit_EchoMax_2_1,
-                                       ui->lineEdit_EchoIntegral_2_1, ui->lineEdit_BaseLineValue_1},
-                                      {ui->lineEdit_EchoMax_1_2, ui->lineEdit_EchoIntegral_1_2, ui->lineEdit_EchoMax_2_2,
-                                       ui->lineEdit_EchoIntegral_2_2, ui->lineEdit_BaseLineValue_2},
-                                      {ui->lineEdit_EchoMax_1_3, ui->lineEdit_EchoIntegral_1_3, ui->lineEdit_EchoMax_2_3,
-                                       ui->lineEdit_EchoIntegral_2_3, ui->lineEdit_BaseLineValue_3}}}};
     DimmingTestRun::Hooks hooks;
     hooks.prepareChannels = [this] {
         // The automatic test measures channels 0, 8, 16 and 24, starting with 0.
@@ -171,7 +156,7 @@ void DimmingTool_NV::initWaveformTest()
         ui->lineEdit_APD_channel->setEnabled(!locked);
         ui->lineEdit_APD_channel_2->setEnabled(!locked);
     };
-    test = new DimmingTestRun(widgets, *messageLog, QByteArray::fromHex("CC22DD"), std::move(hooks), this);
+    test = new DimmingTestRun(dimmingTestWidgetsOf(this, ui), *messageLog, QByteArray::fromHex("CC22DD"), std::move(hooks), this);
     testTimer = test->timer();
     connect(testTimer, &QTimer::timeout, this, &DimmingTool_NV::on_TimeDmmingTest_Timeout);
 }
@@ -217,6 +202,11 @@ void DimmingTool_NV::connectSignals()
 QStringList DimmingTool_NV::messageLines() const
 {
     return messageLog->lines();
+}
+
+bool DimmingTool_NV::isRecording() const
+{
+    return recording->isOn();
 }
 
 // ---- port ----
@@ -698,25 +688,5 @@ void DimmingTool_NV::getMessage(QString str)
 
 void DimmingTool_NV::on_pushButton_SaveData_clicked()
 {
-    if (recordingOn) {
-        recordingOn = false;
-        serialPort->setRecording(false, QString());
-        ui->pushButton_SaveData->setText(QStringLiteral("开始保存曲线数据"));
-        return;
-    }
-    cw::seam::PathQuestion question;
-    question.kind = cw::seam::PathKind::SaveFile;
-    question.caption = QStringLiteral("Save Data");
-    question.proposed =
-        QStringLiteral("NV_") + cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm")) + ".bin";
-    question.filter = QStringLiteral("WireSharkCaptureFile (*.bin)");
-    question.qtDialog = true;
-    const QString path = cw::seam::askPath(this, question);
-    if (path.isEmpty() || !serialPort->setRecording(true, path)) {
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Hint"),
-                                 QStringLiteral("The path of saving the file is incorrect!"), this);
-        return;
-    }
-    recordingOn = true;
-    ui->pushButton_SaveData->setText(QStringLiteral("停止保存曲线数据"));
+    recording->toggle();
 }

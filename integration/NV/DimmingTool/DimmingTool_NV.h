@@ -21,6 +21,7 @@ class QLineEdit;
 class QComboBox;
 class QThread;
 class QTimer;
+class RecordingSwitch;
 class SerialPort;
 class WaveformDisplay;
 
@@ -46,7 +47,7 @@ public:
     const DimmingTestRun& dimmingTest() const { return *test; }
     QStringList messageLines() const;
     bool isPortOpen() const { return portOpen; }
-    bool isRecording() const { return recordingOn; }
+    bool isRecording() const;
 
 signals:
     void sendPortInfo(QString portName);
@@ -154,9 +155,9 @@ private:
     QString calibrationConfigPath = QStringLiteral("./Calibrationconfig.ini");
     QMap<int, int> powerModes;
     cw::dimming::NV21AControlInfo_2 controlInfo = cw::dimming::NV21AControlInfo_2::initial();
-    bool recordingOn = false;
     std::unique_ptr<WaveformDisplay> waveform;
     std::unique_ptr<DimmingMessageLog> messageLog;
+    std::unique_ptr<RecordingSwitch> recording;
     DimmingTestRun* test = nullptr;
     QTimer* testTimer = nullptr;
 };

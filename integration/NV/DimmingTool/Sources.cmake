@@ -18,6 +18,9 @@ target_sources(LidarIntegration PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SaveAndPlay.cpp ${CMAKE_CURRENT_LIST_DIR}/SaveAndPlay.h ${CMAKE_CURRENT_LIST_DIR}/SaveAndPlay.ui
   ${CMAKE_CURRENT_LIST_DIR}/DimmingTool_NV.cpp ${CMAKE_CURRENT_LIST_DIR}/DimmingTool_NVCalibration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DimmingTool_NV.h ${CMAKE_CURRENT_LIST_DIR}/DimmingTool_NV.ui
+  ${CMAKE_CURRENT_LIST_DIR}/RecordingSwitch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WaveformDatagramAssembler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/getDevData.cpp ${CMAKE_CURRENT_LIST_DIR}/getDevData.h
 )
 target_include_directories(LidarIntegration PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(LidarIntegration PUBLIC QCUSTOMPLOT_USE_LIBRARY)
