@@ -21,6 +21,8 @@ target_sources(LidarIntegration PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RecordingSwitch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WaveformDatagramAssembler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/getDevData.cpp ${CMAKE_CURRENT_LIST_DIR}/getDevData.h
+  ${CMAKE_CURRENT_LIST_DIR}/DimmingTool_NV_Net.cpp ${CMAKE_CURRENT_LIST_DIR}/DimmingTool_NV_Net.h
+  ${CMAKE_CURRENT_LIST_DIR}/DimmingTool_NV_Net.ui
 )
 target_include_directories(LidarIntegration PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(LidarIntegration PUBLIC QCUSTOMPLOT_USE_LIBRARY)

@@ -77,6 +77,7 @@ void getDevData::run()
                 handOn(cw::dimming::WaveformDatagramAssembler::payloadOf(frame));
             }
             m_droppedDatagrams += m_assembler.dropped() - droppedBefore;
+            ++m_receivedDatagrams;
         }
     }
 }

@@ -33,6 +33,7 @@ public:
     bool setRecording(bool on, QString fileName);
     bool isRecording() const { return m_recordFile.isOpen(); }
 
+    uint64_t receivedDatagrams() const { return m_receivedDatagrams; }
     uint64_t droppedPayloads() const { return m_droppedPayloads; }
     uint64_t droppedDatagrams() const { return m_droppedDatagrams; }
     uint16_t boundPort() const { return m_socket.isOpen() ? m_socket.localPort() : 0; }
@@ -62,6 +63,7 @@ private:
     std::mutex m_handOffMutex;
     std::deque<QByteArray> m_handOff;
     bool m_deliveryPosted = false;
+    std::atomic<uint64_t> m_receivedDatagrams{0};
     std::atomic<uint64_t> m_droppedPayloads{0};
     std::atomic<uint64_t> m_droppedDatagrams{0};
 };
