@@ -12,6 +12,10 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -226,6 +230,28 @@ TEST_F(NetWindowTest, FormShowsTheReceiverClosed)
     EXPECT_EQ(child<QLineEdit>(&tool, "lineEdit_ThresholdSetting")->text(), "40");
     EXPECT_EQ(child<QLineEdit>(&tool, "lineEdit_Y_max")->maxLength(), 3);
     EXPECT_EQ(child<LGraphView>(&tool, "widget_show")->graphCount(), 3);
+    EXPECT_EQ(tool.windowTitle(), QStringLiteral("1550混合固态_发射接收控制软件"));
+    auto* tabs = child<QTabWidget>(&tool, "tabWidget");
+    EXPECT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("自动调光测试"));
+    EXPECT_TRUE(child<QPushButton>(&tool, "pushButton_Open")->font().bold());
+    EXPECT_EQ(child<QGroupBox>(&tool, "groupBox_4")->font().pointSize(), 11);
+    EXPECT_EQ(child<QGroupBox>(&tool, "groupBox_autoDimmingTest")->font().pointSize(), 10);
+    struct Text {
+        const char* name;
+        const char* text;
+        int maxLength;
+    };
+    for (const Text& t : {Text{"lineEdit_X_max", "1700", 32767}, Text{"lineEdit_XaxialValue", "50", 4},
+                          Text{"lineEdit_CollectionTimes", "50", 4}, Text{"lineEdit_APD_channel_2", "", 2}}) {
+        EXPECT_EQ(child<QLineEdit>(&tool, t.name)->text(), t.text) << t.name;
+        EXPECT_EQ(child<QLineEdit>(&tool, t.name)->maxLength(), t.maxLength) << t.name;
+    }
+    EXPECT_TRUE(child<QLineEdit>(&tool, "lineEdit_BaseLineValue_3")->isReadOnly());
+    EXPECT_EQ(child<QLabel>(&tool, "label_EchoMax_2")->text(), QStringLiteral("第二波最大值减基线"));
+    EXPECT_TRUE(child<QCheckBox>(&tool, "checkBox_SingleChannelTest")->isChecked());
+    EXPECT_EQ(child<QComboBox>(&tool, "CBox_ShowMode")->itemText(1), QStringLiteral("叠加"));
 }
 
 TEST_F(NetWindowTest, ASingleChannelTestFillsRowZeroAndReleasesTheControls)

@@ -21,7 +21,7 @@ class getDevData : public QThread {
     Q_OBJECT
 public:
     static constexpr int kDefaultPort = 1234;
-    static constexpr size_t kHandOffCapacity = 256;  // payloads waiting for the window
+    static constexpr size_t kHandOffCapacity = 1024;  // payloads waiting for the window (1.7 MB of frames)
 
     getDevData();
     ~getDevData() override;
