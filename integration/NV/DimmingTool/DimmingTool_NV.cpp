@@ -1,13 +1,9 @@
 #include "DimmingTool_NV.h"
 
-#include "DimmingFormWidgets.h"
-#include "DimmingMessageLog.h"
-#include "DimmingTestRun.h"
 #include "LGraphView.h"
-#include "RecordingSwitch.h"
+#include "WaveformDisplay.h"
 #include "SaveAndPlay.h"
 #include "SerialPort.h"
-#include "WaveformDisplay.h"
 
 #include "ui_DimmingTool_NV.h"
 
@@ -34,7 +30,7 @@ void paintText(QComboBox* combo, const QColor& colour)
 }  // namespace
 
 DimmingTool_NV::DimmingTool_NV(QWidget* parent)
-    : QMainWindow(parent)
+    : DimmingToolWindow(parent)
     , ui(new Ui::DimmingTool_NV)
 {
     ui->setupUi(this);
@@ -65,7 +61,6 @@ DimmingTool_NV::~DimmingTool_NV()
         delete serialPort;
     }
     delete serialThread;
-    test = nullptr;
     delete ui;
 }
 
@@ -121,12 +116,6 @@ void DimmingTool_NV::initControls()
 
 void DimmingTool_NV::initWaveformTest()
 {
-    waveform = std::make_unique<WaveformDisplay>(waveformWidgetsOf(ui));
-    waveform->initWaveformPlot();
-    messageLog = std::make_unique<DimmingMessageLog>(ui->listView);
-    recording = std::make_unique<RecordingSwitch>(
-        ui->pushButton_SaveData, this, [this](bool on, const QString& path) { return serialPort->setRecording(on, path); });
-
     DimmingTestRun::Hooks hooks;
     hooks.prepareChannels = [this] {
         // The automatic test measures channels 0, 8, 16 and 24, starting with 0.
@@ -156,9 +145,8 @@ void DimmingTool_NV::initWaveformTest()
         ui->lineEdit_APD_channel->setEnabled(!locked);
         ui->lineEdit_APD_channel_2->setEnabled(!locked);
     };
-    test = new DimmingTestRun(dimmingTestWidgetsOf(this, ui), *messageLog, QByteArray::fromHex("CC22DD"), std::move(hooks), this);
-    testTimer = test->timer();
-    connect(testTimer, &QTimer::timeout, this, &DimmingTool_NV::on_TimeDmmingTest_Timeout);
+    setUpWaveformTest(ui, QByteArray::fromHex("CC22DD"), std::move(hooks),
+                      [this](bool on, const QString& path) { return serialPort->setRecording(on, path); });
 }
 
 void DimmingTool_NV::fillPortLists()
@@ -173,7 +161,6 @@ void DimmingTool_NV::fillPortLists()
 
 void DimmingTool_NV::connectSignals()
 {
-    connect(this, &DimmingTool_NV::Sig_sendMessage, this, &DimmingTool_NV::getMessage);
     connect(this, &DimmingTool_NV::sendPortInfo, serialPort, &SerialPort::getSerialPortInfo);
     connect(this, &DimmingTool_NV::sendCloseSerial, serialPort, &SerialPort::OffSerialPort);
     connect(serialPort, &SerialPort::sendSerialPortError, this, &DimmingTool_NV::serialPortErrorSlot);
@@ -197,16 +184,6 @@ void DimmingTool_NV::connectSignals()
             &DimmingTool_NV::on_CBox_Layer_Change);
     for (QLineEdit* edit : calibrationEdits)
         connect(edit, &QLineEdit::editingFinished, this, &DimmingTool_NV::on_Edit_CalibrationEditingFinished);
-}
-
-QStringList DimmingTool_NV::messageLines() const
-{
-    return messageLog->lines();
-}
-
-bool DimmingTool_NV::isRecording() const
-{
-    return recording->isOn();
 }
 
 // ---- port ----
@@ -619,32 +596,6 @@ void DimmingTool_NV::on_CBox_Layer_Change(int index)
     waveform->showLayer(index);
 }
 
-void DimmingTool_NV::getShowData(QByteArray payload)
-{
-    const int firstKey = waveform->show(0, payload);
-    test->addPayload(payload, firstKey);
-}
-
-void DimmingTool_NV::getShowData2(QByteArray payload)
-{
-    waveform->show(1, payload);
-}
-
-void DimmingTool_NV::getShowData3(QByteArray payload)
-{
-    waveform->show(2, payload);
-}
-
-void DimmingTool_NV::on_pushButton_clear_clicked()
-{
-    waveform->clearWaveform();
-}
-
-void DimmingTool_NV::on_pushButton_stop_clicked()
-{
-    waveform->togglePause();
-}
-
 void DimmingTool_NV::on_pushButton_startTest_clicked()
 {
     test->start();
@@ -655,38 +606,3 @@ void DimmingTool_NV::on_pushButton_startTest_2_clicked()
     test->start();
 }
 
-void DimmingTool_NV::on_TimeDmmingTest_Timeout()
-{
-    circulationTest();
-}
-
-void DimmingTool_NV::circulationTest()
-{
-    test->beginRun();
-}
-
-void DimmingTool_NV::on_SingleEnd()
-{
-    test->endRun();
-}
-
-void DimmingTool_NV::on_pushButton_Clear_clicked()
-{
-    messageLog->clear();
-    clearWidget();
-}
-
-void DimmingTool_NV::clearWidget()
-{
-    test->clearResults();
-}
-
-void DimmingTool_NV::getMessage(QString str)
-{
-    messageLog->append(str);
-}
-
-void DimmingTool_NV::on_pushButton_SaveData_clicked()
-{
-    recording->toggle();
-}

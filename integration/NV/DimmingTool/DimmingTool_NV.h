@@ -5,31 +5,27 @@
 // dBmconfig.ini), shows and records the received waveforms, replays recordings and runs the
 // automatic dimming test. The serial link runs on a thread of its own.
 #include "DimmingProtocol.h"
+#include "DimmingToolWindow.h"
 
 #include <QByteArray>
-#include <QMainWindow>
 #include <QMap>
 #include <QString>
 #include <QVector>
 
 #include <memory>
 
-class DimmingMessageLog;
-class DimmingTestRun;
 class QLabel;
 class QLineEdit;
 class QComboBox;
 class QThread;
 class QTimer;
-class RecordingSwitch;
 class SerialPort;
-class WaveformDisplay;
 
 namespace Ui {
 class DimmingTool_NV;
 }
 
-class DimmingTool_NV : public QMainWindow {
+class DimmingTool_NV : public DimmingToolWindow {
     Q_OBJECT
 public:
     explicit DimmingTool_NV(QWidget* parent = nullptr);
@@ -43,23 +39,15 @@ public:
     SerialPort* link() const { return serialPort; }
     const cw::dimming::NV21AControlInfo_2& controlRecord() const { return controlInfo; }
     const QMap<int, int>& powerModeTable() const { return powerModes; }
-    const WaveformDisplay& display() const { return *waveform; }
-    const DimmingTestRun& dimmingTest() const { return *test; }
-    QStringList messageLines() const;
     bool isPortOpen() const { return portOpen; }
-    bool isRecording() const;
 
 signals:
     void sendPortInfo(QString portName);
     void sendCloseSerial();
     void Sig_SendToMachine(QByteArray bytes);
-    void Sig_sendMessage(QString line);
 
 private slots:
     void getGetData(QByteArray reply);
-    void getShowData(QByteArray payload);
-    void getShowData2(QByteArray payload);
-    void getShowData3(QByteArray payload);
     void serialPortErrorSlot(QString str);
     void waitTimerOutSlot();
     void all_comboBox_change(int);
@@ -67,8 +55,6 @@ private slots:
     void on_pushButton_Open_2_clicked();
     void on_pushButton_Set_clicked();
     void on_pushButton_query_clicked();
-    void on_pushButton_clear_clicked();
-    void on_pushButton_stop_clicked();
     void on_CBox_Layer_Change(int index);
     void on_lineEdit_SlowAxis_Speed_Set_editingFinished();
     void on_CBox_ChangeSpeedMode_currentIndexChanged(int index);
@@ -98,19 +84,12 @@ private slots:
     void AddCalibrationDada(QVector<QLineEdit*> vEdit, QByteArray& paramData);
     void GetCalibrationData(QByteArray reply);
     void on_Btn_SaveConfig_clicked();
-    void circulationTest();
-    void on_SingleEnd();
     void on_pushButton_startTest_clicked();
     void on_pushButton_startTest_2_clicked();
-    void on_pushButton_Clear_clicked();
-    void getMessage(QString str);
-    void clearWidget();
-    void on_TimeDmmingTest_Timeout();
     void on_lineEdit_Parameter_17_2_editingFinished();
     void on_lineEdit_Parameter_18_2_editingFinished();
     void on_lineEdit_Parameter_19_2_editingFinished();
     void on_lineEdit_Parameter_20_2_editingFinished();
-    void on_pushButton_SaveData_clicked();
 
 private:
     void initControls();
@@ -155,9 +134,4 @@ private:
     QString calibrationConfigPath = QStringLiteral("./Calibrationconfig.ini");
     QMap<int, int> powerModes;
     cw::dimming::NV21AControlInfo_2 controlInfo = cw::dimming::NV21AControlInfo_2::initial();
-    std::unique_ptr<WaveformDisplay> waveform;
-    std::unique_ptr<DimmingMessageLog> messageLog;
-    std::unique_ptr<RecordingSwitch> recording;
-    DimmingTestRun* test = nullptr;
-    QTimer* testTimer = nullptr;
 };

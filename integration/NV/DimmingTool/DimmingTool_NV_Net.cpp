@@ -1,12 +1,7 @@
 #include "DimmingTool_NV_Net.h"
 
-#include "DimmingFormWidgets.h"
-#include "DimmingMessageLog.h"
 #include "DimmingTestRun.h"
-#include "LGraphView.h"
-#include "RecordingSwitch.h"
 #include "SaveAndPlay.h"
-#include "WaveformDisplay.h"
 #include "getDevData.h"
 
 #include "ui_DimmingTool_NV_Net.h"
@@ -17,35 +12,25 @@
 #include <QTimer>
 
 DimmingTool_NV_Net::DimmingTool_NV_Net(QWidget* parent)
-    : QMainWindow(parent)
+    : DimmingToolWindow(parent)
     , ui(new Ui::DimmingTool_NV_Net)
+    , devData(std::make_unique<getDevData>())
 {
     ui->setupUi(this);
-
     DimmingTestRun::Hooks hooks;
     hooks.channel = [] { return 0; };  // the network tool has no channel control
     hooks.resultRow = [](int) { return 0; };
     hooks.afterRun = [this](int) { afterRun(); };
-    waveform = std::make_unique<WaveformDisplay>(waveformWidgetsOf(ui));
-    messageLog = std::make_unique<DimmingMessageLog>(ui->listView);
-    test = new DimmingTestRun(dimmingTestWidgetsOf(this, ui), *messageLog, QByteArray::fromHex("FAFB3344"),
-                              std::move(hooks), this);
-    testTimer = test->timer();
-    connect(testTimer, &QTimer::timeout, this, &DimmingTool_NV_Net::on_TimeDmmingTest_Timeout);
+    setUpWaveformTest(ui, QByteArray::fromHex("FAFB3344"), std::move(hooks),
+                      [this](bool on, const QString& path) { return devData->setRecording(on, path); });
 
     statusLabel = new QLabel(this);
     statusLabel->setMinimumSize(150, 20);
     statusBar()->addWidget(statusLabel);
     statusLabel->setText(QStringLiteral("网未打开"));
 
-    waveform->initWaveformPlot();
-    connect(this, &DimmingTool_NV_Net::Sig_sendMessage, this, &DimmingTool_NV_Net::getMessage);
     connect(ui->widget_SaveAndPlay, &SaveAndPlay::sendShowData, this, &DimmingTool_NV_Net::getShowData);
-
-    devData = std::make_unique<getDevData>();
     connect(devData.get(), &getDevData::sendShowData, this, &DimmingTool_NV_Net::getShowData);
-    recording = std::make_unique<RecordingSwitch>(
-        ui->pushButton_SaveData, this, [this](bool on, const QString& path) { return devData->setRecording(on, path); });
     ui->pushButton_SaveData->setEnabled(false);
 }
 
@@ -53,16 +38,6 @@ DimmingTool_NV_Net::~DimmingTool_NV_Net()
 {
     devData.reset();  // stops and joins the receive loop, releases the socket
     delete ui;
-}
-
-QStringList DimmingTool_NV_Net::messageLines() const
-{
-    return messageLog->lines();
-}
-
-bool DimmingTool_NV_Net::isRecording() const
-{
-    return recording->isOn();
 }
 
 void DimmingTool_NV_Net::on_pushButton_Open_clicked()
@@ -112,32 +87,6 @@ void DimmingTool_NV_Net::all_comboBox_change(int)
     }
 }
 
-void DimmingTool_NV_Net::getShowData(QByteArray payload)
-{
-    const int firstKey = waveform->show(0, payload);
-    test->addPayload(payload, firstKey);
-}
-
-void DimmingTool_NV_Net::getShowData2(QByteArray payload)
-{
-    waveform->show(1, payload);
-}
-
-void DimmingTool_NV_Net::getShowData3(QByteArray payload)
-{
-    waveform->show(2, payload);
-}
-
-void DimmingTool_NV_Net::on_pushButton_clear_clicked()
-{
-    waveform->clearWaveform();
-}
-
-void DimmingTool_NV_Net::on_pushButton_stop_clicked()
-{
-    waveform->togglePause();
-}
-
 void DimmingTool_NV_Net::on_pushButton_startTest_clicked()
 {
     startOrStopTest();
@@ -179,38 +128,3 @@ void DimmingTool_NV_Net::afterRun()
     }
 }
 
-void DimmingTool_NV_Net::circulationTest()
-{
-    test->beginRun();
-}
-
-void DimmingTool_NV_Net::on_SingleEnd()
-{
-    test->endRun();
-}
-
-void DimmingTool_NV_Net::on_TimeDmmingTest_Timeout()
-{
-    circulationTest();
-}
-
-void DimmingTool_NV_Net::on_pushButton_Clear_clicked()
-{
-    messageLog->clear();
-    clearWidget();
-}
-
-void DimmingTool_NV_Net::clearWidget()
-{
-    test->clearResults();
-}
-
-void DimmingTool_NV_Net::getMessage(QString str)
-{
-    messageLog->append(str);
-}
-
-void DimmingTool_NV_Net::on_pushButton_SaveData_clicked()
-{
-    recording->toggle();
-}

@@ -3,25 +3,21 @@
 // shows and records them, replays recordings and runs the dimming test on them. It shares
 // the display, the evaluation and the test run with the serial tool; what differs here is
 // the receiver and that every run measures channel 0 and, unless single, repeats.
+#include "DimmingToolWindow.h"
+
 #include <QByteArray>
-#include <QMainWindow>
 #include <QString>
 
 #include <memory>
 
-class DimmingMessageLog;
-class DimmingTestRun;
 class QLabel;
-class QTimer;
-class RecordingSwitch;
-class WaveformDisplay;
 class getDevData;
 
 namespace Ui {
 class DimmingTool_NV_Net;
 }
 
-class DimmingTool_NV_Net : public QMainWindow {
+class DimmingTool_NV_Net : public DimmingToolWindow {
     Q_OBJECT
 public:
     static constexpr int kReceivePort = 1234;
@@ -31,35 +27,19 @@ public:
 
     // For the tests.
     getDevData* receiver() const { return devData.get(); }
-    const WaveformDisplay& display() const { return *waveform; }
-    QStringList messageLines() const;
     bool isOpen() const { return netOpen; }
-    bool isRecording() const;
 
 signals:
     void sendPortInfo(QString text);
     void sendCloseSerial();
     void Sig_SendToMachine(QByteArray bytes);  // declared for the hosting form; never emitted
-    void Sig_sendMessage(QString line);
 
 private slots:
-    void getShowData(QByteArray payload);
-    void getShowData2(QByteArray payload);
-    void getShowData3(QByteArray payload);
     void serialPortErrorSlot(QString str);
     void all_comboBox_change(int);
     void on_pushButton_Open_clicked();
-    void on_pushButton_clear_clicked();
-    void on_pushButton_stop_clicked();
-    void circulationTest();
-    void on_SingleEnd();
     void on_pushButton_startTest_clicked();
     void on_pushButton_startTest_2_clicked();
-    void on_pushButton_Clear_clicked();
-    void getMessage(QString str);
-    void clearWidget();
-    void on_TimeDmmingTest_Timeout();
-    void on_pushButton_SaveData_clicked();
 
 private:
     void startOrStopTest();
@@ -70,9 +50,4 @@ private:
     bool netOpen = false;
     bool stopAfterRun = false;  // a start button pressed while the test repeats
     QLabel* statusLabel = nullptr;
-    std::unique_ptr<WaveformDisplay> waveform;
-    std::unique_ptr<DimmingMessageLog> messageLog;
-    std::unique_ptr<RecordingSwitch> recording;
-    DimmingTestRun* test = nullptr;
-    QTimer* testTimer = nullptr;
 };
