@@ -20,16 +20,6 @@ namespace {
 
 constexpr int kAdvancedPauseMs = 50;
 
-// Bytes 10-13 as the advanced write's destination; nothing when they name no single host
-// (0.x.x.x, a broadcast or a multicast address).
-std::optional<QString> singleHostDestination(const uint8_t* device)
-{
-    const uint8_t* a = device + kLidarIpOffset;
-    if (a[0] == 0 || a[0] >= 224 || a[3] == 255)
-        return std::nullopt;
-    return dottedAddress(a);
-}
-
 }  // namespace
 
 void AdvancedWindowBase::setupCommon(const CommonControls& c)
@@ -89,16 +79,15 @@ void AdvancedWindowBase::onLidarDifoData(const unsigned char* data)
             if (row.active)
                 row.edit->setText(decodeField(row.field, d));
         m_common.writeMac->setText(macText(d, QStringLiteral(" ")));
-        const int speedIndex = advancedSpeedIndex(static_cast<int>(cw::be16(d + kRpmOffset)));
-        if (speedIndex >= 0)
-            m_common.rotateSpeed->setCurrentIndex(speedIndex);
+        refillSpeed(static_cast<int>(cw::be16(d + kRpmOffset)));
         const int echo = d[echoDeviceOffset()];
         if (echo < m_common.echo->count())  // an unknown mode keeps the selection
             m_common.echo->setCurrentIndex(echo);
         refillOwn();
         if (refreshRequest == 1) {
             refreshRequest = 0;
-            cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Refresh completed"));
+            cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Refresh completed"),
+                                     this);
         }
     });
 }
@@ -108,18 +97,34 @@ void AdvancedWindowBase::onRefreshCilcked()
     refreshRequest = 1;
 }
 
+int AdvancedWindowBase::commandRpm() const
+{
+    return advancedSpeedRpm(m_common.rotateSpeed->currentIndex());
+}
+
+void AdvancedWindowBase::refillSpeed(int rpm)
+{
+    const int speedIndex = advancedSpeedIndex(rpm);
+    if (speedIndex >= 0)
+        m_common.rotateSpeed->setCurrentIndex(speedIndex);
+}
+
 // ---- write ------------------------------------------------------------------------------
 
 std::optional<Packet> AdvancedWindowBase::buildCommand()
 {
-    Packet p = advancedPacketBase(difopPacket.data(), shiftedLayout(), m_common.rotateSpeed->currentIndex());
+    Packet p = advancedPacket(difopPacket.data(), shiftedLayout(), commandRpm(), markerOffset());
     for (const FieldRow& row : fieldRows) {
         if (!row.active)
             continue;
         const QString typed = row.edit->text();
+        // A value nobody touched keeps the lidar's bytes (already in the copy), also where
+        // the field's code is finer than what the form shows.
+        if (row.readBack && typed == row.readBack->text() && !typed.isEmpty())
+            continue;
         if (row.field.kind == FieldKind::Range && typed.isEmpty()) {
             // The write goes on with the range the lidar reported (already in the copy).
-            cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("警告"), text("请输入量程"));
+            cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("警告"), text(emptyRangeText));
             continue;
         }
         const auto raw = parseField(row.field, typed);
@@ -133,9 +138,11 @@ std::optional<Packet> AdvancedWindowBase::buildCommand()
         }
         encodeField(row.field, *raw, p.data());
     }
+    if (!checkOwn())
+        return std::nullopt;
     writeOwn(p);
     if (m_common.echo->currentIndex() >= 0)
-        p[kEchoConfigOffset] = static_cast<uint8_t>(m_common.echo->currentIndex());
+        p[echoConfigOffset()] = static_cast<uint8_t>(m_common.echo->currentIndex());
     frame(p);
     return p;
 }
@@ -148,7 +155,7 @@ void AdvancedWindowBase::onOK_Clicked()
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, title, text("请先刷新!"));
         return;
     }
-    const auto destination = singleHostDestination(difopPacket.data());
+    const auto destination = singleHostDestination(difopPacket.data() + kLidarIpOffset);
     if (!destination) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"),
                                  text("The device packet names no single lidar (%1); nothing was sent.")
@@ -169,7 +176,7 @@ void AdvancedWindowBase::onOK_Clicked()
     write.fixedDestination = *destination;
     const WriteResult result = writeConfiguration(write);
     if (result == WriteResult::Sent)
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("设置成功!"));
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("设置成功!"), this);
     else if (result == WriteResult::SendFailed)
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"),
                                  text("The parameters could not be sent to the lidar at %1!").arg(*destination));

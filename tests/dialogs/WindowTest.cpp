@@ -1,6 +1,6 @@
 // The RK16/RK64/RK128 and WD64S1 windows offscreen: refusals, factory reset, send failures, language
 // change, advanced write with its change record, About window. Sends go to the send seam.
-#include "IntegrationTestSupport.h"
+#include "DialogTestSupport.h"
 
 #include <About_RK16.h>
 #include <AdvancedParameteSet_RK16.h>
@@ -9,6 +9,8 @@
 #include <InteractionMuchSet_RK16.h>
 #include <InteractionMuchSet_RK64.h>
 #include <InteractionMuchSet_WD64S1.h>
+#include <RK128x1/About_RK128x1.h>
+#include <RK128x1/AdvancedParameteSet_RK128x1.h>
 
 #include <IntegrationSettings.h>
 #include <ModelWindowFactory.h>
@@ -20,6 +22,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,29 +32,7 @@
 
 namespace {
 
-template <class T>
-T* child(QWidget* window, const char* name)
-{
-    T* found = window->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-struct WindowFixture : ::testing::Test {
-    NoLongWaits noWaits;
-    BoxLog boxes;
-    FakeClock clock;
-    TempResultRoot root;
-    SendLog sends;
-
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (const auto& b : boxes.boxes)
-            texts << b.title + "|" + b.text;
-        return texts;
-    }
-};
+using WindowFixture = DialogFixture;
 
 std::vector<unsigned char> rkDevicePacket()
 {
@@ -61,6 +42,17 @@ std::vector<unsigned char> rkDevicePacket()
     std::copy(fields, fields + 20, p.begin() + 8);
     p[46] = 0, p[47] = 0;
     return p;
+}
+
+// The tags of the packet logs under a log root ("Before", "Modify", "New"), in name order.
+QStringList packetLogs(const QString& root)
+{
+    QStringList tags;
+    QDirIterator files(root, {"*.ini"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        tags << files.next().section("__", -1).chopped(4);
+    tags.sort();
+    return tags;
 }
 
 void refreshed(InteractionMuchSetInit& window, const std::vector<unsigned char>& device)
@@ -82,7 +74,7 @@ TEST_F(WindowFixture, SettingsRefusalsShowTheirTextAndTitle)
         const char* field;
         const char* typed;
         const char* text;
-        bool keepsRefresh;
+        bool keepsRefresh;  // refused after the "Before" log, which the equality checks precede
     };
     const Case cases[] = {
         {"lineEdit_DestIP", "192.168.1.200", "The Computer IP cannot be set to the same as the Lidar IP.Please reset it!", false},
@@ -102,15 +94,19 @@ TEST_F(WindowFixture, SettingsRefusalsShowTheirTextAndTitle)
         {"lineEdit_PhaseAngleLocke", "700", "The phase lock angle must be a number from 0 to 655.34!", true},
     };
     const auto device = rkDevicePacket();
+    QDir logs(root.dir.path() + "/NVLidar_Log");
     for (const Case& c : cases) {
         refreshed(window, device);
         boxes.boxes.clear();
+        logs.removeRecursively();
         child<QLineEdit>(&window, c.field)->setText(c.typed);
         window.onOK_Clicked();
         ASSERT_EQ(boxes.boxes.size(), 1u) << c.field << " " << c.typed;
         EXPECT_EQ(boxes.boxes[0].title, "warning");
         EXPECT_EQ(boxes.boxes[0].text, c.text) << c.typed;
+        EXPECT_EQ(boxes.boxes[0].parent, nullptr);
         EXPECT_EQ(window.refreshDone, c.keepsRefresh) << c.typed;
+        EXPECT_EQ(packetLogs(logs.path()), c.keepsRefresh ? QStringList{"Before"} : QStringList()) << c.typed;
         EXPECT_TRUE(sends.sent.empty());
     }
     (void)lidarIp, (void)destIp, (void)dataPort, (void)interval;
@@ -120,6 +116,7 @@ TEST_F(WindowFixture, SettingsRefusalsShowTheirTextAndTitle)
     boxes.boxes.clear();
     window.onOK_Clicked();
     EXPECT_EQ(boxTexts(), QStringList{"Tips|Setup completed"});
+    EXPECT_EQ(boxes.boxes.back().parent, &window);
     EXPECT_EQ(sends.sent.size(), 2u);
     window.onOK_Clicked();
     EXPECT_EQ(boxTexts().last(), "warning|Please click on the the 'Refresh State!!!");
@@ -169,6 +166,7 @@ TEST_F(WindowFixture, FactoryResetBehindTheAccessCode)
     EXPECT_EQ(reset[0], 0xAA); EXPECT_EQ(reset[13], 200); EXPECT_EQ(reset[17], 102); EXPECT_EQ(reset[23], 2);
     EXPECT_TRUE(std::equal(device.begin() + 32, device.begin() + 40, reset.begin() + 32));
     EXPECT_EQ(boxTexts().last(), "Tips|Reset completed !");
+    EXPECT_EQ(boxes.boxes.back().parent, &window);
     EXPECT_FALSE(group->isVisible());
 
     window.onSendCode("4711");
@@ -217,6 +215,7 @@ TEST_F(WindowFixture, AdvancedRk16WriteRecordsAndSendsTheShiftedPacket)
     child<QLineEdit>(&window, "lineEdit_DoubleAngle")->setText("-1.5");
     window.onOK_Clicked();
     EXPECT_EQ(boxTexts(), QStringList{"Tips|设置成功!"});
+    EXPECT_EQ(boxes.boxes[0].parent, &window);
     ASSERT_EQ(sends.sent.size(), 2u);
     EXPECT_EQ(sends.sent[0].address, "192.168.1.200");
     const auto& c = sends.sent[0].bytes;
@@ -521,13 +520,15 @@ TEST_F(WindowFixture, Wd64s1FactoryResetClearsGatewayAndMask)
     EXPECT_FALSE(group->isVisibleTo(&window));
 }
 
-TEST(ModelWindowsTest, Wd64s1GroupGetsItsSettingsWindowOnly)
+TEST(ModelWindowsTest, Wd64s1GroupGetsItsSettingsWindowAndTheRk128x1AdvancedAndAboutWindows)
 {
     const ModelWindows windows = createModelWindows(LidarWindowSet::WD64S1, true);
     EXPECT_NE(dynamic_cast<InteractionMuchSet_WD64S1*>(windows.settings), nullptr);
-    EXPECT_EQ(windows.advanced, nullptr);
-    EXPECT_EQ(windows.about, nullptr);
+    EXPECT_NE(dynamic_cast<AdvancedParameteSet_RK128x1*>(windows.advanced), nullptr);
+    EXPECT_NE(dynamic_cast<About_RK128x1*>(windows.about), nullptr);
     delete windows.settings;
+    delete windows.advanced;
+    delete windows.about;
 }
 
 }  // namespace
