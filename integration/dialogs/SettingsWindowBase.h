@@ -99,6 +99,13 @@ protected:
         return {ui->Label_NTP,          ui->lineEdit_NTP,           ui->label_Hight_T_Stop,    ui->lineEdit_Hight_T_Stop,
                 ui->label_Machine_Stop_T, ui->lineEdit_Machine_Stop_T, ui->label_Control_Panel_T, ui->lineEdit_Control_Panel_T};
     }
+    // The cover-dirt rows, for the forms of lidars whose readings are not shown:
+    template <class Ui>
+    static QList<QWidget*> coverDirtRows(Ui* ui)
+    {
+        return {ui->label_Cover_Dirt_info,          ui->comboBox_Cover_Dirt_info, ui->label_Cover_Dirt_CountValue,
+                ui->lineEdit_Cover_Dirt_CountValue, ui->label_Cover_Dirt_Energy,  ui->lineEdit_Cover_Dirt_Energy};
+    }
     // What a new window empties, apart from each form's supply voltages:
     template <class Ui>
     static void clearLinkAndAnalogFrontEnd(Ui* ui)

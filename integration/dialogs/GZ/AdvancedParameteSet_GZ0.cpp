@@ -6,6 +6,7 @@
 #include <IntegrationSeams.h>
 
 using namespace cw::dialogs;
+namespace fp = cw::dialogs::factoryParams;
 
 AdvancedParameteSet_GZ0::AdvancedParameteSet_GZ0(QWidget*) : ui(new Ui::AdvancedParameteSet_GZ0)
 {
@@ -28,26 +29,26 @@ AdvancedParameteSet_GZ0::AdvancedParameteSet_GZ0(QWidget*) : ui(new Ui::Advanced
     ui->tabWidget->setCurrentIndex(0);
 
     fieldRows = {
-        {gz::measureSpan, ui->lineEdit_Measure_Span, ui->lineEdit_read_Measure_Span, ui->label_Measure_Span},
-        {gz::highVoltageLeft, ui->lineEdit_HP_Left, ui->lineEdit_read_HP_Left, ui->label_HP_Left},
-        {gz::highVoltageRight, ui->lineEdit_HP_Right, ui->lineEdit_read_HP_Right, ui->label_HP_Right},
-        {gz::temperatureLimits[0], ui->lineEdit_APD_T_Upper, ui->lineEdit_read_APD_T_Upper, ui->label_9},
-        {gz::temperatureLimits[1], ui->lineEdit_APD_T_Lower, ui->lineEdit_read_APD_T_Lower, ui->label_11},
-        {gz::temperatureLimits[2], ui->lineEdit_LD_T_Upper, ui->lineEdit_read_LD_T_Upper, ui->label_13},
-        {gz::temperatureLimits[3], ui->lineEdit_LD_T_Lower, ui->lineEdit_read_LD_T_Lower, ui->label_15},
-        {gz::fpgaMaxTemperature, ui->lineEdit_FPGA_MaxT, ui->lineEdit_read_FPGA_MaxT, ui->label_17},
-        {gz::highVoltageError, ui->lineEdit_APD_WH, ui->lineEdit_read_APD_WH, ui->label_19},
-        {gz::highVoltageMax, ui->lineEdit_APD_WH_max, ui->lineEdit_read_APD_WH_max, ui->label_21},
-        {gz::highVoltageMin, ui->lineEdit_APD_WH_min, ui->lineEdit_read_APD_WH_min, ui->label_23},
-        {gz::voltageLimits[0], ui->lineEdit_Vee_Upper, ui->lineEdit_read_Vee_Upper, ui->label_25},
-        {gz::voltageLimits[1], ui->lineEdit_Vee_Lower, ui->lineEdit_read_Vee_Lower, ui->label_41},
-        {gz::voltageLimits[2], ui->lineEdit_InputV_Upper, ui->lineEdit_read_InputV_Upper, ui->label_27},
-        {gz::voltageLimits[3], ui->lineEdit_InputV_Lower, ui->lineEdit_read_InputV_Lower, ui->label_43},
-        {gz::voltageLimits[4], ui->lineEdit_12v, ui->lineEdit_read_12v, ui->label_29},
-        {gz::voltageLimits[5], ui->lineEdit_2_5v, ui->lineEdit_read_2_5v, ui->label_31},
-        {gz::voltageLimits[6], ui->lineEdit_1_8v, ui->lineEdit_read_1_8v, ui->label_33},
-        {gz::voltageLimits[7], ui->lineEdit_1_2v, ui->lineEdit_read_1_2v, ui->label_35},
-        {gz::adcNoiseFloor, ui->lineEdit_ADC_GN_Upper, ui->lineEdit_read_ADC_GN_Upper, ui->label_37},
+        {fp::measureSpan, ui->lineEdit_Measure_Span, ui->lineEdit_read_Measure_Span, ui->label_Measure_Span},
+        {fp::highVoltageLeft, ui->lineEdit_HP_Left, ui->lineEdit_read_HP_Left, ui->label_HP_Left},
+        {fp::highVoltageRight, ui->lineEdit_HP_Right, ui->lineEdit_read_HP_Right, ui->label_HP_Right},
+        {fp::temperatureLimits[0], ui->lineEdit_APD_T_Upper, ui->lineEdit_read_APD_T_Upper, ui->label_9},
+        {fp::temperatureLimits[1], ui->lineEdit_APD_T_Lower, ui->lineEdit_read_APD_T_Lower, ui->label_11},
+        {fp::temperatureLimits[2], ui->lineEdit_LD_T_Upper, ui->lineEdit_read_LD_T_Upper, ui->label_13},
+        {fp::temperatureLimits[3], ui->lineEdit_LD_T_Lower, ui->lineEdit_read_LD_T_Lower, ui->label_15},
+        {fp::fpgaMaxTemperature, ui->lineEdit_FPGA_MaxT, ui->lineEdit_read_FPGA_MaxT, ui->label_17},
+        {fp::highVoltageError, ui->lineEdit_APD_WH, ui->lineEdit_read_APD_WH, ui->label_19},
+        {fp::highVoltageMax, ui->lineEdit_APD_WH_max, ui->lineEdit_read_APD_WH_max, ui->label_21},
+        {fp::highVoltageMin, ui->lineEdit_APD_WH_min, ui->lineEdit_read_APD_WH_min, ui->label_23},
+        {fp::voltageLimits[0], ui->lineEdit_Vee_Upper, ui->lineEdit_read_Vee_Upper, ui->label_25},
+        {fp::voltageLimits[1], ui->lineEdit_Vee_Lower, ui->lineEdit_read_Vee_Lower, ui->label_41},
+        {fp::voltageLimits[2], ui->lineEdit_InputV_Upper, ui->lineEdit_read_InputV_Upper, ui->label_27},
+        {fp::voltageLimits[3], ui->lineEdit_InputV_Lower, ui->lineEdit_read_InputV_Lower, ui->label_43},
+        {fp::voltageLimits[4], ui->lineEdit_12v, ui->lineEdit_read_12v, ui->label_29},
+        {fp::voltageLimits[5], ui->lineEdit_2_5v, ui->lineEdit_read_2_5v, ui->label_31},
+        {fp::voltageLimits[6], ui->lineEdit_1_8v, ui->lineEdit_read_1_8v, ui->label_33},
+        {fp::voltageLimits[7], ui->lineEdit_1_2v, ui->lineEdit_read_1_2v, ui->label_35},
+        {fp::adcNoiseFloor, ui->lineEdit_ADC_GN_Upper, ui->lineEdit_read_ADC_GN_Upper, ui->label_37},
     };
     recordRows = {
         {"上一左边高压（左）:", ui->lineEdit_read_HP_Left, "新的左边高压（左） :", ui->lineEdit_HP_Left},
@@ -69,17 +70,17 @@ void AdvancedParameteSet_GZ0::applyFormTexts()
 
 size_t AdvancedParameteSet_GZ0::echoDeviceOffset() const
 {
-    return gz::kEchoOffset;
+    return fp::kEchoOffset;
 }
 
 size_t AdvancedParameteSet_GZ0::echoConfigOffset() const
 {
-    return gz::kEchoOffset;
+    return fp::kEchoOffset;
 }
 
 size_t AdvancedParameteSet_GZ0::markerOffset() const
 {
-    return gz::kMarkerOffset;
+    return fp::kMarkerOffset;
 }
 
 void AdvancedParameteSet_GZ0::showOwnReadBack()
@@ -92,7 +93,7 @@ void AdvancedParameteSet_GZ0::refillOwn()
 {
     // An echo type beyond the list leaves the box without a current item, and the write
     // then keeps the lidar's byte.
-    ui->comboBox->setCurrentIndex(difopPacket[gz::kEchoOffset]);
+    ui->comboBox->setCurrentIndex(difopPacket[fp::kEchoOffset]);
     m_identity->refill(difopPacket.data());
 }
 

@@ -14,22 +14,11 @@
 
 namespace cw::dialogs::gz {
 
-using factoryParams::kEchoOffset;
-using factoryParams::kMarkerOffset;
-// The number rows of the form.
-using factoryParams::adcNoiseFloor;
-using factoryParams::fpgaMaxTemperature;
-using factoryParams::highVoltageError;
-using factoryParams::highVoltageLeft;
-using factoryParams::highVoltageMax;
-using factoryParams::highVoltageMin;
-using factoryParams::highVoltageRight;
-using factoryParams::measureSpan;
-using factoryParams::temperatureLimits;
-using factoryParams::voltageLimits;
+// The number rows, the marker and the echo byte are those of the shared factory block
+// (factoryParams).
 
-// The serial number a write accepts: 20 ASCII characters, one byte each (what the lidar
-// shows on its labels); nothing for anything else.
+// The serial number a write accepts: 20 ASCII characters, one byte each; nothing for
+// anything else.
 std::optional<std::array<uint8_t, factoryParams::kSerialLength>> serialBytes(const QString& text);
 
 }  // namespace cw::dialogs::gz

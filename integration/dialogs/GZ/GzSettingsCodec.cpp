@@ -9,8 +9,6 @@
 namespace cw::dialogs {
 namespace {
 
-constexpr size_t kGatewayOffset = 32;
-constexpr size_t kSubnetMaskOffset = 36;
 constexpr size_t kStandbyOffset = 45;
 constexpr size_t kThresholdOffset = 47;  // 2 bytes
 constexpr size_t kClockOffset = 51;      // 7 bytes
@@ -86,12 +84,7 @@ std::optional<GzClock> gzClockBytes(const QString& dateTime, int dayOfWeek)
 GzSettings decodeGzSettings(const uint8_t* d)
 {
     GzSettings s;
-    s.network = decodeNetworkSettings(d);
-    std::array<uint8_t, 6> mac{};
-    std::copy(d + kMacOffset, d + kMacOffset + 6, mac.begin());
-    s.mac = mac;
-    std::copy(d + kGatewayOffset, d + kGatewayOffset + 4, s.gateway.begin());
-    std::copy(d + kSubnetMaskOffset, d + kSubnetMaskOffset + 4, s.subnetMask.begin());
+    static_cast<LanSettings&>(s) = decodeLanSettings(d);
     s.standbyMode = d[kStandbyOffset];
     s.thresholdAdjustment = static_cast<uint16_t>(cw::be16(d + kThresholdOffset));
     std::copy(d + kClockOffset, d + kClockOffset + s.clock.size(), s.clock.begin());
@@ -107,11 +100,7 @@ Packet encodeGzSettings(const GzSettings& s, const uint8_t* device)
 {
     Packet p{};
     std::copy(device, device + kPacketSize, p.begin());
-    encodeNetworkSettings(s.network, p.data());
-    if (s.mac)
-        std::copy(s.mac->begin(), s.mac->end(), p.begin() + kMacOffset);
-    putBytes(p.data() + kGatewayOffset, s.gateway);
-    putBytes(p.data() + kSubnetMaskOffset, s.subnetMask);
+    encodeLanSettings(s, p.data());
     putIndex(&p[kStandbyOffset], s.standbyMode);
     cw::putBe16(p.data() + kThresholdOffset, s.thresholdAdjustment);
     std::copy(s.clock.begin(), s.clock.end(), p.begin() + kClockOffset);

@@ -35,11 +35,7 @@ constexpr size_t kGzDayOfWeek = 2;  // the clock byte gzClockText leaves out
 
 // The writable fields, as a refresh shows them and a write sends them. An index of -1 is
 // a combo box without current item: the device's byte goes out unchanged.
-struct GzSettings {
-    NetworkSettings network;
-    std::optional<std::array<uint8_t, 6>> mac;  // nothing: the device's MAC stays
-    std::array<uint8_t, 4> gateway{};
-    std::array<uint8_t, 4> subnetMask{};
+struct GzSettings : LanSettings {
     int standbyMode = 0;                    // 0 normal, 1 standby
     uint16_t thresholdAdjustment = 0;
     GzClock clock{};

@@ -33,10 +33,7 @@ InteractionMuchSet_GZ0::InteractionMuchSet_GZ0() : ui(new Ui::InteractionMuchSet
         w->setFocusPolicy(Qt::NoFocus);
     // The NTP address stays filled and written while hidden; these lidars report no stop
     // temperatures, and the cover-dirt and control-panel readings are not shown.
-    for (QWidget* w : unshownRows(ui) + QList<QWidget*>{ui->label_Cover_Dirt_info, ui->comboBox_Cover_Dirt_info,
-                                                          ui->label_Cover_Dirt_CountValue,
-                                                          ui->lineEdit_Cover_Dirt_CountValue, ui->label_Cover_Dirt_Energy,
-                                                          ui->lineEdit_Cover_Dirt_Energy})
+    for (QWidget* w : unshownRows(ui) + coverDirtRows(ui))
         w->hide();
     onCleanUCWPControl();
     ui->lineEdit_week->setValidator(new QIntValidator(0, 7, this));

@@ -1,6 +1,7 @@
 // The GZ advanced window offscreen: the form, the write with its refusals and notices, the
 // bytes it sends, the change record and packet logs, the catalogues and a language change.
 // Sends go through the send seam.
+#include "AdvancedPacketExpectations.h"
 #include "DialogTestSupport.h"
 #include "PatternDevicePacket.h"
 
@@ -53,15 +54,6 @@ std::vector<uint8_t> devicePacket()
     std::copy(serial.begin(), serial.end(), p.begin() + 1170);
     const uint8_t versions[8] = {1, 0x01, 2, 0x34, 15, 0xFF, 0, 0x00};
     std::copy(versions, versions + 8, p.begin() + 1190);
-    return p;
-}
-
-std::vector<uint8_t> framed(std::vector<uint8_t> p)
-{
-    const uint8_t header[8] = {0xAA, 0x00, 0xFF, 0x11, 0x22, 0x22, 0xAA, 0xAA};
-    std::copy(header, header + 8, p.begin());
-    std::copy(cw::dialogs::kAdvancedParamMarker.begin(), cw::dialogs::kAdvancedParamMarker.end(), p.begin() + 160);
-    p[1204] = 0x0F, p[1205] = 0xF0;
     return p;
 }
 
@@ -162,7 +154,7 @@ TEST_F(GzAdvancedWindowTest, WriteSendsTheFormOverTheLidarsBytesAndRecordsIt)
     ASSERT_EQ(sends.sent.size(), 2u);
     EXPECT_EQ(sends.sent[0].address, "192.168.1.200");
     EXPECT_EQ(sends.sent[0].port, 2368);
-    EXPECT_EQ(sends.sent[0].bytes, framed(device));
+    EXPECT_EQ(sends.sent[0].bytes, framedWithMarker(device));
     EXPECT_EQ(sends.sent[1].bytes, sends.sent[0].bytes);
 
     // Changed fields; a read-back field typed over on the second page is never read, and an
@@ -179,7 +171,7 @@ TEST_F(GzAdvancedWindowTest, WriteSendsTheFormOverTheLidarsBytesAndRecordsIt)
     edit("lineEdit_ReceiveBoard")->setText("1.2.3");
     window.onOK_Clicked();
     ASSERT_EQ(sends.sent.size(), 4u);
-    auto expected = framed(device);
+    auto expected = framedWithMarker(device);
     expected[194] = 50;
     expected[168] = 0x0B, expected[169] = 0xB8;
     expected[1056] = 0x08, expected[1057] = 0x51;

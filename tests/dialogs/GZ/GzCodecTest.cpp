@@ -3,25 +3,19 @@
 #include <GzAdvancedCodec.h>
 #include <GzSettingsCodec.h>
 
+#include "AdvancedPacketExpectations.h"
 #include "PatternDevicePacket.h"
 
 #include <gtest/gtest.h>
 
 using namespace cw::dialogs;
+namespace fp = cw::dialogs::factoryParams;
 
 namespace {
 
 void put(Packet& p, size_t offset, std::initializer_list<uint8_t> bytes)
 {
     std::copy(bytes.begin(), bytes.end(), p.begin() + offset);
-}
-
-Packet framedWithMarker(Packet p)
-{
-    put(p, 0, {0xAA, 0x00, 0xFF, 0x11, 0x22, 0x22, 0xAA, 0xAA});
-    std::copy(kAdvancedParamMarker.begin(), kAdvancedParamMarker.end(), p.begin() + 160);
-    put(p, 1204, {0x0F, 0xF0});
-    return p;
 }
 
 TEST(GzSettingsCodecTest, ReportedStatusAndHardwareReadAsTheseTexts)
@@ -144,17 +138,6 @@ TEST(GzSettingsCodecTest, DecodeEncodeUnchangedChangesOnlyTheFrame)
 
 // ---- advanced packet --------------------------------------------------------------------
 
-std::vector<uint8_t> written(const AdvancedField& field, const QString& text)
-{
-    Packet p{};
-    const auto raw = parseField(field, text);
-    if (!raw)
-        return {};
-    encodeField(field, *raw, p.data());
-    const size_t width = field.kind == FieldKind::Byte ? 1 : 2;
-    return std::vector<uint8_t>(p.begin() + field.configOffset, p.begin() + field.configOffset + width);
-}
-
 TEST(GzAdvancedCodecTest, TypedValuesWriteTheseCodesAndReadBackAsTyped)
 {
     struct Case {
@@ -164,29 +147,29 @@ TEST(GzAdvancedCodecTest, TypedValuesWriteTheseCodesAndReadBackAsTyped)
         const char* readBack;
     };
     const Case cases[] = {
-        {gz::temperatureLimits[0], "80", {0x08, 0x51}, "80"},        // 2129
-        {gz::temperatureLimits[1], "75", {0x08, 0x00}, "75"},        // 2048, not 76
-        {gz::temperatureLimits[3], "0", {0x03, 0x33}, "0"},          // 819
-        {gz::fpgaMaxTemperature, "85", {0x0B, 0x5E}, "85"},          // 2910
-        {gz::highVoltageError, "10", {0x00, 0x90}, "10"},            // 144
-        {gz::highVoltageError, "0", {0x00, 0x00}, "0"},              // not 1
-        {gz::voltageLimits[0], "3.3", {0x01, 0x4A}, "3.3"},          // 330
-        {gz::voltageLimits[7], "12", {0x04, 0xB0}, "12"},
-        {gz::measureSpan, "20.5", {0x08, 0x02}, "20.5"},             // 2050, not 0
-        {gz::measureSpan, "200", {0x4E, 0x20}, "200"},
-        {gz::highVoltageLeft, "44", {44}, "44"},
-        {gz::highVoltageMax, "1000", {0x03, 0xE8}, "1000"},
-        {gz::adcNoiseFloor, "255", {0xFF}, "255"},
+        {fp::temperatureLimits[0], "80", {0x08, 0x51}, "80"},        // 2129
+        {fp::temperatureLimits[1], "75", {0x08, 0x00}, "75"},        // 2048, not 76
+        {fp::temperatureLimits[3], "0", {0x03, 0x33}, "0"},          // 819
+        {fp::fpgaMaxTemperature, "85", {0x0B, 0x5E}, "85"},          // 2910
+        {fp::highVoltageError, "10", {0x00, 0x90}, "10"},            // 144
+        {fp::highVoltageError, "0", {0x00, 0x00}, "0"},              // not 1
+        {fp::voltageLimits[0], "3.3", {0x01, 0x4A}, "3.3"},          // 330
+        {fp::voltageLimits[7], "12", {0x04, 0xB0}, "12"},
+        {fp::measureSpan, "20.5", {0x08, 0x02}, "20.5"},             // 2050, not 0
+        {fp::measureSpan, "200", {0x4E, 0x20}, "200"},
+        {fp::highVoltageLeft, "44", {44}, "44"},
+        {fp::highVoltageMax, "1000", {0x03, 0xE8}, "1000"},
+        {fp::adcNoiseFloor, "255", {0xFF}, "255"},
         // Refused rather than cut to their low bits, wrapped or written as 0.
-        {gz::highVoltageRight, "256", {}, nullptr},
-        {gz::adcNoiseFloor, "-1", {}, nullptr},
-        {gz::temperatureLimits[0], "-51", {}, nullptr},
-        {gz::highVoltageMin, "65536", {}, nullptr},
-        {gz::voltageLimits[2], "x", {}, nullptr},
+        {fp::highVoltageRight, "256", {}, nullptr},
+        {fp::adcNoiseFloor, "-1", {}, nullptr},
+        {fp::temperatureLimits[0], "-51", {}, nullptr},
+        {fp::highVoltageMin, "65536", {}, nullptr},
+        {fp::voltageLimits[2], "x", {}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        const std::vector<uint8_t> bytes = written(c.field, c.typed);
+        const std::vector<uint8_t> bytes = writtenFieldBytes(c.field, c.typed);
         EXPECT_EQ(bytes, c.bytes);
         if (!c.readBack)
             continue;
@@ -204,8 +187,8 @@ TEST(GzAdvancedCodecTest, IdentityAndReadOnlyTexts)
     put(d, 1198, {0x00, 0x01, 0x02, 0x03, 0x14, 0x05});
     EXPECT_EQ(macText(d.data(), " "), "0a 1b 2c 3d 4e 5f");
     EXPECT_EQ(fpgaVersionText(d.data()), "1.2.3-V1.4.5");
-    EXPECT_EQ(factoryParams::versionText(d.data() + 1190), "1.2.3");
-    EXPECT_EQ(factoryParams::versionCode("1.2.3"), (std::array<uint8_t, 2>{0x01, 0x23}));
+    EXPECT_EQ(fp::versionText(d.data() + 1190), "1.2.3");
+    EXPECT_EQ(fp::versionCode("1.2.3"), (std::array<uint8_t, 2>{0x01, 0x23}));
 
     const QString serial = "GZ05-2024-0001-ABCDE";
     const auto bytes = gz::serialBytes(serial);

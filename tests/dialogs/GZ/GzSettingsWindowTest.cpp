@@ -2,6 +2,7 @@
 // packet, the write with its refusals, clock and packet logs, the factory reset, a language
 // change, the model's windows, and one write received on the loopback. Sends go through the
 // send seam unless said otherwise.
+#include "AdvancedPacketExpectations.h"
 #include "DialogTestSupport.h"
 #include "PatternDevicePacket.h"
 
@@ -65,17 +66,6 @@ std::vector<uint8_t> gzDevicePacket(uint8_t a = 192, uint8_t b = 168, uint8_t c 
     p[176] = 1;
     const char* serial = "GZ05-2024-0001-ABCDE";
     std::copy(serial, serial + 20, p.begin() + 1170);
-    return p;
-}
-
-// What the settings write of an untouched form sends: the device packet with header, the
-// advanced marker and tail.
-std::vector<uint8_t> framed(std::vector<uint8_t> p)
-{
-    const uint8_t header[8] = {0xAA, 0x00, 0xFF, 0x11, 0x22, 0x22, 0xAA, 0xAA};
-    std::copy(header, header + 8, p.begin());
-    std::copy(cw::dialogs::kAdvancedParamMarker.begin(), cw::dialogs::kAdvancedParamMarker.end(), p.begin() + 160);
-    p[1204] = 0x0F, p[1205] = 0xF0;
     return p;
 }
 
@@ -251,7 +241,7 @@ TEST_F(GzSettingsWindowTest, WriteSendsTheLidarsLatestClockAndBytesAndLogsTheAns
         EXPECT_EQ(sent.address, "192.168.1.200");
         EXPECT_EQ(sent.port, 2368);
     }
-    auto expected = framed(later);
+    auto expected = framedWithMarker(later);
     expected[13] = 201, expected[12] = 1, expected[11] = 168, expected[10] = 192;
     EXPECT_EQ(sends.sent[0].bytes, expected);
     EXPECT_EQ(sends.sent[1].bytes, expected);
@@ -294,7 +284,7 @@ TEST_F(GzSettingsWindowTest, FactoryResetClearsTheMarkerPlace)
     window.onSendCode(g_FactoryResetCode);
     EXPECT_TRUE(child<QGroupBox>(&window, "gBox_ReSetLidar")->isVisibleTo(&window));
 
-    const auto device = framed(gzDevicePacket());  // a lidar that still carries the marker
+    const auto device = framedWithMarker(gzDevicePacket());  // a lidar that still carries the marker
     window.onLidarDifoData(device.data());
     child<QPushButton>(&window, "Btn_Reset")->click();
     ASSERT_EQ(sends.sent.size(), 1u);
