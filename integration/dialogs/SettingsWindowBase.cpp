@@ -77,7 +77,7 @@ void SettingsWindowBase::retranslate()
 
 QString SettingsWindowBase::text(const char* source) const
 {
-    return QCoreApplication::translate(metaObject()->className(), source);
+    return classText(source);
 }
 
 void SettingsWindowBase::refuse(const QString& message) const
@@ -222,10 +222,10 @@ std::optional<SettingsWindowBase::GatewayAndMask> SettingsWindowBase::readGatewa
 std::optional<NetworkSettings> SettingsWindowBase::readNetworkSettings()
 {
     NetworkSettings n;
-    if (!readAddress(m_common.defaultIP, "Please enter the full Lidar IP address!!",
+    if (!readAddress(m_common.defaultIP, QT_TR_NOOP("Please enter the full Lidar IP address!!"),
                      &SettingsWindowBase::lidarAddressAllowed, n.lidarIp))
         return std::nullopt;
-    if (!readAddress(m_common.destIP, "Please enter the full Dest IP address!!", &SettingsWindowBase::destAddressAllowed,
+    if (!readAddress(m_common.destIP, QT_TR_NOOP("Please enter the full Dest IP address!!"), &SettingsWindowBase::destAddressAllowed,
                      n.destIp))
         return std::nullopt;
     const auto dataPort = portNumber(m_common.defaultPort->text());
@@ -244,7 +244,7 @@ std::optional<NetworkSettings> SettingsWindowBase::readNetworkSettings()
         refuse(text("Please enter the full NTP IP address!!"));
         return std::nullopt;
     }
-    if (!readAddress(m_common.ntp, "Please enter the full NTP IP address!", &SettingsWindowBase::noAddressRule, n.ntpIp))
+    if (!readAddress(m_common.ntp, QT_TR_NOOP("Please enter the full NTP IP address!"), &SettingsWindowBase::noAddressRule, n.ntpIp))
         return std::nullopt;
     return n;
 }

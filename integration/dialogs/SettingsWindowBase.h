@@ -179,7 +179,7 @@ protected:
     // A validator of decimal numbers with an optional sign and fraction.
     QValidator* newNumberValidator();
 
-    // A box text in the window's own translation context.
+    // A box text in the window's own translation context, else in its bases' (classText).
     QString text(const char* source) const;
     // A refusal: a "warning" box without parent.
     void refuse(const QString& message) const;

@@ -2,18 +2,314 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>manwindowClass</name>
+    <name>NetWorkAdapterView</name>
     <message>
-        <source>反射率测试</source>
-        <translation>Reflectivity test</translation>
+        <source>Adapter Selection</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>精度测试</source>
-        <translation>Accuracy test</translation>
+        <source>Ensure</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>检出率测试</source>
-        <translation>Detection rate test</translation>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select the captured network adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OffLineClass</name>
+    <message>
+        <source>OffLineClass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenPacket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.5x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.75x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.0x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.0x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.5x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0/0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>isLooping </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PcapToPcd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open PCD File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WireSharkCaptureFile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait a moment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datagrams cut short by the capture&apos;s snapshot length (%1 bytes) are skipped: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Pcap file is Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening PCD file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening PCD file... Please wait a moment...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the PCD file successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>	Cancelling now! Wait a moment, please	</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PointAnalysisDlg</name>
+    <message>
+        <source>PointAnalysisDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holde Shift Key For Ditance measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point A statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H-Angle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V-Angle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point B statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance between point:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle between point:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QLaserSelectionMuch</name>
+    <message>
+        <source>QLaserSelectionMuch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All/All no choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveData</name>
+    <message>
+        <source>SaveData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectionDataFrameNumber:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectionAngleRange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H_MinAngle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H_MaxAngle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V_MinAngle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-180</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V_MaxAngle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save only the distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectionLidarLine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All/All no choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectLidar</name>
+    <message>
+        <source>Sensor Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>config.ini lists no lidar types. Name them in its group [Config] under LidarType_RK, LidarType_oldRK, LidarType_VQ, LidarType_NV, LidarType_TQ, LidarType_Z301 or LidarType_S (for example LidarType_RK=GetLidarDataType_RK16) and start the program again:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select sensor.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -29,6 +325,770 @@
     <message>
         <source>选取 Z 的范围（单位m)：</source>
         <translation>Select the range of Z (unit m) :</translation>
+    </message>
+    <message>
+        <source>SelectPointRange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetMeasurementGrid</name>
+    <message>
+        <source>SetMeasurementGrid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SetGridRange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central(XYZ):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GridNumber:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ShowGridD:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SetRange:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>manwindow</name>
+    <message>
+        <source>Overvoltage (beyond 36V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undervoltage (below 12V)	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High power consumption (more than 25W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High FPGA temperature (more than 135℃)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High temperature of emission plate (greater than 105℃)	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High temperature of receiver plate (greater than 105℃)	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large motor speed error (greater than 10 RPM)	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APD high voltage (greater than standard 10V)	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The left APD plate temperature is abnormal	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The right APD plate temperature is abnormal	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temperature of the left LD plate is abnormal	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temperature of the right LD plate is abnormal	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temperature of the main control board FPGA is too high	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input voltage is too low	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input voltage is too High	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APD high voltage anomaly	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnormal left transmit voltage	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The right transmit voltage is abnormal	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The FPGA power supply voltage of 2.5v is abnormal	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1.8v voltage supplied by the FPGA is abnormal	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The FPGA power supply voltage of 1.2v is abnormal	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnormal motor speed	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too high bottom noise	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set UDP port number invalid	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set UDP network address invalid	</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to bind the data port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to bind the device port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1s no received packet timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The packet failed to read data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device packet failed to read data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in frame synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All points have a distance of 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The equipment package is not updated in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This function setting is not supported by this type of radar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set radar IP error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error setting destination IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect failed: the Dest IP %1 is not an address of this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect failed: the data port %1 is in use by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect failed: the device port %1 is in use by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect failed: the data and device ports could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;https://www.cloudwright-lidar.example/&quot;&gt;Lidar maker&apos;s website&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dest IP or Multi IP is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the full Lidar IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open this LidarType model! Please determine if this type of lidar is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current play Pcap pcaket: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selectP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Y_max(cm):  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>		Y_min(cm):  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>		Y_diff(cm):  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>		Y_average(cm):  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save PCAP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WireSharkCaptureFile (*.pcap)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path of saving the file is incorrect!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of PCD files must be at least 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open PCD File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected path is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save PCD file.Please wait a moment...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save PCD file. Please wait a moment...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save file finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAS recording finished: %1 files written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 points of %2 frames were left out: not finite, or too far from the frame&apos;s first point for LAS coordinates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SaveCsv file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait a moment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV recording stopped: %1 keeps %2 of %3 frames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points_m_XYZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H_angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V_angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ymax(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ymin(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ydiff(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yave(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YaveMzx-YaveMin(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dmax(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dmin(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ddiff(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dave(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xmax(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xmin(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xdiff(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xave(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmax(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmin(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zdiff(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zave(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>manwindowClass</name>
+    <message>
+        <source>反射率测试</source>
+        <translation>Reflectivity test</translation>
+    </message>
+    <message>
+        <source>精度测试</source>
+        <translation>Accuracy test</translation>
+    </message>
+    <message>
+        <source>检出率测试</source>
+        <translation>Detection rate test</translation>
+    </message>
+    <message>
+        <source>Lidar Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lidar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MeaGrid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspend Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectRange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List_L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List_R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dest IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Data Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Dev Port：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OffLine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RecordPacket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RecordLasFile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SetShow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AdvancedSet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SaveData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FilerDisZero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FirstEcho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SecondEcho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LaserID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HAngleRange:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AboutQt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LidarData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID_Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H_angle_Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V_angle_Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance_Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>selectSaveDataPacket</name>
+    <message>
+        <source>selectSaveDataPacket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SelectPacketType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pcap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a path to save the Pcap file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Pcap file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a folder to save the path to the PCD file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a folder that contains PCD!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select save strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current display only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of saved PCD files：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cencel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
