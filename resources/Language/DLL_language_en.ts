@@ -13,1456 +13,1456 @@
     </message>
     <message>
         <source>ACWPSettingUI</source>
-        <translation type="unfinished"></translation>
+        <translation>ACWPSettingUI</translation>
     </message>
     <message>
         <source>雷达参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar parameters</translation>
     </message>
     <message>
         <source>雷达控制</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar control</translation>
     </message>
     <message>
         <source>雷达模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar mode:</translation>
     </message>
     <message>
         <source>单回波</source>
-        <translation type="unfinished"></translation>
+        <translation>Single echo</translation>
     </message>
     <message>
         <source>双回波</source>
-        <translation type="unfinished"></translation>
+        <translation>Double echo</translation>
     </message>
     <message>
         <source>校准模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration mode</translation>
     </message>
     <message>
         <source>输出XYZI数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Output XYZI data</translation>
     </message>
     <message>
         <source>光开关：</source>
-        <translation type="unfinished"></translation>
+        <translation>Light switch:</translation>
     </message>
     <message>
         <source>光强度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Light intensity:</translation>
     </message>
     <message>
         <source>点云颜色依据：</source>
-        <translation type="unfinished"></translation>
+        <translation>Point colour by:</translation>
     </message>
     <message>
         <source>强度</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>棱镜面</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face</translation>
     </message>
     <message>
         <source>ADC通道</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC channel</translation>
     </message>
     <message>
         <source>ROI区域</source>
-        <translation type="unfinished"></translation>
+        <translation>ROI area</translation>
     </message>
     <message>
         <source>叠帧模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame stacking mode</translation>
     </message>
     <message>
         <source>水平交错</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal interleave</translation>
     </message>
     <message>
         <source>APD类型：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD type:</translation>
     </message>
     <message>
         <source>103(B)</source>
-        <translation type="unfinished"></translation>
+        <translation>103(B)</translation>
     </message>
     <message>
         <source>44(A)</source>
-        <translation type="unfinished"></translation>
+        <translation>44(A)</translation>
     </message>
     <message>
         <source>108(C)</source>
-        <translation type="unfinished"></translation>
+        <translation>108(C)</translation>
     </message>
     <message>
         <source>109(D)</source>
-        <translation type="unfinished"></translation>
+        <translation>109(D)</translation>
     </message>
     <message>
         <source>094(E)</source>
-        <translation type="unfinished"></translation>
+        <translation>094(E)</translation>
     </message>
     <message>
         <source>153(F)</source>
-        <translation type="unfinished"></translation>
+        <translation>153(F)</translation>
     </message>
     <message>
         <source>149(G)</source>
-        <translation type="unfinished"></translation>
+        <translation>149(G)</translation>
     </message>
     <message>
         <source>阈值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold:</translation>
     </message>
     <message>
         <source>实时高压调节开关：</source>
-        <translation type="unfinished"></translation>
+        <translation>Live high-voltage adjustment:</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>实时高压调节值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Live high-voltage adjustment value:</translation>
     </message>
     <message>
         <source>测距盲区：</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranging blind zone:</translation>
     </message>
     <message>
         <source>雷达状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar state</translation>
     </message>
     <message>
         <source>高压1(V)：</source>
-        <translation type="unfinished"></translation>
+        <translation>High voltage 1 (V):</translation>
     </message>
     <message>
         <source>高压2(V)：</source>
-        <translation type="unfinished"></translation>
+        <translation>High voltage 2 (V):</translation>
     </message>
     <message>
         <source>接收1温度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiver 1 temperature:</translation>
     </message>
     <message>
         <source>接收2温度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiver 2 temperature:</translation>
     </message>
     <message>
         <source>接收3温度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiver 3 temperature:</translation>
     </message>
     <message>
         <source>接收4温度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiver 4 temperature:</translation>
     </message>
     <message>
         <source>主板温度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Main board temperature:</translation>
     </message>
     <message>
         <source>主板湿度(%)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Main board humidity (%):</translation>
     </message>
     <message>
         <source>棱镜校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism calibration</translation>
     </message>
     <message>
         <source>棱镜1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism 1:</translation>
     </message>
     <message>
         <source>棱镜2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism 2:</translation>
     </message>
     <message>
         <source>棱镜3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism 3:</translation>
     </message>
     <message>
         <source>棱镜4：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism 4:</translation>
     </message>
     <message>
         <source>棱镜5：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism 5:</translation>
     </message>
     <message>
         <source>高压调节：</source>
-        <translation type="unfinished"></translation>
+        <translation>High-voltage adjustment:</translation>
     </message>
     <message>
         <source>高压调节2：</source>
-        <translation type="unfinished"></translation>
+        <translation>High-voltage adjustment 2:</translation>
     </message>
     <message>
         <source>振镜校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Galvanometer calibration</translation>
     </message>
     <message>
         <source>分段系数1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment coefficient 1:</translation>
     </message>
     <message>
         <source>校准系数1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration coefficient 1:</translation>
     </message>
     <message>
         <source>分段系数2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment coefficient 2:</translation>
     </message>
     <message>
         <source>校准系数2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration coefficient 2:</translation>
     </message>
     <message>
         <source>分段系数3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment coefficient 3:</translation>
     </message>
     <message>
         <source>校准系数3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration coefficient 3:</translation>
     </message>
     <message>
         <source>分段系数4：</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment coefficient 4:</translation>
     </message>
     <message>
         <source>校准系数4：</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration coefficient 4:</translation>
     </message>
     <message>
         <source>垂直方向角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical angles</translation>
     </message>
     <message>
         <source>光源初始：</source>
-        <translation type="unfinished"></translation>
+        <translation>Light source start:</translation>
     </message>
     <message>
         <source>光源2初始:</source>
-        <translation type="unfinished"></translation>
+        <translation>Light source 2 start:</translation>
     </message>
     <message>
         <source>光源3初始：</source>
-        <translation type="unfinished"></translation>
+        <translation>Light source 3 start:</translation>
     </message>
     <message>
         <source>光源4初始:</source>
-        <translation type="unfinished"></translation>
+        <translation>Light source 4 start:</translation>
     </message>
     <message>
         <source>角度增量:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Angle increment:  </translation>
     </message>
     <message>
         <source>水平方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>初始角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Start angle:</translation>
     </message>
     <message>
         <source>角度增量：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle increment:</translation>
     </message>
     <message>
         <source>水平点数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal points:</translation>
     </message>
     <message>
         <source>重频周期：</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetition period:</translation>
     </message>
     <message>
         <source>振镜控制</source>
-        <translation type="unfinished"></translation>
+        <translation>Galvanometer control</translation>
     </message>
     <message>
         <source>反馈使能：</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback enable:</translation>
     </message>
     <message>
         <source>ROI区域修正值</source>
-        <translation type="unfinished"></translation>
+        <translation>ROI area correction</translation>
     </message>
     <message>
         <source>复位角度值设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset angle setting</translation>
     </message>
     <message>
         <source>复位角度值显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset angle read-back</translation>
     </message>
     <message>
         <source>行同步延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Line sync delay</translation>
     </message>
     <message>
         <source>帧同步延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame sync delay</translation>
     </message>
     <message>
         <source>激光延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser delay</translation>
     </message>
     <message>
         <source>近距离模式(60°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Short-range mode (60°)</translation>
     </message>
     <message>
         <source>远距离模式(60°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long-range mode (60°)</translation>
     </message>
     <message>
         <source>近距离模式(120°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Short-range mode (120°)</translation>
     </message>
     <message>
         <source>远距离模式(120°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Long-range mode (120°)</translation>
     </message>
     <message>
         <source>激光延时：</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser delay:</translation>
     </message>
     <message>
         <source>激光2延时：</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser 2 delay:</translation>
     </message>
     <message>
         <source>激光3延时：</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser 3 delay:</translation>
     </message>
     <message>
         <source>激光4延时：</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser 4 delay:</translation>
     </message>
     <message>
         <source>电机设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor settings</translation>
     </message>
     <message>
         <source>快轴使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast axis enable</translation>
     </message>
     <message>
         <source>慢轴使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Slow axis enable</translation>
     </message>
     <message>
         <source>换行偏移：</source>
-        <translation type="unfinished"></translation>
+        <translation>Line change offset:</translation>
     </message>
     <message>
         <source>复位位置:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset position:</translation>
     </message>
     <message>
         <source>振镜修正系数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Galvanometer correction coefficient:</translation>
     </message>
     <message>
         <source>额外扫秒线数:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra scan lines:</translation>
     </message>
     <message>
         <source>扫描模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan mode:</translation>
     </message>
     <message>
         <source>180-R(8度ROI)</source>
-        <translation type="unfinished"></translation>
+        <translation>180-R (8° ROI)</translation>
     </message>
     <message>
         <source>128-Q</source>
-        <translation type="unfinished"></translation>
+        <translation>128-Q</translation>
     </message>
     <message>
         <source>180-S(非均匀)</source>
-        <translation type="unfinished"></translation>
+        <translation>180-S (non-uniform)</translation>
     </message>
     <message>
         <source>180-Q(均匀)</source>
-        <translation type="unfinished"></translation>
+        <translation>180-Q (uniform)</translation>
     </message>
     <message>
         <source>NV25D</source>
-        <translation type="unfinished"></translation>
+        <translation>NV25D</translation>
     </message>
     <message>
         <source>128-R</source>
-        <translation type="unfinished"></translation>
+        <translation>128-R</translation>
     </message>
     <message>
         <source>400线叠帧模式(2帧)</source>
-        <translation type="unfinished"></translation>
+        <translation>400-line stacking mode (2 frames)</translation>
     </message>
     <message>
         <source>320线叠帧模式(2帧)ROI</source>
-        <translation type="unfinished"></translation>
+        <translation>320-line stacking mode (2 frames) ROI</translation>
     </message>
     <message>
         <source>路测1(3000转)</source>
-        <translation type="unfinished"></translation>
+        <translation>Road test 1 (3000 rpm)</translation>
     </message>
     <message>
         <source>路测2(4500转)</source>
-        <translation type="unfinished"></translation>
+        <translation>Road test 2 (4500 rpm)</translation>
     </message>
     <message>
         <source>路测3(6000转)</source>
-        <translation type="unfinished"></translation>
+        <translation>Road test 3 (6000 rpm)</translation>
     </message>
     <message>
         <source>自定义模式1</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom mode 1</translation>
     </message>
     <message>
         <source>自定义模式2</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom mode 2</translation>
     </message>
     <message>
         <source>PD系列</source>
-        <translation type="unfinished"></translation>
+        <translation>PD series</translation>
     </message>
     <message>
         <source>ROI角度补偿：</source>
-        <translation type="unfinished"></translation>
+        <translation>ROI angle compensation:</translation>
     </message>
     <message>
         <source>电机选择：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor:</translation>
     </message>
     <message>
         <source>大族</source>
-        <translation type="unfinished"></translation>
+        <translation>Dazu</translation>
     </message>
     <message>
         <source>同科</source>
-        <translation type="unfinished"></translation>
+        <translation>Tongke</translation>
     </message>
     <message>
         <source>帧间角度偏移：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle offset between frames:</translation>
     </message>
     <message>
         <source>码盘选择：</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder disc:</translation>
     </message>
     <message>
         <source>90齿</source>
-        <translation type="unfinished"></translation>
+        <translation>90 teeth</translation>
     </message>
     <message>
         <source>5齿</source>
-        <translation type="unfinished"></translation>
+        <translation>5 teeth</translation>
     </message>
     <message>
         <source>双程角度补偿：</source>
-        <translation type="unfinished"></translation>
+        <translation>Round-trip angle compensation:</translation>
     </message>
     <message>
         <source>快轴驱动参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast axis drive parameters</translation>
     </message>
     <message>
         <source>工作模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Working mode:</translation>
     </message>
     <message>
         <source>正常模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal mode</translation>
     </message>
     <message>
         <source>PWM开环调试模式</source>
-        <translation type="unfinished"></translation>
+        <translation>PWM open-loop debug mode</translation>
     </message>
     <message>
         <source>Uq调试模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Uq debug mode</translation>
     </message>
     <message>
         <source>速度闭环调试模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed closed-loop debug mode</translation>
     </message>
     <message>
         <source>霍尔反序功能：</source>
-        <translation type="unfinished"></translation>
+        <translation>Hall reverse order:</translation>
     </message>
     <message>
         <source>Uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>Uq：</translation>
     </message>
     <message>
         <source>Kp：</source>
-        <translation type="unfinished"></translation>
+        <translation>Kp：</translation>
     </message>
     <message>
         <source>Ki：</source>
-        <translation type="unfinished"></translation>
+        <translation>Ki：</translation>
     </message>
     <message>
         <source>角度偏移：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle offset:</translation>
     </message>
     <message>
         <source>快轴转速：</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast axis speed:</translation>
     </message>
     <message>
         <source>版本信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Version information</translation>
     </message>
     <message>
         <source>序列号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number:</translation>
     </message>
     <message>
         <source>主控板版本：</source>
-        <translation type="unfinished"></translation>
+        <translation>Master control board version:</translation>
     </message>
     <message>
         <source>发射板版本：</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission board version:</translation>
     </message>
     <message>
         <source>接收板版本：</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive board version:</translation>
     </message>
     <message>
         <source>程序版本：</source>
-        <translation type="unfinished"></translation>
+        <translation>Program version:</translation>
     </message>
     <message>
         <source>结构版本：</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure version:</translation>
     </message>
     <message>
         <source>距离补偿值</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance compensation</translation>
     </message>
     <message>
         <source>距离补偿值1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance compensation 1:</translation>
     </message>
     <message>
         <source>距离补偿值2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance compensation 2:</translation>
     </message>
     <message>
         <source>距离补偿值3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance compensation 3:</translation>
     </message>
     <message>
         <source>距离补偿值4：</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance compensation 4:</translation>
     </message>
     <message>
         <source>距离补偿值5：</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance compensation 5:</translation>
     </message>
     <message>
         <source>距离补偿值6：</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance compensation 6:</translation>
     </message>
     <message>
         <source>距离补偿值7：</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance compensation 7:</translation>
     </message>
     <message>
         <source>距离补偿值8：</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance compensation 8:</translation>
     </message>
     <message>
         <source>JF01</source>
-        <translation type="unfinished"></translation>
+        <translation>JF01</translation>
     </message>
     <message>
         <source>JF01高压1(V)：</source>
-        <translation type="unfinished"></translation>
+        <translation>JF01 high voltage 1 (V):</translation>
     </message>
     <message>
         <source>JF01高压2(V)：</source>
-        <translation type="unfinished"></translation>
+        <translation>JF01 high voltage 2 (V):</translation>
     </message>
     <message>
         <source>参数显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter display</translation>
     </message>
     <message>
         <source>开始地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Start address</translation>
     </message>
     <message>
         <source>字节数</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <source>设置值</source>
-        <translation type="unfinished"></translation>
+        <translation>Set value</translation>
     </message>
     <message>
         <source>回读值</source>
-        <translation type="unfinished"></translation>
+        <translation>Read-back value</translation>
     </message>
     <message>
         <source>棱镜补偿</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism compensation</translation>
     </message>
     <message>
         <source>补偿系数1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation coefficient 1:</translation>
     </message>
     <message>
         <source>补偿系数2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation coefficient 2:</translation>
     </message>
     <message>
         <source>补偿系数3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation coefficient 3:</translation>
     </message>
     <message>
         <source>补偿系数4：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation coefficient 4:</translation>
     </message>
     <message>
         <source>补偿系数5：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation coefficient 5:</translation>
     </message>
     <message>
         <source>补偿系数6：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation coefficient 6:</translation>
     </message>
     <message>
         <source>补偿系数7：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation coefficient 7:</translation>
     </message>
     <message>
         <source>补偿系数8：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation coefficient 8:</translation>
     </message>
     <message>
         <source>补偿系数9：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation coefficient 9:</translation>
     </message>
     <message>
         <source>补偿系数10：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation coefficient 10:</translation>
     </message>
     <message>
         <source>补偿系数11：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation coefficient 11:</translation>
     </message>
     <message>
         <source>补偿系数12：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation coefficient 12:</translation>
     </message>
     <message>
         <source>补偿系数13：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation coefficient 13:</translation>
     </message>
     <message>
         <source>补偿系数14：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation coefficient 14:</translation>
     </message>
     <message>
         <source>补偿系数15：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation coefficient 15:</translation>
     </message>
     <message>
         <source>补偿系数16：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation coefficient 16:</translation>
     </message>
     <message>
         <source>泵浦源工作电流(A)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump source current (A):</translation>
     </message>
     <message>
         <source>TEC设置温度(A)：</source>
-        <translation type="unfinished"></translation>
+        <translation>TEC set temperature (A):</translation>
     </message>
     <message>
         <source>激光器温度1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser temperature 1:</translation>
     </message>
     <message>
         <source>激光器温度2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser temperature 2:</translation>
     </message>
     <message>
         <source>输入电源电流(A)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Input supply current (A):</translation>
     </message>
     <message>
         <source>输入电源电压(V)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Input supply voltage (V):</translation>
     </message>
     <message>
         <source>5V电源电压(V)：</source>
-        <translation type="unfinished"></translation>
+        <translation>5V supply voltage (V):</translation>
     </message>
     <message>
         <source>驱动板温度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver board temperature:</translation>
     </message>
     <message>
         <source>种子源1电源电压(V)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed source 1 supply voltage (V):</translation>
     </message>
     <message>
         <source>种子源2电源电压(V)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed source 2 supply voltage (V):</translation>
     </message>
     <message>
         <source>种子源3电源电压(V)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed source 3 supply voltage (V):</translation>
     </message>
     <message>
         <source>种子源4电源电压(V)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed source 4 supply voltage (V):</translation>
     </message>
     <message>
         <source>TEC工作电源电压(V)：</source>
-        <translation type="unfinished"></translation>
+        <translation>TEC supply voltage (V):</translation>
     </message>
     <message>
         <source>TEC工作电源电流(A)：</source>
-        <translation type="unfinished"></translation>
+        <translation>TEC supply current (A):</translation>
     </message>
     <message>
         <source>泵浦源工作电压(V)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump source voltage (V):</translation>
     </message>
     <message>
         <source>激光器状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser state</translation>
     </message>
     <message>
         <source>TEC锁定：</source>
-        <translation type="unfinished"></translation>
+        <translation>TEC lock:</translation>
     </message>
     <message>
         <source>未锁住</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlocked</translation>
     </message>
     <message>
         <source>锁住</source>
-        <translation type="unfinished"></translation>
+        <translation>Locked</translation>
     </message>
     <message>
         <source>种子源1触发状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed source 1 trigger:</translation>
     </message>
     <message>
         <source>内触发</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal trigger</translation>
     </message>
     <message>
         <source>外触发</source>
-        <translation type="unfinished"></translation>
+        <translation>External trigger</translation>
     </message>
     <message>
         <source>种子源2触发状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed source 2 trigger:</translation>
     </message>
     <message>
         <source>种子源3触发状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed source 3 trigger:</translation>
     </message>
     <message>
         <source>种子源4触发状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed source 4 trigger:</translation>
     </message>
     <message>
         <source>泵浦源外触发控制：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump source external trigger:</translation>
     </message>
     <message>
         <source>泵浦源串口控制：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump source serial control:</translation>
     </message>
     <message>
         <source>脉冲</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse</translation>
     </message>
     <message>
         <source>电源和光状态显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Power and light state</translation>
     </message>
     <message>
         <source>Seed状态1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed state 1:</translation>
     </message>
     <message>
         <source>Seed状态2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed state 2:</translation>
     </message>
     <message>
         <source>Seed状态3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed state 3:</translation>
     </message>
     <message>
         <source>Seed状态4：</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed state 4:</translation>
     </message>
     <message>
         <source>光状态1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Light state 1:</translation>
     </message>
     <message>
         <source>光状态2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Light state 2:</translation>
     </message>
     <message>
         <source>光状态3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Light state 3:</translation>
     </message>
     <message>
         <source>光状态4：</source>
-        <translation type="unfinished"></translation>
+        <translation>Light state 4:</translation>
     </message>
     <message>
         <source>泵浦源1发光：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump source 1 emitting:</translation>
     </message>
     <message>
         <source>泵浦源2发光：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump source 2 emitting:</translation>
     </message>
     <message>
         <source>泵浦源3发光：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump source 3 emitting:</translation>
     </message>
     <message>
         <source>泵浦源4发光：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump source 4 emitting:</translation>
     </message>
     <message>
         <source>激光器电源：</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser power supply:</translation>
     </message>
     <message>
         <source>泵电源：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump power supply:</translation>
     </message>
     <message>
         <source>电压电流值</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltages and currents</translation>
     </message>
     <message>
         <source>1V电源电压值：</source>
-        <translation type="unfinished"></translation>
+        <translation>1V supply voltage:</translation>
     </message>
     <message>
         <source>1.2V电源电压值：</source>
-        <translation type="unfinished"></translation>
+        <translation>1.2V supply voltage:</translation>
     </message>
     <message>
         <source>1.8V电源电压值：</source>
-        <translation type="unfinished"></translation>
+        <translation>1.8V supply voltage:</translation>
     </message>
     <message>
         <source>2.5V电源电压值：</source>
-        <translation type="unfinished"></translation>
+        <translation>2.5V supply voltage:</translation>
     </message>
     <message>
         <source>3.3V电源电压值：</source>
-        <translation type="unfinished"></translation>
+        <translation>3.3V supply voltage:</translation>
     </message>
     <message>
         <source>5V电源电压值：</source>
-        <translation type="unfinished"></translation>
+        <translation>5V supply voltage:</translation>
     </message>
     <message>
         <source>15V电源电压值：</source>
-        <translation type="unfinished"></translation>
+        <translation>15V supply voltage:</translation>
     </message>
     <message>
         <source>20V电源电压值：</source>
-        <translation type="unfinished"></translation>
+        <translation>20V supply voltage:</translation>
     </message>
     <message>
         <source>FPGA温度：</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA temperature:</translation>
     </message>
     <message>
         <source>输入电压值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Input voltage:</translation>
     </message>
     <message>
         <source>输入电流值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Input current:</translation>
     </message>
     <message>
         <source>功率(w)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Power (W):</translation>
     </message>
     <message>
         <source>反射率增量</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflectivity increment</translation>
     </message>
     <message>
         <source>通道1</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel 1</translation>
     </message>
     <message>
         <source>高反：</source>
-        <translation type="unfinished"></translation>
+        <translation>High reflection:</translation>
     </message>
     <message>
         <source>白纸：</source>
-        <translation type="unfinished"></translation>
+        <translation>White paper:</translation>
     </message>
     <message>
         <source>低反：</source>
-        <translation type="unfinished"></translation>
+        <translation>Low reflection:</translation>
     </message>
     <message>
         <source>通道2</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel 2</translation>
     </message>
     <message>
         <source>通道3</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel 3</translation>
     </message>
     <message>
         <source>通道4</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel 4</translation>
     </message>
     <message>
         <source>同步修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Change together</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>通道1同步</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel 1 together</translation>
     </message>
     <message>
         <source>通道2同步</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel 2 together</translation>
     </message>
     <message>
         <source>通道3同步</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel 3 together</translation>
     </message>
     <message>
         <source>通道4同步</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel 4 together</translation>
     </message>
     <message>
         <source>高反</source>
-        <translation type="unfinished"></translation>
+        <translation>High reflection</translation>
     </message>
     <message>
         <source>白纸</source>
-        <translation type="unfinished"></translation>
+        <translation>White paper</translation>
     </message>
     <message>
         <source>低反</source>
-        <translation type="unfinished"></translation>
+        <translation>Low reflection</translation>
     </message>
     <message>
         <source>200%偏移：</source>
-        <translation type="unfinished"></translation>
+        <translation>200% offset:</translation>
     </message>
     <message>
         <source>70%偏移：</source>
-        <translation type="unfinished"></translation>
+        <translation>70% offset:</translation>
     </message>
     <message>
         <source>10%偏移：</source>
-        <translation type="unfinished"></translation>
+        <translation>10% offset:</translation>
     </message>
     <message>
         <source>全通道增量</source>
-        <translation type="unfinished"></translation>
+        <translation>All-channel increment</translation>
     </message>
     <message>
         <source>预留1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserved 1:</translation>
     </message>
     <message>
         <source>预留2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserved 2:</translation>
     </message>
     <message>
         <source>新校准方式bin文件写入</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration table (bin file) writer</translation>
     </message>
     <message>
         <source>调光工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimming tool</translation>
     </message>
     <message>
         <source>原始的角度输出</source>
-        <translation type="unfinished"></translation>
+        <translation>Raw angle output</translation>
     </message>
     <message>
         <source>水平角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal angle:</translation>
     </message>
     <message>
         <source>垂直角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical angle:</translation>
     </message>
     <message>
         <source>网口调光工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Network dimming tool</translation>
     </message>
     <message>
         <source>APD开/关：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD on/off:</translation>
     </message>
     <message>
         <source>关</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>开</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>APD采用通道</source>
-        <translation type="unfinished"></translation>
+        <translation>APD sampling channels</translation>
     </message>
     <message>
         <source>ADC调光工具</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC dimming tool</translation>
     </message>
     <message>
         <source>ADC校准模块</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC calibration module</translation>
     </message>
     <message>
         <source>ADC校准模块式开关：</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC calibration module switch:</translation>
     </message>
     <message>
         <source>ADC校准模式</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC calibration mode</translation>
     </message>
     <message>
         <source>ADC校准模式2</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC calibration mode 2</translation>
     </message>
     <message>
         <source>ADC_0:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC_0:</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>ADC0延时设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC0 delay:</translation>
     </message>
     <message>
         <source>ADC_1:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC_1:</translation>
     </message>
     <message>
         <source>ADC1延时设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC1 delay:</translation>
     </message>
     <message>
         <source>ADC_2:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC_2:</translation>
     </message>
     <message>
         <source>ADC2延时设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC2 delay:</translation>
     </message>
     <message>
         <source>ADC_3:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC_3:</translation>
     </message>
     <message>
         <source>ADC3延时设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC3 delay:</translation>
     </message>
     <message>
         <source>NV500W</source>
-        <translation type="unfinished"></translation>
+        <translation>NV500W</translation>
     </message>
     <message>
         <source>ADC_4:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC_4:</translation>
     </message>
     <message>
         <source>ADC4延时设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC4 delay:</translation>
     </message>
     <message>
         <source>ADC_5:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC_5:</translation>
     </message>
     <message>
         <source>ADC5延时设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC5 delay:</translation>
     </message>
     <message>
         <source>ADC_6:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC_6:</translation>
     </message>
     <message>
         <source>ADC6延时设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC6 delay:</translation>
     </message>
     <message>
         <source>ADC_7:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC_7:</translation>
     </message>
     <message>
         <source>ADC7延时设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC7 delay:</translation>
     </message>
     <message>
         <source>校准功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration</translation>
     </message>
     <message>
         <source>WNT4</source>
-        <translation type="unfinished"></translation>
+        <translation>WNT4</translation>
     </message>
     <message>
         <source>WNT4_参数显示修改</source>
-        <translation type="unfinished"></translation>
+        <translation>WNT4 parameters</translation>
     </message>
     <message>
         <source>接收板SiPM实时高压：</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiver board SiPM live high voltage:</translation>
     </message>
     <message>
         <source>LD温度(℃)：</source>
-        <translation type="unfinished"></translation>
+        <translation>LD temperature (℃):</translation>
     </message>
     <message>
         <source>常温高压设置：</source>
-        <translation type="unfinished"></translation>
+        <translation>Room-temperature high voltage:</translation>
     </message>
     <message>
         <source>手动补偿值</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual compensation</translation>
     </message>
     <message>
         <source>TDC第一阶阈值电压(v)</source>
-        <translation type="unfinished"></translation>
+        <translation>TDC first threshold voltage (V)</translation>
     </message>
     <message>
         <source>TDC第二阶阈值电压(v)</source>
-        <translation type="unfinished"></translation>
+        <translation>TDC second threshold voltage (V)</translation>
     </message>
     <message>
         <source>TDC第三阶阈值电压(v)</source>
-        <translation type="unfinished"></translation>
+        <translation>TDC third threshold voltage (V)</translation>
     </message>
     <message>
         <source>TDC进位链延时(ps)</source>
-        <translation type="unfinished"></translation>
+        <translation>TDC carry chain delay (ps)</translation>
     </message>
     <message>
         <source>开始发射到起始波时间(ps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission to start pulse time (ps)</translation>
     </message>
     <message>
         <source>开始发射到盲区时间(ps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission to blind zone time (ps)</translation>
     </message>
     <message>
         <source>Refresh state</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh state</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>配置保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save configuration</translation>
     </message>
     <message>
         <source>144-Q</source>
-        <translation type="unfinished"></translation>
+        <translation>144-Q</translation>
     </message>
     <message>
         <source>144-R</source>
-        <translation type="unfinished"></translation>
+        <translation>144-R</translation>
     </message>
     <message>
         <source>120</source>
-        <translation type="unfinished"></translation>
+        <translation>120</translation>
     </message>
     <message>
         <source>140</source>
-        <translation type="unfinished"></translation>
+        <translation>140</translation>
     </message>
     <message>
         <source>160</source>
-        <translation type="unfinished"></translation>
+        <translation>160</translation>
     </message>
     <message>
         <source>180</source>
-        <translation type="unfinished"></translation>
+        <translation>180</translation>
     </message>
     <message>
         <source>标准模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard mode</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>warning</translation>
     </message>
     <message>
         <source>Please check the device package port!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please check the device package port!</translation>
     </message>
     <message>
         <source>Please click on the the Refresh State!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please click on the the Refresh State!!!</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; does not fit this field (%3); nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; does not fit this field (%3); nothing was sent.</translation>
     </message>
     <message>
         <source>The device packet names no single lidar (%1); nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device packet names no single lidar (%1); nothing was sent.</translation>
     </message>
     <message>
         <source>The parameters could not be sent to the lidar at %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>The parameters could not be sent to the lidar at %1!</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>Setup completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup completed</translation>
     </message>
     <message>
         <source>Row %1 (%2 bytes at %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Row %1 (%2 bytes at %3)</translation>
     </message>
     <message>
         <source>Channel %1 at %2: %3 plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel %1 at %2: %3 plus</translation>
     </message>
     <message>
         <source>WireSharkCaptureFile</source>
-        <translation type="unfinished"></translation>
+        <translation>WireSharkCaptureFile</translation>
     </message>
     <message>
         <source>The file %1 could not be written completely!</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 could not be written completely!</translation>
     </message>
     <message>
         <source>Save completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Save completed</translation>
     </message>
 </context>
 <context>
     <name>About_RK128x1</name>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Cloudwright ：System32-Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudwright ：System32-Version </translation>
     </message>
     <message>
         <source>Lidar tools by the maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar tools by the maker</translation>
     </message>
     <message>
         <source>Support: see the maker&apos;s website</source>
-        <translation type="unfinished"></translation>
+        <translation>Support: see the maker&apos;s website</translation>
     </message>
     <message>
         <source>Current DLL Version：  </source>
-        <translation type="unfinished"></translation>
+        <translation>Current DLL Version：  </translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Lidar Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar Serial:</translation>
     </message>
     <message>
         <source>Master control board version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Master control board version:</translation>
     </message>
     <message>
         <source>Emission board version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission board version:</translation>
     </message>
     <message>
         <source>Receive board version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive board version:</translation>
     </message>
     <message>
         <source>Structure board version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure board version:</translation>
     </message>
     <message>
         <source>FPGA program version:</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA program version:</translation>
     </message>
 </context>
 <context>
     <name>About_RK16</name>
     <message>
         <source>About_RK16</source>
-        <translation type="unfinished"></translation>
+        <translation>About_RK16</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Cloudwright ：System32-Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudwright ：System32-Version </translation>
     </message>
     <message>
         <source>Lidar tools by the maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar tools by the maker</translation>
     </message>
     <message>
         <source>Support: see the maker&apos;s website</source>
-        <translation type="unfinished"></translation>
+        <translation>Support: see the maker&apos;s website</translation>
     </message>
     <message>
         <source>Current DLL Version：  </source>
-        <translation type="unfinished"></translation>
+        <translation>Current DLL Version：  </translation>
     </message>
     <message>
         <source>FPGA program version:</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA program version:</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Lidar Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar Serial:</translation>
     </message>
     <message>
         <source>Master control board version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Master control board version:</translation>
     </message>
     <message>
         <source>Emission board version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission board version:</translation>
     </message>
     <message>
         <source>Receive board version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive board version:</translation>
     </message>
     <message>
         <source>Structure board version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure board version:</translation>
     </message>
 </context>
 <context>
     <name>About_TQ_v4_0</name>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Cloudwright ：System32-Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudwright ：System32-Version </translation>
     </message>
     <message>
         <source>Lidar tools by the maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar tools by the maker</translation>
     </message>
     <message>
         <source>Current DLL Version：  </source>
-        <translation type="unfinished"></translation>
+        <translation>Current DLL Version：  </translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Lidar Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar Serial:</translation>
     </message>
     <message>
         <source>Master control board version_2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Master control board version_2:</translation>
     </message>
     <message>
         <source>Master control board version_3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Master control board version_3:</translation>
     </message>
     <message>
         <source>Emission board version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission board version:</translation>
     </message>
     <message>
         <source>Receive board version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive board version:</translation>
     </message>
     <message>
         <source>Structure board version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure board version:</translation>
     </message>
     <message>
         <source>FPGA program version_2:</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA program version_2:</translation>
     </message>
     <message>
         <source>FPGA program version_3:</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA program version_3:</translation>
     </message>
 </context>
 <context>
@@ -1477,390 +1477,390 @@
     </message>
     <message>
         <source>配置1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration 1</translation>
     </message>
     <message>
         <source>雷达参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar parameters</translation>
     </message>
     <message>
         <source>回波类型：</source>
-        <translation type="unfinished"></translation>
+        <translation>Echo type:</translation>
     </message>
     <message>
         <source>单回波</source>
-        <translation type="unfinished"></translation>
+        <translation>Single echo</translation>
     </message>
     <message>
         <source>双回波</source>
-        <translation type="unfinished"></translation>
+        <translation>Double echo</translation>
     </message>
     <message>
         <source>校准模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration mode</translation>
     </message>
     <message>
         <source>写入MAC：</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC to write:</translation>
     </message>
     <message>
         <source>回读MAC：</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC read back:</translation>
     </message>
     <message>
         <source>左边高压：</source>
-        <translation type="unfinished"></translation>
+        <translation>Left high voltage:</translation>
     </message>
     <message>
         <source>回读高压(左)：</source>
-        <translation type="unfinished"></translation>
+        <translation>High voltage read back (left):</translation>
     </message>
     <message>
         <source>右边高压：</source>
-        <translation type="unfinished"></translation>
+        <translation>Right high voltage:</translation>
     </message>
     <message>
         <source>回读高压(右)：</source>
-        <translation type="unfinished"></translation>
+        <translation>High voltage read back (right):</translation>
     </message>
     <message>
         <source>测量量程：</source>
-        <translation type="unfinished"></translation>
+        <translation>Measuring range:</translation>
     </message>
     <message>
         <source>回读量程：</source>
-        <translation type="unfinished"></translation>
+        <translation>Range read back:</translation>
     </message>
     <message>
         <source>雷达序列号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar serial number:</translation>
     </message>
     <message>
         <source>回读：</source>
-        <translation type="unfinished"></translation>
+        <translation>Read back:</translation>
     </message>
     <message>
         <source>主控板硬件版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Master control board hardware version:</translation>
     </message>
     <message>
         <source>发射板硬件版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission board hardware version:</translation>
     </message>
     <message>
         <source>接收板硬件版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive board hardware version:</translation>
     </message>
     <message>
         <source>结构版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure version:</translation>
     </message>
     <message>
         <source>错误码限制配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Error code limits</translation>
     </message>
     <message>
         <source>APD温度上限(℃)：            </source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature upper limit (℃):            </translation>
     </message>
     <message>
         <source>回读APD温度上限(℃)：            </source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature upper limit read back (℃):            </translation>
     </message>
     <message>
         <source>APD温度下限(℃)：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature lower limit (℃):</translation>
     </message>
     <message>
         <source>回读APD温度下限(℃)：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature lower limit read back (℃):</translation>
     </message>
     <message>
         <source>LD温度上限(℃)：</source>
-        <translation type="unfinished"></translation>
+        <translation>LD temperature upper limit (℃):</translation>
     </message>
     <message>
         <source>回读LD温度上限(℃)：</source>
-        <translation type="unfinished"></translation>
+        <translation>LD temperature upper limit read back (℃):</translation>
     </message>
     <message>
         <source>LD温度下限(℃)：</source>
-        <translation type="unfinished"></translation>
+        <translation>LD temperature lower limit (℃):</translation>
     </message>
     <message>
         <source>回读LD温度下限(℃)：</source>
-        <translation type="unfinished"></translation>
+        <translation>LD temperature lower limit read back (℃):</translation>
     </message>
     <message>
         <source>主控板FPGA最高温度℃：</source>
-        <translation type="unfinished"></translation>
+        <translation>Master control board FPGA maximum temperature ℃:</translation>
     </message>
     <message>
         <source>回读主控板FPGA最高温度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Master control board FPGA maximum temperature read back:</translation>
     </message>
     <message>
         <source>APD温补高压误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature-compensated high voltage error:</translation>
     </message>
     <message>
         <source>回读APD温补高压误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature-compensated high voltage error read back:</translation>
     </message>
     <message>
         <source>APD温补高压最高值：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature-compensated high voltage maximum:</translation>
     </message>
     <message>
         <source>回读APD温补高压最高值：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature-compensated high voltage maximum read back:</translation>
     </message>
     <message>
         <source>APD温补高压最低值：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature-compensated high voltage minimum:</translation>
     </message>
     <message>
         <source>回读APD温补高压最低值：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature-compensated high voltage minimum read back:</translation>
     </message>
     <message>
         <source>发射电压上限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission voltage upper limit:</translation>
     </message>
     <message>
         <source>回读发射电压上限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission voltage upper limit read back:</translation>
     </message>
     <message>
         <source>发射电压下限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission voltage lower limit:</translation>
     </message>
     <message>
         <source>回读发射电压下限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission voltage lower limit read back:</translation>
     </message>
     <message>
         <source>输入电压上限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Input voltage upper limit:</translation>
     </message>
     <message>
         <source>回读输入电压上限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Input voltage upper limit read back:</translation>
     </message>
     <message>
         <source>输入电压下限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Input voltage lower limit:</translation>
     </message>
     <message>
         <source>回读输入电压下限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Input voltage lower limit read back:</translation>
     </message>
     <message>
         <source>12v电压值误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>12v voltage error:</translation>
     </message>
     <message>
         <source>回读12v电压值误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>12v voltage error read back:</translation>
     </message>
     <message>
         <source>2.5v电压值误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>2.5v voltage error:</translation>
     </message>
     <message>
         <source>回读2.5v电压值误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>2.5v voltage error read back:</translation>
     </message>
     <message>
         <source>1.8v电压值误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>1.8v voltage error:</translation>
     </message>
     <message>
         <source>回读1.8v电压值误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>1.8v voltage error read back:</translation>
     </message>
     <message>
         <source>1.2v电压值误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>1.2v voltage error:</translation>
     </message>
     <message>
         <source>回读1.2v电压值误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>1.2v voltage error read back:</translation>
     </message>
     <message>
         <source>ADC底噪阈值上限：</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC noise floor threshold upper limit:</translation>
     </message>
     <message>
         <source>回读ADC底噪阈值上限：</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC noise floor threshold upper limit read back:</translation>
     </message>
     <message>
         <source>FPGA程序版本：</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA program version:</translation>
     </message>
     <message>
         <source>日志路径：</source>
-        <translation type="unfinished"></translation>
+        <translation>Log path:</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>请输入量程.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the range.</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>
     <name>AdvancedParameteSet_RK128</name>
     <message>
         <source>AdvancedParameteSet_RK128</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedParameteSet_RK128</translation>
     </message>
     <message>
         <source>雷达参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar parameters</translation>
     </message>
     <message>
         <source>回波类型：</source>
-        <translation type="unfinished"></translation>
+        <translation>Echo type:</translation>
     </message>
     <message>
         <source>单回波</source>
-        <translation type="unfinished"></translation>
+        <translation>Single echo</translation>
     </message>
     <message>
         <source>双回波</source>
-        <translation type="unfinished"></translation>
+        <translation>Double echo</translation>
     </message>
     <message>
         <source>校准模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration mode</translation>
     </message>
     <message>
         <source>电机转速：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed:</translation>
     </message>
     <message>
         <source>回读电机转速：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed read back:</translation>
     </message>
     <message>
         <source>写入MAC：</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC to write:</translation>
     </message>
     <message>
         <source>回读MAC：</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC read back:</translation>
     </message>
     <message>
         <source>码盘校准模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder disc calibration mode:</translation>
     </message>
     <message>
         <source>回读模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode read back:</translation>
     </message>
     <message>
         <source>两列角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Two-column angle:</translation>
     </message>
     <message>
         <source>回读角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle read back:</translation>
     </message>
     <message>
         <source>码盘角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder disc angle:</translation>
     </message>
     <message>
         <source>棱镜角度1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism angle 1:</translation>
     </message>
     <message>
         <source>回读角度1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 1 read back:</translation>
     </message>
     <message>
         <source>棱镜角度2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism angle 2:</translation>
     </message>
     <message>
         <source>回读角度2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 2 read back:</translation>
     </message>
     <message>
         <source>棱镜角度3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism angle 3:</translation>
     </message>
     <message>
         <source>回读角度3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 3 read back:</translation>
     </message>
     <message>
         <source>测量量程：</source>
-        <translation type="unfinished"></translation>
+        <translation>Measuring range:</translation>
     </message>
     <message>
         <source>回读量程：</source>
-        <translation type="unfinished"></translation>
+        <translation>Range read back:</translation>
     </message>
     <message>
         <source>棱镜面0：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 0:</translation>
     </message>
     <message>
         <source>回读棱镜面0：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 0 read back:</translation>
     </message>
     <message>
         <source>棱镜面1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 1:</translation>
     </message>
     <message>
         <source>回读棱镜面1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 1 read back:</translation>
     </message>
     <message>
         <source>棱镜面2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 2:</translation>
     </message>
     <message>
         <source>回读棱镜面2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 2 read back:</translation>
     </message>
     <message>
         <source>棱镜面3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 3:</translation>
     </message>
     <message>
         <source>回读棱镜面3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 3 read back:</translation>
     </message>
     <message>
         <source>FPGA程序版本：</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA program version:</translation>
     </message>
     <message>
         <source>日志路径：</source>
-        <translation type="unfinished"></translation>
+        <translation>Log path:</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1875,4310 +1875,4310 @@
     </message>
     <message>
         <source>配置1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration 1</translation>
     </message>
     <message>
         <source>雷达参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar parameters</translation>
     </message>
     <message>
         <source>回波类型：</source>
-        <translation type="unfinished"></translation>
+        <translation>Echo type:</translation>
     </message>
     <message>
         <source>单回波</source>
-        <translation type="unfinished"></translation>
+        <translation>Single echo</translation>
     </message>
     <message>
         <source>双回波</source>
-        <translation type="unfinished"></translation>
+        <translation>Double echo</translation>
     </message>
     <message>
         <source>校准模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration mode</translation>
     </message>
     <message>
         <source>发射重频：</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission repetition rate:</translation>
     </message>
     <message>
         <source>60K</source>
-        <translation type="unfinished"></translation>
+        <translation>60K</translation>
     </message>
     <message>
         <source>45K</source>
-        <translation type="unfinished"></translation>
+        <translation>45K</translation>
     </message>
     <message>
         <source>30K</source>
-        <translation type="unfinished"></translation>
+        <translation>30K</translation>
     </message>
     <message>
         <source>20K</source>
-        <translation type="unfinished"></translation>
+        <translation>20K</translation>
     </message>
     <message>
         <source>电机转速：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed:</translation>
     </message>
     <message>
         <source>回读电机转速：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed read back:</translation>
     </message>
     <message>
         <source>写入MAC：</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC to write:</translation>
     </message>
     <message>
         <source>回读MAC：</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC read back:</translation>
     </message>
     <message>
         <source>校准模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration mode:</translation>
     </message>
     <message>
         <source>回读模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode read back:</translation>
     </message>
     <message>
         <source>两列角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Two-column angle:</translation>
     </message>
     <message>
         <source>回读角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle read back:</translation>
     </message>
     <message>
         <source>码盘角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder disc angle:</translation>
     </message>
     <message>
         <source>电机角度设置：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor angle:</translation>
     </message>
     <message>
         <source>回读电机角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor angle read back:</translation>
     </message>
     <message>
         <source>棱镜角度1(左)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism angle 1 (left):</translation>
     </message>
     <message>
         <source>回读角度1(左)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 1 read back (left):</translation>
     </message>
     <message>
         <source>棱镜角度2(左)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism angle 2 (left):</translation>
     </message>
     <message>
         <source>回读角度2(左)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 2 read back (left):</translation>
     </message>
     <message>
         <source>棱镜角度3(左)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism angle 3 (left):</translation>
     </message>
     <message>
         <source>回读角度3(左)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 3 read back (left):</translation>
     </message>
     <message>
         <source>棱镜角度1(右)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism angle 1 (right):</translation>
     </message>
     <message>
         <source>回读角度1(右)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 1 read back (right):</translation>
     </message>
     <message>
         <source>棱镜角度2(右)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism angle 2 (right):</translation>
     </message>
     <message>
         <source>回读角度2(右)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 2 read back (right):</translation>
     </message>
     <message>
         <source>棱镜角度3(右)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism angle 3 (right):</translation>
     </message>
     <message>
         <source>回读角度3(右)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 3 read back (right):</translation>
     </message>
     <message>
         <source>左边高压：</source>
-        <translation type="unfinished"></translation>
+        <translation>Left high voltage:</translation>
     </message>
     <message>
         <source>回读高压(左)：</source>
-        <translation type="unfinished"></translation>
+        <translation>High voltage read back (left):</translation>
     </message>
     <message>
         <source>右边高压：</source>
-        <translation type="unfinished"></translation>
+        <translation>Right high voltage:</translation>
     </message>
     <message>
         <source>回读高压(右)：</source>
-        <translation type="unfinished"></translation>
+        <translation>High voltage read back (right):</translation>
     </message>
     <message>
         <source>测量量程：</source>
-        <translation type="unfinished"></translation>
+        <translation>Measuring range:</translation>
     </message>
     <message>
         <source>回读量程：</source>
-        <translation type="unfinished"></translation>
+        <translation>Range read back:</translation>
     </message>
     <message>
         <source>棱镜垂直补偿角：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism vertical compensation angle:</translation>
     </message>
     <message>
         <source>回读垂直补偿角：</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical compensation angle read back:</translation>
     </message>
     <message>
         <source>棱镜面0：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 0:</translation>
     </message>
     <message>
         <source>回读棱镜面0：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 0 read back:</translation>
     </message>
     <message>
         <source>棱镜面1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 1:</translation>
     </message>
     <message>
         <source>回读棱镜面1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 1 read back:</translation>
     </message>
     <message>
         <source>棱镜面2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 2:</translation>
     </message>
     <message>
         <source>回读棱镜面2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 2 read back:</translation>
     </message>
     <message>
         <source>棱镜面3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 3:</translation>
     </message>
     <message>
         <source>回读棱镜面3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 3 read back:</translation>
     </message>
     <message>
         <source>雷达序列号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar serial number:</translation>
     </message>
     <message>
         <source>回读：</source>
-        <translation type="unfinished"></translation>
+        <translation>Read back:</translation>
     </message>
     <message>
         <source>主控板硬件版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Master control board hardware version:</translation>
     </message>
     <message>
         <source>发射板硬件版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission board hardware version:</translation>
     </message>
     <message>
         <source>接收板硬件版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive board hardware version:</translation>
     </message>
     <message>
         <source>结构版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure version:</translation>
     </message>
     <message>
         <source>电机配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor configuration</translation>
     </message>
     <message>
         <source>电机参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor parameters</translation>
     </message>
     <message>
         <source>电机工作模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor working mode:</translation>
     </message>
     <message>
         <source>正常模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal mode</translation>
     </message>
     <message>
         <source>Uq模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Uq mode</translation>
     </message>
     <message>
         <source>驱动uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive uq:</translation>
     </message>
     <message>
         <source>回读驱动uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive uq read back:</translation>
     </message>
     <message>
         <source>电角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Electrical angle:</translation>
     </message>
     <message>
         <source>回读电角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Electrical angle read back:</translation>
     </message>
     <message>
         <source>KP：</source>
-        <translation type="unfinished"></translation>
+        <translation>KP：</translation>
     </message>
     <message>
         <source>回读KP：</source>
-        <translation type="unfinished"></translation>
+        <translation>KP read back:</translation>
     </message>
     <message>
         <source>KI：</source>
-        <translation type="unfinished"></translation>
+        <translation>KI：</translation>
     </message>
     <message>
         <source>回读KI：</source>
-        <translation type="unfinished"></translation>
+        <translation>KI read back:</translation>
     </message>
     <message>
         <source>5hz Uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>5hz Uq：</translation>
     </message>
     <message>
         <source>回读5hz Uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>5hz Uq read back:</translation>
     </message>
     <message>
         <source>10hz Uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>10hz Uq：</translation>
     </message>
     <message>
         <source>回读10hz Uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>10hz Uq read back:</translation>
     </message>
     <message>
         <source>20hz Uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>20hz Uq：</translation>
     </message>
     <message>
         <source>回读20hz Uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>20hz Uq read back:</translation>
     </message>
     <message>
         <source>25hz Uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>25hz Uq：</translation>
     </message>
     <message>
         <source>回读25hz Uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>25hz Uq read back:</translation>
     </message>
     <message>
         <source>30hz Uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>30hz Uq：</translation>
     </message>
     <message>
         <source>回读30hz Uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>30hz Uq read back:</translation>
     </message>
     <message>
         <source>40hz Uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>40hz Uq：</translation>
     </message>
     <message>
         <source>回读40hz Uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>40hz Uq read back:</translation>
     </message>
     <message>
         <source>50hz Uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>50hz Uq：</translation>
     </message>
     <message>
         <source>回读50hz Uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>50hz Uq read back:</translation>
     </message>
     <message>
         <source>60hz Uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>60hz Uq：</translation>
     </message>
     <message>
         <source>回读60hz Uq：</source>
-        <translation type="unfinished"></translation>
+        <translation>60hz Uq read back:</translation>
     </message>
     <message>
         <source>错误码限制配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Error code limits</translation>
     </message>
     <message>
         <source>电机300转速误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed error at 300:</translation>
     </message>
     <message>
         <source>回读电机300转速误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed error at 300 read back:</translation>
     </message>
     <message>
         <source>电机600转速误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed error at 600:</translation>
     </message>
     <message>
         <source>回读电机600转速误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed error at 600 read back:</translation>
     </message>
     <message>
         <source>电机1200转速误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed error at 1200:</translation>
     </message>
     <message>
         <source>回读电机1200转速误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed error at 1200 read back:</translation>
     </message>
     <message>
         <source>APD温度上限(℃)：            </source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature upper limit (℃):            </translation>
     </message>
     <message>
         <source>回读APD温度上限(℃)：            </source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature upper limit read back (℃):            </translation>
     </message>
     <message>
         <source>APD温度下限(℃)：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature lower limit (℃):</translation>
     </message>
     <message>
         <source>回读APD温度下限(℃)：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature lower limit read back (℃):</translation>
     </message>
     <message>
         <source>LD温度上限(℃)：</source>
-        <translation type="unfinished"></translation>
+        <translation>LD temperature upper limit (℃):</translation>
     </message>
     <message>
         <source>回读LD温度上限(℃)：</source>
-        <translation type="unfinished"></translation>
+        <translation>LD temperature upper limit read back (℃):</translation>
     </message>
     <message>
         <source>LD温度下限(℃)：</source>
-        <translation type="unfinished"></translation>
+        <translation>LD temperature lower limit (℃):</translation>
     </message>
     <message>
         <source>回读LD温度下限(℃)：</source>
-        <translation type="unfinished"></translation>
+        <translation>LD temperature lower limit read back (℃):</translation>
     </message>
     <message>
         <source>主控板FPGA最高温度℃：</source>
-        <translation type="unfinished"></translation>
+        <translation>Master control board FPGA maximum temperature ℃:</translation>
     </message>
     <message>
         <source>回读主控板FPGA最高温度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Master control board FPGA maximum temperature read back:</translation>
     </message>
     <message>
         <source>APD温补高压误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature-compensated high voltage error:</translation>
     </message>
     <message>
         <source>回读APD温补高压误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature-compensated high voltage error read back:</translation>
     </message>
     <message>
         <source>APD温补高压最高值：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature-compensated high voltage maximum:</translation>
     </message>
     <message>
         <source>回读APD温补高压最高值：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature-compensated high voltage maximum read back:</translation>
     </message>
     <message>
         <source>APD温补高压最低值：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature-compensated high voltage minimum:</translation>
     </message>
     <message>
         <source>回读APD温补高压最低值：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD temperature-compensated high voltage minimum read back:</translation>
     </message>
     <message>
         <source>发射电压上限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission voltage upper limit:</translation>
     </message>
     <message>
         <source>回读发射电压上限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission voltage upper limit read back:</translation>
     </message>
     <message>
         <source>发射电压下限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission voltage lower limit:</translation>
     </message>
     <message>
         <source>回读发射电压下限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission voltage lower limit read back:</translation>
     </message>
     <message>
         <source>输入电压上限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Input voltage upper limit:</translation>
     </message>
     <message>
         <source>回读输入电压上限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Input voltage upper limit read back:</translation>
     </message>
     <message>
         <source>输入电压下限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Input voltage lower limit:</translation>
     </message>
     <message>
         <source>回读输入电压下限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Input voltage lower limit read back:</translation>
     </message>
     <message>
         <source>12v电压值误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>12v voltage error:</translation>
     </message>
     <message>
         <source>回读12v电压值误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>12v voltage error read back:</translation>
     </message>
     <message>
         <source>2.5v电压值误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>2.5v voltage error:</translation>
     </message>
     <message>
         <source>回读2.5v电压值误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>2.5v voltage error read back:</translation>
     </message>
     <message>
         <source>1.8v电压值误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>1.8v voltage error:</translation>
     </message>
     <message>
         <source>回读1.8v电压值误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>1.8v voltage error read back:</translation>
     </message>
     <message>
         <source>1.2v电压值误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>1.2v voltage error:</translation>
     </message>
     <message>
         <source>回读1.2v电压值误差值：</source>
-        <translation type="unfinished"></translation>
+        <translation>1.2v voltage error read back:</translation>
     </message>
     <message>
         <source>ADC底噪阈值上限：</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC noise floor threshold upper limit:</translation>
     </message>
     <message>
         <source>回读ADC底噪阈值上限：</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC noise floor threshold upper limit read back:</translation>
     </message>
     <message>
         <source>VQ128S2_ADC校准模块</source>
-        <translation type="unfinished"></translation>
+        <translation>VQ128S2 ADC calibration module</translation>
     </message>
     <message>
         <source>ADC校准模块</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC calibration module</translation>
     </message>
     <message>
         <source>ADC校准模块式开关：</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC calibration module switch:</translation>
     </message>
     <message>
         <source>ADC校准模式</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC calibration mode</translation>
     </message>
     <message>
         <source>ADC0延时设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC0 delay:</translation>
     </message>
     <message>
         <source>回读设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>Set value read back:</translation>
     </message>
     <message>
         <source>ADC1延时设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC1 delay:</translation>
     </message>
     <message>
         <source>ADC2延时设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC2 delay:</translation>
     </message>
     <message>
         <source>ADC3延时设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC3 delay:</translation>
     </message>
     <message>
         <source>ADC_0:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC_0:</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>ADC0基线设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC0 baseline:</translation>
     </message>
     <message>
         <source>ADC_1:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC_1:</translation>
     </message>
     <message>
         <source>ADC1基线设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC1 baseline:</translation>
     </message>
     <message>
         <source>ADC_2:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC_2:</translation>
     </message>
     <message>
         <source>ADC2基线设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC2 baseline:</translation>
     </message>
     <message>
         <source>ADC_3:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC_3:</translation>
     </message>
     <message>
         <source>ADC3基线设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC3 baseline:</translation>
     </message>
     <message>
         <source>RK256配置</source>
-        <translation type="unfinished"></translation>
+        <translation>RK256 configuration</translation>
     </message>
     <message>
         <source>阈值调节值</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold adjustment</translation>
     </message>
     <message>
         <source>阈值调节值1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold adjustment 1:</translation>
     </message>
     <message>
         <source>阈值调节值2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold adjustment 2:</translation>
     </message>
     <message>
         <source>阈值调节值3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold adjustment 3:</translation>
     </message>
     <message>
         <source>阈值调节值4：</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold adjustment 4:</translation>
     </message>
     <message>
         <source>阈值调节值5：</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold adjustment 5:</translation>
     </message>
     <message>
         <source>阈值调节值6：</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold adjustment 6:</translation>
     </message>
     <message>
         <source>阈值调节值7：</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold adjustment 7:</translation>
     </message>
     <message>
         <source>阈值调节值8：</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold adjustment 8:</translation>
     </message>
     <message>
         <source>RK256_ADC校准模块</source>
-        <translation type="unfinished"></translation>
+        <translation>RK256 ADC calibration module</translation>
     </message>
     <message>
         <source>ADC校准模式2</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC calibration mode 2</translation>
     </message>
     <message>
         <source>ADC4延时设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC4 delay:</translation>
     </message>
     <message>
         <source>ADC5延时设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC5 delay:</translation>
     </message>
     <message>
         <source>ADC6延时设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC6 delay:</translation>
     </message>
     <message>
         <source>ADC7延时设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC7 delay:</translation>
     </message>
     <message>
         <source>ADC_4:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC_4:</translation>
     </message>
     <message>
         <source>ADC4基线设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC4 baseline:</translation>
     </message>
     <message>
         <source>ADC_5:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC_5:</translation>
     </message>
     <message>
         <source>ADC5基线设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC5 baseline:</translation>
     </message>
     <message>
         <source>ADC_6:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC_6:</translation>
     </message>
     <message>
         <source>ADC6基线设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC6 baseline:</translation>
     </message>
     <message>
         <source>ADC_7:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC_7:</translation>
     </message>
     <message>
         <source>ADC7基线设置值:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC7 baseline:</translation>
     </message>
     <message>
         <source>FPGA程序版本：</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA program version:</translation>
     </message>
     <message>
         <source>日志路径：</source>
-        <translation type="unfinished"></translation>
+        <translation>Log path:</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>请输入量程.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the range.</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>
     <name>AdvancedParameteSet_RK16</name>
     <message>
         <source>AdvancedParameteSet_RK16</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedParameteSet_RK16</translation>
     </message>
     <message>
         <source>雷达参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar parameters</translation>
     </message>
     <message>
         <source>回波类型：</source>
-        <translation type="unfinished"></translation>
+        <translation>Echo type:</translation>
     </message>
     <message>
         <source>单回波</source>
-        <translation type="unfinished"></translation>
+        <translation>Single echo</translation>
     </message>
     <message>
         <source>双回波</source>
-        <translation type="unfinished"></translation>
+        <translation>Double echo</translation>
     </message>
     <message>
         <source>校准模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration mode</translation>
     </message>
     <message>
         <source>电机转速：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed:</translation>
     </message>
     <message>
         <source>回读电机转速：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed read back:</translation>
     </message>
     <message>
         <source>写入MAC：</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC to write:</translation>
     </message>
     <message>
         <source>回读MAC：</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC read back:</translation>
     </message>
     <message>
         <source>近距离阈值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Short-range threshold:</translation>
     </message>
     <message>
         <source>是否盲区：</source>
-        <translation type="unfinished"></translation>
+        <translation>Blind zone:</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>两列角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Two-column angle:</translation>
     </message>
     <message>
         <source>回读角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle read back:</translation>
     </message>
     <message>
         <source>码盘角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder disc angle:</translation>
     </message>
     <message>
         <source>棱镜角度1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism angle 1:</translation>
     </message>
     <message>
         <source>回读角度1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 1 read back:</translation>
     </message>
     <message>
         <source>棱镜角度2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism angle 2:</translation>
     </message>
     <message>
         <source>回读角度2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 2 read back:</translation>
     </message>
     <message>
         <source>棱镜角度3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism angle 3:</translation>
     </message>
     <message>
         <source>回读角度3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 3 read back:</translation>
     </message>
     <message>
         <source>测量量程：</source>
-        <translation type="unfinished"></translation>
+        <translation>Measuring range:</translation>
     </message>
     <message>
         <source>回读量程：</source>
-        <translation type="unfinished"></translation>
+        <translation>Range read back:</translation>
     </message>
     <message>
         <source>棱镜面0：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 0:</translation>
     </message>
     <message>
         <source>回读棱镜面0：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 0 read back:</translation>
     </message>
     <message>
         <source>棱镜面1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 1:</translation>
     </message>
     <message>
         <source>回读棱镜面1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 1 read back:</translation>
     </message>
     <message>
         <source>棱镜面2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 2:</translation>
     </message>
     <message>
         <source>回读棱镜面2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 2 read back:</translation>
     </message>
     <message>
         <source>棱镜面3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 3:</translation>
     </message>
     <message>
         <source>回读棱镜面3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face 3 read back:</translation>
     </message>
     <message>
         <source>充电最小值:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum charge:</translation>
     </message>
     <message>
         <source>当前充电最小值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Current minimum charge:</translation>
     </message>
     <message>
         <source>内凹补偿值:</source>
-        <translation type="unfinished"></translation>
+        <translation>Concave compensation:</translation>
     </message>
     <message>
         <source>回读内凹补偿值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Concave compensation read back:</translation>
     </message>
     <message>
         <source>设置值3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Set value 3:</translation>
     </message>
     <message>
         <source>回读值3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Value 3 read back:</translation>
     </message>
     <message>
         <source>设置值4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Set value 4:</translation>
     </message>
     <message>
         <source>回读值4：</source>
-        <translation type="unfinished"></translation>
+        <translation>Value 4 read back:</translation>
     </message>
     <message>
         <source>设置值5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Set value 5:</translation>
     </message>
     <message>
         <source>回读值5：</source>
-        <translation type="unfinished"></translation>
+        <translation>Value 5 read back:</translation>
     </message>
     <message>
         <source>设置高压值：</source>
-        <translation type="unfinished"></translation>
+        <translation>High voltage:</translation>
     </message>
     <message>
         <source>回读设置高压值：</source>
-        <translation type="unfinished"></translation>
+        <translation>High voltage read back:</translation>
     </message>
     <message>
         <source>回读实时高压：</source>
-        <translation type="unfinished"></translation>
+        <translation>Live high voltage read back:</translation>
     </message>
     <message>
         <source>回读温度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature read back:</translation>
     </message>
     <message>
         <source>回读阈值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold read back:</translation>
     </message>
     <message>
         <source>FPGA程序版本：</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA program version:</translation>
     </message>
     <message>
         <source>日志路径：</source>
-        <translation type="unfinished"></translation>
+        <translation>Log path:</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>AdvancedParameteSet_RK64</name>
     <message>
         <source>AdvancedParameteSet_RK64</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedParameteSet_RK64</translation>
     </message>
     <message>
         <source>雷达参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar parameters</translation>
     </message>
     <message>
         <source>回波类型：</source>
-        <translation type="unfinished"></translation>
+        <translation>Echo type:</translation>
     </message>
     <message>
         <source>单回波</source>
-        <translation type="unfinished"></translation>
+        <translation>Single echo</translation>
     </message>
     <message>
         <source>双回波</source>
-        <translation type="unfinished"></translation>
+        <translation>Double echo</translation>
     </message>
     <message>
         <source>校准模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration mode</translation>
     </message>
     <message>
         <source>电机转速：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed:</translation>
     </message>
     <message>
         <source>回读电机转速：</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed read back:</translation>
     </message>
     <message>
         <source>写入MAC：</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC to write:</translation>
     </message>
     <message>
         <source>回读MAC：</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC read back:</translation>
     </message>
     <message>
         <source>中部三米盲区：</source>
-        <translation type="unfinished"></translation>
+        <translation>Middle 3 m blind zone:</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>是否中部盲区：</source>
-        <translation type="unfinished"></translation>
+        <translation>Middle blind zone:</translation>
     </message>
     <message>
         <source>中部近距离阈值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Middle short-range threshold:</translation>
     </message>
     <message>
         <source>是否顶部盲区：</source>
-        <translation type="unfinished"></translation>
+        <translation>Top blind zone:</translation>
     </message>
     <message>
         <source>设置码盘校准模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder disc calibration mode:</translation>
     </message>
     <message>
         <source>回读模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode read back:</translation>
     </message>
     <message>
         <source>两列角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Two-column angle:</translation>
     </message>
     <message>
         <source>回读角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle read back:</translation>
     </message>
     <message>
         <source>码盘角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder disc angle:</translation>
     </message>
     <message>
         <source>棱镜角度1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism angle 1:</translation>
     </message>
     <message>
         <source>回读角度1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 1 read back:</translation>
     </message>
     <message>
         <source>棱镜角度2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism angle 2:</translation>
     </message>
     <message>
         <source>回读角度2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 2 read back:</translation>
     </message>
     <message>
         <source>棱镜角度3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism angle 3:</translation>
     </message>
     <message>
         <source>回读角度3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 3 read back:</translation>
     </message>
     <message>
         <source>棱镜角度4：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism angle 4:</translation>
     </message>
     <message>
         <source>回读角度4：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 4 read back:</translation>
     </message>
     <message>
         <source>棱镜角度5：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism angle 5:</translation>
     </message>
     <message>
         <source>回读角度5：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle 5 read back:</translation>
     </message>
     <message>
         <source>测量量程：</source>
-        <translation type="unfinished"></translation>
+        <translation>Measuring range:</translation>
     </message>
     <message>
         <source>回读量程：</source>
-        <translation type="unfinished"></translation>
+        <translation>Range read back:</translation>
     </message>
     <message>
         <source>设置高压值：</source>
-        <translation type="unfinished"></translation>
+        <translation>High voltage:</translation>
     </message>
     <message>
         <source>回读设置高压值：</source>
-        <translation type="unfinished"></translation>
+        <translation>High voltage read back:</translation>
     </message>
     <message>
         <source>回读实时高压：</source>
-        <translation type="unfinished"></translation>
+        <translation>Live high voltage read back:</translation>
     </message>
     <message>
         <source>回读温度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature read back:</translation>
     </message>
     <message>
         <source>回读阈值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold read back:</translation>
     </message>
     <message>
         <source>FPGA程序版本：</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA program version:</translation>
     </message>
     <message>
         <source>日志路径：</source>
-        <translation type="unfinished"></translation>
+        <translation>Log path:</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>AdvancedParameteSet_TQ_v3_0</name>
     <message>
         <source>配置1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration 1</translation>
     </message>
     <message>
         <source>雷达参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar parameters</translation>
     </message>
     <message>
         <source>回波类型：</source>
-        <translation type="unfinished"></translation>
+        <translation>Echo type:</translation>
     </message>
     <message>
         <source>单回波</source>
-        <translation type="unfinished"></translation>
+        <translation>Single echo</translation>
     </message>
     <message>
         <source>双回波</source>
-        <translation type="unfinished"></translation>
+        <translation>Double echo</translation>
     </message>
     <message>
         <source>校准模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration mode</translation>
     </message>
     <message>
         <source>转速设置：</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed:</translation>
     </message>
     <message>
         <source>回读当前转速：</source>
-        <translation type="unfinished"></translation>
+        <translation>Current speed read back:</translation>
     </message>
     <message>
         <source>写入MAC：</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC to write:</translation>
     </message>
     <message>
         <source>回读MAC：</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC read back:</translation>
     </message>
     <message>
         <source>测量量程：</source>
-        <translation type="unfinished"></translation>
+        <translation>Measuring range:</translation>
     </message>
     <message>
         <source>回读量程：</source>
-        <translation type="unfinished"></translation>
+        <translation>Range read back:</translation>
     </message>
     <message>
         <source>雷达APD温度:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar APD temperature:</translation>
     </message>
     <message>
         <source>2号板高压值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Board 2 high voltage:</translation>
     </message>
     <message>
         <source>2号板高压调节值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Board 2 high-voltage adjustment:</translation>
     </message>
     <message>
         <source>2号板阈值调节值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Board 2 threshold adjustment:</translation>
     </message>
     <message>
         <source>消拖尾距离：</source>
-        <translation type="unfinished"></translation>
+        <translation>Trailing removal distance:</translation>
     </message>
     <message>
         <source>消拖尾阈值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Trailing removal threshold:</translation>
     </message>
     <message>
         <source>水平角度1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal angle 1:</translation>
     </message>
     <message>
         <source>水平角度2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal angle 2:</translation>
     </message>
     <message>
         <source>水平角度3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal angle 3:</translation>
     </message>
     <message>
         <source>水平角度4：</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal angle 4:</translation>
     </message>
     <message>
         <source>码盘零度校准：</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder disc zero calibration:</translation>
     </message>
     <message>
         <source>是否标记雷达分转速补偿角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark per-speed compensation angles of the lidar</translation>
     </message>
     <message>
         <source>雷达序列号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar serial number:</translation>
     </message>
     <message>
         <source>回读：</source>
-        <translation type="unfinished"></translation>
+        <translation>Read back:</translation>
     </message>
     <message>
         <source>二号板硬件版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Board 2 hardware version:</translation>
     </message>
     <message>
         <source>三号板硬件版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Board 3 hardware version:</translation>
     </message>
     <message>
         <source>发射板硬件版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission board hardware version:</translation>
     </message>
     <message>
         <source>接收板硬件版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive board hardware version:</translation>
     </message>
     <message>
         <source>结构版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure version:</translation>
     </message>
     <message>
         <source>二号板FPGA程序版本：</source>
-        <translation type="unfinished"></translation>
+        <translation>Board 2 FPGA program version:</translation>
     </message>
     <message>
         <source>三号板FPGA程序版本：</source>
-        <translation type="unfinished"></translation>
+        <translation>Board 3 FPGA program version:</translation>
     </message>
     <message>
         <source>配置2</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration 2</translation>
     </message>
     <message>
         <source>检测GPS时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Check GPS time</translation>
     </message>
     <message>
         <source> 序列号：</source>
-        <translation type="unfinished"></translation>
+        <translation> Serial number:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source> 错误记数:</source>
-        <translation type="unfinished"></translation>
+        <translation> Error count:</translation>
     </message>
     <message>
         <source>日志路径：</source>
-        <translation type="unfinished"></translation>
+        <translation>Log path:</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>warring</source>
-        <translation type="unfinished"></translation>
+        <translation>warring</translation>
     </message>
     <message>
         <source>The number can not be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>The number can not be empty!</translation>
     </message>
     <message>
         <source>The number &quot;%1&quot; names a folder; &quot;/&quot;, &quot;\&quot; and &quot;..&quot; cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number &quot;%1&quot; names a folder; &quot;/&quot;, &quot;\&quot; and &quot;..&quot; cannot be used.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedParameteSet_TQ_v4_0</name>
     <message>
         <source>配置1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration 1</translation>
     </message>
     <message>
         <source>雷达参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar parameters</translation>
     </message>
     <message>
         <source>回波类型：</source>
-        <translation type="unfinished"></translation>
+        <translation>Echo type:</translation>
     </message>
     <message>
         <source>单回波</source>
-        <translation type="unfinished"></translation>
+        <translation>Single echo</translation>
     </message>
     <message>
         <source>双回波</source>
-        <translation type="unfinished"></translation>
+        <translation>Double echo</translation>
     </message>
     <message>
         <source>校准模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration mode</translation>
     </message>
     <message>
         <source>转速设置：</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed:</translation>
     </message>
     <message>
         <source>回读当前转速：</source>
-        <translation type="unfinished"></translation>
+        <translation>Current speed read back:</translation>
     </message>
     <message>
         <source>写入MAC：</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC to write:</translation>
     </message>
     <message>
         <source>回读MAC：</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC read back:</translation>
     </message>
     <message>
         <source>测量量程：</source>
-        <translation type="unfinished"></translation>
+        <translation>Measuring range:</translation>
     </message>
     <message>
         <source>回读量程：</source>
-        <translation type="unfinished"></translation>
+        <translation>Range read back:</translation>
     </message>
     <message>
         <source>码盘角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder disc angle:</translation>
     </message>
     <message>
         <source>回读角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle read back:</translation>
     </message>
     <message>
         <source>高压设置值：</source>
-        <translation type="unfinished"></translation>
+        <translation>High-voltage setting:</translation>
     </message>
     <message>
         <source>三号板回读高压：</source>
-        <translation type="unfinished"></translation>
+        <translation>Board 3 high voltage read back:</translation>
     </message>
     <message>
         <source>二号板回读高压：</source>
-        <translation type="unfinished"></translation>
+        <translation>Board 2 high voltage read back:</translation>
     </message>
     <message>
         <source>阈值调节值:</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold adjustment:</translation>
     </message>
     <message>
         <source>距离校准补偿参数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance calibration compensation:</translation>
     </message>
     <message>
         <source>回读补偿角度(cm)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation read back (cm):</translation>
     </message>
     <message>
         <source>消拖尾距离（cm）：</source>
-        <translation type="unfinished"></translation>
+        <translation>Trailing removal distance (cm):</translation>
     </message>
     <message>
         <source>消拖尾阈值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Trailing removal threshold:</translation>
     </message>
     <message>
         <source>APD_T:</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_T:</translation>
     </message>
     <message>
         <source>LD_T:</source>
-        <translation type="unfinished"></translation>
+        <translation>LD_T:</translation>
     </message>
     <message>
         <source>APD_HP_0</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_HP_0</translation>
     </message>
     <message>
         <source>LD_HP:</source>
-        <translation type="unfinished"></translation>
+        <translation>LD_HP:</translation>
     </message>
     <message>
         <source>APD_HP_1</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_HP_1</translation>
     </message>
     <message>
         <source>当前雷达线数</source>
-        <translation type="unfinished"></translation>
+        <translation>Current lidar line count</translation>
     </message>
     <message>
         <source>雷达序列号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar serial number:</translation>
     </message>
     <message>
         <source>回读：</source>
-        <translation type="unfinished"></translation>
+        <translation>Read back:</translation>
     </message>
     <message>
         <source>二号板硬件版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Board 2 hardware version:</translation>
     </message>
     <message>
         <source>三号板硬件版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Board 3 hardware version:</translation>
     </message>
     <message>
         <source>发射板硬件版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Emission board hardware version:</translation>
     </message>
     <message>
         <source>接收板硬件版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive board hardware version:</translation>
     </message>
     <message>
         <source>结构版本号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure version:</translation>
     </message>
     <message>
         <source>二号板FPGA程序版本：</source>
-        <translation type="unfinished"></translation>
+        <translation>Board 2 FPGA program version:</translation>
     </message>
     <message>
         <source>三号板FPGA程序版本：</source>
-        <translation type="unfinished"></translation>
+        <translation>Board 3 FPGA program version:</translation>
     </message>
     <message>
         <source>配置2</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration 2</translation>
     </message>
     <message>
         <source>工作时长（时::分）</source>
-        <translation type="unfinished"></translation>
+        <translation>Working hours (HH::mm)</translation>
     </message>
     <message>
         <source>总工作时长：</source>
-        <translation type="unfinished"></translation>
+        <translation>Total working hours:</translation>
     </message>
     <message>
         <source>-40℃以下</source>
-        <translation type="unfinished"></translation>
+        <translation>Below -40℃</translation>
     </message>
     <message>
         <source>-40℃ ~ -10℃：</source>
-        <translation type="unfinished"></translation>
+        <translation>-40℃ ~ -10℃：</translation>
     </message>
     <message>
         <source>-10℃ ~ 30℃：</source>
-        <translation type="unfinished"></translation>
+        <translation>-10℃ ~ 30℃：</translation>
     </message>
     <message>
         <source>30℃ ~ 70℃：</source>
-        <translation type="unfinished"></translation>
+        <translation>30℃ ~ 70℃：</translation>
     </message>
     <message>
         <source>70℃ ~ 100℃：</source>
-        <translation type="unfinished"></translation>
+        <translation>70℃ ~ 100℃：</translation>
     </message>
     <message>
         <source>反射率颜色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflectivity colours</translation>
     </message>
     <message>
         <source>白纸值设置：</source>
-        <translation type="unfinished"></translation>
+        <translation>White paper value:</translation>
     </message>
     <message>
         <source>回读值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Read back:</translation>
     </message>
     <message>
         <source>白纸差值设置：</source>
-        <translation type="unfinished"></translation>
+        <translation>White paper difference:</translation>
     </message>
     <message>
         <source>高反差值设置：</source>
-        <translation type="unfinished"></translation>
+        <translation>High reflection difference:</translation>
     </message>
     <message>
         <source>黑布值设置：</source>
-        <translation type="unfinished"></translation>
+        <translation>Black cloth value:</translation>
     </message>
     <message>
         <source>日志路径：</source>
-        <translation type="unfinished"></translation>
+        <translation>Log path:</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>雪崩测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Avalanche test</translation>
     </message>
     <message>
         <source>清除工作时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear working hours</translation>
     </message>
     <message>
         <source>Start testing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Start testing!</translation>
     </message>
     <message>
         <source>The avalance voltage test is completed, and the avalance occurs when the voltage value is %1 !</source>
-        <translation type="unfinished"></translation>
+        <translation>The avalance voltage test is completed, and the avalance occurs when the voltage value is %1 !</translation>
     </message>
     <message>
         <source>The high-voltage set value reached 255 without an avalanche; the test stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>The high-voltage set value reached 255 without an avalanche; the test stopped.</translation>
     </message>
     <message>
         <source>Stop test!</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop test!</translation>
     </message>
 </context>
 <context>
     <name>AdvancedWindowBase</name>
     <message>
         <source>Refresh completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh completed</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is not a number from %3; nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; is not a number from %3; nothing was sent.</translation>
     </message>
     <message>
         <source>warring</source>
-        <translation type="unfinished"></translation>
+        <translation>warring</translation>
     </message>
     <message>
         <source>雷达未连接,抓不到设备包!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar not connected, no device packet received!</translation>
     </message>
     <message>
         <source>请先刷新!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please refresh first!</translation>
     </message>
     <message>
         <source>The device packet names no single lidar (%1); nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device packet names no single lidar (%1); nothing was sent.</translation>
     </message>
     <message>
         <source>设置成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup succeeded!</translation>
     </message>
     <message>
         <source>The parameters could not be sent to the lidar at %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>The parameters could not be sent to the lidar at %1!</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>请输入量程</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the range</translation>
     </message>
     <message>
         <source>请输入20位的序列号，中间不要加入其它的符号！！！</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a 20 digit serial number without adding other symbols!!!</translation>
     </message>
     <message>
         <source>请正确的版本号信息，例如: 1.0.1 ！！！, 每位最大不能超过15！！</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the correct version number, for example: 1.0.1!!! Each digit cannot exceed 15!!</translation>
     </message>
 </context>
 <context>
     <name>CodeDialog</name>
     <message>
         <source>CodeDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>CodeDialog</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:600; color:#000000;&quot;&gt;Code：&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:600; color:#000000;&quot;&gt;Code：&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>DimmingTool_NV</name>
     <message>
         <source>1550混合固态_发射接收控制软件</source>
-        <translation type="unfinished"></translation>
+        <translation>1550 hybrid solid-state emission and reception control</translation>
     </message>
     <message>
         <source>雷达调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar debugging</translation>
     </message>
     <message>
         <source>0,0,0,0,0,1</source>
-        <translation type="unfinished"></translation>
+        <translation>0,0,0,0,0,1</translation>
     </message>
     <message>
         <source>1,3</source>
-        <translation type="unfinished"></translation>
+        <translation>1,3</translation>
     </message>
     <message>
         <source>开始保存曲线数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Start saving curve data</translation>
     </message>
     <message>
         <source>串口设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial port settings</translation>
     </message>
     <message>
         <source>串口号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial port:</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>状态控制及显示</source>
-        <translation type="unfinished"></translation>
+        <translation>State control and display</translation>
     </message>
     <message>
         <source>高压1(V)：</source>
-        <translation type="unfinished"></translation>
+        <translation>High voltage 1 (V):</translation>
     </message>
     <message>
         <source>高压2(V)：</source>
-        <translation type="unfinished"></translation>
+        <translation>High voltage 2 (V):</translation>
     </message>
     <message>
         <source>接收1温度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiver 1 temperature:</translation>
     </message>
     <message>
         <source>接收2温度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiver 2 temperature:</translation>
     </message>
     <message>
         <source>接收3温度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiver 3 temperature:</translation>
     </message>
     <message>
         <source>接收4温度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiver 4 temperature:</translation>
     </message>
     <message>
         <source>激光器设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser settings</translation>
     </message>
     <message>
         <source>左激光器开关：</source>
-        <translation type="unfinished"></translation>
+        <translation>Left laser switch:</translation>
     </message>
     <message>
         <source>关</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>开</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>激光脉宽：</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser pulse width:</translation>
     </message>
     <message>
         <source>脉冲个数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse count:</translation>
     </message>
     <message>
         <source>单脉冲</source>
-        <translation type="unfinished"></translation>
+        <translation>Single pulse</translation>
     </message>
     <message>
         <source>双脉冲</source>
-        <translation type="unfinished"></translation>
+        <translation>Double pulse</translation>
     </message>
     <message>
         <source>重频(K)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetition rate (K):</translation>
     </message>
     <message>
         <source>800</source>
-        <translation type="unfinished"></translation>
+        <translation>800</translation>
     </message>
     <message>
         <source>500</source>
-        <translation type="unfinished"></translation>
+        <translation>500</translation>
     </message>
     <message>
         <source>250</source>
-        <translation type="unfinished"></translation>
+        <translation>250</translation>
     </message>
     <message>
         <source>150</source>
-        <translation type="unfinished"></translation>
+        <translation>150</translation>
     </message>
     <message>
         <source>右激光器开关：</source>
-        <translation type="unfinished"></translation>
+        <translation>Right laser switch:</translation>
     </message>
     <message>
         <source>光功率模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Optical power mode:</translation>
     </message>
     <message>
         <source>节能模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Energy saving mode:</translation>
     </message>
     <message>
         <source>点云颜色依据：</source>
-        <translation type="unfinished"></translation>
+        <translation>Point colour by:</translation>
     </message>
     <message>
         <source>强度</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>棱镜面</source>
-        <translation type="unfinished"></translation>
+        <translation>Prism face</translation>
     </message>
     <message>
         <source>ADC通道</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC channel</translation>
     </message>
     <message>
         <source>电机设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor settings</translation>
     </message>
     <message>
         <source>慢轴电机方向：</source>
-        <translation type="unfinished"></translation>
+        <translation>Slow axis motor direction:</translation>
     </message>
     <message>
         <source>正转</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward</translation>
     </message>
     <message>
         <source>反转</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverse</translation>
     </message>
     <message>
         <source>慢轴光学角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Slow axis optical angle:</translation>
     </message>
     <message>
         <source>慢轴电机步进：</source>
-        <translation type="unfinished"></translation>
+        <translation>Slow axis motor step:</translation>
     </message>
     <message>
         <source>变速控制模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable speed control mode:</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">Off</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished">On</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>慢轴电机转速：</source>
-        <translation type="unfinished"></translation>
+        <translation>Slow axis motor speed:</translation>
     </message>
     <message>
         <source>慢轴电机位置：</source>
-        <translation type="unfinished"></translation>
+        <translation>Slow axis motor position:</translation>
     </message>
     <message>
         <source>快轴使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast axis enable</translation>
     </message>
     <message>
         <source>慢轴使能</source>
-        <translation type="unfinished"></translation>
+        <translation>Slow axis enable</translation>
     </message>
     <message>
         <source>自动调光测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic dimming test</translation>
     </message>
     <message>
         <source>开始调光测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Start dimming test</translation>
     </message>
     <message>
         <source>单路测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Single channel test</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>第一波最大值</source>
-        <translation type="unfinished"></translation>
+        <translation>First pulse maximum</translation>
     </message>
     <message>
         <source>第一波能量值</source>
-        <translation type="unfinished"></translation>
+        <translation>First pulse energy</translation>
     </message>
     <message>
         <source>第二波最大值减基线</source>
-        <translation type="unfinished"></translation>
+        <translation>Second pulse maximum minus baseline</translation>
     </message>
     <message>
         <source>第二波能量值</source>
-        <translation type="unfinished"></translation>
+        <translation>Second pulse energy</translation>
     </message>
     <message>
         <source>基线</source>
-        <translation type="unfinished"></translation>
+        <translation>Baseline</translation>
     </message>
     <message>
         <source>APD采样通道0：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD sampling channel 0:</translation>
     </message>
     <message>
         <source>APD采样通道1：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD sampling channel 1:</translation>
     </message>
     <message>
         <source>APD采样通道2：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD sampling channel 2:</translation>
     </message>
     <message>
         <source>APD采样通道3：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD sampling channel 3:</translation>
     </message>
     <message>
         <source>数据显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Data display</translation>
     </message>
     <message>
         <source>1,1,10</source>
-        <translation type="unfinished"></translation>
+        <translation>1,1,10</translation>
     </message>
     <message>
         <source>APD开/关：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD on/off:</translation>
     </message>
     <message>
         <source>APD采用通道</source>
-        <translation type="unfinished"></translation>
+        <translation>APD sampling channels</translation>
     </message>
     <message>
         <source>显示模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Display mode:</translation>
     </message>
     <message>
         <source>更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>叠加</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay</translation>
     </message>
     <message>
         <source>图层：</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer:</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>波形</source>
-        <translation type="unfinished"></translation>
+        <translation>Waveform</translation>
     </message>
     <message>
         <source>转速</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>clear</source>
-        <translation type="unfinished"></translation>
+        <translation>clear</translation>
     </message>
     <message>
         <source>1,3,0</source>
-        <translation type="unfinished"></translation>
+        <translation>1,3,0</translation>
     </message>
     <message>
         <source>X：</source>
-        <translation type="unfinished"></translation>
+        <translation>X：</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>1700</source>
-        <translation type="unfinished"></translation>
+        <translation>1700</translation>
     </message>
     <message>
         <source>Y：</source>
-        <translation type="unfinished"></translation>
+        <translation>Y：</translation>
     </message>
     <message>
         <source>255</source>
-        <translation type="unfinished"></translation>
+        <translation>255</translation>
     </message>
     <message>
         <source>振镜步进</source>
-        <translation type="unfinished"></translation>
+        <translation>Galvanometer step</translation>
     </message>
     <message>
         <source>步进方向：</source>
-        <translation type="unfinished"></translation>
+        <translation>Step direction:</translation>
     </message>
     <message>
         <source>正</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward</translation>
     </message>
     <message>
         <source>反</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverse</translation>
     </message>
     <message>
         <source>持续发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Send continuously</translation>
     </message>
     <message>
         <source>振镜步进：</source>
-        <translation type="unfinished"></translation>
+        <translation>Galvanometer step:</translation>
     </message>
     <message>
         <source>步进</source>
-        <translation type="unfinished"></translation>
+        <translation>Step</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
         <source>查询</source>
-        <translation type="unfinished"></translation>
+        <translation>Query</translation>
     </message>
     <message>
         <source>参数校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter calibration</translation>
     </message>
     <message>
         <source>保存校准参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Save calibration parameters</translation>
     </message>
     <message>
         <source>左棱镜起始角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Left prism start angles</translation>
     </message>
     <message>
         <source>起始1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Start 1:</translation>
     </message>
     <message>
         <source>起始2：</source>
-        <translation type="unfinished"></translation>
+        <translation>Start 2:</translation>
     </message>
     <message>
         <source>起始3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Start 3:</translation>
     </message>
     <message>
         <source>起始4：</source>
-        <translation type="unfinished"></translation>
+        <translation>Start 4:</translation>
     </message>
     <message>
         <source>起始5：</source>
-        <translation type="unfinished"></translation>
+        <translation>Start 5:</translation>
     </message>
     <message>
         <source>起始6：</source>
-        <translation type="unfinished"></translation>
+        <translation>Start 6:</translation>
     </message>
     <message>
         <source>右棱镜起始角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Right prism start angles</translation>
     </message>
     <message>
         <source>左视场水平光学角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Left field of view horizontal optical angles</translation>
     </message>
     <message>
         <source>最左光学角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Leftmost optical angle:</translation>
     </message>
     <message>
         <source>最右光学角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Rightmost optical angle:</translation>
     </message>
     <message>
         <source>右视场水平光学角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Right field of view horizontal optical angles</translation>
     </message>
     <message>
         <source>左视场光源水平角度偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Left field of view light source horizontal offset</translation>
     </message>
     <message>
         <source>左激光器：</source>
-        <translation type="unfinished"></translation>
+        <translation>Left laser:</translation>
     </message>
     <message>
         <source>右激光器：</source>
-        <translation type="unfinished"></translation>
+        <translation>Right laser:</translation>
     </message>
     <message>
         <source>右视场光源水平角度偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Right field of view light source horizontal offset</translation>
     </message>
     <message>
         <source>垂直光学角度偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical optical angle offset</translation>
     </message>
     <message>
         <source>左振镜：</source>
-        <translation type="unfinished"></translation>
+        <translation>Left galvanometer:</translation>
     </message>
     <message>
         <source>右振镜：</source>
-        <translation type="unfinished"></translation>
+        <translation>Right galvanometer:</translation>
     </message>
     <message>
         <source>快轴振镜频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast axis galvanometer frequency</translation>
     </message>
     <message>
         <source>左振镜频率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Left galvanometer frequency:</translation>
     </message>
     <message>
         <source>右振镜频率：</source>
-        <translation type="unfinished"></translation>
+        <translation>Right galvanometer frequency:</translation>
     </message>
     <message>
         <source>快轴振镜角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast axis galvanometer angle</translation>
     </message>
     <message>
         <source>左振镜角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Left galvanometer angle:</translation>
     </message>
     <message>
         <source>右振镜角度：</source>
-        <translation type="unfinished"></translation>
+        <translation>Right galvanometer angle:</translation>
     </message>
     <message>
         <source>快轴振镜幅值</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast axis galvanometer amplitude</translation>
     </message>
     <message>
         <source>左振镜幅值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Left galvanometer amplitude:</translation>
     </message>
     <message>
         <source>右振镜幅值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Right galvanometer amplitude:</translation>
     </message>
     <message>
         <source>快轴振镜PSD距离</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast axis galvanometer PSD distance</translation>
     </message>
     <message>
         <source>左振镜PSD距离：</source>
-        <translation type="unfinished"></translation>
+        <translation>Left galvanometer PSD distance:</translation>
     </message>
     <message>
         <source>右振镜PSD距离：</source>
-        <translation type="unfinished"></translation>
+        <translation>Right galvanometer PSD distance:</translation>
     </message>
     <message>
         <source>振镜角度延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Galvanometer angle delay</translation>
     </message>
     <message>
         <source>左振镜角度延时：</source>
-        <translation type="unfinished"></translation>
+        <translation>Left galvanometer angle delay:</translation>
     </message>
     <message>
         <source>右振镜角度延时：</source>
-        <translation type="unfinished"></translation>
+        <translation>Right galvanometer angle delay:</translation>
     </message>
     <message>
         <source>状态控制</source>
-        <translation type="unfinished"></translation>
+        <translation>State control</translation>
     </message>
     <message>
         <source>阈值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold:</translation>
     </message>
     <message>
         <source>信号增益：</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal gain:</translation>
     </message>
     <message>
         <source>盲区：</source>
-        <translation type="unfinished"></translation>
+        <translation>Blind zone:</translation>
     </message>
     <message>
         <source>通道1距离补偿：</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel 1 distance compensation:</translation>
     </message>
     <message>
         <source>通道2距离补偿：</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel 2 distance compensation:</translation>
     </message>
     <message>
         <source>通道3距离补偿：</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel 3 distance compensation:</translation>
     </message>
     <message>
         <source>通道4距离补偿：</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel 4 distance compensation:</translation>
     </message>
     <message>
         <source>0,1</source>
-        <translation type="unfinished"></translation>
+        <translation>0,1</translation>
     </message>
     <message>
         <source>x轴开始带入计算</source>
-        <translation type="unfinished"></translation>
+        <translation>x axis start for the calculation</translation>
     </message>
     <message>
         <source>50</source>
-        <translation type="unfinished"></translation>
+        <translation>50</translation>
     </message>
     <message>
         <source>采集次数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisitions:</translation>
     </message>
     <message>
         <source>阈值设置：</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold:</translation>
     </message>
     <message>
         <source>40</source>
-        <translation type="unfinished"></translation>
+        <translation>40</translation>
     </message>
 </context>
 <context>
     <name>DimmingTool_NV_Net</name>
     <message>
         <source>1550混合固态_发射接收控制软件</source>
-        <translation type="unfinished"></translation>
+        <translation>1550 hybrid solid-state emission and reception control</translation>
     </message>
     <message>
         <source>雷达调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar debugging</translation>
     </message>
     <message>
         <source>0,1</source>
-        <translation type="unfinished"></translation>
+        <translation>0,1</translation>
     </message>
     <message>
         <source>0,1,3</source>
-        <translation type="unfinished"></translation>
+        <translation>0,1,3</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>开始保存曲线数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Start saving curve data</translation>
     </message>
     <message>
         <source>数据显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Data display</translation>
     </message>
     <message>
         <source>1,1,10</source>
-        <translation type="unfinished"></translation>
+        <translation>1,1,10</translation>
     </message>
     <message>
         <source>显示模式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Display mode:</translation>
     </message>
     <message>
         <source>更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>叠加</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>clear</source>
-        <translation type="unfinished"></translation>
+        <translation>clear</translation>
     </message>
     <message>
         <source>1,3</source>
-        <translation type="unfinished"></translation>
+        <translation>1,3</translation>
     </message>
     <message>
         <source>X：</source>
-        <translation type="unfinished"></translation>
+        <translation>X：</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>1700</source>
-        <translation type="unfinished"></translation>
+        <translation>1700</translation>
     </message>
     <message>
         <source>Y：</source>
-        <translation type="unfinished"></translation>
+        <translation>Y：</translation>
     </message>
     <message>
         <source>255</source>
-        <translation type="unfinished"></translation>
+        <translation>255</translation>
     </message>
     <message>
         <source>自动调光测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic dimming test</translation>
     </message>
     <message>
         <source>0,0,1</source>
-        <translation type="unfinished"></translation>
+        <translation>0,0,1</translation>
     </message>
     <message>
         <source>开始调光测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Start dimming test</translation>
     </message>
     <message>
         <source>x轴开始带入计算</source>
-        <translation type="unfinished"></translation>
+        <translation>x axis start for the calculation</translation>
     </message>
     <message>
         <source>50</source>
-        <translation type="unfinished"></translation>
+        <translation>50</translation>
     </message>
     <message>
         <source>采集次数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisitions:</translation>
     </message>
     <message>
         <source>APD开/关：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD on/off:</translation>
     </message>
     <message>
         <source>关</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>开</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>APD采用通道</source>
-        <translation type="unfinished"></translation>
+        <translation>APD sampling channels</translation>
     </message>
     <message>
         <source>阈值设置：</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold:</translation>
     </message>
     <message>
         <source>40</source>
-        <translation type="unfinished"></translation>
+        <translation>40</translation>
     </message>
     <message>
         <source>0,0,0,0,0,0,1</source>
-        <translation type="unfinished"></translation>
+        <translation>0,0,0,0,0,0,1</translation>
     </message>
     <message>
         <source>单路测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Single channel test</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>第一波最大值</source>
-        <translation type="unfinished"></translation>
+        <translation>First pulse maximum</translation>
     </message>
     <message>
         <source>第一波能量值</source>
-        <translation type="unfinished"></translation>
+        <translation>First pulse energy</translation>
     </message>
     <message>
         <source>第二波最大值减基线</source>
-        <translation type="unfinished"></translation>
+        <translation>Second pulse maximum minus baseline</translation>
     </message>
     <message>
         <source>第二波能量值</source>
-        <translation type="unfinished"></translation>
+        <translation>Second pulse energy</translation>
     </message>
     <message>
         <source>基线</source>
-        <translation type="unfinished"></translation>
+        <translation>Baseline</translation>
     </message>
     <message>
         <source>APD采样通道0：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD sampling channel 0:</translation>
     </message>
     <message>
         <source>APD采样通道1：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD sampling channel 1:</translation>
     </message>
     <message>
         <source>APD采样通道2：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD sampling channel 2:</translation>
     </message>
     <message>
         <source>APD采样通道3：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD sampling channel 3:</translation>
     </message>
 </context>
 <context>
     <name>InteractionMuchSetInit</name>
     <message>
         <source>The change could not be logged: %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>The change could not be logged: %1 cannot be written.</translation>
     </message>
 </context>
 <context>
     <name>InteractionMuchSet_GZ0</name>
     <message>
         <source>Param1</source>
-        <translation type="unfinished"></translation>
+        <translation>Param1</translation>
     </message>
     <message>
         <source>Laser Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser Config</translation>
     </message>
     <message>
         <source>Lidar IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar IP：</translation>
     </message>
     <message>
         <source>Data Port：</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Port：</translation>
     </message>
     <message>
         <source>Computer IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer IP：</translation>
     </message>
     <message>
         <source>Equipment Port：</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipment Port：</translation>
     </message>
     <message>
         <source>Mac：</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac：</translation>
     </message>
     <message>
         <source>Standby mode：</source>
-        <translation type="unfinished"></translation>
+        <translation>Standby mode：</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Standby </source>
-        <translation type="unfinished"></translation>
+        <translation>Standby </translation>
     </message>
     <message>
         <source>Threshold Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold Adjustment</translation>
     </message>
     <message>
         <source>Config Flag：</source>
-        <translation type="unfinished"></translation>
+        <translation>Config Flag：</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
         <source>UTC time:</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC time:</translation>
     </message>
     <message>
         <source>Week:</source>
-        <translation type="unfinished"></translation>
+        <translation>Week:</translation>
     </message>
     <message>
         <source>Gateway IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway IP：</translation>
     </message>
     <message>
         <source>Subnet mask IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask IP：</translation>
     </message>
     <message>
         <source>Min_Leaf_Distance(m):</source>
-        <translation type="unfinished"></translation>
+        <translation>Min_Leaf_Distance(m):</translation>
     </message>
     <message>
         <source>Max_Leaf_Distance(m):</source>
-        <translation type="unfinished"></translation>
+        <translation>Max_Leaf_Distance(m):</translation>
     </message>
     <message>
         <source>Min_Ground_Value(m):</source>
-        <translation type="unfinished"></translation>
+        <translation>Min_Ground_Value(m):</translation>
     </message>
     <message>
         <source>Max_Ground_Value(m):</source>
-        <translation type="unfinished"></translation>
+        <translation>Max_Ground_Value(m):</translation>
     </message>
     <message>
         <source>NTP IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP IP：</translation>
     </message>
     <message>
         <source>Pattern Of Echo：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pattern Of Echo：</translation>
     </message>
     <message>
         <source>Single echo</source>
-        <translation type="unfinished"></translation>
+        <translation>Single echo</translation>
     </message>
     <message>
         <source>Double echo</source>
-        <translation type="unfinished"></translation>
+        <translation>Double echo</translation>
     </message>
     <message>
         <source>Laser State</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser State</translation>
     </message>
     <message>
         <source>Can Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Can Data:</translation>
     </message>
     <message>
         <source>RTC_PowerDownFlag：</source>
-        <translation type="unfinished"></translation>
+        <translation>RTC_PowerDownFlag：</translation>
     </message>
     <message>
         <source>APD_T_Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_T_Left:</translation>
     </message>
     <message>
         <source>APD_T_Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_T_Right:</translation>
     </message>
     <message>
         <source>LD_T_Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>LD_T_Left:</translation>
     </message>
     <message>
         <source>LD_T_Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>LD_T_Right:</translation>
     </message>
     <message>
         <source>APD_HP_Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_HP_Left:</translation>
     </message>
     <message>
         <source>APD_HP_Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_HP_Right:</translation>
     </message>
     <message>
         <source>Left_Regulated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Left_Regulated:</translation>
     </message>
     <message>
         <source>Right_Regulated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Right_Regulated:</translation>
     </message>
     <message>
         <source>Hight_T_Stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hight_T_Stop:</translation>
     </message>
     <message>
         <source>Machine_Stop_T:</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine_Stop_T:</translation>
     </message>
     <message>
         <source>2.5v_Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>2.5v_Voltage:</translation>
     </message>
     <message>
         <source>1.8v_Voltage::</source>
-        <translation type="unfinished"></translation>
+        <translation>1.8v_Voltage::</translation>
     </message>
     <message>
         <source>1.2v_Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>1.2v_Voltage:</translation>
     </message>
     <message>
         <source>12v_Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>12v_Voltage:</translation>
     </message>
     <message>
         <source>launch_Left_V:</source>
-        <translation type="unfinished"></translation>
+        <translation>launch_Left_V:</translation>
     </message>
     <message>
         <source>launch_Right_V:</source>
-        <translation type="unfinished"></translation>
+        <translation>launch_Right_V:</translation>
     </message>
     <message>
         <source>Control_Panel_T:</source>
-        <translation type="unfinished"></translation>
+        <translation>Control_Panel_T:</translation>
     </message>
     <message>
         <source>FPGA_T:</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA_T:</translation>
     </message>
     <message>
         <source>Cover_Dirt_info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover_Dirt_info:</translation>
     </message>
     <message>
         <source>Squalidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Squalidity</translation>
     </message>
     <message>
         <source>Cover_Dirt_Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover_Dirt_Count:</translation>
     </message>
     <message>
         <source>Cover_Dirt_Energy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover_Dirt_Energy:</translation>
     </message>
     <message>
         <source>ReSetLidar</source>
-        <translation type="unfinished"></translation>
+        <translation>ReSetLidar</translation>
     </message>
     <message>
         <source>Source IP：   </source>
-        <translation type="unfinished"></translation>
+        <translation>Source IP：   </translation>
     </message>
     <message>
         <source>192.168.1.200</source>
-        <translation type="unfinished"></translation>
+        <translation>192.168.1.200</translation>
     </message>
     <message>
         <source>ReSet</source>
-        <translation type="unfinished"></translation>
+        <translation>ReSet</translation>
     </message>
     <message>
         <source>Refresh state</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh state</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>The week must be a whole number from 0 to 7!</source>
-        <translation type="unfinished"></translation>
+        <translation>The week must be a whole number from 0 to 7!</translation>
     </message>
     <message>
         <source>Please enter the full UTC time, as year/month/day hour:minute:second (2024/3/5 7:8:9)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the full UTC time, as year/month/day hour:minute:second (2024/3/5 7:8:9)!</translation>
     </message>
     <message>
         <source>The threshold adjustment must be a number from 0 to 65535!</source>
-        <translation type="unfinished"></translation>
+        <translation>The threshold adjustment must be a number from 0 to 65535!</translation>
     </message>
     <message>
         <source>%1 must be a number from 0 to 655.35!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 must be a number from 0 to 655.35!</translation>
     </message>
 </context>
 <context>
     <name>InteractionMuchSet_RK128x1</name>
     <message>
         <source>Param1</source>
-        <translation type="unfinished"></translation>
+        <translation>Param1</translation>
     </message>
     <message>
         <source>Laser Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser Config</translation>
     </message>
     <message>
         <source>Lidar IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar IP：</translation>
     </message>
     <message>
         <source>Data Port：</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Port：</translation>
     </message>
     <message>
         <source>Computer IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer IP：</translation>
     </message>
     <message>
         <source>Equipment Port：</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipment Port：</translation>
     </message>
     <message>
         <source>Moto RPM：</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto RPM：</translation>
     </message>
     <message>
         <source>Moto State：</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto State：</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Run</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Mac：</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac：</translation>
     </message>
     <message>
         <source>Source Selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source Selection:</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>PTP（p2p+l2）</source>
-        <translation type="unfinished"></translation>
+        <translation>PTP（p2p+l2）</translation>
     </message>
     <message>
         <source>PTP（p2p+udpv4）</source>
-        <translation type="unfinished"></translation>
+        <translation>PTP（p2p+udpv4）</translation>
     </message>
     <message>
         <source>PTP（e2e+l2）</source>
-        <translation type="unfinished"></translation>
+        <translation>PTP（e2e+l2）</translation>
     </message>
     <message>
         <source>PTP（e2e+udpv4）</source>
-        <translation type="unfinished"></translation>
+        <translation>PTP（e2e+udpv4）</translation>
     </message>
     <message>
         <source>Phase Angle Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase Angle Locked</translation>
     </message>
     <message>
         <source>Phase Locked Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase Locked Status</translation>
     </message>
     <message>
         <source>Disenable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disenable</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Enabled</translation>
     </message>
     <message>
         <source>Standby mode：</source>
-        <translation type="unfinished"></translation>
+        <translation>Standby mode：</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Standby </source>
-        <translation type="unfinished"></translation>
+        <translation>Standby </translation>
     </message>
     <message>
         <source>Line Switching：</source>
-        <translation type="unfinished"></translation>
+        <translation>Line Switching：</translation>
     </message>
     <message>
         <source>256</source>
-        <translation type="unfinished"></translation>
+        <translation>256</translation>
     </message>
     <message>
         <source>128</source>
-        <translation type="unfinished"></translation>
+        <translation>128</translation>
     </message>
     <message>
         <source>64</source>
-        <translation type="unfinished"></translation>
+        <translation>64</translation>
     </message>
     <message>
         <source>Gateway IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway IP：</translation>
     </message>
     <message>
         <source>Subnet mask IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask IP：</translation>
     </message>
     <message>
         <source>NTP IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP IP：</translation>
     </message>
     <message>
         <source>Cue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Cue Light</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>Laser State</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser State</translation>
     </message>
     <message>
         <source>PhaseLockDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>PhaseLockDeviation</translation>
     </message>
     <message>
         <source>PTP Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>PTP Status:</translation>
     </message>
     <message>
         <source>GPS time：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS time：</translation>
     </message>
     <message>
         <source>GPS:Longitude：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS:Longitude：</translation>
     </message>
     <message>
         <source>GPS:latitude：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS:latitude：</translation>
     </message>
     <message>
         <source>APD_T_Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_T_Left:</translation>
     </message>
     <message>
         <source>APD_T_Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_T_Right:</translation>
     </message>
     <message>
         <source>LD_T_Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>LD_T_Left:</translation>
     </message>
     <message>
         <source>LD_T_Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>LD_T_Right:</translation>
     </message>
     <message>
         <source>APD_HP_Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_HP_Left:</translation>
     </message>
     <message>
         <source>APD_HP_Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_HP_Right:</translation>
     </message>
     <message>
         <source>Left_Regulated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Left_Regulated:</translation>
     </message>
     <message>
         <source>Right_Regulated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Right_Regulated:</translation>
     </message>
     <message>
         <source>GPS Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS Status:</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnect</translation>
     </message>
     <message>
         <source>PPS Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>PPS Status:</translation>
     </message>
     <message>
         <source>Hight_T_Stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hight_T_Stop:</translation>
     </message>
     <message>
         <source>Machine_Stop_T:</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine_Stop_T:</translation>
     </message>
     <message>
         <source>Input_Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Input_Voltage:</translation>
     </message>
     <message>
         <source>12v_Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>12v_Voltage:</translation>
     </message>
     <message>
         <source>Input_Current：</source>
-        <translation type="unfinished"></translation>
+        <translation>Input_Current：</translation>
     </message>
     <message>
         <source>5v_Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>5v_Voltage:</translation>
     </message>
     <message>
         <source>Input_Power：</source>
-        <translation type="unfinished"></translation>
+        <translation>Input_Power：</translation>
     </message>
     <message>
         <source>2.5v_Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>2.5v_Voltage:</translation>
     </message>
     <message>
         <source>1.8v_Voltage::</source>
-        <translation type="unfinished"></translation>
+        <translation>1.8v_Voltage::</translation>
     </message>
     <message>
         <source>1.2v_Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>1.2v_Voltage:</translation>
     </message>
     <message>
         <source>FPGA_T:</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA_T:</translation>
     </message>
     <message>
         <source>launch_Left_V:</source>
-        <translation type="unfinished"></translation>
+        <translation>launch_Left_V:</translation>
     </message>
     <message>
         <source>launch_Right_V:</source>
-        <translation type="unfinished"></translation>
+        <translation>launch_Right_V:</translation>
     </message>
     <message>
         <source>Control_Panel_T:</source>
-        <translation type="unfinished"></translation>
+        <translation>Control_Panel_T:</translation>
     </message>
     <message>
         <source>Cover_Dirt_info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover_Dirt_info:</translation>
     </message>
     <message>
         <source>Squalidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Squalidity</translation>
     </message>
     <message>
         <source>Cover_Dirt_Energy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover_Dirt_Energy:</translation>
     </message>
     <message>
         <source>Cover_Dirt_Initial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover_Dirt_Initial:</translation>
     </message>
     <message>
         <source>Cover_Dirt_Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover_Dirt_Count:</translation>
     </message>
     <message>
         <source>setAddress1:</source>
-        <translation type="unfinished"></translation>
+        <translation>setAddress1:</translation>
     </message>
     <message>
         <source>write1:</source>
-        <translation type="unfinished"></translation>
+        <translation>write1:</translation>
     </message>
     <message>
         <source>read1:</source>
-        <translation type="unfinished"></translation>
+        <translation>read1:</translation>
     </message>
     <message>
         <source>Param2</source>
-        <translation type="unfinished"></translation>
+        <translation>Param2</translation>
     </message>
     <message>
         <source>Running Time：</source>
-        <translation type="unfinished"></translation>
+        <translation>Running Time：</translation>
     </message>
     <message>
         <source> -40℃&lt; T</source>
-        <translation type="unfinished"></translation>
+        <translation> -40℃&lt; T</translation>
     </message>
     <message>
         <source>-40℃&lt; T &lt; -10℃</source>
-        <translation type="unfinished"></translation>
+        <translation>-40℃&lt; T &lt; -10℃</translation>
     </message>
     <message>
         <source>-10℃&lt; T &lt; 30℃</source>
-        <translation type="unfinished"></translation>
+        <translation>-10℃&lt; T &lt; 30℃</translation>
     </message>
     <message>
         <source>30℃&lt; T &lt; 70℃</source>
-        <translation type="unfinished"></translation>
+        <translation>30℃&lt; T &lt; 70℃</translation>
     </message>
     <message>
         <source>70℃&lt; T &lt; 100℃</source>
-        <translation type="unfinished"></translation>
+        <translation>70℃&lt; T &lt; 100℃</translation>
     </message>
     <message>
         <source>ReSetLidar</source>
-        <translation type="unfinished"></translation>
+        <translation>ReSetLidar</translation>
     </message>
     <message>
         <source>Source IP：   </source>
-        <translation type="unfinished"></translation>
+        <translation>Source IP：   </translation>
     </message>
     <message>
         <source>192.168.1.200</source>
-        <translation type="unfinished"></translation>
+        <translation>192.168.1.200</translation>
     </message>
     <message>
         <source>ReSet</source>
-        <translation type="unfinished"></translation>
+        <translation>ReSet</translation>
     </message>
     <message>
         <source>Refresh state</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh state</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>open ChangeIP</source>
-        <translation type="unfinished"></translation>
+        <translation>open ChangeIP</translation>
     </message>
     <message>
         <source>The initial cover-dirt value must be a whole number from 0 to 255!</source>
-        <translation type="unfinished"></translation>
+        <translation>The initial cover-dirt value must be a whole number from 0 to 255!</translation>
     </message>
     <message>
         <source>The byte to write must be a whole number from 0 to 255!</source>
-        <translation type="unfinished"></translation>
+        <translation>The byte to write must be a whole number from 0 to 255!</translation>
     </message>
 </context>
 <context>
     <name>InteractionMuchSet_RK16</name>
     <message>
         <source>InteractionMuchSet_RK16</source>
-        <translation type="unfinished"></translation>
+        <translation>InteractionMuchSet_RK16</translation>
     </message>
     <message>
         <source>Laser Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser Config</translation>
     </message>
     <message>
         <source>Lidar IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar IP：</translation>
     </message>
     <message>
         <source>Data Port：</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Port：</translation>
     </message>
     <message>
         <source>Computer IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer IP：</translation>
     </message>
     <message>
         <source>Equipment Port：</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipment Port：</translation>
     </message>
     <message>
         <source>Moto RPM：</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto RPM：</translation>
     </message>
     <message>
         <source>Moto State：</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto State：</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Run</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Mac：</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac：</translation>
     </message>
     <message>
         <source>Packet interval：</source>
-        <translation type="unfinished"></translation>
+        <translation>Packet interval：</translation>
     </message>
     <message>
         <source>Phase Angle Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase Angle Locked</translation>
     </message>
     <message>
         <source>Phase Locked Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase Locked Status</translation>
     </message>
     <message>
         <source>Disenable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disenable</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Enabled</translation>
     </message>
     <message>
         <source>NTP IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP IP：</translation>
     </message>
     <message>
         <source>Gateway IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway IP：</translation>
     </message>
     <message>
         <source>Subnet mask IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask IP：</translation>
     </message>
     <message>
         <source>Laser State</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser State</translation>
     </message>
     <message>
         <source>PhaseLockDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>PhaseLockDeviation</translation>
     </message>
     <message>
         <source>GPS time：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS time：</translation>
     </message>
     <message>
         <source>GPS:latitude：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS:latitude：</translation>
     </message>
     <message>
         <source>GPS:Longitude：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS:Longitude：</translation>
     </message>
     <message>
         <source>High pressure：</source>
-        <translation type="unfinished"></translation>
+        <translation>High pressure：</translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature:</translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold:</translation>
     </message>
     <message>
         <source>ReSetLidar</source>
-        <translation type="unfinished"></translation>
+        <translation>ReSetLidar</translation>
     </message>
     <message>
         <source>Source IP：   </source>
-        <translation type="unfinished"></translation>
+        <translation>Source IP：   </translation>
     </message>
     <message>
         <source>192.168.1.200</source>
-        <translation type="unfinished"></translation>
+        <translation>192.168.1.200</translation>
     </message>
     <message>
         <source>ReSet</source>
-        <translation type="unfinished"></translation>
+        <translation>ReSet</translation>
     </message>
     <message>
         <source>Refresh state</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh state</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>InteractionMuchSet_RK64</name>
     <message>
         <source>InteractionMuchSet_RK64</source>
-        <translation type="unfinished"></translation>
+        <translation>InteractionMuchSet_RK64</translation>
     </message>
     <message>
         <source>Laser Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser Config</translation>
     </message>
     <message>
         <source>Lidar IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar IP：</translation>
     </message>
     <message>
         <source>Data Port：</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Port：</translation>
     </message>
     <message>
         <source>Computer IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer IP：</translation>
     </message>
     <message>
         <source>Equipment Port：</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipment Port：</translation>
     </message>
     <message>
         <source>Moto RPM：</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto RPM：</translation>
     </message>
     <message>
         <source>Moto State：</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto State：</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Run</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Mac：</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac：</translation>
     </message>
     <message>
         <source>Packet interval：</source>
-        <translation type="unfinished"></translation>
+        <translation>Packet interval：</translation>
     </message>
     <message>
         <source>Phase Angle Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase Angle Locked</translation>
     </message>
     <message>
         <source>Phase Locked Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase Locked Status</translation>
     </message>
     <message>
         <source>Disenable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disenable</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Enabled</translation>
     </message>
     <message>
         <source>NTP IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP IP：</translation>
     </message>
     <message>
         <source>Gateway IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway IP：</translation>
     </message>
     <message>
         <source>Subnet mask IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask IP：</translation>
     </message>
     <message>
         <source>Laser State</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser State</translation>
     </message>
     <message>
         <source>PhaseLockDeviation</source>
-        <translation type="unfinished"></translation>
+        <translation>PhaseLockDeviation</translation>
     </message>
     <message>
         <source>GPS time：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS time：</translation>
     </message>
     <message>
         <source>GPS:latitude：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS:latitude：</translation>
     </message>
     <message>
         <source>GPS:Longitude：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS:Longitude：</translation>
     </message>
     <message>
         <source>High pressure：</source>
-        <translation type="unfinished"></translation>
+        <translation>High pressure：</translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature:</translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold:</translation>
     </message>
     <message>
         <source>ReSetLidar</source>
-        <translation type="unfinished"></translation>
+        <translation>ReSetLidar</translation>
     </message>
     <message>
         <source>Source IP：   </source>
-        <translation type="unfinished"></translation>
+        <translation>Source IP：   </translation>
     </message>
     <message>
         <source>192.168.1.200</source>
-        <translation type="unfinished"></translation>
+        <translation>192.168.1.200</translation>
     </message>
     <message>
         <source>ReSet</source>
-        <translation type="unfinished"></translation>
+        <translation>ReSet</translation>
     </message>
     <message>
         <source>Refresh state</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh state</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>InteractionMuchSet_TQ_v3_0</name>
     <message>
         <source>Laser Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser Config</translation>
     </message>
     <message>
         <source>Lidar IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar IP：</translation>
     </message>
     <message>
         <source>Data Port：</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Port：</translation>
     </message>
     <message>
         <source>Computer IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer IP：</translation>
     </message>
     <message>
         <source>Equipment Port：</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipment Port：</translation>
     </message>
     <message>
         <source>Moto PRM：</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto PRM：</translation>
     </message>
     <message>
         <source>Moto State：</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto State：</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Run</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Mac：</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac：</translation>
     </message>
     <message>
         <source>Standby mode：</source>
-        <translation type="unfinished"></translation>
+        <translation>Standby mode：</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Standby </source>
-        <translation type="unfinished"></translation>
+        <translation>Standby </translation>
     </message>
     <message>
         <source>NTP IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP IP：</translation>
     </message>
     <message>
         <source>Packet interval：</source>
-        <translation type="unfinished"></translation>
+        <translation>Packet interval：</translation>
     </message>
     <message>
         <source>Gateway IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway IP：</translation>
     </message>
     <message>
         <source>Subnet mask IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask IP：</translation>
     </message>
     <message>
         <source>Set PPS Angel：</source>
-        <translation type="unfinished"></translation>
+        <translation>Set PPS Angel：</translation>
     </message>
     <message>
         <source>Laser State</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser State</translation>
     </message>
     <message>
         <source>GPS time：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS time：</translation>
     </message>
     <message>
         <source>GPS:Longitude：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS:Longitude：</translation>
     </message>
     <message>
         <source>GPS:Latitude：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS:Latitude：</translation>
     </message>
     <message>
         <source>GPS Status：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS Status：</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnect</translation>
     </message>
     <message>
         <source>PPS Status：</source>
-        <translation type="unfinished"></translation>
+        <translation>PPS Status：</translation>
     </message>
     <message>
         <source>LVDS:</source>
-        <translation type="unfinished"></translation>
+        <translation>LVDS:</translation>
     </message>
     <message>
         <source>0: LVDS锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>0: LVDS locked</translation>
     </message>
     <message>
         <source>1: LVDS未锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>1: LVDS unlocked</translation>
     </message>
     <message>
         <source>PPS Angle Deviation：</source>
-        <translation type="unfinished"></translation>
+        <translation>PPS Angle Deviation：</translation>
     </message>
     <message>
         <source>High_T Pause:</source>
-        <translation type="unfinished"></translation>
+        <translation>High_T Pause:</translation>
     </message>
     <message>
         <source>Machine Stopped-T：</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine Stopped-T：</translation>
     </message>
     <message>
         <source>Plate-2 Temperature：</source>
-        <translation type="unfinished"></translation>
+        <translation>Plate-2 Temperature：</translation>
     </message>
     <message>
         <source>Plate-3 Voltage：</source>
-        <translation type="unfinished"></translation>
+        <translation>Plate-3 Voltage：</translation>
     </message>
     <message>
         <source>Lidar cleanliness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar cleanliness:</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Clean</translation>
     </message>
     <message>
         <source>Mild pollution</source>
-        <translation type="unfinished"></translation>
+        <translation>Mild pollution</translation>
     </message>
     <message>
         <source>Serious pollution</source>
-        <translation type="unfinished"></translation>
+        <translation>Serious pollution</translation>
     </message>
     <message>
         <source>ReSetLidar</source>
-        <translation type="unfinished"></translation>
+        <translation>ReSetLidar</translation>
     </message>
     <message>
         <source>Source IP：   </source>
-        <translation type="unfinished"></translation>
+        <translation>Source IP：   </translation>
     </message>
     <message>
         <source>192.168.1.200</source>
-        <translation type="unfinished"></translation>
+        <translation>192.168.1.200</translation>
     </message>
     <message>
         <source>ReSet</source>
-        <translation type="unfinished"></translation>
+        <translation>ReSet</translation>
     </message>
     <message>
         <source>AdvancedSet</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedSet</translation>
     </message>
     <message>
         <source>Echo Pattern：</source>
-        <translation type="unfinished"></translation>
+        <translation>Echo Pattern：</translation>
     </message>
     <message>
         <source>Single Echo</source>
-        <translation type="unfinished"></translation>
+        <translation>Single Echo</translation>
     </message>
     <message>
         <source>Double Echo</source>
-        <translation type="unfinished"></translation>
+        <translation>Double Echo</translation>
     </message>
     <message>
         <source>Zero Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero Position:</translation>
     </message>
     <message>
         <source>Terminal is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal is zero</translation>
     </message>
     <message>
         <source>Right in front  is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Right in front  is zero</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
         <source>Refresh state</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh state</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>The packet interval must be a whole number from 0 to 65535!</source>
-        <translation type="unfinished"></translation>
+        <translation>The packet interval must be a whole number from 0 to 65535!</translation>
     </message>
 </context>
 <context>
     <name>InteractionMuchSet_TQ_v4_0</name>
     <message>
         <source>Tab 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab 1</translation>
     </message>
     <message>
         <source>Laser Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser Config</translation>
     </message>
     <message>
         <source>Lidar IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar IP：</translation>
     </message>
     <message>
         <source>Data Port：</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Port：</translation>
     </message>
     <message>
         <source>Computer IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer IP：</translation>
     </message>
     <message>
         <source>Equipment Port：</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipment Port：</translation>
     </message>
     <message>
         <source>Moto PRM：</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto PRM：</translation>
     </message>
     <message>
         <source>Moto State：</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto State：</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Run</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Mac：</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac：</translation>
     </message>
     <message>
         <source>Source Selection：</source>
-        <translation type="unfinished"></translation>
+        <translation>Source Selection：</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>PTP</source>
-        <translation type="unfinished"></translation>
+        <translation>PTP</translation>
     </message>
     <message>
         <source>NTP</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP</translation>
     </message>
     <message>
         <source>NTP IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP IP：</translation>
     </message>
     <message>
         <source>Packet interval：</source>
-        <translation type="unfinished"></translation>
+        <translation>Packet interval：</translation>
     </message>
     <message>
         <source>Gateway IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway IP：</translation>
     </message>
     <message>
         <source>Subnet mask IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask IP：</translation>
     </message>
     <message>
         <source>Standby mode：</source>
-        <translation type="unfinished"></translation>
+        <translation>Standby mode：</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Standby </source>
-        <translation type="unfinished"></translation>
+        <translation>Standby </translation>
     </message>
     <message>
         <source>Lasercom：</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasercom：</translation>
     </message>
     <message>
         <source>开启</source>
-        <translation type="unfinished">On</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">Off</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Set PPS Angel：</source>
-        <translation type="unfinished"></translation>
+        <translation>Set PPS Angel：</translation>
     </message>
     <message>
         <source>PPS Angle Deviation：</source>
-        <translation type="unfinished"></translation>
+        <translation>PPS Angle Deviation：</translation>
     </message>
     <message>
         <source>Trailing filtering：</source>
-        <translation type="unfinished"></translation>
+        <translation>Trailing filtering：</translation>
     </message>
     <message>
         <source>Laser State</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser State</translation>
     </message>
     <message>
         <source>GPS time：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS time：</translation>
     </message>
     <message>
         <source>GPS:Longitude：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS:Longitude：</translation>
     </message>
     <message>
         <source>GPS:latitude：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS:latitude：</translation>
     </message>
     <message>
         <source>APD_T：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_T：</translation>
     </message>
     <message>
         <source>LD_T：</source>
-        <translation type="unfinished"></translation>
+        <translation>LD_T：</translation>
     </message>
     <message>
         <source>APD_HP_0：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_HP_0：</translation>
     </message>
     <message>
         <source>LD_HP：</source>
-        <translation type="unfinished"></translation>
+        <translation>LD_HP：</translation>
     </message>
     <message>
         <source>APD_HP_1：</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_HP_1：</translation>
     </message>
     <message>
         <source>PlateV_2_T:</source>
-        <translation type="unfinished"></translation>
+        <translation>PlateV_2_T:</translation>
     </message>
     <message>
         <source>PlateV_3_T：</source>
-        <translation type="unfinished"></translation>
+        <translation>PlateV_3_T：</translation>
     </message>
     <message>
         <source>PlateV_3_Humidity：</source>
-        <translation type="unfinished"></translation>
+        <translation>PlateV_3_Humidity：</translation>
     </message>
     <message>
         <source>GPS Status：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS Status：</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnect</translation>
     </message>
     <message>
         <source>PPS Status：</source>
-        <translation type="unfinished"></translation>
+        <translation>PPS Status：</translation>
     </message>
     <message>
         <source>PTP Status：</source>
-        <translation type="unfinished"></translation>
+        <translation>PTP Status：</translation>
     </message>
     <message>
         <source>Input_Voltage：</source>
-        <translation type="unfinished"></translation>
+        <translation>Input_Voltage：</translation>
     </message>
     <message>
         <source>Input_Electricity：</source>
-        <translation type="unfinished"></translation>
+        <translation>Input_Electricity：</translation>
     </message>
     <message>
         <source>Hight_T_Stop：</source>
-        <translation type="unfinished"></translation>
+        <translation>Hight_T_Stop：</translation>
     </message>
     <message>
         <source>Cover_Dirt_Count：</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover_Dirt_Count：</translation>
     </message>
     <message>
         <source>Cover_Dirt_Energy：</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover_Dirt_Energy：</translation>
     </message>
     <message>
         <source>Regulated_Adjust：</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulated_Adjust：</translation>
     </message>
     <message>
         <source>Cover_Dirt_info：</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover_Dirt_info：</translation>
     </message>
     <message>
         <source>Squalidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Squalidity</translation>
     </message>
     <message>
         <source>Tab 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab 2</translation>
     </message>
     <message>
         <source>Working Hours（HH::mm）</source>
-        <translation type="unfinished"></translation>
+        <translation>Working Hours（HH::mm）</translation>
     </message>
     <message>
         <source>Total Working Hours：</source>
-        <translation type="unfinished"></translation>
+        <translation>Total Working Hours：</translation>
     </message>
     <message>
         <source>Less than -40℃：</source>
-        <translation type="unfinished"></translation>
+        <translation>Less than -40℃：</translation>
     </message>
     <message>
         <source>-40℃ ~ -10℃：</source>
-        <translation type="unfinished"></translation>
+        <translation>-40℃ ~ -10℃：</translation>
     </message>
     <message>
         <source>-10℃ ~ 30℃：</source>
-        <translation type="unfinished"></translation>
+        <translation>-10℃ ~ 30℃：</translation>
     </message>
     <message>
         <source>30℃ ~ 70℃：</source>
-        <translation type="unfinished"></translation>
+        <translation>30℃ ~ 70℃：</translation>
     </message>
     <message>
         <source>70℃ ~ 100℃：</source>
-        <translation type="unfinished"></translation>
+        <translation>70℃ ~ 100℃：</translation>
     </message>
     <message>
         <source>ReSetLidar</source>
-        <translation type="unfinished"></translation>
+        <translation>ReSetLidar</translation>
     </message>
     <message>
         <source>Source IP：   </source>
-        <translation type="unfinished"></translation>
+        <translation>Source IP：   </translation>
     </message>
     <message>
         <source>192.168.1.200</source>
-        <translation type="unfinished"></translation>
+        <translation>192.168.1.200</translation>
     </message>
     <message>
         <source>ReSet</source>
-        <translation type="unfinished"></translation>
+        <translation>ReSet</translation>
     </message>
     <message>
         <source>AdvancedSet</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedSet</translation>
     </message>
     <message>
         <source>Echo Pattern：</source>
-        <translation type="unfinished"></translation>
+        <translation>Echo Pattern：</translation>
     </message>
     <message>
         <source>Single Echo</source>
-        <translation type="unfinished"></translation>
+        <translation>Single Echo</translation>
     </message>
     <message>
         <source>Double Echo</source>
-        <translation type="unfinished"></translation>
+        <translation>Double Echo</translation>
     </message>
     <message>
         <source>Calibration  Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration  Mode</translation>
     </message>
     <message>
         <source>Zero Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero Position:</translation>
     </message>
     <message>
         <source>Terminal is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal is zero</translation>
     </message>
     <message>
         <source>Right in front  is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Right in front  is zero</translation>
     </message>
     <message>
         <source>Terminal 270° is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal 270° is zero</translation>
     </message>
     <message>
         <source>Terminal 90° is zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal 90° is zero</translation>
     </message>
     <message>
         <source>Set defogging ：</source>
-        <translation type="unfinished"></translation>
+        <translation>Set defogging ：</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
         <source>Refresh state</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh state</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>The trailing filter must be a whole number from 0 to 255!</source>
-        <translation type="unfinished"></translation>
+        <translation>The trailing filter must be a whole number from 0 to 255!</translation>
     </message>
     <message>
         <source>The defogging value must be a whole number from 0 to 255!</source>
-        <translation type="unfinished"></translation>
+        <translation>The defogging value must be a whole number from 0 to 255!</translation>
     </message>
     <message>
         <source>Actual Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual Channel</translation>
     </message>
     <message>
         <source>ReView Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>ReView Angle</translation>
     </message>
     <message>
         <source>Set Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Set Angle</translation>
     </message>
     <message>
         <source>ReView H_Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>ReView H_Angle</translation>
     </message>
     <message>
         <source>Set H_Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Set H_Angle</translation>
     </message>
     <message>
         <source>Settings: channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings: channels</translation>
     </message>
     <message>
         <source> The deviation is greater than plus or minus 1.5, please re-enter</source>
-        <translation type="unfinished"></translation>
+        <translation> The deviation is greater than plus or minus 1.5, please re-enter</translation>
     </message>
     <message>
         <source>The set angles of channel %1 must be numbers from -327.67 to 327.67!</source>
-        <translation type="unfinished"></translation>
+        <translation>The set angles of channel %1 must be numbers from -327.67 to 327.67!</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
 </context>
 <context>
     <name>InteractionMuchSet_WD64S1</name>
     <message>
         <source>InteractionMuchSet_WD64S1</source>
-        <translation type="unfinished"></translation>
+        <translation>InteractionMuchSet_WD64S1</translation>
     </message>
     <message>
         <source>Tab 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab 1</translation>
     </message>
     <message>
         <source>Laser Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser Config</translation>
     </message>
     <message>
         <source>Lidar IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar IP：</translation>
     </message>
     <message>
         <source>Data Port：</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Port：</translation>
     </message>
     <message>
         <source>Computer IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer IP：</translation>
     </message>
     <message>
         <source>Equipment Port：</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipment Port：</translation>
     </message>
     <message>
         <source>Moto RPM：</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto RPM：</translation>
     </message>
     <message>
         <source>Moto State：</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto State：</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Run</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Mac：</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac：</translation>
     </message>
     <message>
         <source>Source Selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source Selection:</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>PTP</source>
-        <translation type="unfinished"></translation>
+        <translation>PTP</translation>
     </message>
     <message>
         <source>Phase Angle Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase Angle Locked</translation>
     </message>
     <message>
         <source>Phase Locked Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase Locked Status</translation>
     </message>
     <message>
         <source>Disenable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disenable</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Enabled</translation>
     </message>
     <message>
         <source>NTP IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP IP：</translation>
     </message>
     <message>
         <source>Gateway IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway IP：</translation>
     </message>
     <message>
         <source>Subnet mask IP：</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask IP：</translation>
     </message>
     <message>
         <source>Laser State</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser State</translation>
     </message>
     <message>
         <source>Phase lock deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase lock deviation</translation>
     </message>
     <message>
         <source>GPS time：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS time：</translation>
     </message>
     <message>
         <source>GPS:Longitude：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS:Longitude：</translation>
     </message>
     <message>
         <source>GPS:latitude：</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS:latitude：</translation>
     </message>
     <message>
         <source>APD_T_Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_T_Left:</translation>
     </message>
     <message>
         <source>APD_T_Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_T_Right:</translation>
     </message>
     <message>
         <source>LD_T_Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>LD_T_Left:</translation>
     </message>
     <message>
         <source>LD_T_Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>LD_T_Right:</translation>
     </message>
     <message>
         <source>APD_HP_Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_HP_Left:</translation>
     </message>
     <message>
         <source>APD_HP_Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>APD_HP_Right:</translation>
     </message>
     <message>
         <source>Left_Regulated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Left_Regulated:</translation>
     </message>
     <message>
         <source>Right_Regulated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Right_Regulated:</translation>
     </message>
     <message>
         <source>GPS Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS Status:</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnect</translation>
     </message>
     <message>
         <source>PPS Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>PPS Status:</translation>
     </message>
     <message>
         <source>Hight_T_Stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hight_T_Stop:</translation>
     </message>
     <message>
         <source>Machine_Stop_T:</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine_Stop_T:</translation>
     </message>
     <message>
         <source>Input_Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Input_Voltage:</translation>
     </message>
     <message>
         <source>12v_Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>12v_Voltage:</translation>
     </message>
     <message>
         <source>5v_Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>5v_Voltage:</translation>
     </message>
     <message>
         <source>3.3v_Voltage::</source>
-        <translation type="unfinished"></translation>
+        <translation>3.3v_Voltage::</translation>
     </message>
     <message>
         <source>1.8v_Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>1.8v_Voltage:</translation>
     </message>
     <message>
         <source>FPGA_T:</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA_T:</translation>
     </message>
     <message>
         <source>launch_Left_V:</source>
-        <translation type="unfinished"></translation>
+        <translation>launch_Left_V:</translation>
     </message>
     <message>
         <source>launch_Right_V:</source>
-        <translation type="unfinished"></translation>
+        <translation>launch_Right_V:</translation>
     </message>
     <message>
         <source>Control_Panel_T:</source>
-        <translation type="unfinished"></translation>
+        <translation>Control_Panel_T:</translation>
     </message>
     <message>
         <source>Cover_Dirt_info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover_Dirt_info:</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Squalidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Squalidity</translation>
     </message>
     <message>
         <source>Cover_Dirt_Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover_Dirt_Count:</translation>
     </message>
     <message>
         <source>Cover_Dirt_Energy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover_Dirt_Energy:</translation>
     </message>
     <message>
         <source>Tab 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab 2</translation>
     </message>
     <message>
         <source>Set filter parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Set filter parameter</translation>
     </message>
     <message>
         <source>Send invalid data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Send invalid data:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>Don&apos;t send</source>
-        <translation type="unfinished"></translation>
+        <translation>Don&apos;t send</translation>
     </message>
     <message>
         <source>Set min distanceValue(m):</source>
-        <translation type="unfinished"></translation>
+        <translation>Set min distanceValue(m):</translation>
     </message>
     <message>
         <source>Set max distanceValue(m):</source>
-        <translation type="unfinished"></translation>
+        <translation>Set max distanceValue(m):</translation>
     </message>
     <message>
         <source>ReSetLidar</source>
-        <translation type="unfinished"></translation>
+        <translation>ReSetLidar</translation>
     </message>
     <message>
         <source>Source IP：   </source>
-        <translation type="unfinished"></translation>
+        <translation>Source IP：   </translation>
     </message>
     <message>
         <source>192.168.1.200</source>
-        <translation type="unfinished"></translation>
+        <translation>192.168.1.200</translation>
     </message>
     <message>
         <source>ReSet</source>
-        <translation type="unfinished"></translation>
+        <translation>ReSet</translation>
     </message>
     <message>
         <source>Refresh state</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh state</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>RkSettingsWindow</name>
     <message>
         <source>The phase lock angle must be a number from 0 to 655.34!</source>
-        <translation type="unfinished"></translation>
+        <translation>The phase lock angle must be a number from 0 to 655.34!</translation>
     </message>
     <message>
         <source>The packet interval must be a whole number from 0 to 65535!</source>
-        <translation type="unfinished"></translation>
+        <translation>The packet interval must be a whole number from 0 to 65535!</translation>
     </message>
 </context>
 <context>
     <name>SaveAndPlay</name>
     <message>
         <source>SaveAndPlay</source>
-        <translation type="unfinished"></translation>
+        <translation>SaveAndPlay</translation>
     </message>
     <message>
         <source>OpenData</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenData</translation>
     </message>
     <message>
         <source>0.5x</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5x</translation>
     </message>
     <message>
         <source>0.75x</source>
-        <translation type="unfinished"></translation>
+        <translation>0.75x</translation>
     </message>
     <message>
         <source>1.0x</source>
-        <translation type="unfinished"></translation>
+        <translation>1.0x</translation>
     </message>
     <message>
         <source>2.0x</source>
-        <translation type="unfinished"></translation>
+        <translation>2.0x</translation>
     </message>
     <message>
         <source>2.5x</source>
-        <translation type="unfinished"></translation>
+        <translation>2.5x</translation>
     </message>
     <message>
         <source>0/0</source>
-        <translation type="unfinished"></translation>
+        <translation>0/0</translation>
     </message>
     <message>
         <source>isLooping </source>
-        <translation type="unfinished"></translation>
+        <translation>isLooping </translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <source>The path of opening the file is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>The path of opening the file is incorrect!</translation>
     </message>
     <message>
         <source>File data error!</source>
-        <translation type="unfinished"></translation>
+        <translation>File data error!</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>warning</translation>
     </message>
     <message>
         <source>The open file is Empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>The open file is Empty!</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindowBase</name>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>warning</translation>
     </message>
     <message>
         <source>The phase lock angle must be a number from 0 to 655.35!</source>
-        <translation type="unfinished"></translation>
+        <translation>The phase lock angle must be a number from 0 to 655.35!</translation>
     </message>
     <message>
         <source>Please check the device package port!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please check the device package port!</translation>
     </message>
     <message>
         <source>Refresh completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh completed</translation>
     </message>
     <message>
         <source>Please enter the full Gateway IP address!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the full Gateway IP address!!</translation>
     </message>
     <message>
         <source>Please enter the full Subnet mask IP address!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the full Subnet mask IP address!!</translation>
     </message>
     <message>
         <source>Please enter the full Lidar IP address!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the full Lidar IP address!!</translation>
     </message>
     <message>
         <source>Please enter the full Dest IP address!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the full Dest IP address!!</translation>
     </message>
     <message>
         <source>Please check the DataPort! Port cannot be lower than 1025 and be upperr than 65535!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please check the DataPort! Port cannot be lower than 1025 and be upperr than 65535!!</translation>
     </message>
     <message>
         <source>Please check the EquipmentPort! Port cannot be lower than 1025 and be upperr than 65535!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please check the EquipmentPort! Port cannot be lower than 1025 and be upperr than 65535!!</translation>
     </message>
     <message>
         <source>Please enter the full NTP IP address!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the full NTP IP address!!</translation>
     </message>
     <message>
         <source>Please enter the full NTP IP address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the full NTP IP address!</translation>
     </message>
     <message>
         <source>The Computer IP cannot be set to the same as the Lidar IP.Please reset it!</source>
-        <translation type="unfinished"></translation>
+        <translation>The Computer IP cannot be set to the same as the Lidar IP.Please reset it!</translation>
     </message>
     <message>
         <source>The EquipmentPort cannot be set to the same as the DataPort .Please reset it!</source>
-        <translation type="unfinished"></translation>
+        <translation>The EquipmentPort cannot be set to the same as the DataPort .Please reset it!</translation>
     </message>
     <message>
         <source>Please click on the the &apos;Refresh State!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please click on the the &apos;Refresh State!!!</translation>
     </message>
     <message>
         <source>Setup completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup completed</translation>
     </message>
     <message>
         <source>The settings could not be sent to the lidar at %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings could not be sent to the lidar at %1!</translation>
     </message>
     <message>
         <source>warring</source>
-        <translation type="unfinished"></translation>
+        <translation>warring</translation>
     </message>
     <message>
         <source>Password error!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Password error!!</translation>
     </message>
     <message>
         <source>The address %1 names no single lidar; nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The address %1 names no single lidar; nothing was sent.</translation>
     </message>
     <message>
         <source>Reset completed !</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset completed !</translation>
     </message>
     <message>
         <source>The reset packet could not be sent to %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>The reset packet could not be sent to %1!</translation>
     </message>
 </context>
 <context>
     <name>TqAdvancedWindow</name>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>warning</translation>
     </message>
     <message>
         <source>Please enter the range !</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the range !</translation>
     </message>
     <message>
         <source>Please enter a 20 digit serial number without adding other symbols!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a 20 digit serial number without adding other symbols!!!</translation>
     </message>
     <message>
         <source>Please enter the correct version number, for example: 1.0.1!!! Each person cannot exceed 15 at most!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the correct version number, for example: 1.0.1!!! Each person cannot exceed 15 at most!!</translation>
     </message>
 </context>
 <context>
     <name>TqSettingsWindow</name>
     <message>
         <source>The PPS angle must be a number from 0 to 655.35!</source>
-        <translation type="unfinished"></translation>
+        <translation>The PPS angle must be a number from 0 to 655.35!</translation>
     </message>
     <message>
         <source>The device packet names no single lidar (%1); nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device packet names no single lidar (%1); nothing was sent.</translation>
     </message>
 </context>
 </TS>

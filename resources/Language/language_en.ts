@@ -5,311 +5,312 @@
     <name>NetWorkAdapterView</name>
     <message>
         <source>Adapter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapter Selection</translation>
     </message>
     <message>
         <source>Ensure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensure</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>warring</source>
-        <translation type="unfinished"></translation>
+        <translation>warring</translation>
     </message>
     <message>
         <source>Please Select the captured network adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Please Select the captured network adapter</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint</translation>
     </message>
 </context>
 <context>
     <name>OffLineClass</name>
     <message>
         <source>OffLineClass</source>
-        <translation type="unfinished"></translation>
+        <translation>OffLineClass</translation>
     </message>
     <message>
         <source>OpenPacket</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenPacket</translation>
     </message>
     <message>
         <source>0.5x</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5x</translation>
     </message>
     <message>
         <source>0.75x</source>
-        <translation type="unfinished"></translation>
+        <translation>0.75x</translation>
     </message>
     <message>
         <source>1.0x</source>
-        <translation type="unfinished"></translation>
+        <translation>1.0x</translation>
     </message>
     <message>
         <source>2.0x</source>
-        <translation type="unfinished"></translation>
+        <translation>2.0x</translation>
     </message>
     <message>
         <source>2.5x</source>
-        <translation type="unfinished"></translation>
+        <translation>2.5x</translation>
     </message>
     <message>
         <source>0/0</source>
-        <translation type="unfinished"></translation>
+        <translation>0/0</translation>
     </message>
     <message>
         <source>isLooping </source>
-        <translation type="unfinished"></translation>
+        <translation>isLooping </translation>
     </message>
     <message>
         <source>PcapToPcd</source>
-        <translation type="unfinished"></translation>
+        <translation>PcapToPcd</translation>
     </message>
     <message>
         <source>Open PCD File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open PCD File...</translation>
     </message>
     <message>
         <source>WireSharkCaptureFile</source>
-        <translation type="unfinished"></translation>
+        <translation>WireSharkCaptureFile</translation>
     </message>
     <message>
         <source>Opening file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening file...</translation>
     </message>
     <message>
         <source>Please wait a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Please wait a moment</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>warning</translation>
     </message>
     <message>
         <source>Datagrams cut short by the capture&apos;s snapshot length (%1 bytes) are skipped: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datagrams cut short by the capture&apos;s snapshot length (%1 bytes) are skipped: %2.</translation>
     </message>
     <message>
         <source>The Pcap file is Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>The Pcap file is Empty</translation>
     </message>
     <message>
         <source>Opening PCD file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening PCD file...</translation>
     </message>
     <message>
         <source>Opening PCD file... Please wait a moment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening PCD file... Please wait a moment...</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>information</translation>
     </message>
     <message>
         <source>Open the PCD file successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the PCD file successfully</translation>
     </message>
     <message>
         <source>	Cancelling now! Wait a moment, please	</source>
-        <translation type="unfinished"></translation>
+        <translation>	Cancelling now! Wait a moment, please	</translation>
     </message>
 </context>
 <context>
     <name>PointAnalysisDlg</name>
     <message>
         <source>PointAnalysisDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>PointAnalysisDlg</translation>
     </message>
     <message>
         <source>Holde Shift Key For Ditance measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Holde Shift Key For Ditance measurement</translation>
     </message>
     <message>
         <source>Point A statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Point A statistics</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position:</translation>
     </message>
     <message>
         <source>H-Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>H-Angle:</translation>
     </message>
     <message>
         <source>V-Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Angle:</translation>
     </message>
     <message>
         <source>Point B statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Point B statistics</translation>
     </message>
     <message>
         <source>Distance between point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance between point:</translation>
     </message>
     <message>
         <source>Angle between point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle between point:</translation>
     </message>
 </context>
 <context>
     <name>QLaserSelectionMuch</name>
     <message>
         <source>QLaserSelectionMuch</source>
-        <translation type="unfinished"></translation>
+        <translation>QLaserSelectionMuch</translation>
     </message>
     <message>
         <source>All/All no choice</source>
-        <translation type="unfinished"></translation>
+        <translation>All/All no choice</translation>
     </message>
     <message>
         <source>Switch selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch selection</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>SaveData</name>
     <message>
         <source>SaveData</source>
-        <translation type="unfinished"></translation>
+        <translation>SaveData</translation>
     </message>
     <message>
         <source>SelectionDataFrameNumber:</source>
-        <translation type="unfinished"></translation>
+        <translation>SelectionDataFrameNumber:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>SelectionAngleRange</source>
-        <translation type="unfinished"></translation>
+        <translation>SelectionAngleRange</translation>
     </message>
     <message>
         <source>H_MinAngle:</source>
-        <translation type="unfinished"></translation>
+        <translation>H_MinAngle:</translation>
     </message>
     <message>
         <source>-60</source>
-        <translation type="unfinished"></translation>
+        <translation>-60</translation>
     </message>
     <message>
         <source>H_MaxAngle:</source>
-        <translation type="unfinished"></translation>
+        <translation>H_MaxAngle:</translation>
     </message>
     <message>
         <source>60</source>
-        <translation type="unfinished"></translation>
+        <translation>60</translation>
     </message>
     <message>
         <source>V_MinAngle:</source>
-        <translation type="unfinished"></translation>
+        <translation>V_MinAngle:</translation>
     </message>
     <message>
         <source>-180</source>
-        <translation type="unfinished"></translation>
+        <translation>-180</translation>
     </message>
     <message>
         <source>V_MaxAngle:</source>
-        <translation type="unfinished"></translation>
+        <translation>V_MaxAngle:</translation>
     </message>
     <message>
         <source>180</source>
-        <translation type="unfinished"></translation>
+        <translation>180</translation>
     </message>
     <message>
         <source>Save only the distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Save only the distance</translation>
     </message>
     <message>
         <source>SelectionLidarLine</source>
-        <translation type="unfinished"></translation>
+        <translation>SelectionLidarLine</translation>
     </message>
     <message>
         <source>All/All no choice</source>
-        <translation type="unfinished"></translation>
+        <translation>All/All no choice</translation>
     </message>
     <message>
         <source>Switch selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch selection</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>SelectLidar</name>
     <message>
         <source>Sensor Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor Configuration</translation>
     </message>
     <message>
         <source>Sensor Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor Calibration</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>config.ini lists no lidar types. Name them in its group [Config] under LidarType_RK, LidarType_oldRK, LidarType_VQ, LidarType_NV, LidarType_TQ, LidarType_Z301 or LidarType_S (for example LidarType_RK=GetLidarDataType_RK16) and start the program again:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>config.ini lists no lidar types. Name them in its group [Config] under LidarType_RK, LidarType_oldRK, LidarType_VQ, LidarType_NV, LidarType_TQ, LidarType_Z301 or LidarType_S (for example LidarType_RK=GetLidarDataType_RK16) and start the program again:
+%1</translation>
     </message>
     <message>
         <source>warring</source>
-        <translation type="unfinished"></translation>
+        <translation>warring</translation>
     </message>
     <message>
         <source>Please select sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select sensor.</translation>
     </message>
 </context>
 <context>
@@ -328,489 +329,489 @@
     </message>
     <message>
         <source>SelectPointRange</source>
-        <translation type="unfinished"></translation>
+        <translation>SelectPointRange</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>SetMeasurementGrid</name>
     <message>
         <source>SetMeasurementGrid</source>
-        <translation type="unfinished"></translation>
+        <translation>SetMeasurementGrid</translation>
     </message>
     <message>
         <source>SetGridRange</source>
-        <translation type="unfinished"></translation>
+        <translation>SetGridRange</translation>
     </message>
     <message>
         <source>Central(XYZ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Central(XYZ):</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>GridNumber:</source>
-        <translation type="unfinished"></translation>
+        <translation>GridNumber:</translation>
     </message>
     <message>
         <source>unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>unit:</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>ShowGridD:</source>
-        <translation type="unfinished"></translation>
+        <translation>ShowGridD:</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>XY</source>
-        <translation type="unfinished"></translation>
+        <translation>XY</translation>
     </message>
     <message>
         <source>hide</source>
-        <translation type="unfinished"></translation>
+        <translation>hide</translation>
     </message>
     <message>
         <source>SetRange:</source>
-        <translation type="unfinished"></translation>
+        <translation>SetRange:</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>manwindow</name>
     <message>
         <source>Overvoltage (beyond 36V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvoltage (beyond 36V)</translation>
     </message>
     <message>
         <source>Undervoltage (below 12V)	</source>
-        <translation type="unfinished"></translation>
+        <translation>Undervoltage (below 12V)	</translation>
     </message>
     <message>
         <source>High power consumption (more than 25W)</source>
-        <translation type="unfinished"></translation>
+        <translation>High power consumption (more than 25W)</translation>
     </message>
     <message>
         <source>High FPGA temperature (more than 135℃)</source>
-        <translation type="unfinished"></translation>
+        <translation>High FPGA temperature (more than 135℃)</translation>
     </message>
     <message>
         <source>High temperature of emission plate (greater than 105℃)	</source>
-        <translation type="unfinished"></translation>
+        <translation>High temperature of emission plate (greater than 105℃)	</translation>
     </message>
     <message>
         <source>High temperature of receiver plate (greater than 105℃)	</source>
-        <translation type="unfinished"></translation>
+        <translation>High temperature of receiver plate (greater than 105℃)	</translation>
     </message>
     <message>
         <source>Large motor speed error (greater than 10 RPM)	</source>
-        <translation type="unfinished"></translation>
+        <translation>Large motor speed error (greater than 10 RPM)	</translation>
     </message>
     <message>
         <source>APD high voltage (greater than standard 10V)	</source>
-        <translation type="unfinished"></translation>
+        <translation>APD high voltage (greater than standard 10V)	</translation>
     </message>
     <message>
         <source>The left APD plate temperature is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>The left APD plate temperature is abnormal	</translation>
     </message>
     <message>
         <source>The right APD plate temperature is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>The right APD plate temperature is abnormal	</translation>
     </message>
     <message>
         <source>The temperature of the left LD plate is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>The temperature of the left LD plate is abnormal	</translation>
     </message>
     <message>
         <source>The temperature of the right LD plate is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>The temperature of the right LD plate is abnormal	</translation>
     </message>
     <message>
         <source>The temperature of the main control board FPGA is too high	</source>
-        <translation type="unfinished"></translation>
+        <translation>The temperature of the main control board FPGA is too high	</translation>
     </message>
     <message>
         <source>Input voltage is too low	</source>
-        <translation type="unfinished"></translation>
+        <translation>Input voltage is too low	</translation>
     </message>
     <message>
         <source>Input voltage is too High	</source>
-        <translation type="unfinished"></translation>
+        <translation>Input voltage is too High	</translation>
     </message>
     <message>
         <source>APD high voltage anomaly	</source>
-        <translation type="unfinished"></translation>
+        <translation>APD high voltage anomaly	</translation>
     </message>
     <message>
         <source>Abnormal left transmit voltage	</source>
-        <translation type="unfinished"></translation>
+        <translation>Abnormal left transmit voltage	</translation>
     </message>
     <message>
         <source>The right transmit voltage is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>The right transmit voltage is abnormal	</translation>
     </message>
     <message>
         <source>The FPGA power supply voltage of 2.5v is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>The FPGA power supply voltage of 2.5v is abnormal	</translation>
     </message>
     <message>
         <source>The 1.8v voltage supplied by the FPGA is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>The 1.8v voltage supplied by the FPGA is abnormal	</translation>
     </message>
     <message>
         <source>The FPGA power supply voltage of 1.2v is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>The FPGA power supply voltage of 1.2v is abnormal	</translation>
     </message>
     <message>
         <source>Abnormal motor speed	</source>
-        <translation type="unfinished"></translation>
+        <translation>Abnormal motor speed	</translation>
     </message>
     <message>
         <source>Too high bottom noise	</source>
-        <translation type="unfinished"></translation>
+        <translation>Too high bottom noise	</translation>
     </message>
     <message>
         <source>Set UDP port number invalid	</source>
-        <translation type="unfinished"></translation>
+        <translation>Set UDP port number invalid	</translation>
     </message>
     <message>
         <source>Set UDP network address invalid	</source>
-        <translation type="unfinished"></translation>
+        <translation>Set UDP network address invalid	</translation>
     </message>
     <message>
         <source>Failed to bind the data port</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to bind the data port</translation>
     </message>
     <message>
         <source>Failed to bind the device port</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to bind the device port</translation>
     </message>
     <message>
         <source>Socket error</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket error</translation>
     </message>
     <message>
         <source>1s no received packet timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>1s no received packet timeout</translation>
     </message>
     <message>
         <source>The packet failed to read data</source>
-        <translation type="unfinished"></translation>
+        <translation>The packet failed to read data</translation>
     </message>
     <message>
         <source>Device packet failed to read data</source>
-        <translation type="unfinished"></translation>
+        <translation>Device packet failed to read data</translation>
     </message>
     <message>
         <source>Error in frame synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Error in frame synchronization</translation>
     </message>
     <message>
         <source>All points have a distance of 0</source>
-        <translation type="unfinished"></translation>
+        <translation>All points have a distance of 0</translation>
     </message>
     <message>
         <source>The equipment package is not updated in time</source>
-        <translation type="unfinished"></translation>
+        <translation>The equipment package is not updated in time</translation>
     </message>
     <message>
         <source>This function setting is not supported by this type of radar</source>
-        <translation type="unfinished"></translation>
+        <translation>This function setting is not supported by this type of radar</translation>
     </message>
     <message>
         <source>Set radar IP error</source>
-        <translation type="unfinished"></translation>
+        <translation>Set radar IP error</translation>
     </message>
     <message>
         <source>Error setting destination IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Error setting destination IP</translation>
     </message>
     <message>
         <source>Connect failed: the Dest IP %1 is not an address of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect failed: the Dest IP %1 is not an address of this computer.</translation>
     </message>
     <message>
         <source>Connect failed: the data port %1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect failed: the data port %1 is in use by another program.</translation>
     </message>
     <message>
         <source>Connect failed: the device port %1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect failed: the device port %1 is in use by another program.</translation>
     </message>
     <message>
         <source>Connect failed: the data and device ports could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect failed: the data and device ports could not be opened.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.cloudwright-lidar.example/&quot;&gt;Lidar maker&apos;s website&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.cloudwright-lidar.example/&quot;&gt;Lidar maker&apos;s website&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>Dest IP or Multi IP is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Dest IP or Multi IP is empty</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>warning</translation>
     </message>
     <message>
         <source>Please enter the full Lidar IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the full Lidar IP address</translation>
     </message>
     <message>
         <source>Failed to open this LidarType model! Please determine if this type of lidar is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to open this LidarType model! Please determine if this type of lidar is available</translation>
     </message>
     <message>
         <source>Current play Pcap pcaket: </source>
-        <translation type="unfinished"></translation>
+        <translation>Current play Pcap pcaket: </translation>
     </message>
     <message>
         <source>Setup succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup succeeded</translation>
     </message>
     <message>
         <source>Setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup failed</translation>
     </message>
     <message>
         <source>selectP:</source>
-        <translation type="unfinished"></translation>
+        <translation>selectP:</translation>
     </message>
     <message>
         <source> Y_max(cm):  </source>
-        <translation type="unfinished"></translation>
+        <translation> Y_max(cm):  </translation>
     </message>
     <message>
         <source>		Y_min(cm):  </source>
-        <translation type="unfinished"></translation>
+        <translation>		Y_min(cm):  </translation>
     </message>
     <message>
         <source>		Y_diff(cm):  </source>
-        <translation type="unfinished"></translation>
+        <translation>		Y_diff(cm):  </translation>
     </message>
     <message>
         <source>		Y_average(cm):  </source>
-        <translation type="unfinished"></translation>
+        <translation>		Y_average(cm):  </translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <source>Finished recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished recording</translation>
     </message>
     <message>
         <source>Save PCAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Save PCAP</translation>
     </message>
     <message>
         <source>WireSharkCaptureFile (*.pcap)</source>
-        <translation type="unfinished"></translation>
+        <translation>WireSharkCaptureFile (*.pcap)</translation>
     </message>
     <message>
         <source>The path of saving the file is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>The path of saving the file is incorrect!</translation>
     </message>
     <message>
         <source>The number of PCD files must be at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of PCD files must be at least 1</translation>
     </message>
     <message>
         <source>Open PCD File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open PCD File...</translation>
     </message>
     <message>
         <source>The selected path is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected path is empty</translation>
     </message>
     <message>
         <source>Save PCD file.Please wait a moment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save PCD file.Please wait a moment...</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>cancel</translation>
     </message>
     <message>
         <source>Save PCD file. Please wait a moment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save PCD file. Please wait a moment...</translation>
     </message>
     <message>
         <source>Save file finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Save file finished</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>information</translation>
     </message>
     <message>
         <source>LAS recording finished: %1 files written.</source>
-        <translation type="unfinished"></translation>
+        <translation>LAS recording finished: %1 files written.</translation>
     </message>
     <message>
         <source>%1 points of %2 frames were left out: not finite, or too far from the frame&apos;s first point for LAS coordinates.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 points of %2 frames were left out: not finite, or too far from the frame&apos;s first point for LAS coordinates.</translation>
     </message>
     <message>
         <source>%1 files could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 files could not be written.</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Save CSV</translation>
     </message>
     <message>
         <source>SaveCsv file...</source>
-        <translation type="unfinished"></translation>
+        <translation>SaveCsv file...</translation>
     </message>
     <message>
         <source>Please wait a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Please wait a moment</translation>
     </message>
     <message>
         <source>CSV recording stopped: %1 keeps %2 of %3 frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV recording stopped: %1 keeps %2 of %3 frames.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>Points_m_XYZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Points_m_XYZ</translation>
     </message>
     <message>
         <source>H_angle</source>
-        <translation type="unfinished"></translation>
+        <translation>H_angle</translation>
     </message>
     <message>
         <source>V_angle</source>
-        <translation type="unfinished"></translation>
+        <translation>V_angle</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>Distance2</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance2</translation>
     </message>
     <message>
         <source>Intensity2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity2</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Timestamp</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Ymax(cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ymax(cm)</translation>
     </message>
     <message>
         <source>Ymin(cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ymin(cm)</translation>
     </message>
     <message>
         <source>Ydiff(cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ydiff(cm)</translation>
     </message>
     <message>
         <source>Yave(cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yave(cm)</translation>
     </message>
     <message>
         <source>YaveMzx-YaveMin(cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>YaveMzx-YaveMin(cm)</translation>
     </message>
     <message>
         <source>Dmax(cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dmax(cm)</translation>
     </message>
     <message>
         <source>Dmin(cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dmin(cm)</translation>
     </message>
     <message>
         <source>Ddiff(cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ddiff(cm)</translation>
     </message>
     <message>
         <source>Dave(cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dave(cm)</translation>
     </message>
     <message>
         <source>Xmax(cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Xmax(cm)</translation>
     </message>
     <message>
         <source>Xmin(cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Xmin(cm)</translation>
     </message>
     <message>
         <source>Xdiff(cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Xdiff(cm)</translation>
     </message>
     <message>
         <source>Xave(cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Xave(cm)</translation>
     </message>
     <message>
         <source>Zmax(cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmax(cm)</translation>
     </message>
     <message>
         <source>Zmin(cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmin(cm)</translation>
     </message>
     <message>
         <source>Zdiff(cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdiff(cm)</translation>
     </message>
     <message>
         <source>Zave(cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zave(cm)</translation>
     </message>
 </context>
 <context>
@@ -829,266 +830,266 @@
     </message>
     <message>
         <source>Lidar Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar Viewer</translation>
     </message>
     <message>
         <source>Lidar</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnect</translation>
     </message>
     <message>
         <source>MeaGrid</source>
-        <translation type="unfinished"></translation>
+        <translation>MeaGrid</translation>
     </message>
     <message>
         <source>Suspend Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspend Data</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>measure</source>
-        <translation type="unfinished"></translation>
+        <translation>measure</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>SelectRange</source>
-        <translation type="unfinished"></translation>
+        <translation>SelectRange</translation>
     </message>
     <message>
         <source>Coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinate</translation>
     </message>
     <message>
         <source>List_L</source>
-        <translation type="unfinished"></translation>
+        <translation>List_L</translation>
     </message>
     <message>
         <source>List_R</source>
-        <translation type="unfinished"></translation>
+        <translation>List_R</translation>
     </message>
     <message>
         <source>Dest IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dest IP:</translation>
     </message>
     <message>
         <source>Multi IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi IP:</translation>
     </message>
     <message>
         <source> Data Port:</source>
-        <translation type="unfinished"></translation>
+        <translation> Data Port:</translation>
     </message>
     <message>
         <source> Dev Port：</source>
-        <translation type="unfinished"></translation>
+        <translation> Dev Port：</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>OffLine</source>
-        <translation type="unfinished"></translation>
+        <translation>OffLine</translation>
     </message>
     <message>
         <source>RecordPacket</source>
-        <translation type="unfinished"></translation>
+        <translation>RecordPacket</translation>
     </message>
     <message>
         <source>RecordLasFile</source>
-        <translation type="unfinished"></translation>
+        <translation>RecordLasFile</translation>
     </message>
     <message>
         <source>SetShow</source>
-        <translation type="unfinished"></translation>
+        <translation>SetShow</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting</translation>
     </message>
     <message>
         <source>AdvancedSet</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedSet</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>SaveData</source>
-        <translation type="unfinished"></translation>
+        <translation>SaveData</translation>
     </message>
     <message>
         <source>FilerDisZero</source>
-        <translation type="unfinished"></translation>
+        <translation>FilerDisZero</translation>
     </message>
     <message>
         <source>Echo</source>
-        <translation type="unfinished"></translation>
+        <translation>Echo</translation>
     </message>
     <message>
         <source>FirstEcho</source>
-        <translation type="unfinished"></translation>
+        <translation>FirstEcho</translation>
     </message>
     <message>
         <source>SecondEcho</source>
-        <translation type="unfinished"></translation>
+        <translation>SecondEcho</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Front</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Solid</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevation</translation>
     </message>
     <message>
         <source>Azimuth</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimuth</translation>
     </message>
     <message>
         <source>LaserID</source>
-        <translation type="unfinished"></translation>
+        <translation>LaserID</translation>
     </message>
     <message>
         <source>HAngleRange:</source>
-        <translation type="unfinished"></translation>
+        <translation>HAngleRange:</translation>
     </message>
     <message>
         <source>~</source>
-        <translation type="unfinished"></translation>
+        <translation>~</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>AboutQt</source>
-        <translation type="unfinished"></translation>
+        <translation>AboutQt</translation>
     </message>
     <message>
         <source>LidarData</source>
-        <translation type="unfinished"></translation>
+        <translation>LidarData</translation>
     </message>
     <message>
         <source>ID_Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>ID_Sort</translation>
     </message>
     <message>
         <source>H_angle_Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>H_angle_Sort</translation>
     </message>
     <message>
         <source>V_angle_Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>V_angle_Sort</translation>
     </message>
     <message>
         <source>Distance_Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance_Sort</translation>
     </message>
 </context>
 <context>
     <name>selectSaveDataPacket</name>
     <message>
         <source>selectSaveDataPacket</source>
-        <translation type="unfinished"></translation>
+        <translation>selectSaveDataPacket</translation>
     </message>
     <message>
         <source>SelectPacketType</source>
-        <translation type="unfinished"></translation>
+        <translation>SelectPacketType</translation>
     </message>
     <message>
         <source>Pcap</source>
-        <translation type="unfinished"></translation>
+        <translation>Pcap</translation>
     </message>
     <message>
         <source>Select a path to save the Pcap file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a path to save the Pcap file!</translation>
     </message>
     <message>
         <source>Select a Pcap file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a Pcap file!</translation>
     </message>
     <message>
         <source>PCD</source>
-        <translation type="unfinished"></translation>
+        <translation>PCD</translation>
     </message>
     <message>
         <source>Select a folder to save the path to the PCD file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a folder to save the path to the PCD file!</translation>
     </message>
     <message>
         <source>Select a folder that contains PCD!</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a folder that contains PCD!</translation>
     </message>
     <message>
         <source>Select save strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Select save strategy</translation>
     </message>
     <message>
         <source>All the data</source>
-        <translation type="unfinished"></translation>
+        <translation>All the data</translation>
     </message>
     <message>
         <source>Current display only</source>
-        <translation type="unfinished"></translation>
+        <translation>Current display only</translation>
     </message>
     <message>
         <source>Number of saved PCD files：</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of saved PCD files：</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cencel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cencel</translation>
     </message>
 </context>
 </TS>

@@ -5,138 +5,138 @@
     <name>NetWorkAdapterView</name>
     <message>
         <source>Adapter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>어댑터 선택</translation>
     </message>
     <message>
         <source>Ensure</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>번호</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>설명</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>유형</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>warring</source>
-        <translation type="unfinished"></translation>
+        <translation>제시</translation>
     </message>
     <message>
         <source>Please Select the captured network adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처할 네트워크 어댑터를 선택하십시오</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
 </context>
 <context>
     <name>OffLineClass</name>
     <message>
         <source>OffLineClass</source>
-        <translation type="unfinished"></translation>
+        <translation>오프라인 재생</translation>
     </message>
     <message>
         <source>OpenPacket</source>
-        <translation type="unfinished"></translation>
+        <translation>패킷 열기</translation>
     </message>
     <message>
         <source>0.5x</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5x</translation>
     </message>
     <message>
         <source>0.75x</source>
-        <translation type="unfinished"></translation>
+        <translation>0.75x</translation>
     </message>
     <message>
         <source>1.0x</source>
-        <translation type="unfinished"></translation>
+        <translation>1.0x</translation>
     </message>
     <message>
         <source>2.0x</source>
-        <translation type="unfinished"></translation>
+        <translation>2.0x</translation>
     </message>
     <message>
         <source>2.5x</source>
-        <translation type="unfinished"></translation>
+        <translation>2.5x</translation>
     </message>
     <message>
         <source>0/0</source>
-        <translation type="unfinished"></translation>
+        <translation>0/0</translation>
     </message>
     <message>
         <source>isLooping </source>
-        <translation type="unfinished"></translation>
+        <translation>반복 재생</translation>
     </message>
     <message>
         <source>PcapToPcd</source>
-        <translation type="unfinished"></translation>
+        <translation>Pcap를 PCD로 변환</translation>
     </message>
     <message>
         <source>Open PCD File...</source>
-        <translation type="unfinished"></translation>
+        <translation>PCD 파일 열기...</translation>
     </message>
     <message>
         <source>WireSharkCaptureFile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireshark 캡처 파일</translation>
     </message>
     <message>
         <source>Opening file...</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 여는 중...</translation>
     </message>
     <message>
         <source>Please wait a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>잠시 기다려 주십시오</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>제시</translation>
     </message>
     <message>
         <source>Datagrams cut short by the capture&apos;s snapshot length (%1 bytes) are skipped: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처 스냅샷 길이(%1 바이트)로 잘린 데이터그램을 건너뛰었습니다: %2.</translation>
     </message>
     <message>
         <source>The Pcap file is Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Pcap 파일이 비어 있습니다</translation>
     </message>
     <message>
         <source>Opening PCD file...</source>
-        <translation type="unfinished"></translation>
+        <translation>PCD 파일을 여는 중...</translation>
     </message>
     <message>
         <source>Opening PCD file... Please wait a moment...</source>
-        <translation type="unfinished"></translation>
+        <translation>PCD 파일을 여는 중... 잠시 기다려 주십시오...</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Open the PCD file successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>PCD 파일을 열었습니다</translation>
     </message>
     <message>
         <source>	Cancelling now! Wait a moment, please	</source>
-        <translation type="unfinished"></translation>
+        <translation>	취소하는 중입니다! 잠시 기다려 주십시오	</translation>
     </message>
 </context>
 <context>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>PointAnalysisDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>점 분석</translation>
     </message>
 </context>
 <context>
@@ -205,79 +205,79 @@
     <name>SaveData</name>
     <message>
         <source>SaveData</source>
-        <translation type="unfinished">데이터 저장</translation>
+        <translation>데이터 저장</translation>
     </message>
     <message>
         <source>SelectionDataFrameNumber:</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 프레임 수 선택:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>SelectionAngleRange</source>
-        <translation type="unfinished"></translation>
+        <translation>각도 범위 선택</translation>
     </message>
     <message>
         <source>H_MinAngle:</source>
-        <translation type="unfinished"></translation>
+        <translation>수평 최소 각도:</translation>
     </message>
     <message>
         <source>-60</source>
-        <translation type="unfinished"></translation>
+        <translation>-60</translation>
     </message>
     <message>
         <source>H_MaxAngle:</source>
-        <translation type="unfinished"></translation>
+        <translation>수평 최대 각도:</translation>
     </message>
     <message>
         <source>60</source>
-        <translation type="unfinished"></translation>
+        <translation>60</translation>
     </message>
     <message>
         <source>V_MinAngle:</source>
-        <translation type="unfinished"></translation>
+        <translation>수직 최소 각도:</translation>
     </message>
     <message>
         <source>-180</source>
-        <translation type="unfinished"></translation>
+        <translation>-180</translation>
     </message>
     <message>
         <source>V_MaxAngle:</source>
-        <translation type="unfinished"></translation>
+        <translation>수직 최대 각도:</translation>
     </message>
     <message>
         <source>180</source>
-        <translation type="unfinished"></translation>
+        <translation>180</translation>
     </message>
     <message>
         <source>Save only the distance</source>
-        <translation type="unfinished"></translation>
+        <translation>거리만 저장</translation>
     </message>
     <message>
         <source>SelectionLidarLine</source>
-        <translation type="unfinished"></translation>
+        <translation>라이다 라인 선택</translation>
     </message>
     <message>
         <source>All/All no choice</source>
-        <translation type="unfinished">전체 선택</translation>
+        <translation>전체 선택</translation>
     </message>
     <message>
         <source>Switch selection</source>
-        <translation type="unfinished">교차 선택</translation>
+        <translation>교차 선택</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>채널</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -290,27 +290,27 @@
     </message>
     <message>
         <source>Sensor Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 구성</translation>
     </message>
     <message>
         <source>Sensor Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>센서 보정</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">확인</translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>warring</source>
-        <translation type="unfinished"></translation>
+        <translation>제시</translation>
     </message>
     <message>
         <source>Please select sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>센서를 선택하십시오.</translation>
     </message>
 </context>
 <context>
@@ -344,63 +344,63 @@
     <name>SetMeasurementGrid</name>
     <message>
         <source>SetMeasurementGrid</source>
-        <translation type="unfinished"></translation>
+        <translation>측정 격자 설정</translation>
     </message>
     <message>
         <source>SetGridRange</source>
-        <translation type="unfinished"></translation>
+        <translation>격자 범위 설정</translation>
     </message>
     <message>
         <source>Central(XYZ):</source>
-        <translation type="unfinished"></translation>
+        <translation>중심(XYZ):</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>GridNumber:</source>
-        <translation type="unfinished"></translation>
+        <translation>격자 수:</translation>
     </message>
     <message>
         <source>unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>단위:</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>ShowGridD:</source>
-        <translation type="unfinished"></translation>
+        <translation>격자 표시:</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>XY</source>
-        <translation type="unfinished"></translation>
+        <translation>XY</translation>
     </message>
     <message>
         <source>hide</source>
-        <translation type="unfinished"></translation>
+        <translation>숨기기</translation>
     </message>
     <message>
         <source>SetRange:</source>
-        <translation type="unfinished"></translation>
+        <translation>범위 설정:</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -531,287 +531,287 @@
     </message>
     <message>
         <source>Overvoltage (beyond 36V)</source>
-        <translation type="unfinished"></translation>
+        <translation>과전압 (36V 초과)</translation>
     </message>
     <message>
         <source>Undervoltage (below 12V)	</source>
-        <translation type="unfinished"></translation>
+        <translation>저전압 (12V 미만)	</translation>
     </message>
     <message>
         <source>High power consumption (more than 25W)</source>
-        <translation type="unfinished"></translation>
+        <translation>소비 전력 과다 (25W 초과)</translation>
     </message>
     <message>
         <source>High FPGA temperature (more than 135℃)</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA 온도 과다 (135℃ 초과)</translation>
     </message>
     <message>
         <source>High temperature of emission plate (greater than 105℃)	</source>
-        <translation type="unfinished"></translation>
+        <translation>발사판 온도 과다 (105℃ 초과)	</translation>
     </message>
     <message>
         <source>High temperature of receiver plate (greater than 105℃)	</source>
-        <translation type="unfinished"></translation>
+        <translation>수신판 온도 과다 (105℃ 초과)	</translation>
     </message>
     <message>
         <source>Large motor speed error (greater than 10 RPM)	</source>
-        <translation type="unfinished"></translation>
+        <translation>모터 회전 속도 오차 과다 (10 RPM 초과)	</translation>
     </message>
     <message>
         <source>APD high voltage (greater than standard 10V)	</source>
-        <translation type="unfinished"></translation>
+        <translation>APD 고전압 과다 (표준보다 10V 초과)	</translation>
     </message>
     <message>
         <source>The left APD plate temperature is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 APD 보드 온도 이상	</translation>
     </message>
     <message>
         <source>The right APD plate temperature is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 APD 보드 온도 이상	</translation>
     </message>
     <message>
         <source>The temperature of the left LD plate is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 LD 보드 온도 이상	</translation>
     </message>
     <message>
         <source>The temperature of the right LD plate is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 LD 보드 온도 이상	</translation>
     </message>
     <message>
         <source>The temperature of the main control board FPGA is too high	</source>
-        <translation type="unfinished"></translation>
+        <translation>메인 제어 보드 FPGA 온도 과다	</translation>
     </message>
     <message>
         <source>Input voltage is too low	</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 전압이 너무 낮음	</translation>
     </message>
     <message>
         <source>Input voltage is too High	</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 전압이 너무 높음	</translation>
     </message>
     <message>
         <source>APD high voltage anomaly	</source>
-        <translation type="unfinished"></translation>
+        <translation>APD 고전압 이상	</translation>
     </message>
     <message>
         <source>Abnormal left transmit voltage	</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 발사 전압 이상	</translation>
     </message>
     <message>
         <source>The right transmit voltage is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 발사 전압 이상	</translation>
     </message>
     <message>
         <source>The FPGA power supply voltage of 2.5v is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA 2.5v 공급 전압 이상	</translation>
     </message>
     <message>
         <source>The 1.8v voltage supplied by the FPGA is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA 1.8v 공급 전압 이상	</translation>
     </message>
     <message>
         <source>The FPGA power supply voltage of 1.2v is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA 1.2v 공급 전압 이상	</translation>
     </message>
     <message>
         <source>Abnormal motor speed	</source>
-        <translation type="unfinished"></translation>
+        <translation>모터 회전 속도 이상	</translation>
     </message>
     <message>
         <source>Too high bottom noise	</source>
-        <translation type="unfinished"></translation>
+        <translation>바닥 잡음 과다	</translation>
     </message>
     <message>
         <source>Set UDP port number invalid	</source>
-        <translation type="unfinished"></translation>
+        <translation>설정한 UDP 포트 번호가 유효하지 않음	</translation>
     </message>
     <message>
         <source>Set UDP network address invalid	</source>
-        <translation type="unfinished"></translation>
+        <translation>설정한 UDP 네트워크 주소가 유효하지 않음	</translation>
     </message>
     <message>
         <source>Failed to bind the data port</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 포트 바인딩 실패</translation>
     </message>
     <message>
         <source>Failed to bind the device port</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 포트 바인딩 실패</translation>
     </message>
     <message>
         <source>Socket error</source>
-        <translation type="unfinished"></translation>
+        <translation>소켓 오류</translation>
     </message>
     <message>
         <source>1s no received packet timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>1초 동안 패킷 수신 없음, 시간 초과</translation>
     </message>
     <message>
         <source>The packet failed to read data</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 패킷 읽기 실패</translation>
     </message>
     <message>
         <source>Device packet failed to read data</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 패킷 읽기 실패</translation>
     </message>
     <message>
         <source>Error in frame synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>프레임 동기화 오류</translation>
     </message>
     <message>
         <source>All points have a distance of 0</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 점의 거리가 0입니다</translation>
     </message>
     <message>
         <source>The equipment package is not updated in time</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 패킷이 제때 갱신되지 않음</translation>
     </message>
     <message>
         <source>This function setting is not supported by this type of radar</source>
-        <translation type="unfinished"></translation>
+        <translation>이 유형의 라이다는 이 기능 설정을 지원하지 않습니다</translation>
     </message>
     <message>
         <source>Set radar IP error</source>
-        <translation type="unfinished"></translation>
+        <translation>라이다 IP 설정 오류</translation>
     </message>
     <message>
         <source>Error setting destination IP</source>
-        <translation type="unfinished"></translation>
+        <translation>대상 IP 설정 오류</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.cloudwright-lidar.example/&quot;&gt;Lidar maker&apos;s website&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.cloudwright-lidar.example/&quot;&gt;라이다 제조사 웹사이트&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>Dest IP or Multi IP is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>대상 IP 또는 멀티캐스트 IP가 비어 있습니다</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>제시</translation>
     </message>
     <message>
         <source>Please enter the full Lidar IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>라이다 IP 주소를 완전히 입력하십시오</translation>
     </message>
     <message>
         <source>Failed to open this LidarType model! Please determine if this type of lidar is available</source>
-        <translation type="unfinished"></translation>
+        <translation>이 라이다 모델을 열지 못했습니다! 이 유형의 라이다를 사용할 수 있는지 확인하십시오</translation>
     </message>
     <message>
         <source>Current play Pcap pcaket: </source>
-        <translation type="unfinished"></translation>
+        <translation>현재 재생 중인 Pcap 패킷:  </translation>
     </message>
     <message>
         <source>Setup succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 성공</translation>
     </message>
     <message>
         <source>Setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 실패</translation>
     </message>
     <message>
         <source>selectP:</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 점 수:</translation>
     </message>
     <message>
         <source> Y_max(cm):  </source>
-        <translation type="unfinished"></translation>
+        <translation> Y 최대(cm):  </translation>
     </message>
     <message>
         <source>		Y_min(cm):  </source>
-        <translation type="unfinished"></translation>
+        <translation>		Y 최소(cm):  </translation>
     </message>
     <message>
         <source>		Y_diff(cm):  </source>
-        <translation type="unfinished"></translation>
+        <translation>		Y 차이(cm):  </translation>
     </message>
     <message>
         <source>		Y_average(cm):  </source>
-        <translation type="unfinished"></translation>
+        <translation>		Y 평균(cm):  </translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>Finished recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 완료</translation>
     </message>
     <message>
         <source>Save PCAP</source>
-        <translation type="unfinished"></translation>
+        <translation>PCAP 저장</translation>
     </message>
     <message>
         <source>WireSharkCaptureFile (*.pcap)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireshark 캡처 파일 (*.pcap)</translation>
     </message>
     <message>
         <source>The path of saving the file is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 저장 경로가 올바르지 않습니다!</translation>
     </message>
     <message>
         <source>The number of PCD files must be at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>PCD 파일 수는 1 이상이어야 합니다</translation>
     </message>
     <message>
         <source>Open PCD File...</source>
-        <translation type="unfinished"></translation>
+        <translation>PCD 파일 열기...</translation>
     </message>
     <message>
         <source>The selected path is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 경로가 비어 있습니다</translation>
     </message>
     <message>
         <source>Save PCD file.Please wait a moment...</source>
-        <translation type="unfinished"></translation>
+        <translation>PCD 파일을 저장하는 중입니다. 잠시 기다려 주십시오...</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Save PCD file. Please wait a moment...</source>
-        <translation type="unfinished"></translation>
+        <translation>PCD 파일을 저장하는 중입니다. 잠시 기다려 주십시오...</translation>
     </message>
     <message>
         <source>Save file finished</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 저장 완료</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>LAS recording finished: %1 files written.</source>
-        <translation type="unfinished"></translation>
+        <translation>LAS 녹화 완료: 파일 %1개를 기록했습니다.</translation>
     </message>
     <message>
         <source>%1 points of %2 frames were left out: not finite, or too far from the frame&apos;s first point for LAS coordinates.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2개 프레임의 점 %1개를 제외했습니다: 유효한 값이 아니거나 프레임의 첫 점에서 너무 멀어 LAS 좌표로 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>%1 files could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 %1개를 기록하지 못했습니다.</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 저장</translation>
     </message>
     <message>
         <source>SaveCsv file...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 파일을 저장하는 중...</translation>
     </message>
     <message>
         <source>Please wait a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>잠시 기다려 주십시오</translation>
     </message>
     <message>
         <source>CSV recording stopped: %1 keeps %2 of %3 frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 녹화 중지: %1에 %3개 프레임 중 %2개를 저장했습니다.</translation>
     </message>
 </context>
 <context>
@@ -1002,94 +1002,94 @@
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>~</source>
-        <translation type="unfinished"></translation>
+        <translation>~</translation>
     </message>
     <message>
         <source>反射率测试</source>
-        <translation type="unfinished"></translation>
+        <translation>반사율 테스트</translation>
     </message>
     <message>
         <source>精度测试</source>
-        <translation type="unfinished"></translation>
+        <translation>정밀도 테스트</translation>
     </message>
     <message>
         <source>检出率测试</source>
-        <translation type="unfinished"></translation>
+        <translation>검출률 테스트</translation>
     </message>
 </context>
 <context>
     <name>selectSaveDataPacket</name>
     <message>
         <source>selectSaveDataPacket</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 유형 선택</translation>
     </message>
     <message>
         <source>SelectPacketType</source>
-        <translation type="unfinished"></translation>
+        <translation>패킷 유형 선택</translation>
     </message>
     <message>
         <source>Pcap</source>
-        <translation type="unfinished"></translation>
+        <translation>Pcap</translation>
     </message>
     <message>
         <source>Select a path to save the Pcap file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pcap 파일을 저장할 경로를 선택하십시오!</translation>
     </message>
     <message>
         <source>Select a Pcap file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pcap 파일을 선택하십시오!</translation>
     </message>
     <message>
         <source>PCD</source>
-        <translation type="unfinished"></translation>
+        <translation>PCD</translation>
     </message>
     <message>
         <source>Select a folder to save the path to the PCD file!</source>
-        <translation type="unfinished"></translation>
+        <translation>PCD 파일을 저장할 폴더를 선택하십시오!</translation>
     </message>
     <message>
         <source>Select a folder that contains PCD!</source>
-        <translation type="unfinished"></translation>
+        <translation>PCD 파일이 있는 폴더를 선택하십시오!</translation>
     </message>
     <message>
         <source>Select save strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 방식 선택</translation>
     </message>
     <message>
         <source>All the data</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 데이터</translation>
     </message>
     <message>
         <source>Current display only</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 표시만</translation>
     </message>
     <message>
         <source>Number of saved PCD files：</source>
-        <translation type="unfinished"></translation>
+        <translation>저장할 PCD 파일 수:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">확인</translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cencel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
 </context>
 </TS>

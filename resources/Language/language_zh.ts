@@ -5,138 +5,138 @@
     <name>NetWorkAdapterView</name>
     <message>
         <source>Adapter Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>网卡选择</translation>
     </message>
     <message>
         <source>Ensure</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>warring</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Please Select the captured network adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要抓包的网卡</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
     <name>OffLineClass</name>
     <message>
         <source>OffLineClass</source>
-        <translation type="unfinished"></translation>
+        <translation>离线回放</translation>
     </message>
     <message>
         <source>OpenPacket</source>
-        <translation type="unfinished"></translation>
+        <translation>打开数据包</translation>
     </message>
     <message>
         <source>0.5x</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5x</translation>
     </message>
     <message>
         <source>0.75x</source>
-        <translation type="unfinished"></translation>
+        <translation>0.75x</translation>
     </message>
     <message>
         <source>1.0x</source>
-        <translation type="unfinished"></translation>
+        <translation>1.0x</translation>
     </message>
     <message>
         <source>2.0x</source>
-        <translation type="unfinished"></translation>
+        <translation>2.0x</translation>
     </message>
     <message>
         <source>2.5x</source>
-        <translation type="unfinished"></translation>
+        <translation>2.5x</translation>
     </message>
     <message>
         <source>0/0</source>
-        <translation type="unfinished"></translation>
+        <translation>0/0</translation>
     </message>
     <message>
         <source>isLooping </source>
-        <translation type="unfinished"></translation>
+        <translation>循环播放</translation>
     </message>
     <message>
         <source>PcapToPcd</source>
-        <translation type="unfinished"></translation>
+        <translation>Pcap转PCD</translation>
     </message>
     <message>
         <source>Open PCD File...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开PCD文件...</translation>
     </message>
     <message>
         <source>WireSharkCaptureFile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireshark抓包文件</translation>
     </message>
     <message>
         <source>Opening file...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打开文件...</translation>
     </message>
     <message>
         <source>Please wait a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Datagrams cut short by the capture&apos;s snapshot length (%1 bytes) are skipped: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>被抓包快照长度（%1 字节）截断的数据报已跳过：%2。</translation>
     </message>
     <message>
         <source>The Pcap file is Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Pcap文件为空</translation>
     </message>
     <message>
         <source>Opening PCD file...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打开PCD文件...</translation>
     </message>
     <message>
         <source>Opening PCD file... Please wait a moment...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打开PCD文件...请稍候...</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Open the PCD file successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>PCD文件打开成功</translation>
     </message>
     <message>
         <source>	Cancelling now! Wait a moment, please	</source>
-        <translation type="unfinished"></translation>
+        <translation>	正在取消！请稍候	</translation>
     </message>
 </context>
 <context>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>PointAnalysisDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>点分析</translation>
     </message>
 </context>
 <context>
@@ -205,79 +205,79 @@
     <name>SaveData</name>
     <message>
         <source>SaveData</source>
-        <translation type="unfinished">保存数据</translation>
+        <translation>保存数据</translation>
     </message>
     <message>
         <source>SelectionDataFrameNumber:</source>
-        <translation type="unfinished"></translation>
+        <translation>选择数据帧数：</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>SelectionAngleRange</source>
-        <translation type="unfinished"></translation>
+        <translation>选择角度范围</translation>
     </message>
     <message>
         <source>H_MinAngle:</source>
-        <translation type="unfinished"></translation>
+        <translation>水平最小角度：</translation>
     </message>
     <message>
         <source>-60</source>
-        <translation type="unfinished"></translation>
+        <translation>-60</translation>
     </message>
     <message>
         <source>H_MaxAngle:</source>
-        <translation type="unfinished"></translation>
+        <translation>水平最大角度：</translation>
     </message>
     <message>
         <source>60</source>
-        <translation type="unfinished"></translation>
+        <translation>60</translation>
     </message>
     <message>
         <source>V_MinAngle:</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直最小角度：</translation>
     </message>
     <message>
         <source>-180</source>
-        <translation type="unfinished"></translation>
+        <translation>-180</translation>
     </message>
     <message>
         <source>V_MaxAngle:</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直最大角度：</translation>
     </message>
     <message>
         <source>180</source>
-        <translation type="unfinished"></translation>
+        <translation>180</translation>
     </message>
     <message>
         <source>Save only the distance</source>
-        <translation type="unfinished"></translation>
+        <translation>仅保存距离</translation>
     </message>
     <message>
         <source>SelectionLidarLine</source>
-        <translation type="unfinished"></translation>
+        <translation>选择雷达线号</translation>
     </message>
     <message>
         <source>All/All no choice</source>
-        <translation type="unfinished">全选</translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Switch selection</source>
-        <translation type="unfinished">错位筛选</translation>
+        <translation>错位筛选</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">通道</translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -290,27 +290,27 @@
     </message>
     <message>
         <source>Sensor Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器配置</translation>
     </message>
     <message>
         <source>Sensor Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器标定</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>warring</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Please select sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择传感器。</translation>
     </message>
 </context>
 <context>
@@ -329,78 +329,78 @@
     </message>
     <message>
         <source>选取 X 的范围（单位m)：</source>
-        <translation type="unfinished"></translation>
+        <translation>选取 X 的范围（单位m)：</translation>
     </message>
     <message>
         <source>选取 Y 的范围（单位m)：</source>
-        <translation type="unfinished"></translation>
+        <translation>选取 Y 的范围（单位m)：</translation>
     </message>
     <message>
         <source>选取 Z 的范围（单位m)：</source>
-        <translation type="unfinished"></translation>
+        <translation>选取 Z 的范围（单位m)：</translation>
     </message>
 </context>
 <context>
     <name>SetMeasurementGrid</name>
     <message>
         <source>SetMeasurementGrid</source>
-        <translation type="unfinished"></translation>
+        <translation>测量网格设置</translation>
     </message>
     <message>
         <source>SetGridRange</source>
-        <translation type="unfinished"></translation>
+        <translation>设置网格范围</translation>
     </message>
     <message>
         <source>Central(XYZ):</source>
-        <translation type="unfinished"></translation>
+        <translation>中心(XYZ)：</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>GridNumber:</source>
-        <translation type="unfinished"></translation>
+        <translation>网格数量：</translation>
     </message>
     <message>
         <source>unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>单位：</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>ShowGridD:</source>
-        <translation type="unfinished"></translation>
+        <translation>显示网格：</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>XY</source>
-        <translation type="unfinished"></translation>
+        <translation>XY</translation>
     </message>
     <message>
         <source>hide</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏</translation>
     </message>
     <message>
         <source>SetRange:</source>
-        <translation type="unfinished"></translation>
+        <translation>设置范围：</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -531,287 +531,287 @@
     </message>
     <message>
         <source>Overvoltage (beyond 36V)</source>
-        <translation type="unfinished"></translation>
+        <translation>过压（超过36V）</translation>
     </message>
     <message>
         <source>Undervoltage (below 12V)	</source>
-        <translation type="unfinished"></translation>
+        <translation>欠压（低于12V）	</translation>
     </message>
     <message>
         <source>High power consumption (more than 25W)</source>
-        <translation type="unfinished"></translation>
+        <translation>功耗过高（超过25W）</translation>
     </message>
     <message>
         <source>High FPGA temperature (more than 135℃)</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA温度过高（超过135℃）</translation>
     </message>
     <message>
         <source>High temperature of emission plate (greater than 105℃)	</source>
-        <translation type="unfinished"></translation>
+        <translation>发射板温度过高（超过105℃）	</translation>
     </message>
     <message>
         <source>High temperature of receiver plate (greater than 105℃)	</source>
-        <translation type="unfinished"></translation>
+        <translation>接收板温度过高（超过105℃）	</translation>
     </message>
     <message>
         <source>Large motor speed error (greater than 10 RPM)	</source>
-        <translation type="unfinished"></translation>
+        <translation>电机转速误差过大（超过10 RPM）	</translation>
     </message>
     <message>
         <source>APD high voltage (greater than standard 10V)	</source>
-        <translation type="unfinished"></translation>
+        <translation>APD高压过高（超出标准10V）	</translation>
     </message>
     <message>
         <source>The left APD plate temperature is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>左APD板温度异常	</translation>
     </message>
     <message>
         <source>The right APD plate temperature is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>右APD板温度异常	</translation>
     </message>
     <message>
         <source>The temperature of the left LD plate is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>左LD板温度异常	</translation>
     </message>
     <message>
         <source>The temperature of the right LD plate is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>右LD板温度异常	</translation>
     </message>
     <message>
         <source>The temperature of the main control board FPGA is too high	</source>
-        <translation type="unfinished"></translation>
+        <translation>主控板FPGA温度过高	</translation>
     </message>
     <message>
         <source>Input voltage is too low	</source>
-        <translation type="unfinished"></translation>
+        <translation>输入电压过低	</translation>
     </message>
     <message>
         <source>Input voltage is too High	</source>
-        <translation type="unfinished"></translation>
+        <translation>输入电压过高	</translation>
     </message>
     <message>
         <source>APD high voltage anomaly	</source>
-        <translation type="unfinished"></translation>
+        <translation>APD高压异常	</translation>
     </message>
     <message>
         <source>Abnormal left transmit voltage	</source>
-        <translation type="unfinished"></translation>
+        <translation>左发射电压异常	</translation>
     </message>
     <message>
         <source>The right transmit voltage is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>右发射电压异常	</translation>
     </message>
     <message>
         <source>The FPGA power supply voltage of 2.5v is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA 2.5v供电电压异常	</translation>
     </message>
     <message>
         <source>The 1.8v voltage supplied by the FPGA is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA 1.8v供电电压异常	</translation>
     </message>
     <message>
         <source>The FPGA power supply voltage of 1.2v is abnormal	</source>
-        <translation type="unfinished"></translation>
+        <translation>FPGA 1.2v供电电压异常	</translation>
     </message>
     <message>
         <source>Abnormal motor speed	</source>
-        <translation type="unfinished"></translation>
+        <translation>电机转速异常	</translation>
     </message>
     <message>
         <source>Too high bottom noise	</source>
-        <translation type="unfinished"></translation>
+        <translation>底噪过高	</translation>
     </message>
     <message>
         <source>Set UDP port number invalid	</source>
-        <translation type="unfinished"></translation>
+        <translation>设置的UDP端口号无效	</translation>
     </message>
     <message>
         <source>Set UDP network address invalid	</source>
-        <translation type="unfinished"></translation>
+        <translation>设置的UDP网络地址无效	</translation>
     </message>
     <message>
         <source>Failed to bind the data port</source>
-        <translation type="unfinished"></translation>
+        <translation>绑定数据端口失败</translation>
     </message>
     <message>
         <source>Failed to bind the device port</source>
-        <translation type="unfinished"></translation>
+        <translation>绑定设备端口失败</translation>
     </message>
     <message>
         <source>Socket error</source>
-        <translation type="unfinished"></translation>
+        <translation>套接字错误</translation>
     </message>
     <message>
         <source>1s no received packet timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>1秒未收到数据包，超时</translation>
     </message>
     <message>
         <source>The packet failed to read data</source>
-        <translation type="unfinished"></translation>
+        <translation>数据包读取数据失败</translation>
     </message>
     <message>
         <source>Device packet failed to read data</source>
-        <translation type="unfinished"></translation>
+        <translation>设备包读取数据失败</translation>
     </message>
     <message>
         <source>Error in frame synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>帧同步错误</translation>
     </message>
     <message>
         <source>All points have a distance of 0</source>
-        <translation type="unfinished"></translation>
+        <translation>所有点的距离均为0</translation>
     </message>
     <message>
         <source>The equipment package is not updated in time</source>
-        <translation type="unfinished"></translation>
+        <translation>设备包未及时更新</translation>
     </message>
     <message>
         <source>This function setting is not supported by this type of radar</source>
-        <translation type="unfinished"></translation>
+        <translation>该型号雷达不支持此功能设置</translation>
     </message>
     <message>
         <source>Set radar IP error</source>
-        <translation type="unfinished"></translation>
+        <translation>设置雷达IP错误</translation>
     </message>
     <message>
         <source>Error setting destination IP</source>
-        <translation type="unfinished"></translation>
+        <translation>设置目的IP错误</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.cloudwright-lidar.example/&quot;&gt;Lidar maker&apos;s website&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.cloudwright-lidar.example/&quot;&gt;雷达制造商网站&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Dest IP or Multi IP is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>目的IP或组播IP为空</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Please enter the full Lidar IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入完整的雷达IP地址</translation>
     </message>
     <message>
         <source>Failed to open this LidarType model! Please determine if this type of lidar is available</source>
-        <translation type="unfinished"></translation>
+        <translation>打开该雷达型号失败！请确认此类型雷达是否可用</translation>
     </message>
     <message>
         <source>Current play Pcap pcaket: </source>
-        <translation type="unfinished"></translation>
+        <translation>当前播放的Pcap包： </translation>
     </message>
     <message>
         <source>Setup succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>设置成功</translation>
     </message>
     <message>
         <source>Setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>设置失败</translation>
     </message>
     <message>
         <source>selectP:</source>
-        <translation type="unfinished"></translation>
+        <translation>选中点数：</translation>
     </message>
     <message>
         <source> Y_max(cm):  </source>
-        <translation type="unfinished"></translation>
+        <translation> Y最大(cm)：  </translation>
     </message>
     <message>
         <source>		Y_min(cm):  </source>
-        <translation type="unfinished"></translation>
+        <translation>		Y最小(cm)：  </translation>
     </message>
     <message>
         <source>		Y_diff(cm):  </source>
-        <translation type="unfinished"></translation>
+        <translation>		Y差值(cm)：  </translation>
     </message>
     <message>
         <source>		Y_average(cm):  </source>
-        <translation type="unfinished"></translation>
+        <translation>		Y平均(cm)：  </translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Finished recording</source>
-        <translation type="unfinished"></translation>
+        <translation>录制完成</translation>
     </message>
     <message>
         <source>Save PCAP</source>
-        <translation type="unfinished"></translation>
+        <translation>保存PCAP</translation>
     </message>
     <message>
         <source>WireSharkCaptureFile (*.pcap)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireshark抓包文件 (*.pcap)</translation>
     </message>
     <message>
         <source>The path of saving the file is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>保存文件的路径不正确！</translation>
     </message>
     <message>
         <source>The number of PCD files must be at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>PCD文件数量至少为1</translation>
     </message>
     <message>
         <source>Open PCD File...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开PCD文件...</translation>
     </message>
     <message>
         <source>The selected path is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>所选路径为空</translation>
     </message>
     <message>
         <source>Save PCD file.Please wait a moment...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存PCD文件，请稍候...</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Save PCD file. Please wait a moment...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存PCD文件，请稍候...</translation>
     </message>
     <message>
         <source>Save file finished</source>
-        <translation type="unfinished"></translation>
+        <translation>文件保存完成</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>LAS recording finished: %1 files written.</source>
-        <translation type="unfinished"></translation>
+        <translation>LAS录制完成：已写入 %1 个文件。</translation>
     </message>
     <message>
         <source>%1 points of %2 frames were left out: not finite, or too far from the frame&apos;s first point for LAS coordinates.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 帧中的 %1 个点被略去：数值无效，或离该帧第一个点太远，超出LAS坐标范围。</translation>
     </message>
     <message>
         <source>%1 files could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 个文件无法写入。</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>保存CSV</translation>
     </message>
     <message>
         <source>SaveCsv file...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存CSV文件...</translation>
     </message>
     <message>
         <source>Please wait a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候</translation>
     </message>
     <message>
         <source>CSV recording stopped: %1 keeps %2 of %3 frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV录制已停止：%1 保存了 %3 帧中的 %2 帧。</translation>
     </message>
 </context>
 <context>
@@ -1002,94 +1002,94 @@
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>~</source>
-        <translation type="unfinished"></translation>
+        <translation>~</translation>
     </message>
     <message>
         <source>反射率测试</source>
-        <translation type="unfinished"></translation>
+        <translation>反射率测试</translation>
     </message>
     <message>
         <source>精度测试</source>
-        <translation type="unfinished"></translation>
+        <translation>精度测试</translation>
     </message>
     <message>
         <source>检出率测试</source>
-        <translation type="unfinished"></translation>
+        <translation>检出率测试</translation>
     </message>
 </context>
 <context>
     <name>selectSaveDataPacket</name>
     <message>
         <source>selectSaveDataPacket</source>
-        <translation type="unfinished"></translation>
+        <translation>选择录制类型</translation>
     </message>
     <message>
         <source>SelectPacketType</source>
-        <translation type="unfinished"></translation>
+        <translation>选择数据包类型</translation>
     </message>
     <message>
         <source>Pcap</source>
-        <translation type="unfinished"></translation>
+        <translation>Pcap</translation>
     </message>
     <message>
         <source>Select a path to save the Pcap file!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择保存Pcap文件的路径！</translation>
     </message>
     <message>
         <source>Select a Pcap file!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择Pcap文件！</translation>
     </message>
     <message>
         <source>PCD</source>
-        <translation type="unfinished"></translation>
+        <translation>PCD</translation>
     </message>
     <message>
         <source>Select a folder to save the path to the PCD file!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择保存PCD文件的文件夹！</translation>
     </message>
     <message>
         <source>Select a folder that contains PCD!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择包含PCD文件的文件夹！</translation>
     </message>
     <message>
         <source>Select save strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>选择保存方式</translation>
     </message>
     <message>
         <source>All the data</source>
-        <translation type="unfinished"></translation>
+        <translation>全部数据</translation>
     </message>
     <message>
         <source>Current display only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅当前显示</translation>
     </message>
     <message>
         <source>Number of saved PCD files：</source>
-        <translation type="unfinished"></translation>
+        <translation>保存的PCD文件数量：</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cencel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>

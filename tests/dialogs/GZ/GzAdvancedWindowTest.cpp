@@ -247,7 +247,7 @@ TEST(GzCataloguesTest, AdvancedWindowTextsInEnglishAndChinese)
         AdvancedParameteSet_GZ0 window;
         EXPECT_EQ(child<QPushButton>(&window, "pushButton_OK")->text(), "OK");
         EXPECT_EQ(child<QPushButton>(&window, "pushButton_Cancel")->text(), "Cancel");
-        EXPECT_EQ(child<QPushButton>(&window, "pushButton_Refresh")->text(), QString::fromUtf8("刷新"));
+        EXPECT_EQ(child<QPushButton>(&window, "pushButton_Refresh")->text(), "Refresh");
     }
     QCoreApplication::removeTranslator(&english);
 

@@ -358,7 +358,7 @@ TEST(Rk128x1CataloguesTest, EnglishButtonsOfTheAdvancedFormAndChineseAboutCaptio
         AdvancedParameteSet_RK128x1 window;
         EXPECT_EQ(child<QPushButton>(&window, "pushButton_OK")->text(), "OK");
         EXPECT_EQ(child<QPushButton>(&window, "pushButton_Cancel")->text(), "Cancel");
-        EXPECT_EQ(child<QPushButton>(&window, "pushButton_Refresh")->text(), QString::fromUtf8("刷新"));
+        EXPECT_EQ(child<QPushButton>(&window, "pushButton_Refresh")->text(), "Refresh");
     }
     QCoreApplication::removeTranslator(&english);
 
