@@ -3489,6 +3489,37 @@
     </message>
 </context>
 <context>
+    <name>DimmingToolWindow</name>
+    <message>
+        <source>正在测试采集数据, 请等待...</source>
+        <translation>Testing, collecting data, please wait...</translation>
+    </message>
+    <message>
+        <source>正在测试采集数据，请等待...</source>
+        <translation>Testing, collecting data, please wait...</translation>
+    </message>
+    <message>
+        <source>开始调光测试</source>
+        <translation>Start dimming test</translation>
+    </message>
+    <message>
+        <source>开始保存曲线数据</source>
+        <translation>Start saving curve data</translation>
+    </message>
+    <message>
+        <source>停止保存曲线数据</source>
+        <translation>Stop saving curve data</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
     <name>DimmingTool_NV</name>
     <message>
         <source>1550混合固态_发射接收控制软件</source>
@@ -4050,6 +4081,26 @@
         <source>40</source>
         <translation>40</translation>
     </message>
+    <message>
+        <source>串口未打开</source>
+        <translation>Serial port not open</translation>
+    </message>
+    <message>
+        <source>串口打开</source>
+        <translation>Serial port open</translation>
+    </message>
+    <message>
+        <source>串口关闭</source>
+        <translation>Serial port closed</translation>
+    </message>
+    <message>
+        <source>步进中</source>
+        <translation>Stepping</translation>
+    </message>
+    <message>
+        <source>模式%1</source>
+        <translation>Mode %1</translation>
+    </message>
 </context>
 <context>
     <name>DimmingTool_NV_Net</name>
@@ -4224,6 +4275,26 @@
     <message>
         <source>APD采样通道3：</source>
         <translation>APD sampling channel 3:</translation>
+    </message>
+    <message>
+        <source>网未打开</source>
+        <translation>Network port not open</translation>
+    </message>
+    <message>
+        <source>网口打开失败</source>
+        <translation>The network port could not be opened</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>网口打开</source>
+        <translation>Network port open</translation>
+    </message>
+    <message>
+        <source>网口关闭</source>
+        <translation>Network port closed</translation>
     </message>
 </context>
 <context>

@@ -3489,6 +3489,37 @@
     </message>
 </context>
 <context>
+    <name>DimmingToolWindow</name>
+    <message>
+        <source>正在测试采集数据, 请等待...</source>
+        <translation>테스트 데이터 수집 중, 잠시 기다려 주십시오...</translation>
+    </message>
+    <message>
+        <source>正在测试采集数据，请等待...</source>
+        <translation>테스트 데이터 수집 중, 잠시 기다려 주십시오...</translation>
+    </message>
+    <message>
+        <source>开始调光测试</source>
+        <translation>조광 테스트 시작</translation>
+    </message>
+    <message>
+        <source>开始保存曲线数据</source>
+        <translation>곡선 데이터 저장 시작</translation>
+    </message>
+    <message>
+        <source>停止保存曲线数据</source>
+        <translation>곡선 데이터 저장 정지</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>일시 정지</translation>
+    </message>
+</context>
+<context>
     <name>DimmingTool_NV</name>
     <message>
         <source>1550混合固态_发射接收控制软件</source>
@@ -4050,6 +4081,26 @@
         <source>40</source>
         <translation>40</translation>
     </message>
+    <message>
+        <source>串口未打开</source>
+        <translation>직렬 포트가 열리지 않음</translation>
+    </message>
+    <message>
+        <source>串口打开</source>
+        <translation>직렬 포트 열림</translation>
+    </message>
+    <message>
+        <source>串口关闭</source>
+        <translation>직렬 포트 닫힘</translation>
+    </message>
+    <message>
+        <source>步进中</source>
+        <translation>스텝 진행 중</translation>
+    </message>
+    <message>
+        <source>模式%1</source>
+        <translation>모드%1</translation>
+    </message>
 </context>
 <context>
     <name>DimmingTool_NV_Net</name>
@@ -4224,6 +4275,26 @@
     <message>
         <source>APD采样通道3：</source>
         <translation>APD 샘플링 채널3:</translation>
+    </message>
+    <message>
+        <source>网未打开</source>
+        <translation>네트워크 포트가 열리지 않음</translation>
+    </message>
+    <message>
+        <source>网口打开失败</source>
+        <translation>네트워크 포트를 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>网口打开</source>
+        <translation>네트워크 포트 열림</translation>
+    </message>
+    <message>
+        <source>网口关闭</source>
+        <translation>네트워크 포트 닫힘</translation>
     </message>
 </context>
 <context>

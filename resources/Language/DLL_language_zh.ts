@@ -3489,6 +3489,37 @@
     </message>
 </context>
 <context>
+    <name>DimmingToolWindow</name>
+    <message>
+        <source>正在测试采集数据, 请等待...</source>
+        <translation>正在测试采集数据, 请等待...</translation>
+    </message>
+    <message>
+        <source>正在测试采集数据，请等待...</source>
+        <translation>正在测试采集数据，请等待...</translation>
+    </message>
+    <message>
+        <source>开始调光测试</source>
+        <translation>开始调光测试</translation>
+    </message>
+    <message>
+        <source>开始保存曲线数据</source>
+        <translation>开始保存曲线数据</translation>
+    </message>
+    <message>
+        <source>停止保存曲线数据</source>
+        <translation>停止保存曲线数据</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>暂停</translation>
+    </message>
+</context>
+<context>
     <name>DimmingTool_NV</name>
     <message>
         <source>1550混合固态_发射接收控制软件</source>
@@ -4050,6 +4081,26 @@
         <source>40</source>
         <translation>40</translation>
     </message>
+    <message>
+        <source>串口未打开</source>
+        <translation>串口未打开</translation>
+    </message>
+    <message>
+        <source>串口打开</source>
+        <translation>串口打开</translation>
+    </message>
+    <message>
+        <source>串口关闭</source>
+        <translation>串口关闭</translation>
+    </message>
+    <message>
+        <source>步进中</source>
+        <translation>步进中</translation>
+    </message>
+    <message>
+        <source>模式%1</source>
+        <translation>模式%1</translation>
+    </message>
 </context>
 <context>
     <name>DimmingTool_NV_Net</name>
@@ -4224,6 +4275,26 @@
     <message>
         <source>APD采样通道3：</source>
         <translation>APD采样通道3：</translation>
+    </message>
+    <message>
+        <source>网未打开</source>
+        <translation>网未打开</translation>
+    </message>
+    <message>
+        <source>网口打开失败</source>
+        <translation>网口打开失败</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>网口打开</source>
+        <translation>网口打开</translation>
+    </message>
+    <message>
+        <source>网口关闭</source>
+        <translation>网口关闭</translation>
     </message>
 </context>
 <context>

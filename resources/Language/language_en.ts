@@ -47,6 +47,34 @@
         <source>Hint</source>
         <translation>Hint</translation>
     </message>
+    <message>
+        <source>以太网适配器</source>
+        <translation>Ethernet adapter</translation>
+    </message>
+    <message>
+        <source>令牌环适配器</source>
+        <translation>Token ring adapter</translation>
+    </message>
+    <message>
+        <source>光纤分布数据接口适配器</source>
+        <translation>FDDI adapter</translation>
+    </message>
+    <message>
+        <source>PPP适配器</source>
+        <translation>PPP adapter</translation>
+    </message>
+    <message>
+        <source>Loopback适配器</source>
+        <translation>Loopback adapter</translation>
+    </message>
+    <message>
+        <source>Slip适配器</source>
+        <translation>SLIP adapter</translation>
+    </message>
+    <message>
+        <source>其他类型适配器</source>
+        <translation>Other adapter</translation>
+    </message>
 </context>
 <context>
     <name>OffLineClass</name>

@@ -47,6 +47,34 @@
         <source>Hint</source>
         <translation>알림</translation>
     </message>
+    <message>
+        <source>以太网适配器</source>
+        <translation>이더넷 어댑터</translation>
+    </message>
+    <message>
+        <source>令牌环适配器</source>
+        <translation>토큰 링 어댑터</translation>
+    </message>
+    <message>
+        <source>光纤分布数据接口适配器</source>
+        <translation>FDDI 어댑터</translation>
+    </message>
+    <message>
+        <source>PPP适配器</source>
+        <translation>PPP 어댑터</translation>
+    </message>
+    <message>
+        <source>Loopback适配器</source>
+        <translation>루프백 어댑터</translation>
+    </message>
+    <message>
+        <source>Slip适配器</source>
+        <translation>SLIP 어댑터</translation>
+    </message>
+    <message>
+        <source>其他类型适配器</source>
+        <translation>기타 어댑터</translation>
+    </message>
 </context>
 <context>
     <name>OffLineClass</name>

@@ -47,6 +47,34 @@
         <source>Hint</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>以太网适配器</source>
+        <translation>以太网适配器</translation>
+    </message>
+    <message>
+        <source>令牌环适配器</source>
+        <translation>令牌环适配器</translation>
+    </message>
+    <message>
+        <source>光纤分布数据接口适配器</source>
+        <translation>光纤分布数据接口适配器</translation>
+    </message>
+    <message>
+        <source>PPP适配器</source>
+        <translation>PPP适配器</translation>
+    </message>
+    <message>
+        <source>Loopback适配器</source>
+        <translation>环回适配器</translation>
+    </message>
+    <message>
+        <source>Slip适配器</source>
+        <translation>Slip适配器</translation>
+    </message>
+    <message>
+        <source>其他类型适配器</source>
+        <translation>其他类型适配器</translation>
+    </message>
 </context>
 <context>
     <name>OffLineClass</name>
