@@ -8,6 +8,8 @@ find_package(QCustomPlot REQUIRED)
 set_target_properties(QCustomPlot::QCustomPlot Qt5::PrintSupport PROPERTIES IMPORTED_GLOBAL TRUE)
 
 target_sources(LidarIntegration PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/MotorSDK.cpp ${CMAKE_CURRENT_LIST_DIR}/MotorSDK.h
+  ${CMAKE_CURRENT_LIST_DIR}/SerialPortLister.cpp ${CMAKE_CURRENT_LIST_DIR}/SerialPortLister.h
   ${CMAKE_CURRENT_LIST_DIR}/PtkTracer.cpp ${CMAKE_CURRENT_LIST_DIR}/PtkTracer.h
   ${CMAKE_CURRENT_LIST_DIR}/PtkTraceLine.cpp ${CMAKE_CURRENT_LIST_DIR}/PtkTraceLine.h
   ${CMAKE_CURRENT_LIST_DIR}/PtkCustomPlot.cpp ${CMAKE_CURRENT_LIST_DIR}/PtkCustomPlot.h
