@@ -577,6 +577,7 @@ void manwindow::CalculateMuch(Cloud::Ptr all, Cloud::Ptr selection, int stackCou
         emit SendAccuracyTestbegin(m_CurrentFrame, 0);
     else if (m_TestMode.load() == 0)
         m_pAccuracyTest_TQ->processFrame(all);
+    m_pAccuracyTest->offerFrame(*all);
 
     if (!displayText.isEmpty()) {
         m_TitleSuffix = QStringLiteral(" --") + g_LidarTypeName + displayText;
