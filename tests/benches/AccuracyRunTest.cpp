@@ -120,6 +120,7 @@ TEST_P(AccuracyRunDirections, MeasuresEachLineStepsByHalfTheGapAndReturns)
     click("pushButton_start");
     ASSERT_TRUE(bench->busy()) << boxTexts().join("; ").toStdString();
     EXPECT_EQ(child<QPushButton>("pushButton_start")->text(), QStringLiteral("正在测试"));
+    leftRight.setPosition(4.5f);  // knocked during the run: it goes back too
     ASSERT_TRUE(runToEnd(frameFor(4, 3, boundaryDistance)));
 
     const int steps = c.measured.size() - 1;
@@ -127,7 +128,8 @@ TEST_P(AccuracyRunDirections, MeasuresEachLineStepsByHalfTheGapAndReturns)
     const std::vector<float> back = movesAt(upDown, 3.0f);
     ASSERT_EQ(back.size(), 1u);
     EXPECT_NEAR(back[0], -c.step * steps, 1e-5);
-    EXPECT_TRUE(leftRight.commandsWithCode(FakeTurntable::kMove).empty());  // never moved: stays
+    EXPECT_EQ(movesAt(leftRight, 3.0f), std::vector<float>{-1.5f});
+    EXPECT_TRUE(movesAt(leftRight, 4.0f).empty());
     EXPECT_EQ(text("lineEdit_gap"), "1.8");
     EXPECT_EQ(text("lineEdit_line"), c.measured.last());
     EXPECT_EQ(child<QPushButton>("pushButton_start")->text(), QStringLiteral("开始测试"));
@@ -151,6 +153,8 @@ TEST_P(AccuracyRunDirections, MeasuresEachLineStepsByHalfTheGapAndReturns)
     EXPECT_TRUE(logHas(QStringLiteral("通道: 2 : 雷达距离准度 不合格！\t\t误差的平均值为:\t\t0.75")));
     EXPECT_TRUE(logHas(QStringLiteral("********************开始测试:  RK16_A7   LineID:%1 ********************")
                            .arg(c.startLine)));
+    // The turntables' own reports reach the log.
+    EXPECT_FALSE(bench->logLines().filter(QStringLiteral(" 上下转台到达指定位置，当前距离：")).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
