@@ -19,15 +19,19 @@ double average(QVector<double> values)
     return sum / values.size();
 }
 
-double variance(QVector<double> values)
+double populationVariance(const QVector<double>& values, double mean)
 {
     if (values.isEmpty())
         return kNaN;
-    const double mean = average(values);
     double sum = 0;
     for (double value : values)
         sum += (value - mean) * (value - mean);
     return sum / values.size();
+}
+
+double variance(QVector<double> values)
+{
+    return populationVariance(values, average(values));
 }
 
 double maxValue(QVector<double> values)

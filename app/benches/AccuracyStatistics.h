@@ -6,6 +6,8 @@
 namespace accuracy {
 
 // Each of these is NaN for an empty set (a run never asks for fewer than one sample).
+// Sum of (value - mean)^2 over the values, divided by their number (not n - 1).
+double populationVariance(const QVector<double>& values, double mean);
 double average(QVector<double> values);
 double variance(QVector<double> values);  // population variance: divided by n
 double maxValue(QVector<double> values);

@@ -9,8 +9,6 @@
 #include <SerialPortLister.h>
 #include <Sleep.h>
 
-#include <QStringListModel>
-
 #include <cmath>
 
 namespace {
@@ -74,12 +72,7 @@ void AccuracyTest::initConnections()
     connect(ui->pushButton_start, &QPushButton::clicked, this, &AccuracyTest::onStartTest, Qt::UniqueConnection);
     connect(ui->pushButton_stop, &QPushButton::clicked, this, &AccuracyTest::onStopTest, Qt::UniqueConnection);
 
-    m_LogModel = new QStringListModel(m_LogLines, this);
-    ui->listView->setModel(m_LogModel);
-    ui->listView->scrollToBottom();
-    ui->listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // One-line rows: without this the view measures every row of a long log at each line.
-    ui->listView->setUniformItemSizes(true);
+    m_Log = std::make_unique<bench::BenchLog>(ui->listView, kLogCap);
     connect(this, &AccuracyTest::SendMessgeSignal, this, &AccuracyTest::getMessage);
 
     // The sample collection follows the run's start and stop signals on the emitting thread.
@@ -262,16 +255,7 @@ void AccuracyTest::getMessage(QString str, int contrl)
         cw::ui::showBox(cw::ui::BoxKind::Warning, this, QStringLiteral("警告"), str);
         return;
     }
-    if (m_LogLines.size() > kLogCap) {
-        m_LogLines.clear();
-        m_LogModel->setStringList(m_LogLines);
-    }
-    m_LogLines.append(str);
-    // One row more, not the whole list again: a reset per line grows with the log.
-    const int row = m_LogModel->rowCount();
-    m_LogModel->insertRows(row, 1);
-    m_LogModel->setData(m_LogModel->index(row), str);
-    ui->listView->scrollToBottom();
+    m_Log->append(str);
 }
 
 QString AccuracyTest::modelCode() const

@@ -11,6 +11,7 @@
 // shown line by queued calls; the final verdicts are written on a second joinable worker.
 // Neither touches a widget.
 #include "AccuracyProgramme.h"
+#include "BenchLog.h"
 #include "AccuracySampleCollector.h"
 #include "RangeAccuracyCsvFile.h"
 
@@ -27,7 +28,6 @@
 class MotorSDK;
 class QComboBox;
 class QPushButton;
-class QStringListModel;
 
 namespace Ui {
 class AccuracyTest;
@@ -52,7 +52,7 @@ public:
     int channelCount() const { return m_ChannelCount; }
     const QString& lidarType() const { return m_LidarType; }
     const QString& subModel() const { return m_SubModel; }
-    const QStringList& logLines() const { return m_LogLines; }
+    const QStringList& logLines() const { return m_Log->lines(); }
     const QVector<accuracy::MovParameter>& programme() const { return m_MovParameters; }
     int divmeter() const { return m_Divmeter; }
     float upperSpot() const { return m_UpperSpotPos; }
@@ -171,8 +171,7 @@ private:
     float m_LowerSpotPos = 0;
     accuracy::VerticalAngleTables m_AngleTables;
 
-    QStringListModel* m_LogModel = nullptr;
-    QStringList m_LogLines;
+    std::unique_ptr<bench::BenchLog> m_Log;
 
     accuracy::AccuracySampleCollector m_Collector;
     std::array<accuracy::RangeAccuracyCsvFile, kTargets> m_ResultFiles;

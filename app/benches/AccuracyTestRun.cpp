@@ -6,7 +6,6 @@
 #include "UiSeams.h"
 #include "ui_AccuracyTest.h"
 
-#include <Folders.h>
 #include <IntegrationSeams.h>
 #include <MotorSDK.h>
 #include <Sleep.h>
@@ -55,7 +54,7 @@ void AccuracyTest::onStartTest()
     // The run ends by turning back by the difference to these: never from an unknown place.
     if (!startPositionsKnown())
         return refuse(tip, QStringLiteral("读取转台位置失败，无法开始测试!!!"));
-    QString base = QString::fromStdString(cw::mapResultPath("D:/LidarCalibrationData/"));
+    QString base = bench::resultPath(QStringLiteral("D:/LidarCalibrationData/"));
     if (!saveValue(base))
         return;
 

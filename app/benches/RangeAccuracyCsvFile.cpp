@@ -1,20 +1,10 @@
 #include "RangeAccuracyCsvFile.h"
 
-#include <QTextCodec>
-
-#include <locale>
-#include <sstream>
-
 namespace accuracy {
 
 namespace {
 constexpr int kSamplesPerLine = 10;
-
-QTextCodec* fileCodec()
-{
-    static QTextCodec* codec = QTextCodec::codecForName("GB2312");
-    return codec;
-}
+using bench::streamNumber;
 }  // namespace
 
 QString resultFolder(const QString& base, const QString& model, const QDateTime& start)
@@ -31,34 +21,14 @@ QString resultFileName(const QString& id, const QString& distanceText, const QSt
     return stem + start.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral(".csv");
 }
 
-QString streamNumber(double value)
-{
-    std::ostringstream stream;
-    stream.imbue(std::locale::classic());
-    stream << value;
-    return QString::fromStdString(stream.str());
-}
-
 bool RangeAccuracyCsvFile::open(const QString& path)
 {
-    close();
-    m_File.setFileName(path);
-    return m_File.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    return m_File.open(path, false);
 }
 
 void RangeAccuracyCsvFile::close()
 {
-    if (m_File.isOpen())
-        m_File.close();
-}
-
-void RangeAccuracyCsvFile::writeLine(const QString& text)
-{
-    if (!m_File.isOpen())
-        return;
-    m_File.write(fileCodec()->fromUnicode(text));
-    m_File.write("\r\n");
-    m_File.flush();
+    m_File.close();
 }
 
 void RangeAccuracyCsvFile::writeRunHeader(const QString& model, const QString& id, int sampleCount,

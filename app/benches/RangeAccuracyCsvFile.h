@@ -4,9 +4,9 @@
 // final per-line verdicts. Comma-separated text in the GB2312 code page, "\r\n" line ends,
 // flushed line by line so a crash loses nothing already measured.
 #include "AccuracyStatistics.h"
+#include "BenchFiles.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QString>
 #include <QVector>
 
@@ -19,9 +19,6 @@ QString resultFolder(const QString& base, const QString& model, const QDateTime&
 // single-line run) "<id>_距离<distance>_线号<line>_<reflectivity>_...".
 QString resultFileName(const QString& id, const QString& distanceText, const QString& reflectivity,
                        const QString& lineText, const QDateTime& start);
-
-// A number as the standard stream writes it: general format, six significant digits.
-QString streamNumber(double value);
 
 class RangeAccuracyCsvFile {
 public:
@@ -39,9 +36,9 @@ public:
     void writeVerdicts(int line, float difference, bool accurate, float repeatability, bool repeatable);
 
 private:
-    void writeLine(const QString& text);
+    void writeLine(const QString& text) { m_File.writeLine(text); }
 
-    QFile m_File;
+    bench::BenchTextFile m_File;
 };
 
 }  // namespace accuracy

@@ -6,6 +6,8 @@ target_sources(cloudwright_window PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AccuracyProgramme.cpp ${CMAKE_CURRENT_LIST_DIR}/AccuracyProgramme.h
   ${CMAKE_CURRENT_LIST_DIR}/AccuracySampleCollector.cpp ${CMAKE_CURRENT_LIST_DIR}/AccuracySampleCollector.h
   ${CMAKE_CURRENT_LIST_DIR}/AccuracyStatistics.cpp ${CMAKE_CURRENT_LIST_DIR}/AccuracyStatistics.h
+  ${CMAKE_CURRENT_LIST_DIR}/BenchFiles.cpp ${CMAKE_CURRENT_LIST_DIR}/BenchFiles.h
+  ${CMAKE_CURRENT_LIST_DIR}/BenchLog.cpp ${CMAKE_CURRENT_LIST_DIR}/BenchLog.h
   ${CMAKE_CURRENT_LIST_DIR}/RangeAccuracyCsvFile.cpp ${CMAKE_CURRENT_LIST_DIR}/RangeAccuracyCsvFile.h
 )
 target_include_directories(cloudwright_window PUBLIC ${CMAKE_CURRENT_LIST_DIR})

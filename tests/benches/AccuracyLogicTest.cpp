@@ -72,9 +72,9 @@ TEST(AccuracyResultFile, NamesAndNumbers)
               QStringLiteral("B1_距离50_线号5_10%_2024-05-21-14-03-09.csv"));
     EXPECT_EQ(accuracy::resultFolder("/r/", "TQ16", start),
               QStringLiteral("/r/TQ16_RangeAccuracyCalibration/2024-05-21"));
-    EXPECT_EQ(accuracy::streamNumber(0.1 + 0.2), "0.3");
-    EXPECT_EQ(accuracy::streamNumber(12.3456789), "12.3457");
-    EXPECT_EQ(accuracy::streamNumber(1234567.0), "1.23457e+06");
+    EXPECT_EQ(bench::streamNumber(0.1 + 0.2), "0.3");
+    EXPECT_EQ(bench::streamNumber(12.3456789), "12.3457");
+    EXPECT_EQ(bench::streamNumber(1234567.0), "1.23457e+06");
 }
 
 pcl::PointCloud<PointInfo> frameOf(std::initializer_list<std::tuple<int, float, float>> points)

@@ -147,7 +147,7 @@ TEST_P(AccuracyRunDirections, MeasuresEachLineStepsByHalfTheGapAndReturns)
             expected << QStringLiteral("通道: %1,\t雷达距离准度%2！,误差的平均值为:,%3")
                             .arg(line)
                             .arg(line == 2 ? QStringLiteral("不合格") : QStringLiteral("合格"))
-                            .arg(accuracy::streamNumber(10.0 - boundaryDistance(line)));
+                            .arg(bench::streamNumber(10.0 - boundaryDistance(line)));
     EXPECT_EQ(linesStarting(result, QStringLiteral("通道: ")).filter(QStringLiteral("准度")), expected);
     settle();
     EXPECT_TRUE(logHas(QStringLiteral("通道: 2 : 雷达距离准度 不合格！\t\t误差的平均值为:\t\t0.75")));
