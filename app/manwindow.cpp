@@ -1009,6 +1009,9 @@ void manwindow::getPointDetectioRateSolt(bool start)
 {
     m_DetectionCounts.clear();
     m_bCountDetection = start;
-    if (start)
+    // Each run counts from its own first frame, with its own 400/320 flag.
+    if (start) {
         m_DetectionFrames = 0;
+        m_bDetection400or320 = false;
+    }
 }
