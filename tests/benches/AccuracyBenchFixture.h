@@ -1,51 +1,36 @@
 #pragma once
 // The turntable accuracy bench built alone for a test: two turntables on fake motion
 // controllers behind a fixed port list (up-down first, so each list's default choice is
-// its own turntable), answered boxes, a fixed clock (21 May 2024, 14:03:09), a temporary
-// result root and Parameter.ini, and waits that pass at once.
+// its own turntable), a temporary Parameter.ini and waits that pass at once, besides what
+// every bench test has.
 #include "BenchFakes.h"
-#include "IntegrationTestSupport.h"
+#include "BenchFormTest.h"
 
 #include <AccuracyTest.h>
-#include <UiSeams.h>
-
-#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextCodec>
 
 #include <memory>
 #include <vector>
 
-struct ShownBox {
-    cw::ui::BoxKind kind;
-    QString title;
-    QString text;
-};
-
-class AccuracyBenchTest : public ::testing::Test {
+class AccuracyBenchTest : public BenchFormTest {
 protected:
     void SetUp() override
     {
-        clock.now = QDateTime(QDate(2024, 5, 21), QTime(14, 3, 9));
-        previousBoxHook = cw::ui::setBoxHook(
-            [this](cw::ui::BoxKind kind, QWidget*, const QString& title, const QString& text) {
-                boxes.push_back({kind, title, text});
-            });
+        BenchFormTest::SetUp();
         accuracy::setParameterFilePath(parameterDir.filePath(QStringLiteral("Parameter.ini")));
     }
     void TearDown() override
     {
         bench.reset();
         ports.reset();
-        cw::ui::setBoxHook(previousBoxHook);
         accuracy::setParameterFilePath(QString());
+        BenchFormTest::TearDown();
     }
 
     void build(std::vector<FixedPorts::Port> list)
@@ -75,24 +60,13 @@ protected:
     template <typename T>
     T* child(const char* name) const
     {
-        T* found = bench->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return BenchFormTest::child<T>(*bench, name);
     }
     void click(const char* button) { child<QPushButton>(button)->click(); }
     void setText(const char* edit, const QString& text) { child<QLineEdit>(edit)->setText(text); }
     QString text(const char* edit) const { return child<QLineEdit>(edit)->text(); }
     void check(const char* box, bool checked) { child<QCheckBox>(box)->setChecked(checked); }
 
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (const ShownBox& box : boxes)
-            texts << box.title + " " + box.text;
-        return texts;
-    }
-    // Lets the lines that worker threads queued reach the log.
-    void settle() { processEventsUntil([] { return false; }, 30); }
     bool logHas(const QString& line) const { return bench->logLines().contains(line); }
 
     QString writeParameterFile(const QString& text)
@@ -104,38 +78,24 @@ protected:
         return path;
     }
 
-    // The result files under the temporary root, by name.
-    QStringList resultFiles() const
+    // The result files of the turntable bench, under its folder.
+    QStringList accuracyFiles() const
     {
         QStringList found;
-        QDir root(root_.dir.path() + QStringLiteral("/LidarCalibrationData"));
-        for (const QString& model : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            for (const QString& date : QDir(root.filePath(model)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-                for (const QString& file : QDir(root.filePath(model + "/" + date)).entryList(QDir::Files))
-                    found << model + "/" + date + "/" + file;
+        for (const QString& file : resultFiles())
+            if (file.startsWith(QStringLiteral("LidarCalibrationData/")))
+                found << file.mid(int(qstrlen("LidarCalibrationData/")));
         return found;
     }
-    QByteArray resultBytes(const QString& relative) const
+    QString accuracyText(const QString& relative) const
     {
-        QFile file(root_.dir.path() + QStringLiteral("/LidarCalibrationData/") + relative);
-        file.open(QIODevice::ReadOnly);
-        return file.readAll();
+        return resultText(QStringLiteral("LidarCalibrationData/") + relative);
     }
-    // A result file as text: decoded from GB2312, "\r\n" kept.
-    QString resultText(const QString& relative) const
-    {
-        return QTextCodec::codecForName("GB2312")->toUnicode(resultBytes(relative));
-    }
-    QString resultRoot() const { return root_.dir.path(); }
 
     FastWaits waits;
-    FakeClock clock;
-    TempResultRoot root_;
     QTemporaryDir parameterDir;
     FakeTurntable leftRight;
     FakeTurntable upDown;
     std::unique_ptr<FixedPorts> ports;
     std::unique_ptr<AccuracyTest> bench;
-    std::vector<ShownBox> boxes;
-    cw::ui::BoxHook previousBoxHook;
 };

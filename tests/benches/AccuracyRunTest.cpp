@@ -134,10 +134,10 @@ TEST_P(AccuracyRunDirections, MeasuresEachLineStepsByHalfTheGapAndReturns)
     EXPECT_EQ(text("lineEdit_line"), c.measured.last());
     EXPECT_EQ(child<QPushButton>("pushButton_start")->text(), QStringLiteral("开始测试"));
 
-    const QStringList files = resultFiles();
+    const QStringList files = accuracyFiles();
     ASSERT_EQ(files, QStringList{QStringLiteral(
                          "RK16_RangeAccuracyCalibration/2024-05-21/A7_距离10_70%_2024-05-21-14-03-09.csv")});
-    const QString result = resultText(files[0]);
+    const QString result = accuracyText(files[0]);
     EXPECT_EQ(measuredLines(result), c.measured);
     // Verdicts of the lines measured in this run, in line order; a difference equal to
     // the tolerance passes.
@@ -201,9 +201,9 @@ TEST_F(AccuracyRunTest, TqV4StepsByTheProgrammeFromItsEnd)
         expected.push_back(-float(entry + 1));  // its Vpos, turned round
     }
     EXPECT_EQ(movesAt(upDown, 4.0f), expected);
-    ASSERT_EQ(resultFiles().size(), 1);
-    EXPECT_TRUE(resultFiles()[0].startsWith(QStringLiteral("TQ16_RangeAccuracyCalibration/2024-05-21/")));
-    EXPECT_TRUE(resultText(resultFiles()[0]).contains(QStringLiteral("雷达型号:,TQ16\r\n")));
+    ASSERT_EQ(accuracyFiles().size(), 1);
+    EXPECT_TRUE(accuracyFiles()[0].startsWith(QStringLiteral("TQ16_RangeAccuracyCalibration/2024-05-21/")));
+    EXPECT_TRUE(accuracyText(accuracyFiles()[0]).contains(QStringLiteral("雷达型号:,TQ16\r\n")));
 }
 
 TEST_F(AccuracyRunTest, StopMidRunWritesTheStopEvaluatesAndReturns)
@@ -225,7 +225,7 @@ TEST_F(AccuracyRunTest, StopMidRunWritesTheStopEvaluatesAndReturns)
     ASSERT_TRUE(runToEnd(twoLines));
     settle();
 
-    const QString result = resultText(resultFiles().at(0));
+    const QString result = accuracyText(accuracyFiles().at(0));
     EXPECT_EQ(measuredLines(result), (QStringList{"0", "1"}));
     const QStringList tail = result.split(QStringLiteral("\r\n")).mid(result.split(QStringLiteral("\r\n")).indexOf(
         QStringLiteral("测试中途停止")));
@@ -245,8 +245,8 @@ TEST_F(AccuracyRunTest, StopMidRunWritesTheStopEvaluatesAndReturns)
     click("pushButton_stop");
     ASSERT_TRUE(runToEnd(twoLines));
     // Stopped before its first line: no verdicts, not those of the run before.
-    ASSERT_EQ(resultFiles().size(), 2);
-    const QString second = resultText(resultFiles().at(1));
+    ASSERT_EQ(accuracyFiles().size(), 2);
+    const QString second = accuracyText(accuracyFiles().at(1));
     EXPECT_TRUE(second.endsWith(QStringLiteral("\r\n测试中途停止\r\n"))) << second.toStdString();
 }
 
@@ -269,7 +269,7 @@ TEST_F(AccuracyRunTest, AStepThatFailsTwiceEndsTheRunAndAFailedReturnIsReported)
         at = found;
     }
     EXPECT_TRUE(boxTexts().contains(QStringLiteral("警告 1 Motor 转台电机没有响应！！！ 请检查电机！！!")));
-    const QString result = resultText(resultFiles().at(0));
+    const QString result = accuracyText(accuracyFiles().at(0));
     EXPECT_EQ(measuredLines(result), QStringList{"0"});
     EXPECT_TRUE(result.contains(QStringLiteral("\r\n测试中途停止\r\n通道: 0,")));
 }
@@ -283,7 +283,7 @@ TEST_F(AccuracyRunTest, StartRefusalsComeInOrderAndTouchNoFile)
         click("pushButton_start");
         EXPECT_EQ(boxTexts(), QStringList{box});
         EXPECT_FALSE(bench->busy());
-        EXPECT_TRUE(resultFiles().isEmpty());
+        EXPECT_TRUE(accuracyFiles().isEmpty());
         EXPECT_EQ(child<QPushButton>("pushButton_start")->text(), QStringLiteral("开始测试"));
     };
     refusedWith(QStringLiteral("提示 请先输入机器编号!!!"));
@@ -347,10 +347,10 @@ TEST_F(AccuracyRunTest, SingleLineResultFileIsExact)
         "距离95%重复精度不合格", "", "", "", "通道: 2,\t雷达距离准度合格！,误差的平均值为:,0",
         "通道: 2,\t雷达距离精度不合格！,95%的重复精度为: ,0.438269"};
     const QByteArray bytes = QTextCodec::codecForName("GB2312")->fromUnicode(expected.join("\r\n") + "\r\n");
-    ASSERT_EQ(resultFiles(),
+    ASSERT_EQ(accuracyFiles(),
               QStringList{QStringLiteral(
                   "RK16_RangeAccuracyCalibration/2024-05-21/A7_距离10.25_线号2_70%_2024-05-21-14-03-09.csv")});
-    EXPECT_EQ(resultBytes(resultFiles()[0]), bytes);
+    EXPECT_EQ(resultBytes("LidarCalibrationData/" + accuracyFiles()[0]), bytes);
     EXPECT_TRUE(upDown.commandsWithCode(FakeTurntable::kMove).empty());  // one line: no step, nothing to undo
 
     settle();
