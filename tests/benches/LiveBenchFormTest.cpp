@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,6 +49,45 @@ void setText(const QWidget& form, const char* name, const QString& text)
 void click(const QWidget& form, const char* name)
 {
     BenchFormTest::child<QPushButton>(form, name)->click();
+}
+
+TEST(LiveBenchForms, TitlesSizesAndDefaults)
+{
+    AccuracyTest_TQ angleWindow;
+    AccuracyTest_NV board;
+    PointDetectioRate detection;
+    RepAccuracy repeatability;
+    const std::tuple<QWidget*, const char*, QSize> windows[] = {
+        {&angleWindow, "AccuracyTest_TQ", {990, 398}},
+        {&board, "AccuracyTest_NV", {1198, 850}},
+        {&detection, "PointDetectioRate", {1342, 650}},
+        {&repeatability, "RepAccuracy", {1017, 431}},
+    };
+    for (const auto& [window, title, size] : windows) {
+        EXPECT_EQ(window->windowTitle(), title);
+        EXPECT_EQ(window->size(), size) << title;
+    }
+    const std::tuple<QWidget*, const char*, const char*> texts[] = {
+        {&angleWindow, "lineEdit_distance", "10.00"}, {&angleWindow, "lineEdit_number", "1000"},
+        {&angleWindow, "lineEdit_line_V_aMax", "5"},  {&angleWindow, "lineEdit_range", "3"},
+        {&board, "PointColdNumber", "300"},           {&board, "Criteria", "30"},
+        {&board, "Line_fownbr_2", "0"},               {&repeatability, "lineEdit_count_2", "20"},
+        {&repeatability, "lineEdit_max_intensity1", "100"}, {&repeatability, "lineEdit_min_H_angle", "89.2"},
+    };
+    for (const auto& [window, name, value] : texts)
+        EXPECT_EQ(BenchFormTest::child<QLineEdit>(*window, name)->text(), QString::fromUtf8(value)) << name;
+    EXPECT_FALSE(BenchFormTest::child<QLineEdit>(angleWindow, "lineEdit_type")->isEnabled());
+    EXPECT_TRUE(BenchFormTest::child<QRadioButton>(angleWindow, "radioButton_1")->isChecked());
+    EXPECT_EQ(BenchFormTest::child<QComboBox>(angleWindow, "comboBox_Reflectivity")->currentText(), "70%");
+    EXPECT_EQ(BenchFormTest::child<QLabel>(board, "label_19")->text(), QStringLiteral("通道4："));
+    EXPECT_EQ(BenchFormTest::child<QLabel>(board, "label_17")->text(), QStringLiteral("通道4："));
+    EXPECT_TRUE(BenchFormTest::child<QLineEdit>(board, "Line_onenbr")->isReadOnly());
+    EXPECT_EQ(BenchFormTest::child<QComboBox>(board, "comboBox_lidartype")->itemText(5), "QD500_View_V1");
+    EXPECT_EQ(BenchFormTest::child<QSpinBox>(detection, "spinBox_FramesCapturedNumber")->value(), 100);
+    EXPECT_EQ(BenchFormTest::child<QDoubleSpinBox>(detection, "doubleSpinBox_horizontalResolution")->decimals(), 6);
+    EXPECT_EQ(BenchFormTest::child<QDoubleSpinBox>(detection, "doubleSpinBox_TestBoardLength")->maximum(), 99.99);
+    EXPECT_TRUE(BenchFormTest::child<QLineEdit>(detection, "lineEdit_ValidPointsPerFrame")->text().isEmpty());
+    EXPECT_EQ(BenchFormTest::child<QComboBox>(repeatability, "comboBox_type")->count(), 2);
 }
 
 // ---- angle-window accuracy -----------------------------------------------------------------
