@@ -2,6 +2,7 @@
 // programme of Parameter.ini. The run itself is in AccuracyTestRun.cpp.
 #include "AccuracyTest.h"
 
+#include "BenchForms.h"
 #include "UiSeams.h"
 #include "ui_AccuracyTest.h"
 
@@ -72,7 +73,7 @@ void AccuracyTest::initConnections()
     connect(ui->pushButton_start, &QPushButton::clicked, this, &AccuracyTest::onStartTest, Qt::UniqueConnection);
     connect(ui->pushButton_stop, &QPushButton::clicked, this, &AccuracyTest::onStopTest, Qt::UniqueConnection);
 
-    m_Log = std::make_unique<bench::BenchLog>(ui->listView, kLogCap);
+    m_Log = std::make_unique<DimmingMessageLog>(ui->listView, kLogCap);
     connect(this, &AccuracyTest::SendMessgeSignal, this, &AccuracyTest::getMessage);
 
     // The sample collection follows the run's start and stop signals on the emitting thread.
@@ -251,11 +252,7 @@ void AccuracyTest::setLidarType(QString typeName)
 
 void AccuracyTest::getMessage(QString str, int contrl)
 {
-    if (contrl != 0) {
-        cw::ui::showBox(cw::ui::BoxKind::Warning, this, QStringLiteral("警告"), str);
-        return;
-    }
-    m_Log->append(str);
+    bench::showMessage(this, *m_Log, str, contrl);
 }
 
 QString AccuracyTest::modelCode() const
@@ -278,25 +275,23 @@ void AccuracyTest::on_pbn_VHome()
 
 void AccuracyTest::on_btn_v_startconfirm()
 {
-    if (busy()) {
-        log(kBusyText);
-        return;
-    }
-    if (!m_UpDownMotor->readMotorPosition(&m_UpperSpotPos))
-        log(QStringLiteral("读取上下转台位置失败！"));
-    log(QStringLiteral("确认上光斑"));
-    LongitudinalSpotsConfirm();
+    confirmSpot(m_UpperSpotPos, QStringLiteral("确认上光斑"));
 }
 
 void AccuracyTest::on_btn_v_endconfirm()
+{
+    confirmSpot(m_LowerSpotPos, QStringLiteral("确认下光斑"));
+}
+
+void AccuracyTest::confirmSpot(float& spot, const QString& confirmation)
 {
     if (busy()) {
         log(kBusyText);
         return;
     }
-    if (!m_UpDownMotor->readMotorPosition(&m_LowerSpotPos))
+    if (!m_UpDownMotor->readMotorPosition(&spot))
         log(QStringLiteral("读取上下转台位置失败！"));
-    log(QStringLiteral("确认下光斑"));
+    log(confirmation);
     LongitudinalSpotsConfirm();
 }
 

@@ -11,7 +11,7 @@
 // shown line by queued calls; the final verdicts are written on a second joinable worker.
 // Neither touches a widget.
 #include "AccuracyProgramme.h"
-#include "BenchLog.h"
+#include <DimmingMessageLog.h>
 #include "AccuracySampleCollector.h"
 #include "RangeAccuracyCsvFile.h"
 
@@ -126,6 +126,7 @@ private:
     void initConnections();
     void togglePort(const PortControls& port);
     bool jog(bool leftRight, bool negativeWhenChecked);
+    void confirmSpot(float& spot, const QString& confirmation);
 
     QString modelCode() const;
     bool namesAreSafe();
@@ -171,7 +172,7 @@ private:
     float m_LowerSpotPos = 0;
     accuracy::VerticalAngleTables m_AngleTables;
 
-    std::unique_ptr<bench::BenchLog> m_Log;
+    std::unique_ptr<DimmingMessageLog> m_Log;
 
     accuracy::AccuracySampleCollector m_Collector;
     std::array<accuracy::RangeAccuracyCsvFile, kTargets> m_ResultFiles;

@@ -1,5 +1,6 @@
 #include "AccuracyTest_NV.h"
 
+#include "BenchForms.h"
 #include "UiSeams.h"
 #include "ui_AccuracyTest_NV.h"
 
@@ -31,7 +32,7 @@ AccuracyTest_NV::AccuracyTest_NV(QWidget* parent)
     connect(this, &AccuracyTest_NV::sendtoui, this, &AccuracyTest_NV::getfromuiset);
     connect(this, &AccuracyTest_NV::SendMessgeSignal, this, &AccuracyTest_NV::setMessageEventLogShow,
             Qt::UniqueConnection);
-    m_Log = std::make_unique<bench::BenchLog>(ui->listView_Log, 0);
+    m_Log = std::make_unique<DimmingMessageLog>(ui->listView_Log, 0);
 }
 
 AccuracyTest_NV::~AccuracyTest_NV()
@@ -58,10 +59,7 @@ void AccuracyTest_NV::setAngleRange(QVector<int> angles)
 
 void AccuracyTest_NV::setMessageEventLogShow(QString str, int contrl)
 {
-    if (contrl != 0)
-        cw::ui::showBox(cw::ui::BoxKind::Warning, this, QStringLiteral("警告"), str);
-    else
-        m_Log->append(str);
+    bench::showMessage(this, *m_Log, str, contrl);
 }
 
 void AccuracyTest_NV::on_pbn_Clear()

@@ -8,7 +8,7 @@
 // for the test's one joinable worker, which filters it, counts, checks completion and
 // evaluates. Counts, log lines, button texts and the completion box go back queued; a stop
 // joins the worker, so it waits for a pass in flight.
-#include "BenchLog.h"
+#include <DimmingMessageLog.h>
 #include "BoardAccuracy.h"
 
 #include <PointInfo.h>
@@ -82,7 +82,7 @@ private:
     void onTestCompleted();
 
     std::unique_ptr<Ui::AccuracyTest_NV> ui;
-    std::unique_ptr<bench::BenchLog> m_Log;
+    std::unique_ptr<DimmingMessageLog> m_Log;
     std::atomic<bool> testRunning{false};
     double target70 = 0;  // mm
     double target10 = 0;

@@ -1,5 +1,6 @@
 #include "AccuracyTest_TQ.h"
 
+#include "BenchForms.h"
 #include "UiSeams.h"
 #include "ui_AccuracyTest_TQ.h"
 
@@ -19,7 +20,7 @@ AccuracyTest_TQ::AccuracyTest_TQ(QWidget* parent)
     , m_TestPoints(new pcl::PointCloud<PointInfo>)
 {
     ui->setupUi(this);
-    m_Log = std::make_unique<bench::BenchLog>(ui->listView_tis, kLogCap);
+    m_Log = std::make_unique<DimmingMessageLog>(ui->listView_tis, kLogCap);
 }
 
 AccuracyTest_TQ::~AccuracyTest_TQ() = default;
@@ -50,9 +51,6 @@ void AccuracyTest_TQ::on_pushButton_OK_clicked()
 
 bool AccuracyTest_TQ::inputsAccepted()
 {
-    const auto windowEmptyOrInverted = [](const QLineEdit* low, const QLineEdit* high) {
-        return low->text().isEmpty() || high->text().isEmpty() || !(low->text().toDouble() < high->text().toDouble());
-    };
     QString refusal;
     if (ui->lineEdit_distance->text().isEmpty())
         refusal = QStringLiteral("目标距离值为空！！！");
@@ -61,9 +59,9 @@ bool AccuracyTest_TQ::inputsAccepted()
         refusal = QStringLiteral("采集点数为空！！！");
     else if (ui->lineEdit_radarNumber->text().isEmpty())
         refusal = QStringLiteral("雷达编号为空！！！");
-    else if (windowEmptyOrInverted(ui->lineEdit_line_H_aMin, ui->lineEdit_line_H_aMax))
+    else if (bench::windowEmptyOrInverted(ui->lineEdit_line_H_aMin, ui->lineEdit_line_H_aMax))
         refusal = QStringLiteral("水平角度为空，左边角度不能大于或等于右边！！！");
-    else if (windowEmptyOrInverted(ui->lineEdit_line_V_aMin, ui->lineEdit_line_V_aMax))
+    else if (bench::windowEmptyOrInverted(ui->lineEdit_line_V_aMin, ui->lineEdit_line_V_aMax))
         refusal = QStringLiteral("垂直角度为空，左边角度不能大于或等于右边！！！");
     if (refusal.isEmpty())
         return true;

@@ -6,7 +6,7 @@
 // between startTesting and endTesting and draws the sampled points it gets by setTestData.
 // All of it runs in the GUI thread.
 #include "AngleWindowAccuracy.h"
-#include "BenchLog.h"
+#include <DimmingMessageLog.h>
 
 #include <PointInfo.h>
 
@@ -65,6 +65,6 @@ private:
     QMap<QString, QString> m_Verdicts;  // repeatability -> accuracy
     bool m_Collecting = false;
     pcl::PointCloud<PointInfo>::Ptr m_TestPoints;
-    std::unique_ptr<bench::BenchLog> m_Log;
+    std::unique_ptr<DimmingMessageLog> m_Log;
     anglewindow::AccuracyTestCsvFile m_ResultFile;
 };

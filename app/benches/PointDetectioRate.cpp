@@ -1,5 +1,6 @@
 #include "PointDetectioRate.h"
 
+#include "BenchForms.h"
 #include "UiSeams.h"
 #include "ui_PointDetectioRate.h"
 
@@ -12,7 +13,7 @@ PointDetectioRate::PointDetectioRate(QWidget* parent)
     , ui(std::make_unique<Ui::PointDetectioRate>())
 {
     ui->setupUi(this);
-    m_Log = std::make_unique<bench::BenchLog>(ui->listView_Log, 0);
+    m_Log = std::make_unique<DimmingMessageLog>(ui->listView_Log, 0);
     connect(ui->pushButton_OK, &QPushButton::clicked, this, &PointDetectioRate::onOK_Clicked);
     connect(ui->pushButton_Clear, &QPushButton::clicked, this, &PointDetectioRate::onClear_Clicked);
     connect(ui->comboBox_lidartype, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -33,10 +34,7 @@ PointDetectioRate::~PointDetectioRate()
 
 void PointDetectioRate::setMessageEventLogShow(QString str, int contrl)
 {
-    if (contrl != 0)
-        cw::ui::showBox(cw::ui::BoxKind::Warning, this, QStringLiteral("警告"), str);
-    else
-        m_Log->append(str);
+    bench::showMessage(this, *m_Log, str, contrl);
 }
 
 void PointDetectioRate::onClear_Clicked()

@@ -4,7 +4,7 @@
 // in its selection box over the chosen number of frames; the counts come back here, are
 // written to a result file and evaluated on a joinable worker from copies taken at the
 // delivery; the worker's log lines and its end come back queued.
-#include "BenchLog.h"
+#include <DimmingMessageLog.h>
 #include "DetectionRate.h"
 
 #include <QString>
@@ -65,7 +65,7 @@ private:
     double m_ExpectedPoints = 0;
     bool m_Running = false;
     detection::DetectionRateCsvFile m_ResultFile;
-    std::unique_ptr<bench::BenchLog> m_Log;
+    std::unique_ptr<DimmingMessageLog> m_Log;
     QVector<int> m_PointCounts;
     bool m_Is400Or320 = false;
     std::thread m_Worker;

@@ -1,6 +1,7 @@
 #include "RepAccuracy.h"
 
 #include "BenchFiles.h"
+#include "BenchForms.h"
 #include "ReflectivityCheck.h"
 #include "UiSeams.h"
 #include "ui_RepAccuracy.h"
@@ -11,11 +12,6 @@ namespace {
 constexpr int kLogCap = 100;
 constexpr int kChannelsPerRun = 2;
 
-bool windowEmptyOrInverted(const QLineEdit* low, const QLineEdit* high)
-{
-    return low->text().isEmpty() || high->text().isEmpty() || !(low->text().toDouble() < high->text().toDouble());
-}
-
 const QString kWindowRefusal = QStringLiteral("水平角度为空，左边角度不能大于或等于右边！！！");
 }  // namespace
 
@@ -24,7 +20,7 @@ RepAccuracy::RepAccuracy(QWidget* parent)
     , ui(std::make_unique<Ui::RepAccuracy>())
 {
     ui->setupUi(this);
-    m_Log = std::make_unique<bench::BenchLog>(ui->listView_tis, kLogCap);
+    m_Log = std::make_unique<DimmingMessageLog>(ui->listView_tis, kLogCap);
 }
 
 RepAccuracy::~RepAccuracy() = default;
@@ -72,7 +68,7 @@ void RepAccuracy::on_pushButton_OK_2_clicked()
     // Fewer than one frame gives nothing to judge.
     if (ui->lineEdit_count_2->text().toInt() < 1)
         return refuse(QStringLiteral("验证帧数为空！！！"));
-    if (windowEmptyOrInverted(ui->lineEdit_min_H_angle_2, ui->lineEdit_max_H_angle_2))
+    if (bench::windowEmptyOrInverted(ui->lineEdit_min_H_angle_2, ui->lineEdit_max_H_angle_2))
         return refuse(kWindowRefusal);
     struct Band {
         const char* board;
@@ -133,7 +129,7 @@ void RepAccuracy::on_pushButton_OK_clicked()
         return refuse(QStringLiteral("保存帧数为空！！！"));
     if (ui->lineEdit_ID->text().isEmpty())
         return refuse(QStringLiteral("雷达编号为空！！！"));
-    if (windowEmptyOrInverted(ui->lineEdit_min_H_angle, ui->lineEdit_max_H_angle))
+    if (bench::windowEmptyOrInverted(ui->lineEdit_min_H_angle, ui->lineEdit_max_H_angle))
         return refuse(kWindowRefusal);
     const QString id = ui->lineEdit_ID->text();
     const QString folder = bench::resultPath(QStringLiteral("D:/LidarCalibrationData/")) +

@@ -4,7 +4,7 @@
 // over a number of frames, and judges whether each channel's k-sigma interval stays inside
 // the chosen board's intensity band. The repeat page checks and announces the parameters
 // of a repeatability run. All of it runs in the GUI thread.
-#include "BenchLog.h"
+#include <DimmingMessageLog.h>
 
 #include <QString>
 #include <QVector>
@@ -47,7 +47,7 @@ private:
     void refuse(const QString& text);
 
     std::unique_ptr<Ui::RepAccuracy> ui;
-    std::unique_ptr<bench::BenchLog> m_Log;
+    std::unique_ptr<DimmingMessageLog> m_Log;
     int m_RefMax = 0;
     int m_RefMin = 0;
 };

@@ -9,7 +9,7 @@ target_sources(cloudwright_window PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AccuracySampleCollector.cpp ${CMAKE_CURRENT_LIST_DIR}/AccuracySampleCollector.h
   ${CMAKE_CURRENT_LIST_DIR}/AccuracyStatistics.cpp ${CMAKE_CURRENT_LIST_DIR}/AccuracyStatistics.h
   ${CMAKE_CURRENT_LIST_DIR}/BenchFiles.cpp ${CMAKE_CURRENT_LIST_DIR}/BenchFiles.h
-  ${CMAKE_CURRENT_LIST_DIR}/BenchLog.cpp ${CMAKE_CURRENT_LIST_DIR}/BenchLog.h
+  ${CMAKE_CURRENT_LIST_DIR}/BenchForms.cpp ${CMAKE_CURRENT_LIST_DIR}/BenchForms.h
   ${CMAKE_CURRENT_LIST_DIR}/RangeAccuracyCsvFile.cpp ${CMAKE_CURRENT_LIST_DIR}/RangeAccuracyCsvFile.h
   ${CMAKE_CURRENT_LIST_DIR}/AccuracyTest_TQ.cpp ${CMAKE_CURRENT_LIST_DIR}/AccuracyTest_TQ.h
   ${CMAKE_CURRENT_LIST_DIR}/AccuracyTest_TQ.ui

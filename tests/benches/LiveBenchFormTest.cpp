@@ -1,6 +1,7 @@
 // The benches on live frames as forms offscreen: refusals in order, button texts, logs,
 // picked windows, and their result files byte for byte.
 #include "BenchFormTest.h"
+#include "BenchPoints.h"
 
 #include <AccuracyTest_NV.h>
 #include <AccuracyTest_TQ.h>
@@ -22,24 +23,6 @@
 namespace {
 
 using Cloud = pcl::PointCloud<PointInfo>;
-
-PointInfo pointAt(int channel, float hAngle, float vAngle, float distance)
-{
-    PointInfo p{};
-    p.Channel = uint8_t(channel);
-    p.H_angle = hAngle;
-    p.V_angle = vAngle;
-    p.Distance = distance;
-    return p;
-}
-
-Cloud::Ptr cloudOf(const std::vector<PointInfo>& points)
-{
-    Cloud::Ptr cloud(new Cloud);
-    for (const PointInfo& p : points)
-        cloud->push_back(p);
-    return cloud;
-}
 
 void setText(const QWidget& form, const char* name, const QString& text)
 {

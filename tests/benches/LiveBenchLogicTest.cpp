@@ -1,6 +1,8 @@
 // The plain side of the benches on live frames: the angle-window test's samples and
 // verdicts, the board filter, completion and channel statistics, the detection-rate
 // figures, and the reflectivity verdict.
+#include "BenchPoints.h"
+
 #include <AngleWindowAccuracy.h>
 #include <BoardAccuracy.h>
 #include <DetectionRate.h>
@@ -16,16 +18,6 @@
 #include <cmath>
 
 namespace {
-
-PointInfo pointAt(int channel, float hAngle, float vAngle, float distance)
-{
-    PointInfo p{};
-    p.Channel = uint8_t(channel);
-    p.H_angle = hAngle;
-    p.V_angle = vAngle;
-    p.Distance = distance;
-    return p;
-}
 
 TEST(AngleWindowTest, SamplesInsideTheWindowWithAnEcho)
 {
