@@ -155,6 +155,11 @@ void InteractionMuchSetInit::ReadConfigIni()
 
 // ---- configuration write and device packets ---------------------------------------------
 
+QString InteractionMuchSetInit::packetLogName() const
+{
+    return logTypeName.isEmpty() ? displayName : logTypeName;
+}
+
 InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(const ConfigurationWrite& write)
 {
     if (!refreshDone)
@@ -163,7 +168,7 @@ InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(c
         refreshDone = false;
         return WriteResult::AddressRefused;
     }
-    OpenPacketLog(logRoot, displayName, QStringLiteral("Before"));
+    OpenPacketLog(logRoot, packetLogName(), QStringLiteral("Before"));
     WritePacketLog(difopPacket.data());
 
     commandPacket = difopPacket;
@@ -176,7 +181,7 @@ InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(c
         ? cw::config::commandDestination(difopPacket.data())
         : write.fixedDestination.toStdString();
 
-    OpenPacketLog(logRoot, displayName, QStringLiteral("Modify"));
+    OpenPacketLog(logRoot, packetLogName(), QStringLiteral("Modify"));
     WritePacketLog(commandPacket.data());
 
     bool allSent = true;
@@ -208,7 +213,7 @@ void InteractionMuchSetInit::finishDevicePacket(const std::function<void()>& ref
 {
     // Whole seconds, as the write's time was kept: 2.9 s after it still counts as 2.
     if (writePending && lastWriteTime.secsTo(cw::seam::currentDateTime()) > 2) {
-        OpenPacketLog(logRoot, displayName, QStringLiteral("New"));
+        OpenPacketLog(logRoot, packetLogName(), QStringLiteral("New"));
         WritePacketLog(difopPacket.data());
         writePending = false;
     }

@@ -113,6 +113,9 @@ signals:
     void sendLidarMessage(int, int);
 
 private:
+    // The folder and file name of the write's packet logs: the window's log name, else its
+    // display name.
+    QString packetLogName() const;
     // Refuses a first or fourth part that is no number, else asks the rule for a refusal
     // text (empty: accepted); a refusal is shown in a box titled "warning".
     bool checkAddress(const QString& first, const QString& fourth, const char* kind,

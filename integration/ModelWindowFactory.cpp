@@ -9,6 +9,7 @@
 #include "dialogs/InteractionMuchSet_RK16.h"
 #include "dialogs/InteractionMuchSet_RK64.h"
 #include "dialogs/InteractionMuchSet_WD64S1.h"
+#include "dialogs/NV/InteractionMuchSet_NV.h"
 #include "dialogs/RK128x1/About_RK128x1.h"
 #include "dialogs/RK128x1/AdvancedParameteSet_RK128x1.h"
 #include "dialogs/RK128x1/InteractionMuchSet_RK128x1.h"
@@ -30,7 +31,8 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
         created.about = new About_RK128x1;
         break;
     case LidarWindowSet::NV:
-        // InteractionMuchSet_NV, ACWPSettingUI (only while !restrictedMode)
+        created.settings = new InteractionMuchSet_NV;
+        // ACWPSettingUI (only while !restrictedMode)
         created.about = new About_RK128x1;
         break;
     case LidarWindowSet::RK16:

@@ -82,6 +82,11 @@ QString shortNumber(double value)
     return QString::number(static_cast<float>(value), 'g', 6);
 }
 
+QString runningTimeText(uint32_t minutes)
+{
+    return QStringLiteral("%1::%2 hh::mm").arg(minutes / 60).arg(minutes % 60);
+}
+
 QString hundredthsText(int raw)
 {
     return QString::number(raw / 100.0, 'g', 6);

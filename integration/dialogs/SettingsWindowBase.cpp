@@ -22,8 +22,6 @@ using namespace cw::dialogs;
 
 namespace {
 
-const char* const kAddressPattern =
-    "\\b(?:(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.){3}(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\b";
 constexpr int kSettingsPauseMs = 200;
 constexpr uint16_t kResetPort = 2368;
 
@@ -34,19 +32,21 @@ void SettingsWindowBase::setupCommon(const CommonControls& c)
     m_common = c;
     setAttribute(Qt::WA_QuitOnClose, false);
     for (QLineEdit* edit : {c.defaultIP, c.destIP, c.ntp})
-        edit->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kAddressPattern)), this));
+        edit->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kDottedAddressPattern)), this));
     for (QLineEdit* edit : {c.defaultPort, c.destPort})
         edit->setValidator(new QIntValidator(1025, 65535, this));
     c.macAddress->setEnabled(false);
-    for (const char* item : {" 5 HZ", " 10 HZ", " 20 HZ"})
-        c.rotateSpeed->addItem(QLatin1String(item));
+    if (c.rotateSpeed)  // forms without a speed choice leave the rpm to the lidar
+        for (const char* item : {" 5 HZ", " 10 HZ", " 20 HZ"})
+            c.rotateSpeed->addItem(QLatin1String(item));
     connect(c.ok, SIGNAL(clicked()), this, SLOT(onOK_Clicked()));
     connect(c.refresh, SIGNAL(clicked()), this, SLOT(onRefreshCilcked()));
     connect(c.cancel, SIGNAL(clicked()), this, SLOT(onCancel_Clicked()));
     connect(c.resetShow, SIGNAL(clicked()), this, SLOT(onReSetShowCilcked()));
     connect(c.reset, SIGNAL(clicked()), this, SLOT(onReSetCilcked()));
     connect(&codeDialog, SIGNAL(sendCode(QString)), this, SLOT(onSendCode(QString)));
-    c.phaseAngle->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^(-?\\d+)(\\.\\d+)?$")), this));
+    if (c.phaseAngle)
+        c.phaseAngle->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^(-?\\d+)(\\.\\d+)?$")), this));
     c.resetGroup->hide();
 }
 
@@ -149,7 +149,7 @@ void SettingsWindowBase::onRefreshCilcked()
                             m_common.gateway, m_common.subnetMask})
         edit->clear();
     refreshFields();
-    if (refreshRequest == 1) {
+    if (refreshRequest == 1 && writeRules.confirmRefresh) {
         refreshRequest = 0;
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Refresh completed"));
     }
@@ -175,20 +175,25 @@ bool SettingsWindowBase::destAddressAllowed(const QStringList& p)
     return CheckDestIP(p[0], p[1], p[2], p[3]);
 }
 
-bool SettingsWindowBase::readAddress(QLineEdit* edit, const char* incomplete,
+bool SettingsWindowBase::ntpAddressAllowed(const QStringList& p)
+{
+    return !writeRules.checkNtpAddress || CheckNtpIP(p[0], p[1], p[2], p[3]);
+}
+
+bool SettingsWindowBase::readAddress(QLineEdit* edit, const char* incomplete, const char* partial,
                                      bool (SettingsWindowBase::*check)(const QStringList&), std::array<uint8_t, 4>& bytes)
 {
     const QString typed = edit->text();
     const QStringList parts = cutAtDots(typed);
     if (typed.isEmpty() || parts.size() < 4 || parts[3].isEmpty()) {
-        refuse(text(incomplete));
+        refuse(text(typed.isEmpty() ? incomplete : partial));
         return false;
     }
     if (!(this->*check)(parts))
         return false;
     const auto parsed = addressBytes(typed);
     if (!parsed) {  // a part that is no byte value is refused, never wrapped
-        refuse(text(incomplete));
+        refuse(text(partial));
         return false;
     }
     bytes = *parsed;
@@ -214,10 +219,10 @@ std::optional<NetworkSettings> SettingsWindowBase::readNetworkSettings()
 {
     NetworkSettings n;
     if (!readAddress(m_common.defaultIP, "Please enter the full Lidar IP address!!",
-                     &SettingsWindowBase::lidarAddressAllowed, n.lidarIp))
+                     writeRules.partialLidarAddressText, &SettingsWindowBase::lidarAddressAllowed, n.lidarIp))
         return std::nullopt;
-    if (!readAddress(m_common.destIP, "Please enter the full Dest IP address!!", &SettingsWindowBase::destAddressAllowed,
-                     n.destIp))
+    const char* const destIncomplete = "Please enter the full Dest IP address!!";
+    if (!readAddress(m_common.destIP, destIncomplete, destIncomplete, &SettingsWindowBase::destAddressAllowed, n.destIp))
         return std::nullopt;
     const auto dataPort = portNumber(m_common.defaultPort->text());
     if (!dataPort) {
@@ -235,7 +240,8 @@ std::optional<NetworkSettings> SettingsWindowBase::readNetworkSettings()
         refuse(text("Please enter the full NTP IP address!!"));
         return std::nullopt;
     }
-    if (!readAddress(m_common.ntp, "Please enter the full NTP IP address!", &SettingsWindowBase::noAddressRule, n.ntpIp))
+    const char* const ntpPartial = "Please enter the full NTP IP address!";
+    if (!readAddress(m_common.ntp, ntpPartial, ntpPartial, &SettingsWindowBase::ntpAddressAllowed, n.ntpIp))
         return std::nullopt;
     return n;
 }
@@ -252,8 +258,9 @@ void SettingsWindowBase::onOK_Clicked()
         return;
     }
     if (m_common.destPort->text() == m_common.defaultPort->text()) {
-        refuse(text("The EquipmentPort cannot be set to the same as the DataPort .Please reset it!"));
-        refreshDone = false;
+        refuse(text(writeRules.samePortsText));
+        if (writeRules.samePortsNeedRefresh)
+            refreshDone = false;
         return;
     }
     const auto network = readNetworkSettings();
@@ -267,12 +274,18 @@ void SettingsWindowBase::onOK_Clicked()
     write.writeFields = [&command](unsigned char* packet) { std::copy(command->begin(), command->end(), packet); };
     write.sendCount = 2;
     write.pauseMs = kSettingsPauseMs;
+    write.fixedDestination = writeRules.fixedDestination;
     const WriteResult result = writeConfiguration(write);
-    if (result == WriteResult::Sent)
+    if (result == WriteResult::Sent) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Setup completed"));
-    else if (result == WriteResult::SendFailed)
-        refuse(text("The settings could not be sent to the lidar at %1!")
-                   .arg(QString::fromStdString(cw::config::commandDestination(difopPacket.data()))));
+        if (writeRules.refreshAfterWrite)
+            refreshRequest = 1;
+    } else if (result == WriteResult::SendFailed) {
+        const QString destination = writeRules.fixedDestination.isEmpty()
+            ? QString::fromStdString(cw::config::commandDestination(difopPacket.data()))
+            : writeRules.fixedDestination;
+        refuse(text("The settings could not be sent to the lidar at %1!").arg(destination));
+    }
 }
 
 void SettingsWindowBase::onCancel_Clicked()

@@ -122,9 +122,19 @@ protected:
         ui->lineEdit_Right_Valve_Regulated->setText(s.rightValve);
     }
 
-    // Where a family's write is stricter than comparing the form's texts.
+    // Where a family's write is stricter than comparing the form's texts, or words and
+    // ends it otherwise.
     struct WriteRules {
         bool singleHostReset = false;  // the typed reset address must name one lidar
+        // Equal port texts: the refusal, and whether it asks for a new device packet first.
+        const char* samePortsText = "The EquipmentPort cannot be set to the same as the DataPort .Please reset it!";
+        bool samePortsNeedRefresh = true;
+        // A typed lidar address with a part missing (an empty field has its own text).
+        const char* partialLidarAddressText = "Please enter the full Lidar IP address!!";
+        bool checkNtpAddress = false;     // the NTP address passes CheckNtpIP
+        QString fixedDestination;         // empty: the address the device packet reports
+        bool refreshAfterWrite = false;   // the next device packet refills the form
+        bool confirmRefresh = true;       // a refresh the main window asked for says "Refresh completed"
     };
     WriteRules writeRules;
 
@@ -168,11 +178,11 @@ protected:
     virtual cw::dialogs::ResetLayout resetLayout() const = 0;
 
 private:
-    bool readAddress(QLineEdit* edit, const char* incomplete, bool (SettingsWindowBase::*check)(const QStringList&),
-                     std::array<uint8_t, 4>& bytes);
+    bool readAddress(QLineEdit* edit, const char* incomplete, const char* partial,
+                     bool (SettingsWindowBase::*check)(const QStringList&), std::array<uint8_t, 4>& bytes);
     bool lidarAddressAllowed(const QStringList& parts);
     bool destAddressAllowed(const QStringList& parts);
-    bool noAddressRule(const QStringList&) { return true; }
+    bool ntpAddressAllowed(const QStringList& parts);
     std::optional<cw::dialogs::NetworkSettings> readNetworkSettings();
 
     CommonControls m_common{};
