@@ -8,6 +8,7 @@
 #include "dialogs/AdvancedParameteSet_RK64.h"
 #include "dialogs/InteractionMuchSet_RK16.h"
 #include "dialogs/InteractionMuchSet_RK64.h"
+#include "dialogs/HVW/InteractionMuchSet_HVW.h"
 #include "dialogs/InteractionMuchSet_WD64S1.h"
 #include "dialogs/NV/InteractionMuchSet_NV.h"
 #include "dialogs/RK128x1/About_RK128x1.h"
@@ -57,7 +58,7 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
         // InteractionMuchSet_TQ_v4_0, AdvancedParameteSet_TQ_v4_0, About_TQ_v4_0
         break;
     case LidarWindowSet::HVW:
-        // InteractionMuchSet_HVW, no advanced window
+        created.settings = new InteractionMuchSet_HVW;  // no advanced window
         created.about = new About_RK128x1;
         break;
     case LidarWindowSet::GZ:
