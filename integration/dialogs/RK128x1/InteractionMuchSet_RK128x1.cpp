@@ -27,6 +27,7 @@ InteractionMuchSet_RK128x1::InteractionMuchSet_RK128x1() : ui(new Ui::Interactio
         w->hide();
     onCleanUCWPControl();
     ui->pushButton_openChangeIP->hide();
+    connect(ui->pushButton_openChangeIP, SIGNAL(clicked()), this, SLOT(onOpenChangeIP_Clicked()));
 }
 
 InteractionMuchSet_RK128x1::~InteractionMuchSet_RK128x1()
@@ -79,6 +80,12 @@ void InteractionMuchSet_RK128x1::onCleanUCWPControl()
     clearFrontEnd(ui);
     for (QLineEdit* edit : supplyFields())
         edit->clear();
+}
+
+void InteractionMuchSet_RK128x1::onOpenChangeIP_Clicked()
+{
+    changeIP.show();
+    changeIP.retranslate();
 }
 
 void InteractionMuchSet_RK128x1::applyFormTexts()
