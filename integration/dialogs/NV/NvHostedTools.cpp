@@ -1,5 +1,7 @@
 #include "NvHostedTools.h"
 
+#include <NV/InquireData.h>
+
 #include <QWidget>
 
 #include <utility>
@@ -18,8 +20,8 @@ NvHostedTools createRealTools(QWidget* form)
 {
     NvHostedTools tools;
 
-    // tools.tableWriter = new InquireData(form);  // its base ignores the parent
-    // tools.tableWriter->setObjectName(QStringLiteral("widget"));
+    tools.tableWriter = new InquireData(form);  // its base ignores the parent
+    tools.tableWriter->setObjectName(QStringLiteral("widget"));
 
     // auto* dimming = new DimmingTool_NV(form);
     // tools.dimmingTool = dimming;
