@@ -513,6 +513,31 @@ TEST_F(NvWindowFixture, PlaybackHidesTheWriteAndResetButtons)
     EXPECT_FALSE(reset->isHidden());
 }
 
+TEST_F(NvWindowFixture, AccessCodeOpensTheFactoryReset)
+{
+    InteractionMuchSet_NV window;
+    window.setLidarType(kNvS3, displayName(kNvS3));
+    window.codeDialog.sendCode(g_FactoryResetCode);
+    ASSERT_FALSE(child<QGroupBox>(&window, "gBox_ReSetLidar")->isHidden());
+    const std::vector<unsigned char> device(1206, 0x5A);
+    window.onLidarDifoData(device.data());
+    child<QLineEdit>(&window, "Edit_ReSetIP")->setText("192.168.1.77");
+    child<QPushButton>(&window, "Btn_Reset")->click();
+    ASSERT_EQ(sends.sent.size(), 1u);
+    EXPECT_EQ(sends.sent[0].address, "192.168.1.77");
+    EXPECT_EQ(sends.sent[0].port, 2368);
+    const auto& p = sends.sent[0].bytes;
+    ASSERT_EQ(p.size(), 1206u);
+    EXPECT_EQ(std::vector<uint8_t>(p.begin() + 10, p.begin() + 28),
+              (std::vector<uint8_t>{192, 168, 1, 200, 192, 168, 1, 102, 0x04, 0x84, 0x8A, 0x00, 0x00, 0x02, 0x09, 0x40,
+                                    0x09, 0x41}));
+    EXPECT_TRUE(std::all_of(p.begin() + 28, p.begin() + 40, [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(std::all_of(p.begin() + 40, p.begin() + 160, [](uint8_t b) { return b == 0x5A; }));
+    EXPECT_TRUE(std::all_of(p.begin() + 160, p.begin() + 168, [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(lastBox(), "Tips|Reset completed !");
+    EXPECT_TRUE(child<QGroupBox>(&window, "gBox_ReSetLidar")->isHidden());
+}
+
 TEST(NvModelWindowsTest, FamilyGetsItsSettingsWindow)
 {
     const ModelWindows windows = createModelWindows(LidarWindowSet::NV, true);
