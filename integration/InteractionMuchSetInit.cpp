@@ -9,6 +9,7 @@
 #include <Sleep.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <chrono>
@@ -139,13 +140,33 @@ bool InteractionMuchSetInit::OpenPacketLog(QString root, QString typeName, QStri
     return packetLog.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
 }
 
-void InteractionMuchSetInit::WritePacketLog(const unsigned char* packet)
+bool InteractionMuchSetInit::WritePacketLog(const unsigned char* packet)
 {
+    bool written = false;
     if (packetLog.isOpen() && packet) {
         QTextStream stream(&packetLog);
         stream << cw::config::packetLogText(packet, kPacketSize);
+        stream.flush();
+        // A full disk shows only when the file's buffer goes to the system.
+        written = stream.status() == QTextStream::Ok && packetLog.flush();
     }
     packetLog.close();
+    return written && packetLog.error() == QFileDevice::NoError;
+}
+
+bool InteractionMuchSetInit::logPacket(const QString& tag, const unsigned char* packet)
+{
+    const bool opened = OpenPacketLog(logRoot, packetLogName(), tag);
+    return WritePacketLog(packet) && opened;
+}
+
+void InteractionMuchSetInit::warnUnlogged()
+{
+    const QString folder = QFileInfo(packetLog.fileName()).absolutePath();
+    cw::seam::showMessageBox(cw::seam::BoxKind::Warning, QStringLiteral("warning"),
+                             tr("The change could not be logged: %1 cannot be written.")
+                                 .arg(QDir::toNativeSeparators(folder)),
+                             this);
 }
 
 void InteractionMuchSetInit::ReadConfigIni()
@@ -168,30 +189,41 @@ InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(c
         refreshDone = false;
         return WriteResult::AddressRefused;
     }
-    OpenPacketLog(logRoot, packetLogName(), QStringLiteral("Before"));
-    WritePacketLog(difopPacket.data());
+    // The lidar is configured even when the logs cannot be written: the user asked for it.
+    bool logged = logPacket(QStringLiteral("Before"), difopPacket.data());
+    if (write.fieldsOk && !write.fieldsOk())
+        return WriteResult::FieldRefused;
 
     commandPacket = difopPacket;
+    // Framed first: a packet of its own kind (another header) may replace the frame.
+    cw::config::frameCommandPacket(commandPacket.data());
     if (write.writeFields)
         write.writeFields(commandPacket.data());
-    cw::config::frameCommandPacket(commandPacket.data());
     // The fallback address is used for the send only; the stored device packet stays as
     // the lidar sent it.
     const std::string destination = write.fixedDestination.isEmpty()
         ? cw::config::commandDestination(difopPacket.data())
         : write.fixedDestination.toStdString();
 
-    OpenPacketLog(logRoot, packetLogName(), QStringLiteral("Modify"));
-    WritePacketLog(commandPacket.data());
+    logged = logPacket(QStringLiteral("Modify"), commandPacket.data()) && logged;
 
+    const cw::config::SendPlan plan =
+        write.sendPlan.empty() ? cw::config::repeatedSends(write.sendCount, write.pauseMs) : write.sendPlan;
     bool allSent = true;
-    for (int i = 0; i < write.sendCount; ++i) {
+    for (const cw::config::PlannedSend& send : plan) {
+        if (send.pauseBeforeMs > 0)
+            cw::sleepFor(std::chrono::milliseconds(send.pauseBeforeMs));
+        if (send.standby)
+            commandPacket[cw::config::kStandbyOffset] = *send.standby;
         allSent = SendPacketToLidar(commandPacket.data(), destination.c_str(), kPacketSize,
                                     cw::config::kLidarCommandPort) && allSent;
-        cw::sleepFor(std::chrono::milliseconds(write.pauseMs));
+        cw::sleepFor(std::chrono::milliseconds(send.pauseAfterMs));
     }
     packetReceived = false;
     refreshDone = false;
+    unloggedWriteTold = !logged;
+    if (!logged)
+        warnUnlogged();
     if (!allSent)
         return WriteResult::SendFailed;
     writePending = true;
@@ -209,20 +241,23 @@ void InteractionMuchSetInit::storeDevicePacket(const unsigned char* data)
     refreshDone = true;
 }
 
-void InteractionMuchSetInit::finishDevicePacket(const std::function<void()>& refreshForm)
+void InteractionMuchSetInit::finishDevicePacket(const std::function<void()>& refreshForm, int newDelaySeconds,
+                                               const std::function<void()>& afterNewLog)
 {
     // Whole seconds, as the write's time was kept: 2.9 s after it still counts as 2.
-    if (writePending && lastWriteTime.secsTo(cw::seam::currentDateTime()) > 2) {
-        OpenPacketLog(logRoot, packetLogName(), QStringLiteral("New"));
-        WritePacketLog(difopPacket.data());
+    if (writePending && lastWriteTime.secsTo(cw::seam::currentDateTime()) > newDelaySeconds) {
+        if (!logPacket(QStringLiteral("New"), difopPacket.data()) && !unloggedWriteTold)
+            warnUnlogged();
         writePending = false;
+        if (afterNewLog)
+            afterNewLog();
     }
     if (refreshRequest > 0) {
         if (refreshForm)
             refreshForm();
         if (refreshRequest == 1)
             cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"),
-                                     QStringLiteral("Refresh completed"));
+                                     QStringLiteral("Refresh completed"), this);
         refreshRequest = 0;
         packetReceived = false;
     }

@@ -6,6 +6,7 @@
 // virtual operations through which the integration object drives the windows. It shows
 // nothing itself.
 #include "CodeDialog.h"
+#include "LidarCommandPacket.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -54,29 +55,38 @@ public:
     // Opens root + typeName + "/" + date + "/" + typeName + "__" + time + "__" + tag + ".ini"
     // for appending ("D:/" roots map to the result root). True when the file is open.
     bool OpenPacketLog(QString root, QString typeName, QString tag);
-    // Writes the 1206 bytes to the open packet log and closes it.
-    void WritePacketLog(const unsigned char* packet);
+    // Writes the 1206 bytes to the open packet log and closes it. True when they reached
+    // the file (false as well when no log was open).
+    bool WritePacketLog(const unsigned char* packet);
     // Reads the process-wide switches of config.ini in the program folder.
     void ReadConfigIni();
 
     // What a window's write handler asks of the base.
     struct ConfigurationWrite {
         std::function<bool()> addressesOk;                  // the form's address checks
+        // The form's field checks, made after the "Before" log; a refusal keeps refreshDone.
+        std::function<bool()> fieldsOk;
         std::function<void(unsigned char* packet)> writeFields;  // the changed fields
         int sendCount = 2;
         int pauseMs = 200;                                  // after each send
+        // When not empty, the sends in their order (with their byte 50 and pauses) in place
+        // of sendCount and pauseMs; read after fieldsOk, which may set it from the packet.
+        std::vector<cw::config::PlannedSend> sendPlan;
         QString fixedDestination;                           // empty: from the device packet
     };
-    enum class WriteResult { NotRefreshed, AddressRefused, SendFailed, Sent };
-    // Runs a configuration write: refresh check, address checks, "Before" log, the
-    // command packet, "Modify" log, the sends. The window shows its own text for the result.
+    enum class WriteResult { NotRefreshed, AddressRefused, FieldRefused, SendFailed, Sent };
+    // Runs a configuration write: refresh check, address checks, "Before" log, field
+    // checks, the command packet, "Modify" log, the sends. The window shows its own text
+    // for the result.
     WriteResult writeConfiguration(const ConfigurationWrite& write);
 
     // The device-packet steps around a window's decoding: storeDevicePacket first (base
-    // step, copy, flags), finishDevicePacket after (the "New" log of a finished write, then
-    // a pending refresh of the form).
+    // step, copy, flags), finishDevicePacket after (the "New" log of the first packet more
+    // than newDelaySeconds whole seconds after a write, then afterNewLog, then a pending
+    // refresh of the form).
     void storeDevicePacket(const unsigned char* data);
-    void finishDevicePacket(const std::function<void()>& refreshForm);
+    void finishDevicePacket(const std::function<void()>& refreshForm, int newDelaySeconds = 2,
+                            const std::function<void()>& afterNewLog = {});
 
     bool restrictedMode = false;
     AngleRange selectAngleRange;
@@ -116,6 +126,12 @@ private:
     // The folder and file name of the write's packet logs: the window's log name, else its
     // display name.
     QString packetLogName() const;
+    // One packet log of a write: opened with the tag, written, closed. False when the log
+    // could not be written; the user is told once per write, with the folder it went for.
+    bool logPacket(const QString& tag, const unsigned char* packet);
+    void warnUnlogged();
+    bool unloggedWriteTold = false;  // the pending write's logs failed and the user knows
+
     // Refuses a first or fourth part that is no number, else asks the rule for a refusal
     // text (empty: accepted); a refusal is shown in a box titled "warning".
     bool checkAddress(const QString& first, const QString& fourth, const char* kind,

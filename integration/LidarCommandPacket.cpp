@@ -12,6 +12,11 @@ void frameCommandPacket(uint8_t* packet)
     packet[kPacketSize - 1] = 0xF0;
 }
 
+SendPlan repeatedSends(int count, int pauseMs)
+{
+    return SendPlan(static_cast<size_t>(std::max(count, 0)), PlannedSend{0, std::nullopt, pauseMs});
+}
+
 std::string commandDestination(const uint8_t* devicePacket)
 {
     const uint8_t* address = devicePacket + kLidarAddressOffset;
@@ -29,13 +34,13 @@ bool startsLikeDevicePacket(const uint8_t* data, size_t length)
         && data[3] == 0x5A;
 }
 
-QString packetLogText(const uint8_t* packet, size_t length)
+QString packetLogText(const uint8_t* packet, size_t length, const QString& lineEnd)
 {
     QString text;
-    text.reserve(static_cast<int>(length * 3 + length / 16 + 2));
+    text.reserve(static_cast<int>(length * 3 + (length / 16 + 1) * lineEnd.size()));
     for (size_t i = 0; i < length; ++i) {
         if (i == 6 || (i > 6 && i % 16 == 6))
-            text += QLatin1Char('\n');
+            text += lineEnd;
         text += QStringLiteral("%1 ").arg(packet[i], 2, 16, QLatin1Char('0'));
     }
     return text;

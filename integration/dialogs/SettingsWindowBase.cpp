@@ -46,8 +46,13 @@ void SettingsWindowBase::setupCommon(const CommonControls& c)
     connect(c.reset, SIGNAL(clicked()), this, SLOT(onReSetCilcked()));
     connect(&codeDialog, SIGNAL(sendCode(QString)), this, SLOT(onSendCode(QString)));
     if (c.phaseAngle)
-        c.phaseAngle->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^(-?\\d+)(\\.\\d+)?$")), this));
+        c.phaseAngle->setValidator(newNumberValidator());
     c.resetGroup->hide();
+}
+
+QValidator* SettingsWindowBase::newNumberValidator()
+{
+    return new QRegExpValidator(QRegExp(QStringLiteral("^(-?\\d+)(\\.\\d+)?$")), this);
 }
 
 void SettingsWindowBase::setLidarType(int type, QString name)
@@ -151,7 +156,8 @@ void SettingsWindowBase::onRefreshCilcked()
     refreshFields();
     if (refreshRequest == 1 && writeRules.confirmRefresh) {
         refreshRequest = 0;
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Refresh completed"));
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Refresh completed"),
+                                 this);
     }
     refreshRequest = 0;
     packetReceived = false;
@@ -246,46 +252,79 @@ std::optional<NetworkSettings> SettingsWindowBase::readNetworkSettings()
     return n;
 }
 
-void SettingsWindowBase::onOK_Clicked()
+SettingsWindowBase::SameEntry SettingsWindowBase::sameEntry()
+{
+    if (m_common.destIP->text() == m_common.defaultIP->text()) {
+        refuse(text("The Computer IP cannot be set to the same as the Lidar IP.Please reset it!"));
+        return SameEntry::Addresses;
+    }
+    const QString dataPort = m_common.defaultPort->text();
+    const QString devicePort = m_common.destPort->text();
+    const auto dataNumber = portNumber(dataPort);
+    const bool samePort = devicePort == dataPort
+        || (writeRules.portsAsNumbers && dataNumber && dataNumber == portNumber(devicePort));
+    if (samePort) {
+        refuse(text(writeRules.samePortsText));
+        return SameEntry::Ports;
+    }
+    return SameEntry::None;
+}
+
+bool SettingsWindowBase::addressesDiffer()
+{
+    return sameEntry() == SameEntry::None;
+}
+
+bool SettingsWindowBase::passesPreChecks()
 {
     if (!refreshDone) {
         refuse(text("Please click on the the 'Refresh State!!!"));
-        return;
+        return false;
     }
-    if (m_common.destIP->text() == m_common.defaultIP->text()) {
-        refuse(text("The Computer IP cannot be set to the same as the Lidar IP.Please reset it!"));
+    const SameEntry same = sameEntry();
+    if (same == SameEntry::None)
+        return true;
+    if (same == SameEntry::Addresses || writeRules.samePortsNeedRefresh)
         refreshDone = false;
-        return;
-    }
-    if (m_common.destPort->text() == m_common.defaultPort->text()) {
-        refuse(text(writeRules.samePortsText));
-        if (writeRules.samePortsNeedRefresh)
-            refreshDone = false;
-        return;
-    }
-    const auto network = readNetworkSettings();
-    if (!network)
-        return;
-    const auto command = buildCommand(*network);
-    if (!command)
-        return;
+    return false;
+}
 
+cw::config::SendPlan SettingsWindowBase::sendPlan(const Packet&) const
+{
+    return cw::config::repeatedSends(2, kSettingsPauseMs);
+}
+
+void SettingsWindowBase::reportWrite(WriteResult result, const QString& destination)
+{
+    if (result == WriteResult::Sent)
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Setup completed"), this);
+    else if (result == WriteResult::SendFailed)
+        refuse(text("The settings could not be sent to the lidar at %1!").arg(destination));
+}
+
+void SettingsWindowBase::onOK_Clicked()
+{
+    if (!passesPreChecks())
+        return;
     ConfigurationWrite write;
+    // Read after the "Before" log: a write refused for a typed entry has logged the device
+    // packet it was refused against. The sends follow from the packet the fields give.
+    std::optional<Packet> command;
+    write.fieldsOk = [this, &command, &write] {
+        if (const auto network = readNetworkSettings())
+            command = buildCommand(*network);
+        if (command)
+            write.sendPlan = sendPlan(*command);
+        return command.has_value();
+    };
     write.writeFields = [&command](unsigned char* packet) { std::copy(command->begin(), command->end(), packet); };
-    write.sendCount = 2;
-    write.pauseMs = kSettingsPauseMs;
     write.fixedDestination = writeRules.fixedDestination;
     const WriteResult result = writeConfiguration(write);
-    if (result == WriteResult::Sent) {
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Setup completed"));
-        if (writeRules.refreshAfterWrite)
-            refreshRequest = 1;
-    } else if (result == WriteResult::SendFailed) {
-        const QString destination = writeRules.fixedDestination.isEmpty()
-            ? QString::fromStdString(cw::config::commandDestination(difopPacket.data()))
-            : writeRules.fixedDestination;
-        refuse(text("The settings could not be sent to the lidar at %1!").arg(destination));
-    }
+    reportWrite(result, writeRules.fixedDestination.isEmpty()
+                            ? QString::fromStdString(cw::config::commandDestination(difopPacket.data()))
+                            : writeRules.fixedDestination);
+    if (result == WriteResult::Sent && writeRules.refreshAfterWrite)
+        refreshRequest = 1;
 }
 
 void SettingsWindowBase::onCancel_Clicked()
@@ -295,12 +334,24 @@ void SettingsWindowBase::onCancel_Clicked()
 
 // ---- access code and factory reset ------------------------------------------------------
 
+bool SettingsWindowBase::fifthUnlockClick()
+{
+    if (++m_common.resetShow->clickCount < 5)
+        return false;
+    m_common.resetShow->clickCount = 0;
+    return true;
+}
+
+void SettingsWindowBase::openCodePrompt(int)
+{
+    codeDialog.show();
+}
+
+
 void SettingsWindowBase::onReSetShowCilcked()
 {
-    if (++m_common.resetShow->clickCount >= 5) {
-        m_common.resetShow->clickCount = 0;
-        codeDialog.show();
-    }
+    if (fifthUnlockClick())
+        openCodePrompt(kResetGroup);
 }
 
 void SettingsWindowBase::refuseCode()
@@ -333,7 +384,8 @@ void SettingsWindowBase::onReSetCilcked()
     const bool sent = SendPacketToLidar(packet.data(), address.constData(), static_cast<int>(kPacketSize), kResetPort);
     cw::sleepFor(std::chrono::milliseconds(kSettingsPauseMs));
     if (sent)
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Reset completed !"));
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Reset completed !"),
+                                 this);
     else
         refuse(text("The reset packet could not be sent to %1!").arg(m_common.resetIP->text()));
     m_common.resetGroup->hide();
