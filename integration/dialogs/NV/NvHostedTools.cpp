@@ -1,5 +1,7 @@
 #include "NvHostedTools.h"
 
+#include <DimmingTool_NV.h>
+#include <DimmingTool_NV_Net.h>
 #include <NV/InquireData.h>
 
 #include <QWidget>
@@ -23,9 +25,9 @@ NvHostedTools createRealTools(QWidget* form)
     tools.tableWriter = new InquireData(form);  // its base ignores the parent
     tools.tableWriter->setObjectName(QStringLiteral("widget"));
 
-    // auto* dimming = new DimmingTool_NV(form);
-    // tools.dimmingTool = dimming;
-    // tools.setDimmingAngleRange = [dimming](const QVector<int>& a) { dimming->setAngleRange(a); };
+    auto* dimming = new DimmingTool_NV(form);
+    tools.dimmingTool = dimming;
+    tools.setDimmingAngleRange = [dimming](const QVector<int>& a) { dimming->setAngleRange(a); };
 
     // auto* bench = new CalibrationDig_NV(nullptr);
     // tools.calibrationBench = bench;
@@ -36,9 +38,8 @@ NvHostedTools createRealTools(QWidget* form)
     //     QObject::connect(bench, &CalibrationDig_NV::sendStarOrStopCalibaration, context, std::move(handler));
     // };
 
-    // tools.netDimmingTool = new DimmingTool_NV_Net(form);
+    tools.netDimmingTool = new DimmingTool_NV_Net(form);
 
-    (void)form;
     return tools;
 }
 

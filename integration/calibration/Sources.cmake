@@ -1,0 +1,17 @@
+# Calibration bench: the turntable wrapper, the rail servo, the bench window with its
+# acquisition runs and table writers, the point-picking windows and the plot cursor
+# widgets (which the dimming tools use as well).
+find_package(Qt5 REQUIRED COMPONENTS PrintSupport SerialPort)
+find_package(QCustomPlot REQUIRED)
+# Imported targets are seen only below the folder that found them; the tests and benches
+# that link the library live elsewhere.
+set_target_properties(QCustomPlot::QCustomPlot Qt5::PrintSupport PROPERTIES IMPORTED_GLOBAL TRUE)
+
+target_sources(LidarIntegration PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PtkTracer.cpp ${CMAKE_CURRENT_LIST_DIR}/PtkTracer.h
+  ${CMAKE_CURRENT_LIST_DIR}/PtkTraceLine.cpp ${CMAKE_CURRENT_LIST_DIR}/PtkTraceLine.h
+  ${CMAKE_CURRENT_LIST_DIR}/PtkCustomPlot.cpp ${CMAKE_CURRENT_LIST_DIR}/PtkCustomPlot.h
+)
+target_include_directories(LidarIntegration PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_compile_definitions(LidarIntegration PUBLIC QCUSTOMPLOT_USE_LIBRARY)
+target_link_libraries(LidarIntegration PUBLIC Torvik_QMC_Lib Qt5::SerialPort QCustomPlot::QCustomPlot)
