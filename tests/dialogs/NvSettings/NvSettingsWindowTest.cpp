@@ -385,6 +385,14 @@ TEST_F(NvWindowFixture, EqualAddressesNeedANewPacketButEqualPortsDoNot)
     dataPort->setText("2369");
     window.onOK_Clicked();
     EXPECT_EQ(lastBox(), "warning|The port numbers cannot be the same!!");
+    EXPECT_TRUE(logs(window).isEmpty());  // refused before anything is logged
+    // A typed entry refused while the packet is built leaves the device packet it was
+    // refused against in a "Before" log.
+    dataPort->setText("1024");
+    window.onOK_Clicked();
+    EXPECT_EQ(lastBox(), "warning|Please check the DataPort! Port cannot be lower than 1025 and be upperr than 65535!!");
+    ASSERT_EQ(logs(window).size(), 1);
+    EXPECT_TRUE(logs(window)[0].endsWith("__Before.ini"));
     dataPort->setText("2368");
     window.onOK_Clicked();
     EXPECT_EQ(lastBox(), "Tips|Setup completed");
