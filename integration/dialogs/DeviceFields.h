@@ -80,6 +80,10 @@ QString hundredthsText(int raw);
 // and every run up to a dot is a part, empty parts included.
 QStringList cutAtDots(const QString& text);
 
+// The parts of a typed address that has all four (cutAtDots, a non-empty fourth); nothing
+// for an empty text or one with a part missing.
+std::optional<QStringList> completeAddressParts(const QString& text);
+
 // Four parts each a decimal number 0..255, from the first four of cutAtDots; nothing when
 // there are fewer, the fourth is empty or a part is no byte value.
 std::optional<std::array<uint8_t, 4>> addressBytes(const QString& text);

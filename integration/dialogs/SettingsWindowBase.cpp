@@ -190,12 +190,12 @@ bool SettingsWindowBase::readAddress(QLineEdit* edit, const char* incomplete, co
                                      bool (SettingsWindowBase::*check)(const QStringList&), std::array<uint8_t, 4>& bytes)
 {
     const QString typed = edit->text();
-    const QStringList parts = cutAtDots(typed);
-    if (typed.isEmpty() || parts.size() < 4 || parts[3].isEmpty()) {
+    const auto parts = completeAddressParts(typed);
+    if (!parts) {
         refuse(text(typed.isEmpty() ? incomplete : partial));
         return false;
     }
-    if (!(this->*check)(parts))
+    if (!(this->*check)(*parts))
         return false;
     const auto parsed = addressBytes(typed);
     if (!parsed) {  // a part that is no byte value is refused, never wrapped

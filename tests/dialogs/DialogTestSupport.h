@@ -9,8 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 template <class T>
 T* child(QWidget* window, const char* name)
@@ -34,6 +40,43 @@ struct DialogFixture : ::testing::Test {
         for (const auto& b : boxes.boxes)
             texts << b.title + "|" + b.text;
         return texts;
+    }
+
+    // One entry typed into a settings form and what its write answers: the text of the
+    // refusal, or nullptr when the packet goes out.
+    struct TypedEntry {
+        const char* field;
+        const char* typed;
+        const char* refusal;
+    };
+    // Types each entry into a form refreshed from the device packet and presses Set. A
+    // refusal shows its "warning" box, sends nothing and leaves the write open (corrected,
+    // it goes out without a new device packet); an accepted entry is sent twice. `restore`
+    // runs after each entry.
+    template <class Window>
+    void expectWriteAnswers(Window& window, const std::vector<unsigned char>& device,
+                            std::initializer_list<TypedEntry> entries, const std::function<void()>& restore = {})
+    {
+        for (const TypedEntry& e : entries) {
+            SCOPED_TRACE(std::string(e.field) + " " + e.typed);
+            window.refreshRequest = 2;  // a silent refill, as after a device error
+            window.onLidarDifoData(device.data());
+            boxes.boxes.clear();
+            sends.sent.clear();
+            child<QLineEdit>(&window, e.field)->setText(QString::fromUtf8(e.typed));
+            window.onOK_Clicked();
+            ASSERT_EQ(boxes.boxes.size(), 1u);
+            if (e.refusal) {
+                EXPECT_EQ(boxTexts()[0], QStringLiteral("warning|") + QString::fromUtf8(e.refusal));
+                EXPECT_TRUE(sends.sent.empty());
+                EXPECT_TRUE(window.refreshDone);
+            } else {
+                EXPECT_EQ(boxTexts()[0], "Tips|Setup completed");
+                EXPECT_EQ(sends.sent.size(), 2u);
+            }
+            if (restore)
+                restore();
+        }
     }
 };
 

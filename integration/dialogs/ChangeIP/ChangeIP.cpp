@@ -68,14 +68,21 @@ void ChangeIP::refuse(const QString& text)
     cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("warring"), text);
 }
 
-bool ChangeIP::CheckLidarIP(QStringList parts)
+bool ChangeIP::firstPartAllowed(const QStringList& parts, bool (*refused)(int), const char* refusal, QLineEdit* field)
 {
     const int first = parts.value(0).toInt();
-    if (lidarFirstPartRefused(first)) {
-        refuse(tr("The Lidar IP cannot be set to %1.x.x.x!!!").arg(first));
-        ui->lineEdit_LidarIP->clear();
+    if (!refused(first))
+        return true;
+    refuse(tr(refusal).arg(first));
+    field->clear();  // a network that cannot be is typed anew
+    return false;
+}
+
+bool ChangeIP::CheckLidarIP(QStringList parts)
+{
+    if (!firstPartAllowed(parts, lidarFirstPartRefused, QT_TR_NOOP("The Lidar IP cannot be set to %1.x.x.x!!!"),
+                          ui->lineEdit_LidarIP))
         return false;
-    }
     if (parts.value(3).toInt() == 255) {
         refuse(tr("The Lidar IP cannot be set to broadcast(x.x.x.255)!!!"));
         return false;
@@ -85,13 +92,8 @@ bool ChangeIP::CheckLidarIP(QStringList parts)
 
 bool ChangeIP::CheckDestIP(QStringList parts)
 {
-    const int first = parts.value(0).toInt();
-    if (destFirstPartRefused(first)) {
-        refuse(tr("The Dest IP cannot be set to %1.x.x.x!!!").arg(first));
-        ui->lineEdit_DestIP->clear();
-        return false;
-    }
-    return true;
+    return firstPartAllowed(parts, destFirstPartRefused, QT_TR_NOOP("The Dest IP cannot be set to %1.x.x.x!!!"),
+                            ui->lineEdit_DestIP);
 }
 
 void ChangeIP::on_pushButton_OK_clicked()
@@ -118,12 +120,12 @@ void ChangeIP::on_pushButton_OK_clicked()
     // another address), is refused.
     const auto readAddress = [this](const QString& typed, const QString& incomplete,
                                     bool (ChangeIP::*check)(QStringList), std::array<uint8_t, 4>& bytes) {
-        const QStringList parts = cutAtDots(typed);
-        if (typed.isEmpty() || parts.size() < 4 || parts[3].isEmpty()) {
+        const auto parts = completeAddressParts(typed);
+        if (!parts) {
             refuse(incomplete);
             return false;
         }
-        if (!(this->*check)(parts))
+        if (!(this->*check)(*parts))
             return false;
         const auto parsed = addressBytes(typed);
         if (!parsed) {

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class QLineEdit;
+
 namespace Ui {
 class ChangeIP;
 }
@@ -32,6 +34,9 @@ private slots:
 
 private:
     void refuse(const QString& text);
+    // The first part's check of both addresses: a refused part is reported with its number
+    // and empties the field.
+    bool firstPartAllowed(const QStringList& parts, bool (*refused)(int), const char* refusal, QLineEdit* field);
 
     Ui::ChangeIP* ui;
 };

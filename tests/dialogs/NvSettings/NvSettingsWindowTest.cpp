@@ -335,12 +335,7 @@ TEST_F(NvWindowFixture, WriteRefusalsShowTheirTexts)
     window.onOK_Clicked();  // nothing received yet
     EXPECT_EQ(boxTexts(), QStringList{"warning|Please click on the the 'Refresh State!!!"});
 
-    struct Case {
-        const char* field;
-        const char* typed;
-        const char* text;  // nullptr: written
-    };
-    const Case cases[] = {
+    expectWriteAnswers(window, devicePacket(), {
         {"lineEdit_SourceIP", "", "Please enter the full Lidar IP address!!"},
         {"lineEdit_SourceIP", "192.168.1.", "Please enter the full Lidar Source IP address!!"},
         {"lineEdit_SourceIP", "192.168.1", "Please enter the full Lidar Source IP address!!"},
@@ -355,25 +350,7 @@ TEST_F(NvWindowFixture, WriteRefusalsShowTheirTexts)
         {"lineEdit_NTP", "0.0.0.0", nullptr},
         {"lineEdit_Gateway", "192.168.1", "Please enter the full Gateway IP address!!"},
         {"lineEdit_Subnet", "255.255.", "Please enter the full Subnet mask IP address!!"},
-    };
-    const auto device = devicePacket();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
-        refreshed(window, device);
-        boxes.boxes.clear();
-        sends.sent.clear();
-        child<QLineEdit>(&window, c.field)->setText(c.typed);
-        window.onOK_Clicked();
-        ASSERT_EQ(boxes.boxes.size(), 1u);
-        if (c.text) {
-            EXPECT_EQ(boxTexts()[0], QStringLiteral("warning|") + c.text);
-            EXPECT_TRUE(sends.sent.empty());
-            EXPECT_TRUE(window.refreshDone);  // corrected and written again without a new packet
-        } else {
-            EXPECT_EQ(boxTexts()[0], "Tips|Setup completed");
-            EXPECT_EQ(sends.sent.size(), 2u);
-        }
-    }
+    });
 }
 
 TEST_F(NvWindowFixture, EqualAddressesNeedANewPacketButEqualPortsDoNot)

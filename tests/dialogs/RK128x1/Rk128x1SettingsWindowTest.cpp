@@ -166,12 +166,8 @@ TEST_F(Rk128x1WindowFixture, WriteRefusalsShowTheirTexts)
     window.onOK_Clicked();  // nothing received yet
     EXPECT_EQ(boxTexts(), QStringList{"warning|Please click on the the 'Refresh State!!!"});
 
-    struct Case {
-        const char* field;
-        const char* typed;
-        const char* text;  // nullptr: written
-    };
-    const Case cases[] = {
+    const auto device = devicePacket();
+    expectWriteAnswers(window, device, {
         {"lineEdit_DefaultIP", "192.168.1.", "Please enter the full Lidar IP address!!"},
         {"lineEdit_defaultPort", "1024", "Please check the DataPort! Port cannot be lower than 1025 and be upperr than 65535!!"},
         {"lineEdit_defaultPort", "65535", nullptr},
@@ -183,26 +179,7 @@ TEST_F(Rk128x1WindowFixture, WriteRefusalsShowTheirTexts)
         {"lineEdit_Cover_Dirt_Initial", "256", "The initial cover-dirt value must be a whole number from 0 to 255!"},
         {"lineEdit_w1", "300", "The byte to write must be a whole number from 0 to 255!"},
         {"lineEdit_w1", "", "The byte to write must be a whole number from 0 to 255!"},
-    };
-    const auto device = devicePacket();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
-        refreshed(window, device);
-        boxes.boxes.clear();
-        sends.sent.clear();
-        child<QLineEdit>(&window, c.field)->setText(c.typed);
-        window.onOK_Clicked();
-        ASSERT_EQ(boxes.boxes.size(), 1u);
-        if (c.text) {
-            EXPECT_EQ(boxTexts()[0], QStringLiteral("warning|") + c.text);
-            EXPECT_TRUE(sends.sent.empty());
-            EXPECT_TRUE(window.refreshDone);  // corrected and written again without a new packet
-        } else {
-            EXPECT_EQ(boxTexts()[0], "Tips|Setup completed");
-            EXPECT_EQ(sends.sent.size(), 2u);
-        }
-        child<QLineEdit>(&window, "lineEdit_w1")->setText("0");
-    }
+    }, [&window] { child<QLineEdit>(&window, "lineEdit_w1")->setText("0"); });
 
     // Right after a completed write the next one asks for a device packet first.
     refreshed(window, device);
