@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
@@ -41,6 +42,24 @@ struct DialogFixture : ::testing::Test {
             texts << b.title + "|" + b.text;
         return texts;
     }
+    QString lastBox() const { return boxTexts().value(boxTexts().size() - 1); }
+
+    // The packet logs a settings window wrote today (the fake clock's day), oldest first.
+    QStringList writeLogs(const InteractionMuchSetInit& window) const
+    {
+        return QDir(root.dir.path() + "/NVLidar_Log/" + window.logTypeName + "/2024-03-20")
+            .entryList(QDir::Files, QDir::Name);
+    }
+
+    // The device packet arrives and fills the form without a box, as after a device error.
+    static void refreshFrom(InteractionMuchSetInit& window, const std::vector<unsigned char>& device)
+    {
+        window.refreshRequest = 2;
+        window.onLidarDifoData(device.data());
+    }
+
+    // A named child that the window shows once it is shown itself.
+    static bool isShown(QWidget* window, const char* name) { return child<QWidget>(window, name)->isVisibleTo(window); }
 
     // One entry typed into a settings form and what its write answers: the text of the
     // refusal, or nullptr when the packet goes out.
@@ -59,8 +78,7 @@ struct DialogFixture : ::testing::Test {
     {
         for (const TypedEntry& e : entries) {
             SCOPED_TRACE(std::string(e.field) + " " + e.typed);
-            window.refreshRequest = 2;  // a silent refill, as after a device error
-            window.onLidarDifoData(device.data());
+            refreshFrom(window, device);
             boxes.boxes.clear();
             sends.sent.clear();
             child<QLineEdit>(&window, e.field)->setText(QString::fromUtf8(e.typed));

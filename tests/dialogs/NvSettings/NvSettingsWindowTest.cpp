@@ -35,14 +35,7 @@ QString displayName(int type)
     return QStringLiteral("GetLidarDataType_T%1_display_v2.5.6_20240320").arg(type);
 }
 
-struct NvWindowFixture : DialogFixture {
-    QString lastBox() const { return boxTexts().value(boxTexts().size() - 1); }
-    QStringList logs(const InteractionMuchSetInit& window) const
-    {
-        return QDir(root.dir.path() + "/NVLidar_Log/" + window.logTypeName + "/2024-03-20")
-            .entryList(QDir::Files, QDir::Name);
-    }
-};
+using NvWindowFixture = DialogFixture;
 
 // A device packet of an NV lidar at a.b.c.d: computer 192.168.1.102, ports 2368/2369, NTP
 // 0.0.0.0, gateway 192.168.1.1, mask 255.255.255.0, PTP_L2, 50 % frame rate, phase lock on,
@@ -65,16 +58,7 @@ std::vector<unsigned char> devicePacket(unsigned char a = 192, unsigned char b =
     return p;
 }
 
-void refreshed(InteractionMuchSetInit& window, const std::vector<unsigned char>& device)
-{
-    window.refreshRequest = 2;  // a silent refill, as after a device error
-    window.onLidarDifoData(device.data());
-}
 
-bool shown(QWidget* window, const char* name)
-{
-    return child<QWidget>(window, name)->isVisibleTo(window);
-}
 
 QStringList items(QComboBox* combo)
 {
@@ -108,23 +92,23 @@ TEST_F(NvWindowFixture, FormFollowsTheType)
         g_nUserPD06 = c.userPd06;  // read by the set-up, after the constructor read config.ini
         g_bNewShowLidarParamStatus = c.showStatusGroup;
         window.setLidarType(c.type, displayName(c.type));
-        EXPECT_EQ(shown(&window, "CBox_FrameRate"), c.frameRate);
-        EXPECT_EQ(shown(&window, "label_FrameRate"), c.frameRate);
-        EXPECT_EQ(shown(&window, "groupBox_RunningTime"), c.runningTime);
-        EXPECT_EQ(shown(&window, "groupBox_SetAngle"), c.filters);
+        EXPECT_EQ(isShown(&window, "CBox_FrameRate"), c.frameRate);
+        EXPECT_EQ(isShown(&window, "label_FrameRate"), c.frameRate);
+        EXPECT_EQ(isShown(&window, "groupBox_RunningTime"), c.runningTime);
+        EXPECT_EQ(isShown(&window, "groupBox_SetAngle"), c.filters);
         if (c.filters) {
-            EXPECT_EQ(shown(&window, "widget_NV500W"), c.nv500w);
-            EXPECT_EQ(shown(&window, "comboBox_Resolution_H_angle_NVS3"), c.nvS3Resolution);
+            EXPECT_EQ(isShown(&window, "widget_NV500W"), c.nv500w);
+            EXPECT_EQ(isShown(&window, "comboBox_Resolution_H_angle_NVS3"), c.nvS3Resolution);
         }
-        EXPECT_EQ(shown(&window, "comboBox_isParityJudgmentShow"), c.frameDisplay);
-        EXPECT_EQ(shown(&window, "label_isParityJudgmentShow"), c.frameDisplay);
+        EXPECT_EQ(isShown(&window, "comboBox_isParityJudgmentShow"), c.frameDisplay);
+        EXPECT_EQ(isShown(&window, "label_isParityJudgmentShow"), c.frameDisplay);
         EXPECT_EQ(child<QComboBox>(&window, "comboBox_isParityJudgmentShow")->count(), c.frameDisplayItems);
-        EXPECT_EQ(shown(&window, "groupBox_Self_Inspection"), c.inspection);
-        EXPECT_EQ(shown(&window, "pushButton_selfInspection"), c.inspection);
+        EXPECT_EQ(isShown(&window, "groupBox_Self_Inspection"), c.inspection);
+        EXPECT_EQ(isShown(&window, "pushButton_selfInspection"), c.inspection);
         EXPECT_EQ(window.statusTimer != nullptr, c.inspection);
-        EXPECT_EQ(shown(&window, "comboBox_NV51_Show"), c.nv51);
-        EXPECT_EQ(shown(&window, "groupBox_LidarStatus"), c.showStatusGroup);
-        EXPECT_FALSE(shown(&window, "gBox_ReSetLidar"));
+        EXPECT_EQ(isShown(&window, "comboBox_NV51_Show"), c.nv51);
+        EXPECT_EQ(isShown(&window, "groupBox_LidarStatus"), c.showStatusGroup);
+        EXPECT_FALSE(isShown(&window, "gBox_ReSetLidar"));
         EXPECT_EQ(window.logRoot, "D:/NVLidar_Log/");
         EXPECT_EQ(window.logTypeName, "NV_display_" + displayName(c.type));
     }
@@ -237,7 +221,7 @@ TEST_F(NvWindowFixture, DriverChoicesAreSentOnlyWhenPicked)
                      [&frameModes](int mode) { frameModes.push_back(mode); });
     QObject::connect(&window, &InteractionMuchSetInit::onSendLidarParamToDll,
                      [&parameters](int kind, std::vector<float>* values) { parameters.push_back({kind, *values}); });
-    refreshed(window, devicePacket());
+    refreshFrom(window, devicePacket());
     window.retranslate();
     EXPECT_TRUE(frameModes.empty());
     EXPECT_TRUE(parameters.empty());
@@ -357,25 +341,25 @@ TEST_F(NvWindowFixture, EqualAddressesNeedANewPacketButEqualPortsDoNot)
 {
     InteractionMuchSet_NV window;
     window.setLidarType(kNvS3, displayName(kNvS3));
-    refreshed(window, devicePacket());
+    refreshFrom(window, devicePacket());
     auto* dataPort = child<QLineEdit>(&window, "lineEdit_DataPort");
     dataPort->setText("2369");
     window.onOK_Clicked();
     EXPECT_EQ(lastBox(), "warning|The port numbers cannot be the same!!");
-    EXPECT_TRUE(logs(window).isEmpty());  // refused before anything is logged
+    EXPECT_TRUE(writeLogs(window).isEmpty());  // refused before anything is logged
     // A typed entry refused while the packet is built leaves the device packet it was
     // refused against in a "Before" log.
     dataPort->setText("1024");
     window.onOK_Clicked();
     EXPECT_EQ(lastBox(), "warning|Please check the DataPort! Port cannot be lower than 1025 and be upperr than 65535!!");
-    ASSERT_EQ(logs(window).size(), 1);
-    EXPECT_TRUE(logs(window)[0].endsWith("__Before.ini"));
+    ASSERT_EQ(writeLogs(window).size(), 1);
+    EXPECT_TRUE(writeLogs(window)[0].endsWith("__Before.ini"));
     dataPort->setText("2368");
     window.onOK_Clicked();
     EXPECT_EQ(lastBox(), "Tips|Setup completed");
     EXPECT_EQ(sends.sent.size(), 2u);
 
-    refreshed(window, devicePacket());
+    refreshFrom(window, devicePacket());
     child<QLineEdit>(&window, "lineEdit_DestIP")->setText("192.168.1.200");
     window.onOK_Clicked();
     EXPECT_EQ(lastBox(), "warning|The Computer IP cannot be set to the same as the Lidar IP.Please reset it!");
@@ -390,7 +374,7 @@ TEST_F(NvWindowFixture, WriteSendsTheFormAndRefreshesFromTheNextPacket)
     InteractionMuchSet_NV window;
     window.setLidarType(kNvS3, displayName(kNvS3));
     const auto device = devicePacket();
-    refreshed(window, device);
+    refreshFrom(window, device);
     child<QLineEdit>(&window, "lineEdit_Gateway")->clear();
     child<QComboBox>(&window, "comboBox_SendInvalidData")->setCurrentIndex(0);
     child<QComboBox>(&window, "comboBox_Resolution_H_angle_NVS3")->setCurrentIndex(1);
@@ -442,7 +426,7 @@ TEST_F(NvWindowFixture, DestinationFollowsTheTypeAndTheReportedAddress)
         sends.sent.clear();
         InteractionMuchSet_NV window;
         window.setLidarType(c.type, displayName(c.type));
-        refreshed(window, c.device);
+        refreshFrom(window, c.device);
         child<QLineEdit>(&window, "lineEdit_SourceIP")->setText("192.168.1.201");
         window.onOK_Clicked();
         ASSERT_EQ(sends.sent.size(), 2u);
@@ -459,7 +443,7 @@ TEST_F(NvWindowFixture, LanguageChangeKeepsTheFormAsTheUserLeftIt)
     window.setLidarType(kNvS1S2, displayName(kNvS1S2));
     g_nUserPD06 = 0;
     window.setWindowTitle("InteractionMuchSet_GetLidarDataType_NV_S1S2");
-    refreshed(window, devicePacket(10, 0, 0, 7));
+    refreshFrom(window, devicePacket(10, 0, 0, 7));
     child<QComboBox>(&window, "comboBox_isParityJudgmentShow")->setCurrentIndex(1);
     child<QComboBox>(&window, "comboBox_Resolution_H_angle_NVS3")->setCurrentIndex(1);
     child<QLineEdit>(&window, "Edit_ReSetIP")->setText("192.168.1.77");
@@ -490,11 +474,11 @@ TEST_F(NvWindowFixture, PlaybackHidesTheWriteAndResetButtons)
     window.setLidarType(kNvS3, displayName(kNvS3));
     auto* reset = child<QPushButton>(&window, "Btn_Reset");  // inside the hidden reset group
     window.setOffLineMode(true);
-    EXPECT_FALSE(shown(&window, "pushButton_OK"));
+    EXPECT_FALSE(isShown(&window, "pushButton_OK"));
     EXPECT_TRUE(reset->isHidden());
-    EXPECT_TRUE(shown(&window, "pushButton_Refresh"));
+    EXPECT_TRUE(isShown(&window, "pushButton_Refresh"));
     window.setOffLineMode(false);
-    EXPECT_TRUE(shown(&window, "pushButton_OK"));
+    EXPECT_TRUE(isShown(&window, "pushButton_OK"));
     EXPECT_FALSE(reset->isHidden());
 }
 
@@ -543,7 +527,7 @@ TEST_F(NvWindowFixture, LoopbackLidarGetsTheWriteTwiceAndItsLogs)
     InteractionMuchSet_NV window;
     window.setLidarType(kNvS3, displayName(kNvS3));
     const auto device = devicePacket(127, 0, 0, 1);
-    refreshed(window, device);
+    refreshFrom(window, device);
     child<QLineEdit>(&window, "lineEdit_SourceIP")->setText("192.168.1.201");
     window.onOK_Clicked();
     EXPECT_EQ(boxTexts(), QStringList{"Tips|Setup completed"});
@@ -555,7 +539,7 @@ TEST_F(NvWindowFixture, LoopbackLidarGetsTheWriteTwiceAndItsLogs)
         EXPECT_TRUE(std::equal(device.begin() + 168, device.begin() + 1204, got.begin() + 168));
     }
 
-    QStringList written = logs(window);
+    QStringList written = writeLogs(window);
     ASSERT_EQ(written.size(), 2);
     EXPECT_TRUE(written[0].endsWith("__Before.ini"));
     EXPECT_TRUE(written[1].endsWith("__Modify.ini"));
@@ -563,7 +547,7 @@ TEST_F(NvWindowFixture, LoopbackLidarGetsTheWriteTwiceAndItsLogs)
         clock.advanceMs(1000);
         window.onLidarDifoData(device.data());
     }
-    written = logs(window);
+    written = writeLogs(window);
     ASSERT_EQ(written.size(), 3);
     EXPECT_TRUE(written[2].startsWith("NV_display_")) << written[2].toStdString();
     EXPECT_TRUE(written[2].contains("-10-00-03-500__New.ini")) << written[2].toStdString();
