@@ -6,6 +6,8 @@
 #include "dialogs/AdvancedParameteSet_RK128.h"
 #include "dialogs/AdvancedParameteSet_RK16.h"
 #include "dialogs/AdvancedParameteSet_RK64.h"
+#include "dialogs/GZ/AdvancedParameteSet_GZ0.h"
+#include "dialogs/GZ/InteractionMuchSet_GZ0.h"
 #include "dialogs/InteractionMuchSet_RK16.h"
 #include "dialogs/HVW/InteractionMuchSet_HVW.h"
 #include "dialogs/InteractionMuchSet_RK64.h"
@@ -73,7 +75,8 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
         created.about = new About_RK128x1;
         break;
     case LidarWindowSet::GZ:
-        // InteractionMuchSet_GZ0, AdvancedParameteSet_GZ0
+        created.settings = new InteractionMuchSet_GZ0;
+        created.advanced = new AdvancedParameteSet_GZ0;
         created.about = new About_RK128x1;
         break;
     }

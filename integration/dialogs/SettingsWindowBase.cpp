@@ -136,7 +136,7 @@ void SettingsWindowBase::onLidarDifoData(const unsigned char* data)
 {
     if (!data)
         return;
-    storeDevicePacket(data);
+    storeDevicePacket(data, refreshRules.followsDeviceError);
     showStatus();
     emit sendHardwareInfo(hardwareList());
     // A pending refresh runs the whole refresh (its own translated notice); the base then
@@ -146,6 +146,8 @@ void SettingsWindowBase::onLidarDifoData(const unsigned char* data)
 
 void SettingsWindowBase::onRefreshCilcked()
 {
+    if (refreshRules.pressArmsRequest)
+        refreshRequest = 1;
     if (!packetReceived) {
         refuse(text("Please check the device package port!"));
         return;
@@ -154,7 +156,7 @@ void SettingsWindowBase::onRefreshCilcked()
                             m_common.gateway, m_common.subnetMask})
         edit->clear();
     refreshFields();
-    if (refreshRequest == 1 && writeRules.confirmRefresh) {
+    if (refreshRequest == 1 && refreshRules.confirms) {
         refreshRequest = 0;
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Refresh completed"),
                                  this);
@@ -323,7 +325,7 @@ void SettingsWindowBase::onOK_Clicked()
     reportWrite(result, writeRules.fixedDestination.isEmpty()
                             ? QString::fromStdString(cw::config::commandDestination(difopPacket.data()))
                             : writeRules.fixedDestination);
-    if (result == WriteResult::Sent && writeRules.refreshAfterWrite)
+    if (result == WriteResult::Sent && refreshRules.afterWrite)
         refreshRequest = 1;
 }
 

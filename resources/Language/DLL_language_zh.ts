@@ -159,6 +159,17 @@
     </message>
 </context>
 <context>
+    <name>AdvancedParameteSet_GZ0</name>
+    <message>
+        <source>Refresh completed</source>
+        <translation>刷新完成</translation>
+    </message>
+    <message>
+        <source>warring</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
     <name>InteractionMuchSet_NV</name>
     <message>
         <source>InteractionMuchSet_NV</source>

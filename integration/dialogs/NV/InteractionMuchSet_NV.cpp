@@ -46,9 +46,9 @@ InteractionMuchSet_NV::InteractionMuchSet_NV() : ui(new Ui::InteractionMuchSet_N
     writeRules.samePortsNeedRefresh = false;
     writeRules.partialLidarAddressText = "Please enter the full Lidar Source IP address!!";
     writeRules.checkNtpAddress = true;
-    writeRules.refreshAfterWrite = true;
+    refreshRules.afterWrite = true;
     // The refresh after a write or a showing fills the form without a box.
-    writeRules.confirmRefresh = false;
+    refreshRules.confirms = false;
 
     connect(ui->pushButton_selfInspection, SIGNAL(clicked()), this, SLOT(onsSelfInspectionCilcked()));
     connect(ui->comboBox_isParityJudgmentShow, SIGNAL(activated(int)), this, SLOT(setParityJudgmentShow(int)));

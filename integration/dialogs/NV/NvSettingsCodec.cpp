@@ -22,8 +22,6 @@ constexpr size_t kRunningTimeOffset = 120;
 constexpr size_t kBandTimesOffset = 124;
 constexpr size_t kLaserFlagsOffset = 943;
 
-constexpr size_t kGatewayOffset = 32;
-constexpr size_t kSubnetMaskOffset = 36;
 constexpr size_t kMinHAngleOffset = 42;
 constexpr size_t kClockSourceOffset = 44;
 constexpr size_t kCorrectionOffset = 45;        // NV500W: send invalid data
@@ -168,9 +166,7 @@ uint16_t nvScaledField(double value)
 NvSettings decodeNvSettings(const uint8_t* d, int type)
 {
     NvSettings s;
-    s.network = decodeNetworkSettings(d);
-    std::copy(d + kGatewayOffset, d + kGatewayOffset + 4, s.gateway.begin());
-    std::copy(d + kSubnetMaskOffset, d + kSubnetMaskOffset + 4, s.subnetMask.begin());
+    static_cast<LanSettings&>(s) = decodeLanSettings(d);
     s.clockSource = d[kClockSourceOffset];
     s.frameRate = d[kFrameRateOffset];
     s.standby = d[standbyAtDistance(type) ? kPd06StandbyOffset : kStandbyOffset];
@@ -198,9 +194,7 @@ Packet encodeNvSettings(const NvSettings& s, const uint8_t* device, int type)
 {
     Packet p{};
     std::copy(device, device + kPacketSize, p.begin());
-    encodeNetworkSettings(s.network, p.data());
-    putBytes(p.data() + kGatewayOffset, s.gateway);
-    putBytes(p.data() + kSubnetMaskOffset, s.subnetMask);
+    encodeLanSettings(s, p.data());
     if (isNv500W(type)) {
         cw::putBe16(p.data() + kMinHAngleOffset, nvScaledField(s.minHAngle));
         cw::putBe16(p.data() + kMaxHAngleOffset, nvScaledField(s.maxHAngle));

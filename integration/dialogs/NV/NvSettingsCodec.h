@@ -65,10 +65,7 @@ NvLamps judgeNvLamps(const uint8_t* device);
 
 // The writable fields as a refresh shows them and a write sends them. An index of -1 is a
 // selector without current item: the device's byte goes out unchanged.
-struct NvSettings {
-    NetworkSettings network;
-    std::array<uint8_t, 4> gateway{};
-    std::array<uint8_t, 4> subnetMask{};
+struct NvSettings : LanSettings {  // its MAC is never written: the lidar's stays
     int clockSource = 0;       // 0 GPS, 1 PTP_L2, 2 NTP, 3 PTP_UDPV4
     int frameRate = 0;         // 0 nominal, 1 50 %, 2 25 %
     int standby = 0;           // 0 normal, 1 standby
