@@ -9,6 +9,8 @@ set_target_properties(QCustomPlot::QCustomPlot Qt5::PrintSupport PROPERTIES IMPO
 
 target_sources(LidarIntegration PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MotorSDK.cpp ${CMAKE_CURRENT_LIST_DIR}/MotorSDK.h
+  ${CMAKE_CURRENT_LIST_DIR}/RailServoFrame.cpp ${CMAKE_CURRENT_LIST_DIR}/RailServoFrame.h
+  ${CMAKE_CURRENT_LIST_DIR}/ServoDriver.cpp ${CMAKE_CURRENT_LIST_DIR}/ServoDriver.h
   ${CMAKE_CURRENT_LIST_DIR}/SerialPortLister.cpp ${CMAKE_CURRENT_LIST_DIR}/SerialPortLister.h
   ${CMAKE_CURRENT_LIST_DIR}/PtkTracer.cpp ${CMAKE_CURRENT_LIST_DIR}/PtkTracer.h
   ${CMAKE_CURRENT_LIST_DIR}/PtkTraceLine.cpp ${CMAKE_CURRENT_LIST_DIR}/PtkTraceLine.h
