@@ -264,7 +264,7 @@ void FakeRail::serve()
 
 FixedPorts::FixedPorts(std::vector<Port> ports)
 {
-    cw::setSerialPortListHook([ports] {
+    previous_ = cw::setSerialPortListHook([ports] {
         QList<cw::SerialPortEntry> list;
         for (const Port& port : ports)
             list.append({port.name, port.devicePath});
@@ -274,5 +274,5 @@ FixedPorts::FixedPorts(std::vector<Port> ports)
 
 FixedPorts::~FixedPorts()
 {
-    cw::setSerialPortListHook({});
+    cw::setSerialPortListHook(previous_);
 }

@@ -3,6 +3,7 @@
 // motion controller, a rail servo on a pseudo-terminal, waits that pass at once while the
 // monotonic clock jumps ahead, and a fixed port list.
 #include <FakeController.h>
+#include <SerialPortLister.h>
 
 #include <QString>
 
@@ -109,5 +110,8 @@ public:
         QString devicePath;
     };
     explicit FixedPorts(std::vector<Port> ports);
-    ~FixedPorts();
+    ~FixedPorts();  // the list before this one comes back
+
+private:
+    cw::SerialPortListHook previous_;
 };
