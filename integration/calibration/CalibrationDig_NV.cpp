@@ -1,6 +1,7 @@
 #include "CalibrationDig_NV.h"
 
 #include "MotorSDK.h"
+#include "ReflectivityImageSender.h"
 #include "SerialPortLister.h"
 #include "ServoDriver.h"
 #include "ui_CalibrationDig_NV.h"
@@ -55,12 +56,21 @@ CalibrationDig_NV::CalibrationDig_NV(QWidget* parent)
     connect(ui_->Btn_MotorOpen, &QPushButton::clicked, this, &CalibrationDig_NV::on_Btn_MotorOpenSerialPort);
     connect(ui_->pushButton_L, &QPushButton::clicked, this, &CalibrationDig_NV::on_Btn_turn_left);
     connect(ui_->pushButton_R, &QPushButton::clicked, this, &CalibrationDig_NV::on_Btn_turn_Right);
+    connect(ui_->Btn_ClearData, &QPushButton::clicked, this, &CalibrationDig_NV::SendPacketToLidarClear);
+    connect(ui_->Btn_ClearData_Reflectivity, &QPushButton::clicked, this,
+            &CalibrationDig_NV::SendPacketToLidarReflectivityClear);
     connect(ui_->pushButton_DistanceStar, &QPushButton::clicked, this, &CalibrationDig_NV::on_pbn_DistanceStart);
     connect(ui_->Btn_Rotation, &QPushButton::clicked, this, &CalibrationDig_NV::OnBtnRotation, Qt::UniqueConnection);
+    connect(ui_->pushButton_loadRangeData, &QPushButton::clicked, this, &CalibrationDig_NV::on_pbn_loadData);
+    connect(ui_->Btn_LoadParam2Write, &QPushButton::clicked, this, &CalibrationDig_NV::on_btn_load2write);
+    connect(ui_->Btn_queryData, &QPushButton::clicked, this, &CalibrationDig_NV::on_btn_queryData);
 
     pulseWidthTimer_ = std::make_unique<QTimer>();
     connect(pulseWidthTimer_.get(), &QTimer::timeout, this, &CalibrationDig_NV::OnFixedPWTimeout);
+    connect(ui_->pushButton_DownLoadData, &QPushButton::clicked, this, &CalibrationDig_NV::on_pbn_DownLoadData,
+            Qt::UniqueConnection);
     connect(ui_->Btn_RunExe, &QPushButton::clicked, this, &CalibrationDig_NV::onRunEXE);
+    connect(ui_->Btn_WriteEXE_Data, &QPushButton::clicked, this, &CalibrationDig_NV::onWriteEXE_Data);
 
     connect(this, &CalibrationDig_NV::SendMessgeSignal, this, &CalibrationDig_NV::setMessageEventLogShow,
             Qt::UniqueConnection);
@@ -79,6 +89,12 @@ CalibrationDig_NV::CalibrationDig_NV(QWidget* parent)
     motorSdk_ = std::make_unique<MotorSDK>(MotorSDK::LeftRight);
     connect(motorSdk_.get(), &MotorSDK::SendMessgeSignal, this, &CalibrationDig_NV::setMessageEventLogShow,
             Qt::UniqueConnection);
+
+    for (acquisition::Level* level : {&level10_, &level70_, &level200_})
+        level->reset();
+    reflectivitySender_ = std::make_unique<ReflectivityImageSender>();
+    connect(reflectivitySender_.get(), &ReflectivityImageSender::finished, this,
+            [this](bool allSent, int) { onReflectivitySent(allSent); });
 }
 
 CalibrationDig_NV::~CalibrationDig_NV()
@@ -89,6 +105,8 @@ CalibrationDig_NV::~CalibrationDig_NV()
     joinSweep();
     if (turntablePortOpen_)
         motorSdk_->releaseMotor();
+    reflectivitySender_.reset();  // a run in progress ends here
+    chooseWindows_.clear();       // the windows live on their own
     delete servoDriver_;
     servoDriver_ = nullptr;
     motorSdk_.reset();

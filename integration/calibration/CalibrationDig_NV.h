@@ -6,6 +6,11 @@
 // the external table tools and keeps a message log. The NV advanced form hands it every
 // device packet and the picked angle window, and relays its run starts and stops to the
 // driver.
+#include "AcquisitionCsv.h"
+#include "CalibrationTables.h"
+
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -14,10 +19,13 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
+class DrawAndChoose;
 class MotorSDK;
+class ReflectivityImageSender;
 class QCustomPlot;
 class QStringListModel;
 class QTimer;
@@ -58,6 +66,22 @@ public:
     const QTimer* pulseWidthTimer() const { return pulseWidthTimer_.get(); }
     ServoDriver* servoDriver() const { return servoDriver_; }
     MotorSDK* motorSdk() const { return motorSdk_.get(); }
+    int channelCount() const { return channelCount_; }
+    int reflectivityMode() const { return reflectivityMode_; }
+    int pickedMode() const { return pickedMode_; }
+    const caltable::Points& pickedX() const { return pickedX_; }
+    const caltable::Points& pickedY() const { return pickedY_; }
+    const acquisition::Level& level(int percent) const;
+    // The windows of the last load (or query), in channel order; closed ones are null.
+    const QList<QPointer<DrawAndChoose>>& chooseWindows() const { return chooseWindows_; }
+    ReflectivityImageSender* reflectivitySender() const { return reflectivitySender_.get(); }
+
+    // Reads a saved range table file and writes it to the lidar (no file is saved).
+    void RangeLoadFromFile(QString path);
+    // Reads a saved reflectivity table file and writes it (270-byte packets, or the PD
+    // family's configuration packet).
+    void writeReflectivityTableFromFile(QString path);
+    void writeReflectivityTableFromFile_PD(QString path);
 
 signals:
     void SendMessgeSignal(QString mess, int isMessggeBox = 0);
@@ -76,16 +100,51 @@ public slots:
 
     void setMessageEventLogShow(QString str, int contrl = 0);
 
+    // Table writes: clears, and the one send of a configuration packet.
+    bool SendPacketToLidarClear();
+    bool SendPacketToLidarReflectivityClear();
+    bool SendPacketToLidar(unsigned char* packet, const char* ip_data, int datalen, int portdata);
+
     // Acquisition runs.
     void on_pbn_DistanceStart();
     void On_RangeStart_Circulation();
     void OnFixedPWTimeout();
     void OnBtnRotation();
 
+    // Acquisition data, point picking and tables.
+    bool on_pbn_loadData();
+    void on_LoadRangeCalibrationData(QString fileName);
+    void on_LoadReflectivityCalibrationData(QString fileName);
+    void on_GetXY(QVector<QVector<double>>& X, QVector<QVector<double>>& Y, int currentMode);
+    void on_pbn_DownLoadData();
+    bool ReflectivityLoad(QString path);
+    bool ReflectivityLoad_PD(QString path);
+    bool RangeLoad(QString path);
+    void on_btn_load2write();
+    void on_btn_queryData();
+    void on_btn_SingleRangeLoad(QVector<QVector<double>>& X, QVector<QVector<double>>& Y, int currentMode);
+    void onWriteEXE_Data();
+
     // The external table tools of the Tool folder.
     void onRunEXE();
 
 private:
+    // Loading and picking.
+    void loadAcquisitionFile(const QString& path, acquisition::Kind kind);
+    DrawAndChoose* openChooseWindow(int channel, bool range);
+    // Table writes.
+    bool namesAreSafe();
+    // The lidar's address for a write built on the device packet: the flag is tested (and
+    // consumed when asked) only once the address is known to name a single host.
+    std::optional<std::string> takeDevicePacket(bool consume);
+    bool saveTableText(const QString& path, const QString& text);
+    bool sendConfigurationPacket(const caltable::Packet& packet, const std::string& destination,
+                                 const QString& doneText);
+    bool sendReflectivityImage(const QByteArray& image, bool log, const QString& doneText, bool pauseAfterLast = true);
+    void onReflectivitySent(bool allSent);
+    void setSendingButtonsEnabled(bool enabled);
+    QString dataLoadFolder(const QString& kindWord) const;
+
     bool turn(bool left);
     // Refuses a run that would overlap the other one or name a file outside its folder.
     bool runMayStart();
@@ -115,4 +174,16 @@ private:
     float sweepStep_ = 0;   // signed turntable step, the turntable's units
     float sweepSpeed_ = 0;
     std::thread sweep_;
+
+    acquisition::Level level10_;
+    acquisition::Level level70_;
+    acquisition::Level level200_;
+    int reflectivityMode_ = 3;  // picking mode of reflectivity windows: 3, or 0 for the PD family
+    QPointer<DrawAndChoose> currentChooseWindow_;
+    QList<QPointer<DrawAndChoose>> chooseWindows_;
+    caltable::Points pickedX_;
+    caltable::Points pickedY_;
+    int pickedMode_ = 0;
+    std::unique_ptr<ReflectivityImageSender> reflectivitySender_;
+    QString reflectivityDoneText_;
 };

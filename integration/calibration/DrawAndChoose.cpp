@@ -68,6 +68,25 @@ DrawAndChoose::DrawAndChoose(QWidget* parent)
 
 DrawAndChoose::~DrawAndChoose() = default;
 
+PtkCustomPlot* DrawAndChoose::plotOfPage(int page) const
+{
+    switch (page) {
+    case 0:
+        return ui_->widget_Draw;
+    case 1:
+        return ui_->widget_Draw_2;
+    case 2:
+        return ui_->widget_Draw_3;
+    default:
+        return nullptr;
+    }
+}
+
+void DrawAndChoose::showPage(int page)
+{
+    ui_->stackedWidget->setCurrentIndex(page);
+}
+
 int DrawAndChoose::channel() const
 {
     bool ok = false;

@@ -45,6 +45,9 @@ public:
     const QVector<QLineEdit*>& readoutsY() const { return readoutsY_; }
     const QVector<double>& referenceX() const { return referenceX_; }
     const QVector<double>& referenceY() const { return referenceY_; }
+    // The plot of page 0, 1 or 2, and the page shown.
+    PtkCustomPlot* plotOfPage(int page) const;
+    void showPage(int page);
 
 signals:
     void SendXY(QVector<QVector<double>>& X, QVector<QVector<double>>& Y, int currentMode);

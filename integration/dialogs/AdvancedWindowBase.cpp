@@ -5,6 +5,7 @@
 #include <ByteOrder.h>
 #include <Folders.h>
 #include <IntegrationSeams.h>
+#include <LidarCommandPacket.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,16 +20,6 @@ using namespace cw::dialogs;
 namespace {
 
 constexpr int kAdvancedPauseMs = 50;
-
-// Bytes 10-13 as the advanced write's destination; nothing when they name no single host
-// (0.x.x.x, a broadcast or a multicast address).
-std::optional<QString> singleHostDestination(const uint8_t* device)
-{
-    const uint8_t* a = device + kLidarIpOffset;
-    if (a[0] == 0 || a[0] >= 224 || a[3] == 255)
-        return std::nullopt;
-    return dottedAddress(a);
-}
 
 }  // namespace
 
@@ -148,7 +139,7 @@ void AdvancedWindowBase::onOK_Clicked()
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, title, text("请先刷新!"));
         return;
     }
-    const auto destination = singleHostDestination(difopPacket.data());
+    const auto destination = cw::config::singleHostDestination(difopPacket.data());
     if (!destination) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"),
                                  text("The device packet names no single lidar (%1); nothing was sent.")
