@@ -1,8 +1,7 @@
 // The calibration bench window offscreen: its form, the inputs of the NV advanced form, the
 // log, the rail and the turntable on their fakes, acquisition runs with the turntable sweep,
 // and the tool programs.
-#include "BenchFakes.h"
-#include "IntegrationTestSupport.h"
+#include "BenchFixture.h"
 
 #include <CalibrationDig_NV.h>
 #include <MotorSDK.h>
@@ -26,69 +25,7 @@
 
 namespace {
 
-struct RunSignal {
-    float distance;
-    bool start;
-    std::string path;
-    bool finish;
-};
-
-class BenchTest : public ::testing::Test {
-protected:
-    void SetUp() override { clock.now = QDateTime(QDate(2024, 5, 1), QTime(10, 20, 30)); }
-
-    // Builds the bench with the given ports in the list.
-    void build(std::vector<FixedPorts::Port> list)
-    {
-        bench.reset();
-        ports.reset();
-        ports = std::make_unique<FixedPorts>(std::move(list));
-        bench = std::make_unique<CalibrationDig_NV>();
-        QObject::connect(bench.get(), &CalibrationDig_NV::sendStarOrStopCalibaration,
-                         [this](float distance, bool start, std::string path, bool finish) {
-                             runs.push_back({distance, start, path, finish});
-                         });
-    }
-
-    template <typename T>
-    T* child(const char* name) const
-    {
-        T* found = bench->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
-    QString text(const char* name) const
-    {
-        if (auto* button = bench->findChild<QAbstractButton*>(QString::fromLatin1(name)))
-            return button->text();
-        if (auto* edit = bench->findChild<QLineEdit*>(QString::fromLatin1(name)))
-            return edit->text();
-        if (auto* label = bench->findChild<QLabel*>(QString::fromLatin1(name)))
-            return label->text();
-        if (auto* group = bench->findChild<QGroupBox*>(QString::fromLatin1(name)))
-            return group->title();
-        ADD_FAILURE() << name;
-        return {};
-    }
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (const auto& box : boxes.boxes)
-            texts << box.title + " " + box.text;
-        return texts;
-    }
-    // Lets the lines that worker threads queued reach the log.
-    void settle() { processEventsUntil([] { return false; }, 50); }
-
-    FastWaits waits;
-    BoxLog boxes;
-    FakeClock clock;
-    TempResultRoot root;
-    std::unique_ptr<FixedPorts> ports;
-    std::unique_ptr<CalibrationDig_NV> bench;
-    std::vector<RunSignal> runs;
-};
+using BenchTest = BenchFixture;
 
 TEST_F(BenchTest, FormAfterConstruction)
 {
