@@ -189,6 +189,7 @@ bool OffLineClass::openPcapFile()
 {
     const QString path = chooseSource(this, SourceKind::PcapFile);
     m_PcapFilePath = path;
+    m_CutShortText.clear();
     if (path.isEmpty())
         return false;
 
@@ -213,8 +214,16 @@ bool OffLineClass::openPcapFile()
     if (!index.message.empty())
         qDebug() << "OffLineClass:" << QString::fromStdString(index.message);
     m_FrameCount = index.frameCount;
+    m_CutShortText = index.cutShortDatagrams > 0
+                         ? tr("Datagrams cut short by the capture's snapshot length (%1 bytes) are skipped: %2.")
+                               .arg(index.snapLength)
+                               .arg(index.cutShortDatagrams)
+                         : QString();
     qDebug() << "i_FrameSize = " << m_FrameCount;
     emit SendFileTotleLength(m_FrameCount);
+    // A file without frames says why when Play is pressed; one with frames says it now.
+    if (!m_CutShortText.isEmpty() && m_FrameCount > 0)
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("warning"), m_CutShortText);
     return true;
 }
 
@@ -225,7 +234,10 @@ void OffLineClass::onPlay()
     using Result = cw::playback::PlayerState::PlayResult;
     const Result result = m_Player.play([this] { startWorker(); });
     if (result == Result::EmptyFile) {
-        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("warning"), tr("The Pcap file is Empty"));
+        QString text = tr("The Pcap file is Empty");
+        if (!m_CutShortText.isEmpty())
+            text += QStringLiteral("\n") + m_CutShortText;
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("warning"), text);
         return;
     }
     setPcapToPcdEnabled(false);

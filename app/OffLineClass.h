@@ -103,6 +103,7 @@ private:
     LidarIntegration* m_Integration = nullptr;
     selectSaveDataPacket* m_PacketChooser = nullptr;
     QString m_PcapFilePath;
+    QString m_CutShortText;  // how many datagrams of the open file were cut short, or empty
     cw::playback::PcapRecordReader m_PcapReader;
     cw::playback::PlaybackControl m_Control;
     cw::playback::PlayerState m_Player{m_Control};

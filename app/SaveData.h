@@ -48,7 +48,8 @@ public slots:
 
 signals:
     void sendOkSignal(bool finishFlag);
-    // The form was left without OK; a recording already set up is not affected.
+    // The form was left with Cancel: the main window ends the CSV recordings that are
+    // writing, each keeping the frames written to its file.
     void sendCancel();
 
 private:

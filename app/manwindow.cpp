@@ -113,7 +113,7 @@ manwindow::~manwindow()
     m_StatisticsThread.stop();
     // The recorders write what they hold before the window goes (their reports are
     // dropped with it).
-    m_CsvRecorder.reset();
+    endCsvRecordings();
     m_PcdRecorder.reset();
     m_LasRecorder.reset();
     delete m_pLaserSelection;

@@ -17,6 +17,8 @@
 
 #include <array>
 #include <atomic>
+#include <RepeatedFrameFilter.h>
+
 #include <map>
 #include <vector>
 #include <memory>
@@ -27,8 +29,8 @@ namespace Ui {
 class manwindowClass;
 }
 namespace cw {
-class CsvFrameRecorder;
 class LasFrameRecorder;
+struct LasRecordingReport;
 namespace playback {
 class PcdFrameRecorder;
 struct PcdRecordingReport;
@@ -38,6 +40,7 @@ class AccuracyTest;
 class AccuracyTest_NV;
 class AccuracyTest_TQ;
 class CloudView;
+class CsvRecordingSession;
 class LidarIntegration;
 class NetWorkAdapterView;
 class OffLineClass;
@@ -110,7 +113,7 @@ public slots:
     void onRecordLasFile();
     void getSaveDataOkSignal(bool finishFlag);
     void getSaveDataValueResult(bool finished, int value);
-    void onSaveProgressCanceled();
+    void getSaveDataCancel();
     void toggleLeftPointList();
     void toggleRightPointList();
     // View interaction: area pick, range form, measurement grid, point analysis.
@@ -216,6 +219,9 @@ private:
     void uncheckRecordButton();
     void onPcdRecordProgress(int written);
     void onPcdRecordFinished(const cw::playback::PcdRecordingReport& report);
+    void onLasRecordFinished(const cw::LasRecordingReport& report);
+    void offerFrameToCsvRecordings(const Cloud::Ptr& frame);
+    void endCsvRecordings();
     void endConversionInputWhenDecoded();
     // The steps every frame handler starts with; false when the frame is dropped.
     bool admitFrame();
@@ -306,9 +312,9 @@ private:
     int m_PcdTargetCount = 0;
     std::unique_ptr<cw::playback::PcdFrameRecorder> m_PcdRecorder;
     std::unique_ptr<cw::LasFrameRecorder> m_LasRecorder;
-    std::unique_ptr<cw::CsvFrameRecorder> m_CsvRecorder;
+    std::vector<CsvRecordingSession*> m_CsvRecordings;  // children of the window, one per start
+    cw::RepeatedFrameFilter m_RecorderRepeats;  // the end-of-playback repeat is for the view only
     std::unique_ptr<QProgressDialog> m_PcdProgressDialog;
-    std::unique_ptr<QProgressDialog> m_SaveProgressDialog;  // the CSV recording's
     QTimer* m_ConversionEndTimer = nullptr;
 
     // Detection-rate counting.

@@ -124,8 +124,7 @@ void manwindow::onGetPointCloutPlay_PCD(pcl::PointCloud<PointInfo>::Ptr mPointCl
     if (!mPointCloud)
         mPointCloud.reset(new Cloud);
 
-    if (m_CsvRecorder->isQueueing())
-        m_CsvRecorder->offerFrame(mPointCloud);
+    offerFrameToCsvRecordings(mPointCloud);
     m_FrameRing[0] = mPointCloud;
 
     const pick::CropBounds box{m_CropBox.xMin.load(), m_CropBox.xMax.load(), m_CropBox.yMin.load(),

@@ -5,16 +5,18 @@
 // here is touched on the GUI thread only.
 #include "manwindow.h"
 
+#include "BuildSwitches.h"
+#include "CsvRecordingSession.h"
 #include "NetWorkAdapterView.h"
 #include "OffLineClass.h"
 #include "ProgramSettings.h"
 #include "SaveData.h"
 #include "UiSeams.h"
+#include "WindowTexts.h"
 #include "selectSaveDataPacket.h"
 #include "ui_manwindow.h"
 
 #include <CsvFrameFormat.h>
-#include <CsvFrameRecorder.h>
 #include <LasFrameRecorder.h>
 #include <LidarIntegration.h>
 #include <LidarTypes.h>
@@ -27,6 +29,8 @@
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 // How often the end of a conversion's playback looks whether the driver has published
@@ -56,10 +60,11 @@ void manwindow::setupRecorders()
     };
     m_LasRecorder = std::make_unique<cw::LasFrameRecorder>();
     m_LasRecorder->setErrorCallback(logWriterError);
-    m_CsvRecorder = std::make_unique<cw::CsvFrameRecorder>();
-    m_CsvRecorder->setProgressCallback(
-        [this](bool finished, int written) { emit SendSaveDataValueResult(finished, written); });
-    m_CsvRecorder->setErrorCallback(logWriterError);
+    m_LasRecorder->setFinishedCallback([this](const cw::LasRecordingReport& report) {
+        QMetaObject::invokeMethod(this, [this, report] { onLasRecordFinished(report); }, Qt::QueuedConnection);
+    });
+    m_LasRecorder->setIdentity(
+        "Cloudwright", QStringLiteral("Cloudwright %1").arg(versionText(buildSwitches().unbranded)).toStdString());
 
     m_ConversionEndTimer = new QTimer(this);
     m_ConversionEndTimer->setInterval(kDecoderPollMs);
@@ -81,6 +86,7 @@ void manwindow::setupRecorders()
     // The conversion reads the outcome as soon as the emit returns.
     connect(m_pOffLine, &OffLineClass::SendSelectType, this, &manwindow::getSelectPacketType, Qt::DirectConnection);
     connect(m_pSaveData, &SaveData::sendOkSignal, this, &manwindow::getSaveDataOkSignal, Qt::UniqueConnection);
+    connect(m_pSaveData, &SaveData::sendCancel, this, &manwindow::getSaveDataCancel, Qt::UniqueConnection);
     connect(this, &manwindow::SendSaveDataValueResult, this, &manwindow::getSaveDataValueResult,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
     connect(ui->toolButton_SavePacketData, &QToolButton::clicked, this, &manwindow::onRecordPacket);
@@ -104,16 +110,28 @@ void manwindow::OnCancelRecord()
 
 bool manwindow::offerFrameToRecorders(const Cloud::Ptr& all, int stackCount)
 {
+    // At the end of a playback the driver shows its last frame once more: that repeat is
+    // drawn, never recorded again.
+    if (!m_RecorderRepeats.isNew(all))
+        return false;
     // LAS takes every cloud of a frame as it came, never the merged stack.
     m_LasRecorder->offerFrame(all);
-    const bool csv = m_CsvRecorder->isQueueing();
+    const bool csv = std::any_of(m_CsvRecordings.begin(), m_CsvRecordings.end(),
+                                 [](const CsvRecordingSession* session) { return session->isQueueing(); });
     const bool pcd = m_PcdRecorder->isTakingFrames();
     if (!csv && !pcd)
         return false;
     const Cloud::Ptr frame = frameToRecord(all, stackCount);
     if (csv)
-        m_CsvRecorder->offerFrame(frame);
+        offerFrameToCsvRecordings(frame);
     return pcd && m_PcdRecorder->queueFrame(frame) == cw::playback::PcdQueueResult::QueuedLast;
+}
+
+void manwindow::offerFrameToCsvRecordings(const Cloud::Ptr& frame)
+{
+    for (CsvRecordingSession* session : m_CsvRecordings)
+        if (session->isQueueing())
+            session->offerFrame(frame);
 }
 
 // ---- record button and live capture --------------------------------------------------
@@ -290,6 +308,19 @@ void manwindow::onRecordLasFile()
     }
 }
 
+void manwindow::onLasRecordFinished(const cw::LasRecordingReport& report)
+{
+    QString text = tr("LAS recording finished: %1 files written.").arg(report.filesWritten);
+    if (report.pointsLeftOut > 0)
+        text += QLatin1Char(' ') + tr("%1 points of %2 frames were left out: not finite, or too far from the "
+                                      "frame's first point for LAS coordinates.")
+                                       .arg(report.pointsLeftOut)
+                                       .arg(report.framesWithPointsLeftOut);
+    if (report.filesFailed > 0)
+        text += QLatin1Char(' ') + tr("%1 files could not be written.").arg(report.filesFailed);
+    appendTipsLine(text);
+}
+
 // ---- CSV export ----------------------------------------------------------------------
 
 void manwindow::getSaveDataOkSignal(bool)
@@ -304,17 +335,30 @@ void manwindow::getSaveDataOkSignal(bool)
     box.zMin = m_CropBox.zMin.load();
     box.zMax = m_CropBox.zMax.load();
     const std::string typeName = g_LidarTypeName.toStdString();
-    const std::string refused = m_CsvRecorder->beginQueueing(options, box, typeName);
-    if (!refused.empty()) {
-        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"), QString::fromStdString(refused));
+    // Each start is a recording of its own: one running already goes on untouched.
+    auto* session = new CsvRecordingSession(this);
+    const QString refused = session->begin(options, box, typeName);
+    if (!refused.isEmpty()) {
+        delete session;
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"), refused);
         return;
     }
-    m_SaveProgressDialog.reset();  // an earlier recording has just been cancelled
+    m_CsvRecordings.push_back(session);
+    connect(session, &CsvRecordingSession::SendSaveDataValueResult, this, &manwindow::SendSaveDataValueResult);
+    connect(session, &CsvRecordingSession::failed, this, [this](const QString& reason) {
+        appendTipsLine(reason);
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"), reason);
+    });
+    connect(session, &CsvRecordingSession::ended, this, [this, session] {
+        m_CsvRecordings.erase(std::remove(m_CsvRecordings.begin(), m_CsvRecordings.end(), session),
+                              m_CsvRecordings.end());
+        session->deleteLater();  // it may be inside one of its own signals
+    });
     // A paused view saves the frame on screen at once; the rest follow when it runs again.
     if (isDisplayFrozen()) {
         const Cloud::Ptr shown = m_FrameRing[m_FrameRing.index()];
         if (shown && !shown->empty())
-            m_CsvRecorder->offerFrame(m_StackCount >= 2 ? frameToRecord(shown, m_StackCount) : shown);
+            session->offerFrame(m_StackCount >= 2 ? frameToRecord(shown, m_StackCount) : shown);
     }
 
     cw::ui::PathQuestion question;
@@ -325,52 +369,57 @@ void manwindow::getSaveDataOkSignal(bool)
     question.qtDialog = true;
     const QString path = cw::ui::askPath(this, question);
     if (path.isEmpty()) {
-        m_CsvRecorder->abandon();
+        session->abandon();
         return;
     }
-    const std::string error = m_CsvRecorder->startWriting(fileSystemName(path));
-    if (!error.empty()) {
-        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"), QString::fromStdString(error));
-        return;
-    }
-    m_SaveProgressDialog = std::make_unique<QProgressDialog>(tr("SaveCsv file..."), tr("cancel"), 0, 10, this);
-    QProgressDialog& dialog = *m_SaveProgressDialog;
-    dialog.setWindowTitle(tr("Please wait a moment"));
-    dialog.setFixedWidth(300);
-    dialog.setRange(0, options.frameNumber);
-    dialog.setMinimumDuration(5);
-    dialog.setAutoReset(false);
-    dialog.setAutoClose(false);
-    dialog.setWindowIcon(windowIcon());
-    dialog.setWindowModality(Qt::NonModal);
-    connect(&dialog, &QProgressDialog::canceled, this, &manwindow::onSaveProgressCanceled);
+    auto dialog = std::make_unique<QProgressDialog>(tr("SaveCsv file..."), tr("cancel"), 0, 10, this);
+    dialog->setWindowTitle(tr("Please wait a moment"));
+    dialog->setFixedWidth(300);
+    dialog->setRange(0, options.frameNumber);
+    dialog->setMinimumDuration(5);
+    dialog->setAutoReset(false);
+    dialog->setAutoClose(false);
+    dialog->setWindowIcon(windowIcon());
+    dialog->setWindowModality(Qt::NonModal);
+    const QString error = session->startWriting(path, std::move(dialog));
+    if (!error.isEmpty())
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"), error);
 }
 
 void manwindow::getSaveDataValueResult(bool finished, int value)
 {
-    if (!m_SaveProgressDialog)
-        return;  // a report of a recording cancelled meanwhile
+    // Each recording's progress dialog follows its own reports; this is the window's part.
     if (!finished) {
-        m_SaveProgressDialog->show();
-        m_SaveProgressDialog->setValue(value - 1);
-        qDebug() << "CSV frames written:" << m_SaveProgressDialog->value();
+        qDebug() << "CSV frames written:" << value;
         return;
     }
-    m_SaveProgressDialog->setValue(value);
     qDebug() << "CSV recording finished with" << value << "frames";
-    m_SaveProgressDialog->hide();
     uncheckRecordButton();
     cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("information"), tr("Save file finished"));
 }
 
-void manwindow::onSaveProgressCanceled()
+void manwindow::getSaveDataCancel()
 {
-    // Reports still queued from the writer find no dialog and are dropped. The dialog
-    // goes later: this runs inside its own signal.
-    if (m_SaveProgressDialog) {
-        m_SaveProgressDialog->hide();
-        m_SaveProgressDialog.release()->deleteLater();
+    // The options form left with Cancel: the CSV recordings end after the frame each is
+    // writing, and every file keeps the frames written to it.
+    const std::vector<CsvRecordingSession*> sessions = m_CsvRecordings;
+    for (CsvRecordingSession* session : sessions) {
+        if (!session->isWriting())
+            continue;
+        session->stop();
+        appendTipsLine(tr("CSV recording stopped: %1 keeps %2 of %3 frames.")
+                           .arg(session->fileName())
+                           .arg(session->framesWritten())
+                           .arg(session->framesRequested()));
     }
-    // Stops the writer after its current frame, then closes and deletes the file.
-    m_CsvRecorder->cancel();
+}
+
+void manwindow::endCsvRecordings()
+{
+    // Going away is no cancel: what is queued is written and every file is kept.
+    for (CsvRecordingSession* session : m_CsvRecordings) {
+        session->disconnect(this);
+        delete session;
+    }
+    m_CsvRecordings.clear();
 }

@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     PcapRecord record;
     long datagrams = 0, bytes = 0;
     while (reader.next(record) == PcapReadStatus::Record) {
-        if (auto d = extractUdpPayload(record.data, record.capturedLength)) {
+        if (auto d = extractUdpPayload(record)) {
             ++datagrams;
             bytes += long(d->length);
         }

@@ -23,14 +23,6 @@ std::string commandDestination(const uint8_t* devicePacket)
         + std::to_string(address[3]);
 }
 
-std::optional<QString> singleHostDestination(const uint8_t* devicePacket)
-{
-    const uint8_t* a = devicePacket + kLidarAddressOffset;
-    if (a[0] == 0 || a[0] >= 224 || a[3] == 255)
-        return std::nullopt;
-    return QStringLiteral("%1.%2.%3.%4").arg(a[0]).arg(a[1]).arg(a[2]).arg(a[3]);
-}
-
 bool startsLikeDevicePacket(const uint8_t* data, size_t length)
 {
     return data && length >= 4 && (data[0] == 0xA5 || data[0] == 0x00) && data[1] == 0xFF && data[2] == 0x00

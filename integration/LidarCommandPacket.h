@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace cw::config {
@@ -26,10 +25,6 @@ void frameCommandPacket(uint8_t* packet);
 // Where a configuration packet goes: the lidar address of bytes 10-13 of the device
 // packet, or 192.168.1.200 when these read 0.0.0.0 or 255.255.255.255.
 std::string commandDestination(const uint8_t* devicePacket);
-
-// The lidar address of bytes 10-13 as a write's destination; nothing when it names no
-// single host (0.x.x.x, a broadcast or a multicast address).
-std::optional<QString> singleHostDestination(const uint8_t* devicePacket);
 
 // Starts like a device-information packet: byte 0 A5 or 00, bytes 1-3 FF 00 5A.
 bool startsLikeDevicePacket(const uint8_t* data, size_t length);

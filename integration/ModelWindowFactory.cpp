@@ -9,6 +9,9 @@
 #include "dialogs/InteractionMuchSet_RK16.h"
 #include "dialogs/InteractionMuchSet_RK64.h"
 #include "dialogs/InteractionMuchSet_WD64S1.h"
+#include "dialogs/RK128x1/About_RK128x1.h"
+#include "dialogs/RK128x1/AdvancedParameteSet_RK128x1.h"
+#include "dialogs/RK128x1/InteractionMuchSet_RK128x1.h"
 
 // Each family's windows are built by their own work; until a class exists its pointer
 // stays empty, which the integration object and the main window treat as "no such window".
@@ -17,14 +20,18 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
     ModelWindows created;
     switch (windows) {
     case LidarWindowSet::RK128x1:
-        // InteractionMuchSet_RK128x1, AdvancedParameteSet_RK128x1, About_RK128x1
+        created.settings = new InteractionMuchSet_RK128x1;
+        created.advanced = new AdvancedParameteSet_RK128x1;
+        created.about = new About_RK128x1;
         break;
     case LidarWindowSet::WD64S1:
         created.settings = new InteractionMuchSet_WD64S1;
-        // AdvancedParameteSet_RK128x1, About_RK128x1
+        created.advanced = new AdvancedParameteSet_RK128x1;
+        created.about = new About_RK128x1;
         break;
     case LidarWindowSet::NV:
-        // InteractionMuchSet_NV, ACWPSettingUI (only while !restrictedMode), About_RK128x1
+        // InteractionMuchSet_NV, ACWPSettingUI (only while !restrictedMode)
+        created.about = new About_RK128x1;
         break;
     case LidarWindowSet::RK16:
         created.settings = new InteractionMuchSet_RK16;
@@ -48,10 +55,12 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
         // InteractionMuchSet_TQ_v4_0, AdvancedParameteSet_TQ_v4_0, About_TQ_v4_0
         break;
     case LidarWindowSet::HVW:
-        // InteractionMuchSet_HVW, no advanced window, About_RK128x1
+        // InteractionMuchSet_HVW, no advanced window
+        created.about = new About_RK128x1;
         break;
     case LidarWindowSet::GZ:
-        // InteractionMuchSet_GZ0, AdvancedParameteSet_GZ0, About_RK128x1
+        // InteractionMuchSet_GZ0, AdvancedParameteSet_GZ0
+        created.about = new About_RK128x1;
         break;
     }
     (void)restrictedMode;

@@ -1,6 +1,6 @@
 #include "HvwBlockAssembler.h"
 
-#include "LidarDatagram.h"
+#include "LinkLayer.h"
 #include "PcapFileLayout.h"
 
 #include <ByteOrder.h>
@@ -10,22 +10,23 @@
 namespace cw::playback {
 
 namespace {
-constexpr size_t kUdpPayloadOffset = 42;   // Ethernet 14 + IPv4 20 + UDP 8
-constexpr size_t kIpPayloadOffset = 34;    // Ethernet 14 + IPv4 20
-constexpr size_t kHeadersBeforeUdpPayload = 28;
+constexpr size_t kUdpHeaderAndIpHeader = 28;
 constexpr size_t kIpHeaderAssumed = 20;
 }  // namespace
 
-std::optional<HvwPiece> extractHvwPiece(const uint8_t* frame, size_t captured, uint32_t wireLength)
+std::optional<HvwPiece> extractHvwPiece(const PcapRecord& record)
 {
+    const uint8_t* frame = record.data;
+    const size_t captured = record.capturedLength;
     // The HVW lidar sends untagged frames with 20-byte IPv4 headers.
-    if (captured < net::kEthernetHeaderSize + net::kIpMinHeaderSize ||
-        cw::be16(frame + net::kEtherTypeOffset) != net::kEtherTypeIPv4)
+    const auto ip = findIPv4Header(record.linkType, frame, captured);
+    if (!ip || (record.linkType == pcap::kLinkEthernet && *ip != net::kEthernetHeaderSize))
         return std::nullopt;
-    const size_t totalLength = cw::be16(frame + net::kEthernetHeaderSize + net::kIpTotalLength);
+    const uint32_t wireLength = ethernetWireLength(record.linkType, record.wireLength);
+    const size_t totalLength = cw::be16(frame + *ip + net::kIpTotalLength);
     const bool large = wireLength == kHvwLargePieceWireLength;
-    const size_t offset = large ? kUdpPayloadOffset : kIpPayloadOffset;
-    const size_t headers = large ? kHeadersBeforeUdpPayload : kIpHeaderAssumed;
+    const size_t headers = large ? kUdpHeaderAndIpHeader : kIpHeaderAssumed;
+    const size_t offset = *ip + headers;
     if (totalLength < headers || offset + (totalLength - headers) > captured)
         return std::nullopt;
     HvwPiece piece;
@@ -33,6 +34,11 @@ std::optional<HvwPiece> extractHvwPiece(const uint8_t* frame, size_t captured, u
     piece.length = totalLength - headers;
     piece.closesBlock = wireLength == kHvwClosingWireLength;
     return piece;
+}
+
+bool isCutShortHvwRecord(const PcapRecord& record)
+{
+    return record.capturedLength < record.wireLength && !extractHvwPiece(record);
 }
 
 void HvwBlockAssembler::restart(int direction)

@@ -2,6 +2,8 @@
 // Builds the HVW lidar's 56,280-byte blocks from the pieces of its capture records:
 // forward from the block's start, or backward from its end when the records come in
 // reverse order. A block whose pieces would pass its size is dropped, never overrun.
+#include "PcapRecordReader.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +11,8 @@
 
 namespace cw::playback {
 
-// Wire lengths of the HVW capture records: a large piece is the UDP payload of a 1,442-byte
-// frame, and a 314-byte frame closes a block.
+// Wire lengths of the HVW capture records (as Ethernet frames): a large piece is the UDP
+// payload of a 1,442-byte frame, and a 314-byte frame closes a block.
 constexpr uint32_t kHvwLargePieceWireLength = 1442;
 constexpr uint32_t kHvwClosingWireLength = 314;
 constexpr size_t kHvwBlockSize = 56280;
@@ -24,7 +26,10 @@ struct HvwPiece {
 // The piece of one record: the UDP payload of a 1,442-byte frame, else the IPv4 payload
 // (UDP header included), both sized by the IPv4 total length and checked against the
 // captured bytes. Non-IPv4 frames contribute nothing.
-std::optional<HvwPiece> extractHvwPiece(const uint8_t* frame, size_t captured, uint32_t wireLength);
+std::optional<HvwPiece> extractHvwPiece(const PcapRecord& record);
+
+// A record whose piece was cut short by the capture's snapshot length: skipped and counted.
+bool isCutShortHvwRecord(const PcapRecord& record);
 
 class HvwBlockAssembler {
 public:

@@ -1,5 +1,6 @@
 #include "LidarDatagram.h"
 
+#include "LinkLayer.h"
 #include "PcapFileLayout.h"
 
 #include <ByteOrder.h>
@@ -8,35 +9,22 @@ namespace cw::playback {
 
 namespace {
 
-bool isVlanTpid(uint32_t etherType)
-{
-    for (uint32_t tpid : net::kVlanTpids)
-        if (etherType == tpid)
-            return true;
-    return false;
-}
-
 constexpr uint8_t kDeviceMarkTail[] = {0xFF, 0x00, 0x5A, 0x11, 0x11, 0x55, 0x55};
 constexpr uint8_t kCommandMark[] = {0xAA, 0x00, 0xFF, 0x11};
 
-}  // namespace
-
-std::optional<size_t> findIPv4Header(const uint8_t* frame, size_t captured)
+bool hasLidarWireLength(const PcapRecord& record)
 {
-    size_t typeOffset = net::kEtherTypeOffset;
-    while (typeOffset + 2 <= captured && isVlanTpid(cw::be16(frame + typeOffset)))
-        typeOffset += net::kVlanTagSize;
-    if (typeOffset + 2 > captured || cw::be16(frame + typeOffset) != net::kEtherTypeIPv4)
-        return std::nullopt;
-    const size_t ipOffset = typeOffset + 2;
-    if (ipOffset + net::kIpMinHeaderSize > captured)
-        return std::nullopt;
-    return ipOffset;
+    const uint32_t wire = ethernetWireLength(record.linkType, record.wireLength);
+    return wire >= kMinLidarWireLength && wire <= kMaxLidarWireLength;
 }
 
-std::optional<LidarDatagram> extractUdpPayload(const uint8_t* frame, size_t captured)
+}  // namespace
+
+std::optional<LidarDatagram> extractUdpPayload(const PcapRecord& record)
 {
-    const auto ip = findIPv4Header(frame, captured);
+    const uint8_t* frame = record.data;
+    const size_t captured = record.capturedLength;
+    const auto ip = findIPv4Header(record.linkType, frame, captured);
     if (!ip)
         return std::nullopt;
     const uint8_t* ipHeader = frame + *ip;
@@ -57,11 +45,23 @@ std::optional<LidarDatagram> extractUdpPayload(const uint8_t* frame, size_t capt
     return datagram;
 }
 
-std::optional<LidarDatagram> extractLidarDatagram(const uint8_t* frame, size_t captured, uint32_t wireLength)
+std::optional<LidarDatagram> extractLidarDatagram(const PcapRecord& record)
 {
-    if (wireLength < kMinLidarWireLength || wireLength > kMaxLidarWireLength)
+    if (!hasLidarWireLength(record))
         return std::nullopt;
-    return extractUdpPayload(frame, captured);
+    return extractUdpPayload(record);
+}
+
+bool isCutShortLidarRecord(const PcapRecord& record)
+{
+    if (record.capturedLength >= record.wireLength || !hasLidarWireLength(record) || extractUdpPayload(record))
+        return false;
+    const auto ip = findIPv4Header(record.linkType, record.data, record.capturedLength);
+    // Cut inside the headers themselves: nothing shows that it is not the lidar's.
+    if (!ip)
+        return ethernetWireLength(record.linkType, record.capturedLength) <
+               net::kEthernetHeaderSize + net::kIpMinHeaderSize;
+    return record.data[*ip + net::kIpProtocol] == net::kProtocolUdp;
 }
 
 DatagramKind classifyPayload(const uint8_t* payload, size_t length)

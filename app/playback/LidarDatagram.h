@@ -1,14 +1,16 @@
 #pragma once
-// Takes the lidar's UDP payload out of one captured Ethernet frame and tells what kind of
-// datagram it is. Every length (VLAN tags, IPv4 header, UDP length) is checked against the
-// captured bytes; a frame that does not hold a whole UDP datagram yields nothing.
+// Takes the lidar's UDP payload out of one capture record and tells what kind of datagram
+// it is. Every length (link header, VLAN tags, IPv4 header, UDP length) is checked against
+// the captured bytes; a record that does not hold a whole UDP datagram yields nothing.
+#include "PcapRecordReader.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
 namespace cw::playback {
 
-// Wire lengths of the frames that carry the lidar's 1206- to 1262-byte datagrams.
+// Wire lengths of the Ethernet frames that carry the lidar's 1206- to 1262-byte datagrams.
 constexpr uint32_t kMinLidarWireLength = 1248;
 constexpr uint32_t kMaxLidarWireLength = 1304;
 // The end block of a standard playback run: zeros with the end flag.
@@ -26,17 +28,18 @@ struct LidarDatagram {
     DatagramKind kind = DatagramKind::Data;
 };
 
-// The UDP payload of an IPv4 datagram in an Ethernet frame (any number of VLAN tags).
-std::optional<LidarDatagram> extractUdpPayload(const uint8_t* frame, size_t captured);
+// The UDP payload of the IPv4 datagram in a record of any playable link type.
+std::optional<LidarDatagram> extractUdpPayload(const PcapRecord& record);
 
-// The lidar datagram of one pcap record: a UDP payload in a frame whose wire length lies in
-// 1248..1304 bytes.
-std::optional<LidarDatagram> extractLidarDatagram(const uint8_t* frame, size_t captured, uint32_t wireLength);
+// The lidar datagram of one record: a UDP payload in a frame whose wire length, counted as
+// an Ethernet frame, lies in 1248..1304 bytes.
+std::optional<LidarDatagram> extractLidarDatagram(const PcapRecord& record);
+
+// A record that would be a lidar datagram but was cut short by the capture's snapshot
+// length: its wire length fits, the captured bytes do not hold the whole datagram and
+// what they do hold is (or may be) a UDP datagram. Such records are skipped and counted.
+bool isCutShortLidarRecord(const PcapRecord& record);
 
 DatagramKind classifyPayload(const uint8_t* payload, size_t length);
-
-// Offset of the IPv4 header behind the Ethernet header and its VLAN tags, when the frame
-// carries IPv4 and the header's minimum fits the captured bytes.
-std::optional<size_t> findIPv4Header(const uint8_t* frame, size_t captured);
 
 }  // namespace cw::playback

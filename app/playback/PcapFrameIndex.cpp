@@ -20,6 +20,7 @@ FrameIndexResult walkRecords(const std::string& path, Step step)
         result.message = reader.errorMessage();
         return result;
     }
+    result.snapLength = reader.snapLength();
     PcapRecord record;
     PcapReadStatus status;
     while ((status = reader.next(record)) == PcapReadStatus::Record) {
@@ -51,7 +52,9 @@ FrameIndexResult indexPcapFrames(const std::string& path, int family, const std:
         HvwBlockAssembler assembler;
         assembler.restart(1);
         return walkRecords(path, [&](const PcapRecord& record, FrameIndexResult& result) {
-            const auto piece = extractHvwPiece(record.data, record.capturedLength, record.wireLength);
+            const auto piece = extractHvwPiece(record);
+            if (!piece && isCutShortHvwRecord(record))
+                ++result.cutShortDatagrams;
             if (piece && assembler.add(*piece) == HvwBlockAssembler::Result::BlockReady) {
                 if (hvwBlockHasBoundary(assembler.block()))
                     ++result.frameCount;
@@ -63,7 +66,9 @@ FrameIndexResult indexPcapFrames(const std::string& path, int family, const std:
 
     FrameBoundaryRule rule(family, typeName);
     return walkRecords(path, [&](const PcapRecord& record, FrameIndexResult& result) {
-        const auto datagram = extractLidarDatagram(record.data, record.capturedLength, record.wireLength);
+        const auto datagram = extractLidarDatagram(record);
+        if (!datagram && isCutShortLidarRecord(record))
+            ++result.cutShortDatagrams;
         if (datagram && datagram->kind == DatagramKind::Device)
             return true;
         if (datagram && datagram->kind == DatagramKind::Data) {

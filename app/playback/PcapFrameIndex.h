@@ -13,6 +13,8 @@ struct FrameIndexResult {
     bool cancelled = false;
     int frameCount = 0;
     int dataDatagrams = 0;  // data datagrams (standard) or records (HVW) examined
+    int cutShortDatagrams = 0;  // lidar records cut short by the snapshot length: skipped
+    uint32_t snapLength = 0;    // the capture's snapshot length
     std::string message;    // why the file was refused, or why the walk stopped early
 };
 

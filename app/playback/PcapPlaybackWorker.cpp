@@ -85,7 +85,9 @@ bool PcapPlaybackWorker::nextRecord(PcapRecord& record)
 
 void PcapPlaybackWorker::playStandardDatagram(const PcapRecord& record)
 {
-    const auto datagram = extractLidarDatagram(record.data, record.capturedLength, record.wireLength);
+    const auto datagram = extractLidarDatagram(record);
+    if (!datagram && isCutShortLidarRecord(record))
+        ++m_Stats.cutShortDatagrams;
     if (!datagram || datagram->kind == DatagramKind::Command)
         return;
     auto* payload = const_cast<unsigned char*>(datagram->payload);
@@ -107,9 +109,12 @@ void PcapPlaybackWorker::playStandardDatagram(const PcapRecord& record)
 
 void PcapPlaybackWorker::playHvwRecord(const PcapRecord& record)
 {
-    const auto piece = extractHvwPiece(record.data, record.capturedLength, record.wireLength);
-    if (!piece)
+    const auto piece = extractHvwPiece(record);
+    if (!piece) {
+        if (isCutShortHvwRecord(record))
+            ++m_Stats.cutShortDatagrams;
         return;
+    }
     if (m_Assembler.add(*piece) == HvwBlockAssembler::Result::BlockReady)
         handOverHvwBlock();
 }

@@ -1,5 +1,6 @@
 #include "PcapRecordReader.h"
 
+#include "LinkLayer.h"
 #include "PcapFileLayout.h"
 
 #include <ByteOrder.h>
@@ -65,6 +66,15 @@ bool PcapRecordReader::open(const std::string& path)
         close();
         return false;
     }
+    m_LinkType = field32(header + pcap::kLinkTypeOffset) & pcap::kLinkTypeMask;
+    m_SnapLength = field32(header + pcap::kSnapLengthOffset);
+    if (!isPlayableLinkType(m_LinkType)) {
+        m_Error = "This capture's link layer cannot be played: " + linkTypeText(m_LinkType) +
+                  ". Playback takes Ethernet, Linux cooked (SLL, SLL2), BSD loopback (NULL, LOOP) and raw IPv4 "
+                  "captures.";
+        close();
+        return false;
+    }
     m_RecordBuffer.resize(pcap::kMaxRecordLength);
     m_Position = pcap::kGlobalHeaderSize;
     return true;
@@ -109,6 +119,7 @@ PcapReadStatus PcapRecordReader::next(PcapRecord& record)
     record.capturedLength = stored;
     record.wireLength = field32(header + pcap::kRecordWireLength);
     record.data = m_RecordBuffer.data();
+    record.linkType = m_LinkType;
     m_Position += pcap::kRecordHeaderSize + stored;
     return PcapReadStatus::Record;
 }

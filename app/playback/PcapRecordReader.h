@@ -1,7 +1,8 @@
 #pragma once
 // Reads the records of a pcap capture file one at a time, forward or from a remembered
 // position. A record is handed out only when it lies whole inside the file and within the
-// record length limit; the reader never reads or writes past its buffer.
+// record length limit; the reader never reads or writes past its buffer. Files of a link
+// type that playback cannot take apart are refused when they are opened.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -14,6 +15,7 @@ struct PcapRecord {
     uint32_t capturedLength = 0;  // bytes stored in the file
     uint32_t wireLength = 0;      // bytes the frame had on the wire
     const uint8_t* data = nullptr;  // capturedLength bytes, valid until the next read
+    uint32_t linkType = 1;        // the file's link type: what data starts with (1 Ethernet)
 };
 
 enum class PcapReadStatus {
@@ -32,8 +34,8 @@ public:
     PcapRecordReader& operator=(const PcapRecordReader&) = delete;
 
     // Opens and checks the global header. Little- and big-endian files with micro- or
-    // nanosecond time stamps are read; pcapng and unknown files are refused, and
-    // errorMessage() says why.
+    // nanosecond time stamps are read; pcapng and unknown files, and files of a link type
+    // that playback cannot take apart, are refused, and errorMessage() says why.
     bool open(const std::string& path);
     void close();
     bool isOpen() const { return m_File != nullptr; }
@@ -42,6 +44,8 @@ public:
     uint64_t firstRecordPosition() const;
     uint64_t endPosition() const { return m_FileSize; }
     uint64_t position() const { return m_Position; }
+    uint32_t linkType() const { return m_LinkType; }
+    uint32_t snapLength() const { return m_SnapLength; }
     bool seek(uint64_t position);
 
     // Reads the record at the current position and moves past it.
@@ -56,6 +60,8 @@ private:
     std::string m_Error;
     uint64_t m_FileSize = 0;
     uint64_t m_Position = 0;
+    uint32_t m_LinkType = 1;
+    uint32_t m_SnapLength = 0;
     bool m_BigEndian = false;
 };
 

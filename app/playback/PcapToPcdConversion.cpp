@@ -10,7 +10,7 @@ bool PcapToPcdConversion::begin(const std::string& folder, const std::string& ty
 
 void PcapToPcdConversion::onFrame(const ::FramePtr& frame)
 {
-    if (m_Running)
+    if (m_Running && m_Repeats.isNew(frame))
         m_Recorder.queueFrame(frame);
 }
 

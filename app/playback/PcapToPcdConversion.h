@@ -5,6 +5,8 @@
 // many files were written.
 #include "PcdFrameRecorder.h"
 
+#include <RepeatedFrameFilter.h>
+
 #include <string>
 
 namespace cw::playback {
@@ -17,7 +19,8 @@ public:
     // recording is still running (the conversion then does not start).
     bool begin(const std::string& folder, const std::string& typeName, int frameCount);
 
-    // A decoded frame of the playback. Frames after the last requested one are ignored.
+    // A decoded frame of the playback. Frames after the last requested one, and the repeat
+    // of the last frame that the driver shows at the end of the playback, are ignored.
     void onFrame(const ::FramePtr& frame);
 
     // The playback has ended and the driver has published its last frame.
@@ -27,6 +30,7 @@ public:
 
 private:
     PcdFrameRecorder& m_Recorder;
+    cw::RepeatedFrameFilter m_Repeats;
     bool m_Running = false;
 };
 

@@ -126,8 +126,11 @@ void PcdFrameRecorder::writerLoop()
             } catch (const std::exception&) {
                 written = false;  // PCL throws when the file cannot be opened
             }
-            if (!written)
+            if (!written) {
                 std::fprintf(stderr, "[PcdFrameRecorder] cannot write %s\n", path.c_str());
+                // A full disk leaves an empty or partial file behind: it holds no frame.
+                std::remove(path.c_str());
+            }
         }
         frame.reset();
 

@@ -2,9 +2,9 @@
 // Records a requested number of frames as binary PCD files, one file per frame, on its own
 // writer thread. Frames and their file names enter its own queue together, so they cannot
 // go out of step, and no other recorder takes from it. Every frame ends as written, empty
-// (counted, no file) or failed (counted and reported); the recording finishes when all
-// requested frames are accounted for, or when the input is closed and the queue is empty,
-// and the finish report always comes.
+// (counted, no file) or failed (counted and reported; what the failed write left on disk is
+// removed); the recording finishes when all requested frames are accounted for, or when the
+// input is closed and the queue is empty, and the finish report always comes.
 #include <LidarTypes.h>
 
 #include <chrono>

@@ -2,6 +2,11 @@
 
 #include "WholeFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace cw {
 
 CsvFrameRecorder::~CsvFrameRecorder()
@@ -22,14 +27,11 @@ std::string CsvFrameRecorder::beginQueueing(const CsvOptions& options, const Sel
 {
     if (options.frameNumber < 1)
         return "The number of frames to save must be at least 1";
-    cancel();
+    if (m_begun)
+        return "This CSV recording has already been started";
     std::lock_guard<std::mutex> lock(m_offerMutex);
+    m_begun = true;
     m_filter = std::make_unique<CsvPointFilter>(options, box, typeName);
-    m_queue.reset();
-    m_framesQueued = 0;
-    m_framesWritten = 0;
-    m_finished = false;
-    m_stop = false;
     m_queueing = true;
     m_awaitingFile = true;
     return {};
@@ -48,9 +50,14 @@ bool CsvFrameRecorder::offerFrame(FramePtr frame)
 
 void CsvFrameRecorder::abandon()
 {
+    m_awaitingFile = false;
+    stopQueueing();
+}
+
+void CsvFrameRecorder::stopQueueing()
+{
     std::lock_guard<std::mutex> lock(m_offerMutex);
     m_queueing = false;
-    m_awaitingFile = false;
     m_queue.abort();
 }
 
@@ -59,18 +66,31 @@ std::string CsvFrameRecorder::startWriting(const std::string& path)
     if (!m_awaitingFile)
         return "No CSV recording is waiting for its file";
     m_awaitingFile = false;
-    // Binary mode: the "\r\n" line ends are part of the text itself.
-    m_file = std::fopen(path.c_str(), "wb");
-    const std::string header = csvHeaderLine(m_filter->options.saveDistanceOnly);
-    if (!m_file || std::fwrite(header.data(), 1, header.size(), m_file) != header.size() || std::fflush(m_file) != 0) {
-        const std::string error = fileErrorText(m_file ? "Cannot write the file" : "Cannot create the file", path);
-        closeFile();
+    m_path = path;
+    // The "\r\n" line ends are part of the text itself.
+    m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (m_fd < 0) {
+        const std::string error = fileErrorText("Cannot create the file", path);
         abandon();
         return error;
     }
-    m_path = path;
+    const std::string error = append(csvHeaderLine(m_filter->options.saveDistanceOnly));
+    if (!error.empty()) {
+        closeFile();
+        std::remove(path.c_str()); // not even the header: nothing worth keeping
+        abandon();
+        return error;
+    }
     m_thread = std::thread(&CsvFrameRecorder::writerLoop, this);
     return {};
+}
+
+void CsvFrameRecorder::stop()
+{
+    abandon();
+    m_stop = true;
+    waitUntilFinished();
+    closeFile();
 }
 
 void CsvFrameRecorder::cancel()
@@ -78,7 +98,8 @@ void CsvFrameRecorder::cancel()
     abandon();
     m_stop = true;
     waitUntilFinished();
-    if (m_file) { // stopped before the last frame: the partial file goes
+    // Only a recording that was still writing goes; every other one keeps its file.
+    if (m_fd >= 0) {
         closeFile();
         std::remove(m_path.c_str());
     }
@@ -92,9 +113,22 @@ void CsvFrameRecorder::waitUntilFinished()
 
 void CsvFrameRecorder::closeFile()
 {
-    if (m_file)
-        std::fclose(m_file);
-    m_file = nullptr;
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+std::string CsvFrameRecorder::append(const std::string& bytes)
+{
+    if (writeAllBytes(m_fd, bytes.data(), bytes.size())) {
+        m_completeSize += bytes.size();
+        return {};
+    }
+    const std::string error = fileErrorText("Cannot write the file", m_path);
+    // Whatever part of the frame reached the disk is taken back.
+    if (::ftruncate(m_fd, off_t(m_completeSize)) != 0)
+        std::perror(("[CsvFrameRecorder] cannot cut back " + m_path).c_str());
+    return error;
 }
 
 void CsvFrameRecorder::writerLoop()
@@ -107,11 +141,17 @@ void CsvFrameRecorder::writerLoop()
             return;
         rows.clear();
         appendCsvRows(rows, frame->points.data(), frame->points.size(), m_framesWritten + 1, *m_filter);
-        // One write and flush per frame: a frame is either in the file or not.
-        if (std::fwrite(rows.data(), 1, rows.size(), m_file) != rows.size() || std::fflush(m_file) != 0) {
+        // One write per frame: a frame is either in the file or not.
+        const std::string error = append(rows);
+        // Closed by the writer itself when it ends this way: a later cancel() keeps the file.
+        if (!error.empty()) {
+            m_failed = true;
+            stopQueueing();
+            closeFile();
             if (m_onError)
-                m_onError(fileErrorText("Cannot write the file", m_path));
-            return; // the file stays open so that cancel() removes it
+                m_onError(error + "; the file keeps the " + std::to_string(m_framesWritten) +
+                          " complete frames written before");
+            return;
         }
         const int written = ++m_framesWritten;
         if (m_onProgress && !m_stop)

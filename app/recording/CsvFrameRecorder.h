@@ -1,13 +1,15 @@
 #pragma once
 // Records a set number of frames into one CSV file. Frames are queued from the moment
 // the options are accepted (the user may still be choosing the file); the writer thread
-// starts once the file is open. Queue, stop flag and progress belong to this recorder
-// alone, so a PCD recording running at the same time neither stops nor feeds it.
+// starts once the file is open. Each recorder serves one recording: its queue, stop flag,
+// count and file belong to it alone, so another recording (CSV or PCD) running at the same
+// time neither stops nor feeds it. The file always ends after a complete frame: a write
+// that fails (a full disk) is taken back, and the recording ends with the frames before it.
 #include "CsvFrameFormat.h"
 #include "FrameQueue.h"
 
 #include <atomic>
-#include <cstdio>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -21,6 +23,8 @@ public:
     // finished false: `framesWritten` frames are in the file; true: the last one is and
     // the file is closed. Called on the writer thread.
     using ProgressCallback = std::function<void(bool finished, int framesWritten)>;
+    // A write failed; the file keeps the complete frames written before it and is closed.
+    // Called on the writer thread, which then ends.
     using ErrorCallback = std::function<void(const std::string&)>;
 
     ~CsvFrameRecorder();
@@ -28,8 +32,8 @@ public:
     void setProgressCallback(ProgressCallback callback) { m_onProgress = std::move(callback); }
     void setErrorCallback(ErrorCallback callback) { m_onError = std::move(callback); }
 
-    // Takes a copy of the options and starts queueing frames. A frame number below 1 is
-    // refused with an error text and nothing starts. A recording still running is cancelled.
+    // Takes a copy of the options and starts queueing frames. A frame number below 1, or a
+    // recorder that has already been started, is refused with an error text.
     std::string beginQueueing(const CsvOptions& options, const SelectionBox& box, const std::string& typeName);
     // Queues the frame while fewer than the frame number have been queued; true if taken.
     bool offerFrame(FramePtr frame);
@@ -38,31 +42,44 @@ public:
     // Opens (creates or truncates) the file, writes the header line and starts the writer.
     // When the file cannot be opened the recording is abandoned and the reason returned.
     std::string startWriting(const std::string& path);
+    // Ends the recording after the frame being written; the file keeps the frames written.
+    void stop();
     // Stops the writer after the frame it is writing, then closes and deletes the file.
-    // Has no effect on a recording that has finished.
+    // Has no effect on a recording that has finished, failed or been stopped.
     void cancel();
-    // Waits until the writer thread has ended (finished or cancelled).
+    // Waits until the writer thread has ended (finished, failed, stopped or cancelled).
     void waitUntilFinished();
 
     bool isQueueing() const { return m_queueing; }
+    int framesRequested() const { return m_filter ? m_filter->options.frameNumber : 0; }
     int framesQueued() const { return m_framesQueued; }
     int framesWritten() const { return m_framesWritten; }
     bool isFinished() const { return m_finished; }
+    bool hasFailed() const { return m_failed; }
+    const std::string& path() const { return m_path; }
 
 private:
     void writerLoop();
+    // Writes the bytes at the end of the file; on a failure cuts the file back to its last
+    // complete frame and returns the reason.
+    std::string append(const std::string& bytes);
     void closeFile();
+    // No more frames are taken; those queued are dropped.
+    void stopQueueing();
 
     std::unique_ptr<CsvPointFilter> m_filter;
     FrameQueue m_queue;
     std::mutex m_offerMutex; // counts and queues a frame as one step
     std::atomic<bool> m_queueing{false};
+    bool m_begun = false;        // GUI thread only
     bool m_awaitingFile = false; // options accepted, file not chosen yet (GUI thread only)
     std::atomic<int> m_framesQueued{0};
     std::atomic<int> m_framesWritten{0};
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_finished{false};
-    std::FILE* m_file = nullptr;
+    std::atomic<bool> m_failed{false};
+    int m_fd = -1;               // the writer's while it runs
+    uint64_t m_completeSize = 0; // file size after the last complete frame
     std::string m_path;
     std::thread m_thread;
     ProgressCallback m_onProgress;

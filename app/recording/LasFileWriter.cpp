@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <limits>
 
 namespace cw {
@@ -52,12 +53,22 @@ void putPointRecord(uint8_t* r, const int32_t (&xyz)[3], const PointInfo& p)
     putLe16(r + las::PointRed + 4, p.b);
 }
 
-void putHeader(uint8_t* h, const double (&offset)[3], const Bounds (&bounds)[3], uint64_t count)
+void putText(uint8_t* field, const std::string& text)
+{
+    std::copy_n(text.begin(), std::min(text.size(), las::TextFieldBytes), field);
+}
+
+void putHeader(uint8_t* h, const LasFileStamp& stamp, const double (&offset)[3], const Bounds (&bounds)[3],
+               uint64_t count)
 {
     std::fill(h, h + las::HeaderBytes, uint8_t(0));
     std::copy_n("LASF", 4, h + las::FileSignature);
     h[las::VersionMajor] = 1;
     h[las::VersionMinor] = 4;
+    putText(h + las::SystemIdentifier, stamp.systemIdentifier);
+    putText(h + las::GeneratingSoftware, stamp.generatingSoftware);
+    putLe16(h + las::CreationDayOfYear, stamp.creationDayOfYear);
+    putLe16(h + las::CreationYear, stamp.creationYear);
     putLe16(h + las::HeaderSize, uint16_t(las::HeaderBytes));
     putLe32(h + las::OffsetToPointData, uint32_t(las::HeaderBytes));
     h[las::PointFormat] = las::Format3;
@@ -78,7 +89,16 @@ void putHeader(uint8_t* h, const double (&offset)[3], const Bounds (&bounds)[3],
 
 }  // namespace
 
-LasWriteResult LasFileWriter::write(const std::string& path, const PointCloudInfo& frame)
+void setLasCreationDay(LasFileStamp& stamp, std::chrono::system_clock::time_point when)
+{
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    stamp.creationDayOfYear = uint16_t(utc.tm_yday + 1);
+    stamp.creationYear = uint16_t(utc.tm_year + 1900);
+}
+
+LasWriteResult LasFileWriter::write(const std::string& path, const PointCloudInfo& frame, const LasFileStamp& stamp)
 {
     LasWriteResult result;
     const auto first = std::find_if(frame.points.begin(), frame.points.end(), isFinitePoint);
@@ -105,7 +125,7 @@ LasWriteResult LasFileWriter::write(const std::string& path, const PointCloudInf
         record += las::PointRecordBytes;
         ++result.pointsWritten;
     }
-    putHeader(m_bytes.data(), offset, bounds, result.pointsWritten);
+    putHeader(m_bytes.data(), stamp, offset, bounds, result.pointsWritten);
 
     const size_t size = size_t(record - m_bytes.data());
     result.error = writeWholeFile(path, m_bytes.data(), size);

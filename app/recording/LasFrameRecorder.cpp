@@ -12,6 +12,12 @@ LasFrameRecorder::~LasFrameRecorder()
     waitUntilFinished();
 }
 
+void LasFrameRecorder::setIdentity(std::string systemIdentifier, std::string generatingSoftware)
+{
+    m_stamp.systemIdentifier = std::move(systemIdentifier);
+    m_stamp.generatingSoftware = std::move(generatingSoftware);
+}
+
 std::string LasFrameRecorder::start(const std::string& folder)
 {
     if (folder.empty())
@@ -49,17 +55,32 @@ void LasFrameRecorder::waitUntilFinished()
 
 void LasFrameRecorder::writerLoop()
 {
+    LasRecordingReport report;
+    LasFileStamp stamp = m_stamp;
     while (FramePtr frame = m_queue.waitPop()) {
-        // Named by the instant the frame is taken; a name already used gets a suffix.
-        const std::string path = firstFreeFileName(lasFrameFileName(m_folder, WallClock::now()));
-        const LasWriteResult result = m_writer.write(path, *frame);
-        if (result.fileWritten)
-            ++m_filesWritten;
-        else if (!result.error.empty() && m_onError)
-            m_onError(result.error);
+        // Named and dated by the instant the frame is taken; a name already used gets a suffix.
+        const auto taken = WallClock::now();
+        const std::string path = firstFreeFileName(lasFrameFileName(m_folder, taken));
+        setLasCreationDay(stamp, taken);
+        const LasWriteResult result = m_writer.write(path, *frame, stamp);
+        if (result.fileWritten) {
+            report.filesWritten = ++m_filesWritten;
+            if (result.pointsSkipped > 0) {
+                report.pointsLeftOut += result.pointsSkipped;
+                ++report.framesWithPointsLeftOut;
+            }
+        } else if (!result.error.empty()) {
+            ++report.filesFailed;
+            if (m_onError)
+                m_onError(result.error);
+        } else if (result.pointsSkipped > 0) {
+            // Not one point of the frame could be written: no file, all its points left out.
+            report.pointsLeftOut += result.pointsSkipped;
+            ++report.framesWithPointsLeftOut;
+        }
     }
     if (m_onFinished)
-        m_onFinished();
+        m_onFinished(report);
 }
 
 }  // namespace cw

@@ -6,16 +6,25 @@
 #include "LasFileWriter.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
 
 namespace cw {
 
+// What one recording did, for its finish message.
+struct LasRecordingReport {
+    int filesWritten = 0;
+    int filesFailed = 0;
+    uint64_t pointsLeftOut = 0;      // points no LAS record can hold (not finite, too far)
+    int framesWithPointsLeftOut = 0;
+};
+
 class LasFrameRecorder {
 public:
     using ErrorCallback = std::function<void(const std::string&)>;
-    using FinishedCallback = std::function<void()>;
+    using FinishedCallback = std::function<void(const LasRecordingReport&)>;
 
     ~LasFrameRecorder();
 
@@ -23,6 +32,8 @@ public:
     // frame has been written once recording has been stopped.
     void setErrorCallback(ErrorCallback callback) { m_onError = std::move(callback); }
     void setFinishedCallback(FinishedCallback callback) { m_onFinished = std::move(callback); }
+    // The system identifier and generating software of every file's header.
+    void setIdentity(std::string systemIdentifier, std::string generatingSoftware);
 
     // Starts recording into the folder; returns an error text (nothing started) when the
     // folder is empty or not a folder. A recording still draining is waited for first.
@@ -41,6 +52,7 @@ private:
     void writerLoop();
 
     std::string m_folder;
+    LasFileStamp m_stamp; // identity fixed before start; the day is set per frame
     FrameQueue m_queue;
     LasFileWriter m_writer;
     std::thread m_thread;

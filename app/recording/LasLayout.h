@@ -37,6 +37,7 @@ constexpr size_t NumberOfEvlrs = 243;        // uint32
 constexpr size_t PointCount = 247;           // uint64
 constexpr size_t PointsByReturn = 255;       // uint64[15]
 constexpr size_t HeaderBytes = 375;
+constexpr size_t TextFieldBytes = 32;        // system identifier, generating software
 static_assert(PointsByReturn + 15 * 8 == HeaderBytes, "LAS 1.4 header is 375 bytes");
 
 // Point data record format 3.

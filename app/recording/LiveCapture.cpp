@@ -2,7 +2,11 @@
 
 #include <pcap/pcap.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace cw {
 namespace {
@@ -85,8 +89,17 @@ std::string LiveCapture::start(const CaptureSettings& settings)
         release();
         return error;
     }
-    pcap_dump_flush(m_dumper); // the file header is on disk at once
+    // The file header is on disk at once, or the capture does not start.
+    if (pcap_dump_flush(m_dumper) != 0) {
+        const std::string error = "Cannot write the capture file " + settings.savePath + ": " + std::strerror(errno);
+        release();
+        std::remove(settings.savePath.c_str());
+        return error;
+    }
 
+    m_savePath = settings.savePath;
+    m_completeSize = pcap_dump_ftell64(m_dumper);
+    m_writeError = 0;
     m_stop = false;
     m_framesWritten = 0;
     m_running = true;
@@ -111,7 +124,20 @@ void LiveCapture::wait()
 void LiveCapture::dumpFrame(unsigned char* user, const pcap_pkthdr* header, const unsigned char* bytes)
 {
     auto* capture = reinterpret_cast<LiveCapture*>(user);
-    pcap_dump(reinterpret_cast<unsigned char*>(capture->m_dumper), header, bytes);
+    if (capture->m_writeError != 0)
+        return;
+    // Each frame is on disk before the next one: a file is whole up to its last frame at
+    // any moment, and a failed write costs that one frame only. pcap_dump reports nothing
+    // itself: its stream's error flag and the flush tell.
+    pcap_dumper* dumper = capture->m_dumper;
+    errno = 0;
+    pcap_dump(reinterpret_cast<unsigned char*>(dumper), header, bytes);
+    if (std::ferror(pcap_dump_file(dumper)) || pcap_dump_flush(dumper) != 0) {
+        capture->m_writeError = errno != 0 ? errno : EIO;
+        pcap_breakloop(capture->m_handle);
+        return;
+    }
+    capture->m_completeSize = pcap_dump_ftell64(dumper);
     ++capture->m_framesWritten;
 }
 
@@ -119,9 +145,13 @@ void LiveCapture::captureLoop()
 {
     while (!m_stop) {
         const int result = pcap_dispatch(m_handle, -1, &LiveCapture::dumpFrame, reinterpret_cast<unsigned char*>(this));
-        // Whatever one read brought is on disk before the next wait.
-        if (result > 0)
-            pcap_dump_flush(m_dumper);
+        if (m_writeError != 0) {
+            if (m_onError)
+                m_onError("Capturing stopped: cannot write the capture file " + m_savePath + ": " +
+                          std::strerror(m_writeError) + ". The file keeps the " + std::to_string(m_framesWritten) +
+                          " frames captured before.");
+            break;
+        }
         if (result == PCAP_ERROR) {
             if (m_onError)
                 m_onError("Capturing stopped: " + std::string(pcap_geterr(m_handle)));
@@ -129,6 +159,10 @@ void LiveCapture::captureLoop()
         }
     }
     release();
+    // Closing may have pushed part of a frame out after all: the file ends with the last
+    // frame known to be whole.
+    if (m_writeError != 0 && ::truncate(m_savePath.c_str(), off_t(m_completeSize)) != 0)
+        std::perror(("[LiveCapture] cannot cut back " + m_savePath).c_str());
     m_running = false;
 }
 

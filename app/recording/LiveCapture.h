@@ -4,6 +4,7 @@
 // by starting another. The device, filter and file are all set up in start(), so every
 // failure is reported before anything counts as recording.
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -44,7 +45,8 @@ public:
     LiveCapture& operator=(const LiveCapture&) = delete;
 
     // Called on the capture thread when capturing fails after it has started (the
-    // adapter went away); the file keeps every frame written until then.
+    // adapter went away, the disk is full); the capture then ends, and the file keeps
+    // every whole frame written until then.
     void setErrorCallback(ErrorCallback callback) { m_onError = std::move(callback); }
 
     // Opens the device, installs the filter, creates the file and starts the capture
@@ -57,6 +59,7 @@ public:
     void wait();
 
     bool isRunning() const { return m_running; }
+    // Frames in the file, each written and flushed.
     long framesWritten() const { return m_framesWritten; }
 
 private:
@@ -71,6 +74,10 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_running{false};
     std::atomic<long> m_framesWritten{0};
+    // Capture thread only, while it runs.
+    std::string m_savePath;
+    int64_t m_completeSize = 0; // file size after the last frame written whole
+    int m_writeError = 0;       // errno of the first failed write
     ErrorCallback m_onError;
 };
 

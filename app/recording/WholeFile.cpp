@@ -1,5 +1,7 @@
 #include "WholeFile.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +11,24 @@ namespace cw {
 std::string fileErrorText(const std::string& action, const std::string& path)
 {
     return action + " " + path + ": " + std::strerror(errno);
+}
+
+bool writeAllBytes(int fd, const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
+        bytes += written;
+        size -= size_t(written);
+    }
+    return true;
 }
 
 std::string writeWholeFile(const std::string& path, const uint8_t* data, size_t size)

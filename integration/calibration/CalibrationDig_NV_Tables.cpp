@@ -12,6 +12,7 @@
 #include <Folders.h>
 #include <IntegrationSeams.h>
 #include <LidarCommandPacket.h>
+#include <dialogs/DeviceFields.h>
 #include <Sleep.h>
 
 #include <QCoreApplication>
@@ -210,12 +211,11 @@ std::optional<std::string> CalibrationDig_NV::takeDevicePacket(bool consume)
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("warring"), kConnectionText, this);
         return std::nullopt;
     }
-    const auto destination = cw::config::singleHostDestination(devicePacket_.data());
+    const uint8_t* address = devicePacket_.data() + cw::config::kLidarAddressOffset;
+    const auto destination = cw::dialogs::singleHostDestination(address);
     if (!destination) {
-        const uint8_t* a = devicePacket_.data() + cw::config::kLidarAddressOffset;
-        emit SendMessgeSignal(QStringLiteral("设备包中的雷达地址%1.%2.%3.%4不是单一主机地址，未发送！")
-                                  .arg(a[0]).arg(a[1]).arg(a[2]).arg(a[3]),
-                              1);
+        emit SendMessgeSignal(
+            QStringLiteral("设备包中的雷达地址%1不是单一主机地址，未发送！").arg(cw::dialogs::dottedAddress(address)), 1);
         return std::nullopt;
     }
     if (consume)

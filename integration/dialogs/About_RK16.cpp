@@ -6,8 +6,7 @@ About_RK16::About_RK16() : ui(new Ui::About_RK16)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_QuitOnClose, false);
-    m_productCaption = ui->label->text();
-    m_dllCaption = ui->label_CurrentDllVersion->text();
+    m_versions = std::make_unique<AboutVersionLabels>(ui->label, ui->label_CurrentDllVersion);
 }
 
 About_RK16::~About_RK16()
@@ -17,8 +16,7 @@ About_RK16::~About_RK16()
 
 void About_RK16::setSoftwareVersion(QString version)
 {
-    m_softwareVersion = version;
-    showVersions();
+    m_versions->setSoftwareVersion(version);
 }
 
 void About_RK16::setInfoLabelsHidden(bool hidden)
@@ -29,8 +27,7 @@ void About_RK16::setInfoLabelsHidden(bool hidden)
 
 void About_RK16::setDllVersion(QString dllVersion)
 {
-    m_dllVersion = dllVersion;
-    showVersions();
+    m_versions->setDllVersion(dllVersion);
 }
 
 void About_RK16::retranslate()
@@ -39,9 +36,7 @@ void About_RK16::retranslate()
     const QString title = windowTitle();
     ui->retranslateUi(this);
     setWindowTitle(title);
-    m_productCaption = ui->label->text();
-    m_dllCaption = ui->label_CurrentDllVersion->text();
-    showVersions();
+    m_versions->captionsChanged();
     ui->label_FPGAProgramVersion_show->setText(fpgaVersion);
 }
 
@@ -52,10 +47,4 @@ void About_RK16::displayHardwareVersion(QStringList value)
     // The settings windows of these types send the FPGA version alone: no board versions.
     ui->tabWidget->setTabVisible(ui->tabWidget->indexOf(ui->tab_2), false);
     ui->label_FPGAProgramVersion_show->setText(value.first());
-}
-
-void About_RK16::showVersions()
-{
-    ui->label->setText(m_productCaption + m_softwareVersion);
-    ui->label_CurrentDllVersion->setText(m_dllCaption + m_dllVersion);
 }

@@ -2,7 +2,39 @@
 
 #include <ByteOrder.h>
 
+#include <cmath>
+
 namespace cw::dialogs {
+namespace {
+
+// The sensor codes of the limits and the units they stand for, in the lidar's own terms.
+double boardDegrees(uint32_t code) { return code * 2.5 / 4096.0 * 100.0 - 50.0; }
+double boardCode(long degrees) { return (degrees + 50) * 0.01 / 2.5 * 4096.0; }
+double fpgaDegrees(uint32_t code) { return code * 503.975 / 4096.0 - 273.15; }
+double fpgaCode(long degrees) { return (degrees + 273.15) * 4096.0 / 503.975; }
+double highVoltageVolts(uint32_t code) { return code * 0.0692142; }
+double highVoltageCode(long volts) { return volts / 0.0692142; }
+
+// A whole number of units as its code, truncated; nothing when it is no whole number or
+// the code does not fit 16 bits.
+std::optional<long> unitsAsCode(const QString& text, double (*toCode)(long))
+{
+    const auto units = wholeNumber(text, -100000, 100000);
+    if (!units)
+        return std::nullopt;
+    const double code = std::trunc(toCode(*units));
+    if (code < 0.0 || code > 65535.0)
+        return std::nullopt;
+    return static_cast<long>(code);
+}
+
+// A code as the nearest whole unit.
+QString codeAsUnits(uint32_t code, double (*toUnits)(uint32_t))
+{
+    return QString::number(std::lround(toUnits(code)));
+}
+
+}  // namespace
 
 QString decodeField(const AdvancedField& f, const uint8_t* d)
 {
@@ -17,6 +49,17 @@ QString decodeField(const AdvancedField& f, const uint8_t* d)
         return QString::number(cw::be16(at));
     case FieldKind::Byte:
         return QString::number(at[0]);
+    case FieldKind::SignedWord:
+    case FieldKind::SignedTruncated:
+        return QString::number(static_cast<int16_t>(cw::be16(at)));
+    case FieldKind::Hundredths:
+        return shortNumber(cw::be16(at) / 100.0);
+    case FieldKind::TemperatureCode:
+        return codeAsUnits(cw::be16(at), &boardDegrees);
+    case FieldKind::FpgaTemperatureCode:
+        return codeAsUnits(cw::be16(at), &fpgaDegrees);
+    case FieldKind::HighVoltageErrorCode:
+        return codeAsUnits(cw::be16(at), &highVoltageVolts);
     }
     return QString();
 }
@@ -40,6 +83,24 @@ std::optional<uint32_t> parseField(const AdvancedField& f, const QString& text)
         break;
     case FieldKind::Word:
         value = wholeNumber(text, 0, 65535);
+        break;
+    case FieldKind::SignedWord:
+        value = wholeNumber(text, -32768, 32767);
+        break;
+    case FieldKind::SignedTruncated:
+        value = scaledNumber(text, 1.0, -32768, 32767, Rounding::TowardZero);
+        break;
+    case FieldKind::Hundredths:
+        value = scaledNumber(text, 100.0, 0, 65535, Rounding::Nearest);
+        break;
+    case FieldKind::TemperatureCode:
+        value = unitsAsCode(text, &boardCode);
+        break;
+    case FieldKind::FpgaTemperatureCode:
+        value = unitsAsCode(text, &fpgaCode);
+        break;
+    case FieldKind::HighVoltageErrorCode:
+        value = unitsAsCode(text, &highVoltageCode);
         break;
     }
     if (!value)
@@ -67,6 +128,17 @@ QString fieldLimits(FieldKind kind)
         return QStringLiteral("0 to 65535");
     case FieldKind::Byte:
         return QStringLiteral("0 to 255");
+    case FieldKind::SignedWord:
+    case FieldKind::SignedTruncated:
+        return QStringLiteral("-32768 to 32767");
+    case FieldKind::Hundredths:
+        return QStringLiteral("0 to 655.35");
+    case FieldKind::TemperatureCode:
+        return QStringLiteral("-50 to 3949");
+    case FieldKind::FpgaTemperatureCode:
+        return QStringLiteral("-273 to 7790");
+    case FieldKind::HighVoltageErrorCode:
+        return QStringLiteral("0 to 4536");
     }
     return QString();
 }
@@ -88,7 +160,7 @@ int advancedSpeedRpm(int itemIndex)
     return itemIndex >= 0 && itemIndex < 3 ? rpm[itemIndex] : -1;
 }
 
-Packet advancedPacketBase(const uint8_t* device, bool shiftedLayout, int speedItemIndex)
+Packet advancedPacket(const uint8_t* device, bool shiftedLayout, int rpm, size_t markerOffset)
 {
     Packet p{};
     if (shiftedLayout)
@@ -96,11 +168,15 @@ Packet advancedPacketBase(const uint8_t* device, bool shiftedLayout, int speedIt
     else
         std::copy(device, device + kPacketSize, p.begin());
     frame(p);
-    const int rpm = advancedSpeedRpm(speedItemIndex);
-    if (rpm > 0)
+    if (rpm >= 0)
         cw::putBe16(p.data() + kRpmOffset, static_cast<uint32_t>(rpm));
-    std::copy(kAdvancedParamMarker.begin(), kAdvancedParamMarker.end(), p.begin() + kRkMarkerOffset);
+    std::copy(kAdvancedParamMarker.begin(), kAdvancedParamMarker.end(), p.begin() + markerOffset);
     return p;
+}
+
+Packet advancedPacketBase(const uint8_t* device, bool shiftedLayout, int speedItemIndex)
+{
+    return advancedPacket(device, shiftedLayout, advancedSpeedRpm(speedItemIndex), kRkMarkerOffset);
 }
 
 namespace rk128 {

@@ -1,10 +1,12 @@
 #pragma once
 // Device-packet fields and AdvancedParamPacket of the advanced windows of the RK16
-// (types 32-34), RK64/RK120 (35, 36) and RK128 (37) types. Each family is a table of
-// fields: where the lidar reports a value, where the write puts it, and how it reads.
+// (types 32-34), RK64/RK120 (35, 36) and RK128 (37) types, and the field kinds every
+// advanced window uses. Each family is a table of fields: where the lidar reports a value,
+// where the write puts it, and how it reads.
 //
 //   AdvancedParamPacket: device packet copy (the RK16 layout shifted by 34 bytes above 268)
 //   | 0-7 header | 8-9 rpm | 52-59 AdvancedParamMarker | family fields | 1014 echo | 0F F0 |
+//   (other families put the marker and the echo byte elsewhere)
 #include "DeviceFields.h"
 
 #include <vector>
@@ -22,6 +24,14 @@ enum class FieldKind {
     Mode,       // unsigned 16-bit, typed as a number and truncated, no scale
     Byte,       // unsigned 8-bit, typed as a whole number
     Word,       // unsigned 16-bit, typed as a whole number
+    SignedWord,       // signed 16-bit, typed as a whole number
+    SignedTruncated,  // signed 16-bit, typed as a number and truncated, no scale
+    Hundredths,       // unsigned 16-bit, 0.01 (volts); shown in single precision
+    // Limits the lidar keeps as raw sensor codes, typed as whole units. A code reads as the
+    // nearest unit, so a written limit reads back as it was typed.
+    TemperatureCode,      // board sensor: degrees = code x 2.5 / 4096 x 100 - 50
+    FpgaTemperatureCode,  // FPGA sensor: degrees = code x 503.975 / 4096 - 273.15
+    HighVoltageErrorCode, // APD high-voltage error: volts = code x 0.0692142
 };
 
 struct AdvancedField {
@@ -44,8 +54,10 @@ int advancedSpeedIndex(int rpm);
 int advancedSpeedRpm(int itemIndex);
 
 // The start of every advanced write: the device packet copied (shifted when the family's
-// device layout is shifted), header, rpm from the speed item (an unknown item keeps the
-// device's rpm), the marker and the tail.
+// device layout is shifted), header, the rpm (below 0: the device's rpm stays), the marker
+// at its place and the tail.
+Packet advancedPacket(const uint8_t* device, bool shiftedLayout, int rpm, size_t markerOffset);
+// The same for the RK16/RK64/RK128 windows: rpm from their speed item, marker at 52.
 Packet advancedPacketBase(const uint8_t* device, bool shiftedLayout, int speedItemIndex);
 
 // The fields of each family, named by the editor they belong to.

@@ -5,7 +5,6 @@
 #include <ByteOrder.h>
 #include <Folders.h>
 #include <IntegrationSeams.h>
-#include <LidarCommandPacket.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -80,9 +79,7 @@ void AdvancedWindowBase::onLidarDifoData(const unsigned char* data)
             if (row.active)
                 row.edit->setText(decodeField(row.field, d));
         m_common.writeMac->setText(macText(d, QStringLiteral(" ")));
-        const int speedIndex = advancedSpeedIndex(static_cast<int>(cw::be16(d + kRpmOffset)));
-        if (speedIndex >= 0)
-            m_common.rotateSpeed->setCurrentIndex(speedIndex);
+        refillSpeed(static_cast<int>(cw::be16(d + kRpmOffset)));
         const int echo = d[echoDeviceOffset()];
         if (echo < m_common.echo->count())  // an unknown mode keeps the selection
             m_common.echo->setCurrentIndex(echo);
@@ -99,18 +96,34 @@ void AdvancedWindowBase::onRefreshCilcked()
     refreshRequest = 1;
 }
 
+int AdvancedWindowBase::commandRpm() const
+{
+    return advancedSpeedRpm(m_common.rotateSpeed->currentIndex());
+}
+
+void AdvancedWindowBase::refillSpeed(int rpm)
+{
+    const int speedIndex = advancedSpeedIndex(rpm);
+    if (speedIndex >= 0)
+        m_common.rotateSpeed->setCurrentIndex(speedIndex);
+}
+
 // ---- write ------------------------------------------------------------------------------
 
 std::optional<Packet> AdvancedWindowBase::buildCommand()
 {
-    Packet p = advancedPacketBase(difopPacket.data(), shiftedLayout(), m_common.rotateSpeed->currentIndex());
+    Packet p = advancedPacket(difopPacket.data(), shiftedLayout(), commandRpm(), markerOffset());
     for (const FieldRow& row : fieldRows) {
         if (!row.active)
             continue;
         const QString typed = row.edit->text();
+        // A value nobody touched keeps the lidar's bytes (already in the copy), also where
+        // the field's code is finer than what the form shows.
+        if (row.readBack && typed == row.readBack->text() && !typed.isEmpty())
+            continue;
         if (row.field.kind == FieldKind::Range && typed.isEmpty()) {
             // The write goes on with the range the lidar reported (already in the copy).
-            cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("警告"), text("请输入量程"));
+            cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("警告"), text(emptyRangeText));
             continue;
         }
         const auto raw = parseField(row.field, typed);
@@ -124,9 +137,11 @@ std::optional<Packet> AdvancedWindowBase::buildCommand()
         }
         encodeField(row.field, *raw, p.data());
     }
+    if (!checkOwn())
+        return std::nullopt;
     writeOwn(p);
     if (m_common.echo->currentIndex() >= 0)
-        p[kEchoConfigOffset] = static_cast<uint8_t>(m_common.echo->currentIndex());
+        p[echoConfigOffset()] = static_cast<uint8_t>(m_common.echo->currentIndex());
     frame(p);
     return p;
 }
@@ -139,7 +154,7 @@ void AdvancedWindowBase::onOK_Clicked()
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, title, text("请先刷新!"));
         return;
     }
-    const auto destination = cw::config::singleHostDestination(difopPacket.data());
+    const auto destination = singleHostDestination(difopPacket.data() + kLidarIpOffset);
     if (!destination) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"),
                                  text("The device packet names no single lidar (%1); nothing was sent.")

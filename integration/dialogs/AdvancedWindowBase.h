@@ -1,8 +1,8 @@
 #pragma once
-// The behaviour the advanced-parameter windows of the RK16, RK64 and RK128 types share:
-// read-back of every device packet, refill on request, the write with its packet logs and
-// change record, two sends 50 ms apart. A window supplies its field rows and the few
-// controls that are no plain number.
+// The behaviour the advanced-parameter windows share: read-back of every device packet,
+// refill on request, the write with its packet logs and change record, two sends 50 ms
+// apart. A window supplies its field rows, the few controls that are no plain number, and
+// where its packet carries the marker and the echo byte.
 #include "AdvancedCodec.h"
 
 #include <InteractionMuchSetInit.h>
@@ -84,16 +84,27 @@ protected:
 
     AdvancedWindowBase() = default;
     void setupCommon(const CommonControls& controls);
+    const CommonControls& common() const { return m_common; }
 
     std::vector<FieldRow> fieldRows;
     std::vector<RecordRow> recordRows;
     const char* lastValueSeparator = "    ";  // after the last new value
+    const char* emptyRangeText = "请输入量程";  // the notice of a write without a range
 
     virtual void applyFormTexts() = 0;
     virtual bool shiftedLayout() const { return false; }
     virtual size_t echoDeviceOffset() const = 0;
+    virtual size_t echoConfigOffset() const { return cw::dialogs::kEchoConfigOffset; }
+    virtual size_t markerOffset() const { return cw::dialogs::kRkMarkerOffset; }
+    // The rpm a write sends (below 0: the device's stays), and the speed item a reported
+    // rpm selects on a refill.
+    virtual int commandRpm() const;
+    virtual void refillSpeed(int rpm);
     virtual void showOwnReadBack() {}  // read-only values that no edit row carries
     virtual void refillOwn() {}       // selections from difopPacket
+    // Checks of the window's own fields after the rows; a refusal shows its box and
+    // returns false, and nothing is sent.
+    virtual bool checkOwn() { return true; }
     virtual void writeOwn(cw::dialogs::Packet&) {}
 
     QString text(const char* source) const;

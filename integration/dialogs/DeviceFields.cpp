@@ -20,6 +20,11 @@ QString fpgaVersionText(const uint8_t* device)
         .arg(v[5]);
 }
 
+QString boardVersionText(const uint8_t* pair)
+{
+    return QStringLiteral("v%1.%2.%3").arg(pair[0]).arg(pair[1] >> 4).arg(pair[1] & 0x0F);
+}
+
 QString macText(const uint8_t* device, const QString& separator)
 {
     QStringList pairs;
@@ -36,6 +41,13 @@ QString dottedAddress(const uint8_t* b)
 QString latin1Text(const uint8_t* bytes, size_t count)
 {
     return QString::fromLatin1(reinterpret_cast<const char*>(bytes), static_cast<int>(count));
+}
+
+std::optional<QString> singleHostDestination(const uint8_t* a)
+{
+    if (a[0] == 0 || a[0] >= 224 || a[3] == 255)
+        return std::nullopt;
+    return dottedAddress(a);
 }
 
 GpsPosition gpsPosition(const uint8_t* block)
@@ -58,6 +70,11 @@ QString adcTemperatureText(uint32_t raw, double referenceVolts)
 QString apdHighVoltageText(uint32_t raw)
 {
     return shortNumber(281.0 - raw * 0.0692142);
+}
+
+QString fpgaTemperatureText(uint32_t raw)
+{
+    return shortNumber(raw * 503.975 / 4096.0 - 273.15);
 }
 
 QString shortNumber(double value)
@@ -92,6 +109,36 @@ std::optional<std::array<uint8_t, 4>> addressBytes(const QString& text)
     return bytes;
 }
 
+std::optional<std::array<uint8_t, 4>> optionalAddress(const QString& text)
+{
+    if (text.isEmpty())
+        return std::array<uint8_t, 4>{};
+    return addressBytes(text);
+}
+
+std::optional<std::array<uint8_t, 6>> macBytes(const QString& text)
+{
+    if (text.size() != 17)
+        return std::nullopt;
+    std::array<uint8_t, 6> mac{};
+    for (int i = 0; i < 6; ++i) {
+        bool ok = false;
+        const uint value = text.mid(i * 3, 2).toUInt(&ok, 16);
+        if (!ok)
+            return std::nullopt;
+        mac[static_cast<size_t>(i)] = static_cast<uint8_t>(value);
+    }
+    return mac;
+}
+
+std::optional<uint16_t> phaseAngleHundredths(const QString& text)
+{
+    if (text.isEmpty())
+        return uint16_t{0};
+    const auto raw = scaledNumber(text, 100.0, 0, 65535, Rounding::Nearest);
+    return raw ? std::optional<uint16_t>(static_cast<uint16_t>(*raw)) : std::nullopt;
+}
+
 std::optional<uint16_t> portNumber(const QString& text)
 {
     const auto value = wholeNumber(text, 1025, 65535);
@@ -123,6 +170,10 @@ void putBytes(uint8_t* at, const std::array<uint8_t, 4>& bytes)
 {
     std::copy(bytes.begin(), bytes.end(), at);
 }
+
+const SpeedBand kNominalSpeedBands[8] = {{300, 200, 400},    {600, 500, 700},    {1200, 1100, 1300},
+                                         {1500, 1400, 1600}, {1800, 1700, 1900}, {2400, 2300, 2500},
+                                         {3000, 2900, 3100}, {3600, 3500, 3700}};
 
 int bandedRpm(int rpm, const SpeedBand* bands, size_t count)
 {

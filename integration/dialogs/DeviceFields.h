@@ -29,11 +29,18 @@ constexpr size_t kFpgaVersionOffset = 1198;  // 6 bytes
 // two nibbles of byte 1202 and byte 1203.
 QString fpgaVersionText(const uint8_t* device);
 
+// A board version from its byte pair: "v<first>.<high nibble>.<low nibble>".
+QString boardVersionText(const uint8_t* pair);
+
 // The six MAC bytes 18-23 as lower-case hex pairs joined by the separator.
 QString macText(const uint8_t* device, const QString& separator);
 
 // Four bytes as a dotted decimal address.
 QString dottedAddress(const uint8_t* fourBytes);
+
+// The address as a destination of a write; nothing when it names no single host (0.x.x.x,
+// a multicast or broadcast address), where a packet would go nowhere or to every lidar.
+std::optional<QString> singleHostDestination(const uint8_t* fourBytes);
 
 // Ten text bytes followed by the hemisphere byte, one Latin-1 character each.
 QString latin1Text(const uint8_t* bytes, size_t count);
@@ -52,6 +59,8 @@ GpsPosition gpsPosition(const uint8_t* block);
 // sensor on a 12-bit ADC against its reference voltage, and the APD high voltage.
 QString adcTemperatureText(uint32_t raw, double referenceVolts);
 QString apdHighVoltageText(uint32_t raw);
+// The FPGA's own temperature sensor, in degrees Celsius.
+QString fpgaTemperatureText(uint32_t raw);
 
 // A value rounded to single precision, six significant digits, shortest notation.
 QString shortNumber(double value);
@@ -66,6 +75,18 @@ QStringList cutAtDots(const QString& text);
 // Four parts each a decimal number 0..255, from the first four of cutAtDots; nothing when
 // there are fewer, the fourth is empty or a part is no byte value.
 std::optional<std::array<uint8_t, 4>> addressBytes(const QString& text);
+
+// Gateway or mask as typed: empty is 0.0.0.0; otherwise a full dotted address of byte values.
+std::optional<std::array<uint8_t, 4>> optionalAddress(const QString& text);
+
+// "00-1a-2b-3c-4d-5e" (any separators) as six bytes; nothing unless 17 characters of six
+// hex pairs.
+std::optional<std::array<uint8_t, 6>> macBytes(const QString& text);
+
+// The phase-lock angle as typed: hundredths of a degree, to the nearest step, so an angle
+// a refresh shows ("0.53") is written back as it was; an empty text is 0. Nothing for a
+// text that is no number or lies outside 0..655.35.
+std::optional<uint16_t> phaseAngleHundredths(const QString& text);
 
 // A port typed as a decimal number within 1025..65535.
 std::optional<uint16_t> portNumber(const QString& text);
@@ -92,6 +113,8 @@ struct SpeedBand {
     int high;  // inclusive
 };
 int bandedRpm(int rpm, const SpeedBand* bands, size_t count);
+// The nominal speeds most settings windows know: 300 rpm for 200-400 up to 3600 for 3500-3700.
+extern const SpeedBand kNominalSpeedBands[8];
 
 // The first run of digits in an item text such as " 20 HZ" (0 when there is none).
 int firstNumber(const QString& text);

@@ -5,6 +5,83 @@
 #include <algorithm>
 
 namespace cw::dialogs {
+namespace {
+
+constexpr size_t kGatewayOffset = 32;
+constexpr size_t kSubnetMaskOffset = 36;
+constexpr size_t kPhaseLockedOffset = 46;
+constexpr size_t kPhaseAngleOffset = 47;  // 2 bytes
+constexpr size_t kGpsOffset = 58;
+constexpr size_t kSerialOffset = 1170;         // 20 characters
+constexpr size_t kBoardVersionsOffset = 1190;  // four boards, 2 bytes each
+
+uint32_t word(const uint8_t* device, size_t offset)
+{
+    return cw::be16(device + offset);
+}
+
+}  // namespace
+
+LinkSettings decodeLinkSettings(const uint8_t* d)
+{
+    LinkSettings s;
+    s.network = decodeNetworkSettings(d);
+    std::array<uint8_t, 6> mac{};
+    std::copy(d + kMacOffset, d + kMacOffset + 6, mac.begin());
+    s.mac = mac;
+    std::copy(d + kGatewayOffset, d + kGatewayOffset + 4, s.gateway.begin());
+    std::copy(d + kSubnetMaskOffset, d + kSubnetMaskOffset + 4, s.subnetMask.begin());
+    s.phaseLockedStatus = d[kPhaseLockedOffset];
+    s.phaseAngleRaw = static_cast<uint16_t>(word(d, kPhaseAngleOffset));
+    return s;
+}
+
+void encodeLinkSettings(const LinkSettings& s, uint8_t* command)
+{
+    encodeNetworkSettings(s.network, command);
+    if (s.mac)
+        std::copy(s.mac->begin(), s.mac->end(), command + kMacOffset);
+    putBytes(command + kGatewayOffset, s.gateway);
+    putBytes(command + kSubnetMaskOffset, s.subnetMask);
+    if (s.phaseLockedStatus >= 0)
+        command[kPhaseLockedOffset] = static_cast<uint8_t>(s.phaseLockedStatus);
+    cw::putBe16(command + kPhaseAngleOffset, s.phaseAngleRaw);
+}
+
+QString boardTemperatureText(uint32_t raw)
+{
+    return adcTemperatureText(raw, 2.5);
+}
+
+FrontEndStatus decodeFrontEndStatus(const uint8_t* d)
+{
+    FrontEndStatus s;
+    s.motorRpm = QString::number(word(d, kRpmOffset));
+    s.mac = macText(d, QStringLiteral("-"));
+    s.gps = gpsPosition(d + kGpsOffset);
+    s.apdTemperatureLeft = boardTemperatureText(word(d, 80));
+    s.ldTemperatureLeft = boardTemperatureText(word(d, 82));
+    s.apdHighVoltageLeft = apdHighVoltageText(word(d, 84));
+    s.apdTemperatureRight = boardTemperatureText(word(d, 86));
+    s.ldTemperatureRight = boardTemperatureText(word(d, 88));
+    s.apdHighVoltageRight = apdHighVoltageText(word(d, 90));
+    s.gpsPpsStatus = d[92] <= 1 ? d[92] : -1;
+    s.coverDirtCount = QString::number(d[96]);
+    s.coverDirty = d[97] != 0;
+    s.coverDirtEnergy = QString::number(word(d, 98));
+    s.leftValve = QString::number(d[100]);
+    s.rightValve = QString::number(d[101]);
+    return s;
+}
+
+QStringList deviceHardwareList(const uint8_t* d)
+{
+    QStringList list{latin1Text(d + kSerialOffset, 20)};
+    for (size_t board = 0; board < 4; ++board)
+        list << boardVersionText(d + kBoardVersionsOffset + 2 * board);
+    list << fpgaVersionText(d);
+    return list;
+}
 
 NetworkSettings decodeNetworkSettings(const uint8_t* device)
 {

@@ -95,6 +95,36 @@ void SettingsWindowBase::showNetworkSettings(const NetworkSettings& n)
     m_common.ntp->setText(dottedAddress(n.ntpIp.data()));
 }
 
+void SettingsWindowBase::showLinkSettings(const LinkSettings& s, QComboBox* phaseLockedStatus)
+{
+    showNetworkSettings(s.network);
+    m_common.gateway->setText(dottedAddress(s.gateway.data()));
+    m_common.subnetMask->setText(dottedAddress(s.subnetMask.data()));
+    phaseLockedStatus->setCurrentIndex(s.phaseLockedStatus);
+    m_common.phaseAngle->setText(shortNumber(s.phaseAngleRaw / 100.0));
+}
+
+std::optional<LinkSettings> SettingsWindowBase::readLinkSettings(const NetworkSettings& network,
+                                                                 const QComboBox* phaseLockedStatus)
+{
+    LinkSettings s;
+    s.network = network;
+    s.mac = macBytes(m_common.macAddress->text());
+    const auto gatewayAndMask = readGatewayAndMask();
+    if (!gatewayAndMask)
+        return std::nullopt;
+    s.gateway = gatewayAndMask->gateway;
+    s.subnetMask = gatewayAndMask->subnetMask;
+    s.phaseLockedStatus = phaseLockedStatus->currentIndex();
+    const auto phase = phaseAngleHundredths(m_common.phaseAngle->text());
+    if (!phase) {
+        refuse(text("The phase lock angle must be a number from 0 to 655.35!"));
+        return std::nullopt;
+    }
+    s.phaseAngleRaw = *phase;
+    return s;
+}
+
 // ---- device packets and refresh ---------------------------------------------------------
 
 void SettingsWindowBase::onLidarDifoData(const unsigned char* data)
@@ -163,6 +193,21 @@ bool SettingsWindowBase::readAddress(QLineEdit* edit, const char* incomplete,
     }
     bytes = *parsed;
     return true;
+}
+
+std::optional<SettingsWindowBase::GatewayAndMask> SettingsWindowBase::readGatewayAndMask()
+{
+    const auto gateway = optionalAddress(m_common.gateway->text());
+    if (!gateway) {
+        refuse(text("Please enter the full Gateway IP address!!"));
+        return std::nullopt;
+    }
+    const auto mask = optionalAddress(m_common.subnetMask->text());
+    if (!mask) {
+        refuse(text("Please enter the full Subnet mask IP address!!"));
+        return std::nullopt;
+    }
+    return GatewayAndMask{*gateway, *mask};
 }
 
 std::optional<NetworkSettings> SettingsWindowBase::readNetworkSettings()
@@ -245,20 +290,33 @@ void SettingsWindowBase::onReSetShowCilcked()
     }
 }
 
+void SettingsWindowBase::refuseCode()
+{
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"), text("Password error!!"));
+    // The prompt closes itself once this handler returns; it opens again after that.
+    QMetaObject::invokeMethod(&codeDialog, "show", Qt::QueuedConnection);
+}
+
 void SettingsWindowBase::onSendCode(QString code)
 {
-    if (code == g_FactoryResetCode) {
+    if (code == g_FactoryResetCode)
         m_common.resetGroup->show();
-        return;
-    }
-    cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"), text("Password error!!"));
-    codeDialog.show();
+    else
+        refuseCode();
 }
 
 void SettingsWindowBase::onReSetCilcked()
 {
+    const QString typed = m_common.resetIP->text();
+    if (writeRules.singleHostReset) {
+        const auto bytes = addressBytes(typed);
+        if (!bytes || !singleHostDestination(bytes->data())) {
+            refuse(text("The address %1 names no single lidar; nothing was sent.").arg(typed));
+            return;
+        }
+    }
     const Packet packet = factoryResetPacket(packetReceived ? difopPacket.data() : nullptr, resetLayout());
-    const QByteArray address = m_common.resetIP->text().toLatin1();
+    const QByteArray address = typed.toLatin1();
     const bool sent = SendPacketToLidar(packet.data(), address.constData(), static_cast<int>(kPacketSize), kResetPort);
     cw::sleepFor(std::chrono::milliseconds(kSettingsPauseMs));
     if (sent)

@@ -66,6 +66,68 @@ protected:
                 ui->Edit_ReSetIP,       ui->Btn_Reset};
     }
 
+    // The front-end status rows of the WD64S1 and RK128x1 forms, under the same names in
+    // both. Displays that tabbing skips, as they are read, never edited:
+    template <class Ui>
+    static QList<QWidget*> frontEndDisplays(Ui* ui)
+    {
+        return {ui->lineEdit_GPS_Position_longitude, ui->lineEdit_GPS_Position_latitude, ui->lineEdit_Motor_State,
+                ui->lineEdit_APD_T_Left, ui->lineEdit_APD_T_Right, ui->lineEdit_LD_T_Left, ui->lineEdit_LD_T_Right,
+                ui->lineEdit_APD_HP_Left, ui->lineEdit_APD_HP_Right, ui->lineEdit_Left_Valve_Regulated,
+                ui->lineEdit_Right_Valve_Regulated, ui->lineEdit_Hight_T_Stop, ui->lineEdit_Machine_Stop_T,
+                ui->comboBox_Cover_Dirt_info, ui->lineEdit_Cover_Dirt_CountValue, ui->lineEdit_Control_Panel_T};
+    }
+    // Rows these lidars do not report (stop temperatures, control panel) and the NTP address,
+    // which a write carries from the device packet:
+    template <class Ui>
+    static QList<QWidget*> unshownRows(Ui* ui)
+    {
+        return {ui->Label_NTP,          ui->lineEdit_NTP,           ui->label_Hight_T_Stop,    ui->lineEdit_Hight_T_Stop,
+                ui->label_Machine_Stop_T, ui->lineEdit_Machine_Stop_T, ui->label_Control_Panel_T, ui->lineEdit_Control_Panel_T};
+    }
+    // What a new window empties, apart from each form's supply voltages:
+    template <class Ui>
+    static void clearFrontEnd(Ui* ui)
+    {
+        for (auto* edit : {ui->lineEdit_Gateway, ui->lineEdit_Subnet_Mask, ui->lineEdit_DefaultIP, ui->lineEdit_DestIP,
+                                ui->lineEdit_defaultPort, ui->lineEdit_destPort, ui->lineEdit_GPS_Position_longitude,
+                                ui->lineEdit_GPS_Position_latitude, ui->lineEdit_Motor_State, ui->lineEdit_mac_addr,
+                                ui->lineEdit_APD_T_Left, ui->lineEdit_APD_T_Right, ui->lineEdit_LD_T_Left,
+                                ui->lineEdit_LD_T_Right, ui->lineEdit_APD_HP_Left, ui->lineEdit_APD_HP_Right,
+                                ui->lineEdit_Hight_T_Stop, ui->lineEdit_Machine_Stop_T, ui->lineEdit_Cover_Dirt_CountValue,
+                                ui->lineEdit_Left_Valve_Regulated, ui->lineEdit_Right_Valve_Regulated,
+                                ui->lineEdit_Control_Panel_T, ui->lineEdit_Control_Panel_FPGA_T})
+            edit->clear();
+        ui->comboBox_Cover_Dirt_info->setCurrentIndex(0);
+    }
+    template <class Ui>
+    static void showFrontEnd(Ui* ui, const cw::dialogs::FrontEndStatus& s)
+    {
+        ui->lineEdit_Motor_State->setText(s.motorRpm);
+        ui->lineEdit_mac_addr->setText(s.mac);
+        ui->lineEdit_GPS_Position_latitude->setText(s.gps.latitude);
+        ui->lineEdit_GPS_Position_longitude->setText(s.gps.longitude);
+        ui->lineEdit_APD_T_Left->setText(s.apdTemperatureLeft);
+        ui->lineEdit_LD_T_Left->setText(s.ldTemperatureLeft);
+        ui->lineEdit_APD_HP_Left->setText(s.apdHighVoltageLeft);
+        ui->lineEdit_APD_T_Right->setText(s.apdTemperatureRight);
+        ui->lineEdit_LD_T_Right->setText(s.ldTemperatureRight);
+        ui->lineEdit_APD_HP_Right->setText(s.apdHighVoltageRight);
+        ui->comboBox_GPS_Status->setCurrentIndex(s.gpsPpsStatus);
+        ui->comboBox_PPS_Status->setCurrentIndex(s.gpsPpsStatus);
+        ui->lineEdit_Cover_Dirt_CountValue->setText(s.coverDirtCount);
+        ui->comboBox_Cover_Dirt_info->setCurrentIndex(s.coverDirty ? 1 : 0);
+        ui->lineEdit_Cover_Dirt_Energy->setText(s.coverDirtEnergy);
+        ui->lineEdit_Left_Valve_Regulated->setText(s.leftValve);
+        ui->lineEdit_Right_Valve_Regulated->setText(s.rightValve);
+    }
+
+    // Where a family's write is stricter than comparing the form's texts.
+    struct WriteRules {
+        bool singleHostReset = false;  // the typed reset address must name one lidar
+    };
+    WriteRules writeRules;
+
     SettingsWindowBase() = default;
     // Validators, speed items, connections; the reset group starts hidden.
     void setupCommon(const CommonControls& controls);
@@ -76,10 +138,26 @@ protected:
     // A refusal: a "warning" box without parent.
     void refuse(const QString& message) const;
 
+    // A wrong code: the box, then the prompt again.
+    void refuseCode();
+
     // Selects the item " %1 HZ"; no such item leaves the selection.
     void selectSpeedItem(int hz);
+    // Gateway and subnet mask as typed: empty is 0.0.0.0; anything but a full address of
+    // byte values is refused with its box.
+    struct GatewayAndMask {
+        std::array<uint8_t, 4> gateway{};
+        std::array<uint8_t, 4> subnetMask{};
+    };
+    std::optional<GatewayAndMask> readGatewayAndMask();
     // Addresses and ports of a refresh, as dotted and whole decimal numbers.
     void showNetworkSettings(const cw::dialogs::NetworkSettings& network);
+    // The network, gateway, mask and phase-lock fields of the WD64S1 and RK128x1 forms (the
+    // phase-lock state in the combo box given): shown by a refresh, read by a write, which
+    // refuses what it cannot write with a box.
+    void showLinkSettings(const cw::dialogs::LinkSettings& settings, QComboBox* phaseLockedStatus);
+    std::optional<cw::dialogs::LinkSettings> readLinkSettings(const cw::dialogs::NetworkSettings& network,
+                                                              const QComboBox* phaseLockedStatus);
 
     virtual void applyFormTexts() = 0;                    // the form's retranslation
     virtual void showStatus() = 0;                        // status fields from difopPacket

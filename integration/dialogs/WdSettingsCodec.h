@@ -20,17 +20,7 @@ bool wdItemIsMotorRate(int lidarType);
 bool wdHasPhaseLock(int lidarType);
 
 // Status shown on every device packet.
-struct WdStatus {
-    QString motorRpm;
-    QString mac;  // "00-1a-2b-3c-4d-5e"
-    GpsPosition gps;
-    QString apdTemperatureLeft, ldTemperatureLeft, apdHighVoltageLeft;
-    QString apdTemperatureRight, ldTemperatureRight, apdHighVoltageRight;
-    int gpsPpsStatus = -1;  // item index of both status combos; -1 selects none
-    QString coverDirtCount;
-    bool coverDirty = false;
-    QString coverDirtEnergy;
-    QString leftValve, rightValve;
+struct WdStatus : FrontEndStatus {
     QString controlPanelTemperature;
     QString fpgaTemperature;  // "without" on boards that have no such sensor
     // Input, 12 V, and the five fields whose meaning depends on the board (voltageLabels).
@@ -40,21 +30,11 @@ struct WdStatus {
 };
 WdStatus decodeWdStatus(const uint8_t* device);
 
-// Serial number, master control, emission, receive and structure board versions, FPGA
-// program version: what the About window shows.
-QStringList wdHardwareList(const uint8_t* device);
-
 // The writable fields, as a refresh shows them and a write sends them.
-struct WdSettings {
-    NetworkSettings network;
+struct WdSettings : LinkSettings {
     int itemHz = 10;                          // the number of the " %1 HZ" item
-    std::optional<std::array<uint8_t, 6>> mac; // nothing: the device's MAC stays
-    std::array<uint8_t, 4> gateway{};
-    std::array<uint8_t, 4> subnetMask{};
     int motorState = 0;                       // 0 run, 1 stop; -1 reported value that is neither
     int sourceSelection = 0;                  // 0 GPS, 1 PTP; -1 no item: the device's byte stays
-    int phaseLockedStatus = 0;                // 0 off, 1 on; -1 no item: the device's byte stays
-    uint16_t phaseAngleRaw = 0;               // hundredths of a degree
     bool dropInvalidData = false;
     double minDistance = 0.0;                 // metres
     double maxDistance = 0.0;
@@ -65,16 +45,7 @@ WdSettings decodeWdSettings(const uint8_t* device, int lidarType);
 // apart from the filter fields, header and tail set.
 Packet encodeWdSettings(const WdSettings& settings, const uint8_t* device, int lidarType);
 
-// The phase-lock angle as typed: hundredths of a degree, to the nearest step, so an angle
-// a refresh shows ("0.53") is written back as it was; an empty text is 0. Nothing for a
-// text that is no number or lies outside 0..655.35.
-std::optional<uint16_t> wdPhaseAngleRaw(const QString& text);
 // A distance in metres as hundredths, truncated after rounding to single precision.
 uint16_t wdDistanceRaw(double metres);
-// "00-1a-2b-3c-4d-5e" (any separators) as six bytes; nothing unless 17 characters of six
-// hex pairs.
-std::optional<std::array<uint8_t, 6>> wdMacBytes(const QString& text);
-// Gateway or mask as typed: empty is 0.0.0.0; otherwise a full dotted address of byte values.
-std::optional<std::array<uint8_t, 4>> wdOptionalAddress(const QString& text);
 
 }  // namespace cw::dialogs

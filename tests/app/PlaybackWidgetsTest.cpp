@@ -251,6 +251,31 @@ TEST_F(PlayerTest, CapturesWithoutFramesAndForeignFiles)
     apptest::waitFor([] { return false; }, 50);
     EXPECT_EQ(finishes, 0);  // nothing started
 
+    // Cut by a snapshot length of 100 bytes: the empty file says why.
+    boxes.clear();
+    ASSERT_TRUE(open(fixture::writePcap("snap100", {fixture::udpFrame(fixture::markPayload(true)),
+                                                    fixture::udpFrame(fixture::markPayload(true))},
+                                        1, 100)));
+    EXPECT_TRUE(boxes.boxes().empty());
+    player.onPlay();
+    EXPECT_TRUE(boxes.saw("warning", "The Pcap file is Empty\nDatagrams cut short by the capture's snapshot length "
+                                     "(100 bytes) are skipped: 2."));
+    // With frames left to play, the open says it at once.
+    boxes.clear();
+    std::vector<fixture::Frame> partly = {fixture::udpFrame(fixture::markPayload(true))};
+    partly[0].bytes.resize(200);
+    partly.push_back(fixture::udpFrame(fixture::markPayload(true)));
+    ASSERT_TRUE(open(fixture::writePcap("partly_cut", partly)));
+    EXPECT_EQ(count(), "0/1");
+    EXPECT_TRUE(boxes.saw("warning",
+                          "Datagrams cut short by the capture's snapshot length (262144 bytes) are skipped: 1."));
+    // A capture on a wireless adapter is refused with its link type.
+    boxes.clear();
+    EXPECT_FALSE(open(fixture::writePcap("wifi", {fixture::udpFrame(fixture::markPayload(true))}, 105)));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_TRUE(boxes.boxes()[0].text.contains("IEEE802_11")) << boxes.boxes()[0].text.toStdString();
+    EXPECT_FALSE(enabled("toolButton_Play"));
+
     boxes.clear();
     const std::string foreign = fixture::tempDir("foreign") + "/notes.pcap";
     QFile file(QString::fromStdString(foreign));

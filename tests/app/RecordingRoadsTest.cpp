@@ -6,6 +6,7 @@
 
 #include "../playback/PcapFixtures.h"
 
+#include <LidarIntegration.h>
 #include <NetWorkAdapterView.h>
 #include <OffLineClass.h>
 #include <SaveData.h>
@@ -18,6 +19,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
+#include <QStringListModel>
+#include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QSet>
 #include <QPushButton>
@@ -100,6 +105,28 @@ QString readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList tipsLines(const manwindow& window)
+{
+    auto* view = child<QListView>(window, "listView_tips");
+    return static_cast<QStringListModel*>(view->model())->stringList();
+}
+
+bool tipsContain(const manwindow& window, const QString& part)
+{
+    return !tipsLines(window).filter(part).isEmpty();
+}
+
+// A device packet, then frames of two RK16 datagrams, the second with the frame mark.
+std::string rk16Capture(const std::string& name, int frames)
+{
+    std::vector<fixture::Frame> out{fixture::udpFrame(fixture::rk16Datagram(0, false))};
+    for (int f = 1; f <= frames; ++f) {
+        out.push_back(fixture::udpFrame(fixture::rk16Datagram(1000 + f * 100, false)));
+        out.push_back(fixture::udpFrame(fixture::rk16Datagram(1050 + f * 100, true)));
+    }
+    return fixture::writePcap(name, out);
 }
 
 struct RecordingWindow {
@@ -315,43 +342,70 @@ TEST(PcdRecording, ConversionEndsWithThePlaybackAndReportsTheFilesWritten)
     EXPECT_TRUE(w.player->isEnabled());
 }
 
-// The whole road through the real RK16 driver: the player's conversion asks the window for
-// a PCD recording, plays the pcap undrawn and is enabled again when the files are written.
-TEST(PcdRecording, ConversionThroughTheRk16DriverWritesOneFilePerFrame)
-{
+// A window with the RK16 model configured, whose player opens a generated RK16 capture.
+struct Rk16PlaybackWindow {
     apptest::NoLongWaits noWaits;
     apptest::ProgramFolder folder{QStringLiteral("[Config]\nLidarType_RK=GetLidarDataType_RK16\n")};
     apptest::BoxRecorder boxes;
     PathAnswers paths;
     QTemporaryDir dir;
     manwindow window;
-    auto* player = window.findChild<OffLineClass*>();
-    ASSERT_NE(player, nullptr);
+    OffLineClass* player = window.findChild<OffLineClass*>();
 
-    std::vector<fixture::Frame> frames{fixture::udpFrame(fixture::rk16Datagram(0, false))};
-    for (int f = 1; f <= 3; ++f) {
-        frames.push_back(fixture::udpFrame(fixture::rk16Datagram(1000 + f * 100, false)));
-        frames.push_back(fixture::udpFrame(fixture::rk16Datagram(1050 + f * 100, true)));
+    // The pcap choice: the window picks the model and opens the file.
+    bool open(const std::string& name, int frames)
+    {
+        paths.answer(QString::fromStdString(rk16Capture(name, frames)));
+        player->getSelectPacketType(0, 0);
+        return g_LidarTypeName == "GetLidarDataType_RK16";
     }
-    paths.answer(QString::fromStdString(fixture::writePcap("rk16_conversion", frames)));
-    paths.answer(dir.path());
-    player->getSelectPacketType(0, 0);  // the pcap choice: the window picks the model and opens it
-    ASSERT_EQ(g_LidarTypeName, "GetLidarDataType_RK16");
-    auto* convert = child<QToolButton>(*player, "toolButton_PcapToPcd");
+};
+
+// The whole road through the real RK16 driver: the player's conversion asks the window for
+// a PCD recording, plays the pcap undrawn and is enabled again when the files are written.
+TEST(PcdRecording, ConversionThroughTheRk16DriverWritesOneFilePerFrame)
+{
+    Rk16PlaybackWindow w;
+    ASSERT_NE(w.player, nullptr);
+    ASSERT_TRUE(w.open("rk16_conversion", 3));
+    w.paths.answer(w.dir.path());
+    auto* convert = child<QToolButton>(*w.player, "toolButton_PcapToPcd");
     ASSERT_TRUE(convert->isEnabled());
     convert->click();
-    EXPECT_TRUE(player->isConverting());
-    ASSERT_TRUE(apptest::waitFor([&] { return !player->isConverting(); }, 20000));
-    EXPECT_TRUE(boxes.saw("information", "Save file finished"));
-    const QStringList names = filesIn(dir.path(), "*.pcd");
+    EXPECT_TRUE(w.player->isConverting());
+    ASSERT_TRUE(apptest::waitFor([&] { return !w.player->isConverting(); }, 20000));
+    EXPECT_TRUE(w.boxes.saw("information", "Save file finished"));
+    const QStringList names = filesIn(w.dir.path(), "*.pcd");
     ASSERT_EQ(names.size(), 3);
     for (const QString& name : names) {
         Cloud back;
-        ASSERT_EQ(pcl::PCDReader().read(dir.filePath(name).toStdString(), back), 0);
+        ASSERT_EQ(pcl::PCDReader().read(w.dir.filePath(name).toStdString(), back), 0);
         EXPECT_GT(back.size(), 0u);
     }
-    EXPECT_TRUE(player->isEnabled());
-    window.onDisconnect();
+    EXPECT_TRUE(w.player->isEnabled());
+    w.window.onDisconnect();
+}
+
+// The driver shows the last frame of a playback once more when the playback ends: the view
+// gets it, the LAS recorder does not. The finish message counts the files.
+TEST(LasRecording, APlaybackOfThreeFramesGivesThreeFiles)
+{
+    Rk16PlaybackWindow w;
+    ASSERT_NE(w.player, nullptr);
+    int finished = 0;
+    QObject::connect(w.player, &OffLineClass::sendFinish, [&](bool end) { finished += end ? 1 : 0; });
+    ASSERT_TRUE(w.open("rk16_las", 3));
+    w.paths.answer(w.dir.path());
+    child<QToolButton>(w.window, "toolButton_SaveLasPacket")->click();
+    w.player->onPlay();
+    ASSERT_TRUE(apptest::waitFor([&] { return finished == 1 && !w.window.integration()->isDecoding(); }, 20000));
+    apptest::waitFor([] { return false; }, 100);  // the frames the decoder posted arrive
+    child<QToolButton>(w.window, "toolButton_SaveLasPacket")->click();
+    ASSERT_TRUE(apptest::waitFor([&] { return tipsContain(w.window, "LAS recording finished"); }))
+        << tipsLines(w.window).join(" | ").toStdString();
+    EXPECT_EQ(filesIn(w.dir.path(), "*.las").size(), 3);
+    EXPECT_TRUE(tipsContain(w.window, "LAS recording finished: 3 files written."));
+    w.window.onDisconnect();
 }
 
 // ---- CSV export ----------------------------------------------------------------------
@@ -376,6 +430,12 @@ TEST(CsvRecording, WritesTheRequestedFramesAndFinishes)
     ASSERT_EQ(w.paths.asked.size(), 1u);
     EXPECT_EQ(w.paths.asked[0].caption, "Save CSV");
     EXPECT_TRUE(w.paths.asked[0].proposed.endsWith("_2Frame.csv"));
+    // The dialog shows the frames written less one, and the full count at the end.
+    QPointer<QProgressDialog> dialog = w.progress();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<int> shown;
+    QObject::connect(dialog->findChild<QProgressBar*>(), &QProgressBar::valueChanged,
+                     [&](int value) { shown.push_back(value); });
     sendFrame(w.window, frameNumbered(1, 1));
     sendFrame(w.window, frameNumbered(2, 1));
     sendFrame(w.window, frameNumbered(3, 1));
@@ -385,7 +445,8 @@ TEST(CsvRecording, WritesTheRequestedFramesAndFinishes)
     EXPECT_TRUE(lines[0].startsWith("FrameNumber,Channel,Points_X"));
     EXPECT_TRUE(lines[1].startsWith("1,0,1,"));
     EXPECT_TRUE(lines[2].startsWith("2,0,2,"));
-    EXPECT_EQ(w.progress()->value(), 2);
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(dialog.isNull()) << "an ended recording lets its dialog go";
 }
 
 TEST(CsvRecording, CancelDeletesTheFileAndAnUnopenableFileIsReportedFirst)
@@ -422,6 +483,57 @@ TEST(CsvRecording, PausedViewSavesTheFrameOnScreen)
     const QStringList lines = readAll(path).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[1].startsWith("1,0,9,"));
+}
+
+// A second recording started while the first one runs: each takes the frames from its
+// start on, ends on its own count and keeps its own complete file.
+TEST(CsvRecording, TwoRecordingsStartedOneAfterTheOtherBothFinish)
+{
+    CsvWindow w;
+    const QString first = w.dir.filePath("first.csv");
+    const QString second = w.dir.filePath("second.csv");
+    w.paths.answer(first);
+    w.pressOk(3);
+    sendFrame(w.window, frameNumbered(1, 1));
+    w.paths.answer(second);
+    w.pressOk(2);
+    for (int n = 2; n <= 5; ++n)
+        sendFrame(w.window, frameNumbered(n, 1));
+    ASSERT_TRUE(apptest::waitFor([&] {
+        return std::count_if(w.boxes.boxes().begin(), w.boxes.boxes().end(),
+                             [](const apptest::Box& box) { return box.text == "Save file finished"; }) == 2;
+    }));
+    const QStringList a = readAll(first).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(a.size(), 4);
+    EXPECT_TRUE(a[1].startsWith("1,0,1,"));
+    EXPECT_TRUE(a[2].startsWith("2,0,2,"));
+    EXPECT_TRUE(a[3].startsWith("3,0,3,"));
+    const QStringList b = readAll(second).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(b.size(), 3);
+    EXPECT_TRUE(b[1].startsWith("1,0,2,"));
+    EXPECT_TRUE(b[2].startsWith("2,0,3,"));
+}
+
+// The options form's Cancel ends the recording that is writing; its file keeps the frames
+// written, and the message log says how many.
+TEST(CsvRecording, TheFormsCancelEndsTheRecordingAndKeepsItsFile)
+{
+    CsvWindow w;
+    const QString path = w.dir.filePath("stopped.csv");
+    w.paths.answer(path);
+    w.pressOk(5);
+    sendFrame(w.window, frameNumbered(1, 1));
+    sendFrame(w.window, frameNumbered(2, 1));
+    ASSERT_TRUE(apptest::waitFor([&] { return readAll(path).split("\r\n", Qt::SkipEmptyParts).size() == 3; }));
+    w.form->show();
+    child<QPushButton>(*w.form, "pushButton_Cancel")->click();
+    EXPECT_TRUE(tipsContain(w.window, "CSV recording stopped: " + path + " keeps 2 of 5 frames."))
+        << tipsLines(w.window).join(" | ").toStdString();
+    sendFrame(w.window, frameNumbered(3, 1));
+    apptest::waitFor([] { return false; }, 100);
+    EXPECT_EQ(readAll(path).split("\r\n", Qt::SkipEmptyParts).size(), 3);
+    EXPECT_FALSE(w.boxes.saw("information", "Save file finished"));
+    EXPECT_EQ(w.progress(), nullptr);
 }
 
 }  // namespace

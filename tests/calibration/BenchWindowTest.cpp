@@ -5,6 +5,7 @@
 
 #include <CalibrationDig_NV.h>
 #include <MotorSDK.h>
+#include <dialogs/NV/NvHostedTools.h>
 
 #include <gtest/gtest.h>
 
@@ -351,6 +352,42 @@ TEST_F(BenchTest, ToolProgramsStartWhenNamedDotExeAndExecutable)
     EXPECT_FALSE(QFile::exists(workDir.filePath("b.EXE.ran")));
     EXPECT_FALSE(QFile::exists(workDir.filePath("c.exe.txt.ran")));
     QDir::setCurrent(previous);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BenchHosting, TheNvAdvancedFormsPlugPointReachesTheBench)
+{
+    FixedPorts ports({});
+    QWidget form;
+    NvHostedTools tools = createNvHostedTools(&form);
+    std::unique_ptr<QWidget> owned(tools.calibrationBench);  // the form deletes it in the program
+    auto* bench = qobject_cast<CalibrationDig_NV*>(tools.calibrationBench);
+    ASSERT_NE(bench, nullptr);
+    EXPECT_EQ(bench->parent(), nullptr);
+
+    tools.setBenchAngleRange({-1234, 5678, 250, -250});
+    EXPECT_EQ(bench->findChild<QLineEdit*>("Edit_MinAngle")->text(), "-12.34");
+    const auto device = devicePacketFixture(127, 0, 0, 1);
+    tools.setBenchDevicePacket(device.data());
+    EXPECT_TRUE(bench->devicePacketReceived());
+    tools.setBenchKeepChannelCount(0);
+    EXPECT_EQ(bench->fourChannelModel, 0);
+    tools.setBenchKeepChannelCount(1);
+    EXPECT_EQ(bench->fourChannelModel, 1);
+
+    std::vector<std::string> paths;
+    tools.connectBenchStartStop(&form, [&](float, bool start, std::string path, bool) {
+        if (start)
+            paths.push_back(path);
+    });
+    FastWaits waits;
+    TempResultRoot root;
+    QTest::mouseClick(bench->findChild<QPushButton*>("Btn_Rotation"), Qt::LeftButton);
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_NE(paths[0].find("ReflectivityCalibration"), std::string::npos);
 }
 
 }  // namespace

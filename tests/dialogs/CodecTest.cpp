@@ -4,24 +4,18 @@
 #include <RkSettingsCodec.h>
 #include <WdSettingsCodec.h>
 
+#include "PatternDevicePacket.h"
+
 #include <gtest/gtest.h>
 
 using namespace cw::dialogs;
 
 namespace {
 
-// A device packet with every byte from 28 on set to a position pattern, the RK16 lidar
-// at 192.168.1.200 and recognisable network fields.
+// The pattern packet of an RK16 lidar with its motor stopped.
 Packet devicePacket()
 {
-    Packet p{};
-    const uint8_t header[8] = {0xA5, 0xFF, 0x00, 0x5A, 0x11, 0x11, 0x55, 0x55};
-    std::copy(header, header + 8, p.begin());
-    for (size_t i = 8; i < kPacketSize; ++i)
-        p[i] = static_cast<uint8_t>(i * 7 + 3);
-    const uint8_t network[20] = {0x02, 0x58, 192, 168, 1, 200, 192, 168, 1, 102, 0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E,
-                                 0x09, 0x40, 0x09, 0x41};
-    std::copy(network, network + 20, p.begin() + 8);
+    Packet p = patternDevicePacket();
     p[46] = 0, p[47] = 1;  // motor stopped
     return p;
 }
@@ -260,13 +254,13 @@ TEST(WdSettingsCodecTest, WritableFieldsFollowTheTable)
     Packet device = wdDevicePacket();
     device[130] = 0x55;
     WdSettings s = decodeWdSettings(device.data(), 15);
-    s.mac = wdMacBytes("04-84-8a-00-00-07");
-    s.gateway = *wdOptionalAddress("192.168.1.1");
-    s.subnetMask = *wdOptionalAddress("");
+    s.mac = macBytes("04-84-8a-00-00-07");
+    s.gateway = *optionalAddress("192.168.1.1");
+    s.subnetMask = *optionalAddress("");
     s.motorState = 0;
     s.sourceSelection = 0;
     s.phaseLockedStatus = 0;
-    s.phaseAngleRaw = *wdPhaseAngleRaw("12.5");
+    s.phaseAngleRaw = *phaseAngleHundredths("12.5");
     s.dropInvalidData = false;
     s.minDistance = 12.34;
     s.maxDistance = 655.0;
@@ -303,21 +297,21 @@ TEST(WdSettingsCodecTest, TypedValuesAreRefusedRatherThanWrapped)
     };
     for (const Phase p : {Phase{"", 0}, Phase{"12.5", 1250}, Phase{"0.29", 29}, Phase{"0.53", 53}, Phase{"655.35", 65535},
                           Phase{"655.36", {}}, Phase{"1000", {}}, Phase{"-1", {}}, Phase{"abc", {}}})
-        EXPECT_EQ(wdPhaseAngleRaw(p.text), p.raw) << p.text;
+        EXPECT_EQ(phaseAngleHundredths(p.text), p.raw) << p.text;
     // Whatever a refresh shows is written back unchanged.
     for (int raw = 0; raw <= 65535; ++raw) {
-        ASSERT_EQ(wdPhaseAngleRaw(shortNumber(raw / 100.0)), raw) << raw;
+        ASSERT_EQ(phaseAngleHundredths(shortNumber(raw / 100.0)), raw) << raw;
         // the spin box keeps two decimals of what the refresh gave it (at most 655)
         if (raw <= 65500)
             ASSERT_EQ(wdDistanceRaw(QString::number(raw / 100.0, 'f', 2).toDouble()), raw) << raw;
     }
 
     for (const char* address : {"10.0.0", "10.0.0.", "10.0.300.1", "a.b.c.d"})
-        EXPECT_FALSE(wdOptionalAddress(address)) << address;
-    EXPECT_EQ(*wdOptionalAddress(""), (std::array<uint8_t, 4>{0, 0, 0, 0}));
-    EXPECT_FALSE(wdMacBytes("04-84-8a-00-00"));
-    EXPECT_FALSE(wdMacBytes("04-84-8a-00-00-zz"));
-    EXPECT_EQ(*wdMacBytes("04:84:8A:00:00:07"), (std::array<uint8_t, 6>{0x04, 0x84, 0x8A, 0x00, 0x00, 0x07}));
+        EXPECT_FALSE(optionalAddress(address)) << address;
+    EXPECT_EQ(*optionalAddress(""), (std::array<uint8_t, 4>{0, 0, 0, 0}));
+    EXPECT_FALSE(macBytes("04-84-8a-00-00"));
+    EXPECT_FALSE(macBytes("04-84-8a-00-00-zz"));
+    EXPECT_EQ(*macBytes("04:84:8A:00:00:07"), (std::array<uint8_t, 6>{0x04, 0x84, 0x8A, 0x00, 0x00, 0x07}));
 }
 
 TEST(WdStatusTest, ExamplesOfTheStatusBlock)
@@ -381,11 +375,11 @@ TEST(WdStatusTest, HardwareListHasSixEntriesEvenWhenEmpty)
     std::copy(serial, serial + 20, p.begin() + 1170);
     const uint8_t versions[14] = {0x01, 0x23, 0x02, 0x10, 0x0A, 0xFF, 0x00, 0x01, 0x00, 0x01, 0x02, 0x03, 0x45, 0x06};
     std::copy(versions, versions + 14, p.begin() + 1190);
-    EXPECT_EQ(wdHardwareList(p.data()),
+    EXPECT_EQ(deviceHardwareList(p.data()),
               (QStringList{"WD64S1-2024-000123AB", "v1.2.3", "v2.1.0", "v10.15.15", "v0.0.1", "1.2.3-V4.5.6"}));
 
     std::fill(p.begin() + 1170, p.begin() + 1204, 0);
-    const QStringList empty = wdHardwareList(p.data());
+    const QStringList empty = deviceHardwareList(p.data());
     ASSERT_EQ(empty.size(), 6);
     EXPECT_EQ(empty[0], QString(20, QChar(0)));
     EXPECT_EQ(empty[1], "v0.0.0");

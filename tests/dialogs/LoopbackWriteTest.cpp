@@ -1,6 +1,6 @@
 // A settings write of the RK16 window on the loopback: the lidar (127.0.0.1:2368) gets the
 // configuration packet twice, and the packet logs follow the write.
-#include "IntegrationTestSupport.h"
+#include "DialogTestSupport.h"
 
 #include <InteractionMuchSet_RK16.h>
 
@@ -22,10 +22,8 @@ TEST(LoopbackWriteTest, Rk16SettingsReachTheLidarTwiceWithTheirLogs)
     FakeClock clock;
     TempResultRoot root;
 
-    cw::UdpSocket lidar;
-    ASSERT_TRUE(lidar.open());
-    ASSERT_TRUE(lidar.bind(*cw::parseIPv4("127.0.0.1"), 2368));
-    ASSERT_TRUE(lidar.setBlocking(false));
+    LoopbackLidar lidar;
+    ASSERT_TRUE(lidar.listen());
 
     InteractionMuchSet_RK16 window;
     window.setLidarType(37, "GetLidarDataType_RK128_display_v2.5.6_20240320");
@@ -54,7 +52,7 @@ TEST(LoopbackWriteTest, Rk16SettingsReachTheLidarTwiceWithTheirLogs)
     expected[1204] = 0x0F, expected[1205] = 0xF0;
     expected[32] = device[32];  // refreshed from the device: flag and angle unchanged
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(NextDatagram(lidar), expected) << "datagram " << i;
+        EXPECT_EQ(NextDatagram(lidar.socket), expected) << "datagram " << i;
 
     const QString folder = root.dir.path() + "/NVLidar_Log/" + window.displayName + "/2024-03-20";
     const QStringList logs = QDir(folder).entryList(QDir::Files, QDir::Name);

@@ -1,6 +1,6 @@
 // The RK16/RK64/RK128 and WD64S1 windows offscreen: refusals, factory reset, send failures, language
 // change, advanced write with its change record, About window. Sends go to the send seam.
-#include "IntegrationTestSupport.h"
+#include "DialogTestSupport.h"
 
 #include <About_RK16.h>
 #include <AdvancedParameteSet_RK16.h>
@@ -9,6 +9,8 @@
 #include <InteractionMuchSet_RK16.h>
 #include <InteractionMuchSet_RK64.h>
 #include <InteractionMuchSet_WD64S1.h>
+#include <RK128x1/About_RK128x1.h>
+#include <RK128x1/AdvancedParameteSet_RK128x1.h>
 
 #include <IntegrationSettings.h>
 #include <ModelWindowFactory.h>
@@ -29,29 +31,7 @@
 
 namespace {
 
-template <class T>
-T* child(QWidget* window, const char* name)
-{
-    T* found = window->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-struct WindowFixture : ::testing::Test {
-    NoLongWaits noWaits;
-    BoxLog boxes;
-    FakeClock clock;
-    TempResultRoot root;
-    SendLog sends;
-
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (const auto& b : boxes.boxes)
-            texts << b.title + "|" + b.text;
-        return texts;
-    }
-};
+using WindowFixture = DialogFixture;
 
 std::vector<unsigned char> rkDevicePacket()
 {
@@ -521,13 +501,15 @@ TEST_F(WindowFixture, Wd64s1FactoryResetClearsGatewayAndMask)
     EXPECT_FALSE(group->isVisibleTo(&window));
 }
 
-TEST(ModelWindowsTest, Wd64s1GroupGetsItsSettingsWindowOnly)
+TEST(ModelWindowsTest, Wd64s1GroupGetsItsSettingsWindowAndTheRk128x1AdvancedAndAboutWindows)
 {
     const ModelWindows windows = createModelWindows(LidarWindowSet::WD64S1, true);
     EXPECT_NE(dynamic_cast<InteractionMuchSet_WD64S1*>(windows.settings), nullptr);
-    EXPECT_EQ(windows.advanced, nullptr);
-    EXPECT_EQ(windows.about, nullptr);
+    EXPECT_NE(dynamic_cast<AdvancedParameteSet_RK128x1*>(windows.advanced), nullptr);
+    EXPECT_NE(dynamic_cast<About_RK128x1*>(windows.about), nullptr);
     delete windows.settings;
+    delete windows.advanced;
+    delete windows.about;
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(HvwBlock, AssemblesForwardAndBackwardAndDropsOverflow)
     ASSERT_EQ(frames.size(), 41u);
     std::vector<HvwPiece> pieces;
     for (const auto& f : frames)
-        pieces.push_back(*extractHvwPiece(f.bytes.data(), f.bytes.size(), f.wireLength));
+        pieces.push_back(*extractHvwPiece(fixture::recordOf(f)));
 
     HvwBlockAssembler forward;
     forward.restart(1);

@@ -59,10 +59,51 @@ std::string tempDir(const std::string& name)
     return dir.string();
 }
 
-std::string writePcap(const std::string& name, const std::vector<Frame>& frames)
+Frame asLinkType(int dlt, const Frame& ethernet)
+{
+    const Bytes ip(ethernet.bytes.begin() + 14, ethernet.bytes.end());
+    Bytes header;
+    switch (dlt) {
+    case DLT_NULL:
+        header = {2, 0, 0, 0};  // AF_INET, written little-endian by this machine
+        break;
+    case DLT_LOOP:
+        header = {0, 0, 0, 2};
+        break;
+    case DLT_LINUX_SLL:
+        header = Bytes(16, 0);
+        header[3] = 1;       // ARPHRD_ETHER
+        header[5] = 6;       // address length
+        header[14] = 0x08;   // protocol: IPv4
+        break;
+    case DLT_LINUX_SLL2:
+        header = Bytes(20, 0);
+        header[0] = 0x08;    // protocol: IPv4
+        header[7] = 1;       // interface index
+        header[9] = 1;       // ARPHRD_ETHER
+        header[11] = 6;      // address length
+        break;
+    default:  // raw IPv4
+        break;
+    }
+    header.insert(header.end(), ip.begin(), ip.end());
+    return {header, uint32_t(ethernet.wireLength - 14 + (header.size() - ip.size()))};
+}
+
+cw::playback::PcapRecord recordOf(const Frame& frame, uint32_t linkType)
+{
+    cw::playback::PcapRecord record;
+    record.capturedLength = uint32_t(frame.bytes.size());
+    record.wireLength = frame.wireLength;
+    record.data = frame.bytes.data();
+    record.linkType = linkType;
+    return record;
+}
+
+std::string writePcap(const std::string& name, const std::vector<Frame>& frames, int dlt, int snapLength)
 {
     const std::string path = tempDir("pcap") + "/" + name + ".pcap";
-    pcap_t* dead = pcap_open_dead(DLT_EN10MB, 262144);
+    pcap_t* dead = pcap_open_dead(dlt, snapLength);
     pcap_dumper_t* dumper = pcap_dump_open(dead, path.c_str());
     if (!dumper)
         throw std::runtime_error("pcap_dump_open failed");
@@ -70,7 +111,7 @@ std::string writePcap(const std::string& name, const std::vector<Frame>& frames)
     for (const Frame& f : frames) {
         pcap_pkthdr header{};
         header.ts.tv_sec = second++;
-        header.caplen = uint32_t(f.bytes.size());
+        header.caplen = std::min(uint32_t(f.bytes.size()), uint32_t(snapLength));
         header.len = f.wireLength;
         pcap_dump(reinterpret_cast<u_char*>(dumper), &header, f.bytes.data());
     }

@@ -1,7 +1,10 @@
 #pragma once
 // Small pcap files for the playback tests, written with libpcap's dump functions: Ethernet
-// frames carrying IPv4/UDP datagrams (optionally VLAN-tagged), lidar payloads of the
-// packet-format families, and HVW block pieces.
+// frames carrying IPv4/UDP datagrams (optionally VLAN-tagged) or the same datagrams behind
+// the link headers of other link types, lidar payloads of the packet-format families, and
+// HVW block pieces.
+#include <PcapRecordReader.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,8 +23,18 @@ Frame udpFrame(const Bytes& payload, uint16_t sourcePort = 2368, int vlanTags = 
 // Ethernet + ARP-sized filler, not IPv4.
 Frame arpFrame();
 
-// Writes the frames with pcap_dump into a new file; returns its path.
-std::string writePcap(const std::string& name, const std::vector<Frame>& frames);
+// The same IPv4 datagram behind the link header of another link type (libpcap's DLT_
+// number: 0 NULL, 108 LOOP, 113 LINUX_SLL, 276 LINUX_SLL2, 12 RAW, 228 IPV4); the
+// Ethernet frame must be untagged. The wire length changes with the header.
+Frame asLinkType(int dlt, const Frame& ethernet);
+
+// Writes the frames with pcap_dump into a new file of the link type (a DLT_ number); a
+// record keeps at most snapLength bytes of its frame. Returns the path.
+std::string writePcap(const std::string& name, const std::vector<Frame>& frames, int dlt = 1,
+                      int snapLength = 262144);
+
+// A record as the reader hands it out, over the frame's bytes.
+cw::playback::PcapRecord recordOf(const Frame& frame, uint32_t linkType = 1);
 
 // A fresh directory under the test temporary folder.
 std::string tempDir(const std::string& name);

@@ -208,7 +208,7 @@ TEST(LidarDatagram, ExtractionChecksEveryHeaderAndLength)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto d = extractLidarDatagram(c.frame.bytes.data(), c.frame.bytes.size(), c.frame.wireLength);
+        const auto d = extractLidarDatagram(fixture::recordOf(c.frame));
         ASSERT_EQ(d.has_value(), c.accepted);
         if (c.accepted) {
             EXPECT_EQ(d->payload + d->length, c.frame.bytes.data() + c.frame.bytes.size());
@@ -229,7 +229,8 @@ TEST(LidarDatagram, KindsByTheFirstBytes)
 }
 
 // Random bytes, random mutations of a valid capture and truncations of it, read and
-// extracted in every family; the sanitizers catch any read or write past a buffer.
+// extracted in every family and behind every playable link type; the sanitizers catch
+// any read or write past a buffer.
 TEST(PcapFuzz, RandomAndTruncatedFilesNeverOverrun)
 {
     std::vector<fixture::Frame> frames = {
@@ -265,6 +266,10 @@ TEST(PcapFuzz, RandomAndTruncatedFilesNeverOverrun)
                 bytes.push_back(uint8_t(random()));
         }
         }
+        // Every link header the extractors know meets the same damage.
+        static const uint32_t kLinkTypes[] = {1, 0, 101, 108, 113, 228, 276};
+        if (bytes.size() >= 24)
+            put32(bytes, 20, kLinkTypes[(i / 3) % 7], false);
         const std::string path = dir + "/case.pcap";
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
@@ -282,11 +287,11 @@ TEST(PcapFuzz, RandomAndTruncatedFilesNeverOverrun)
             FrameBoundaryRule rule(family, family == 1 ? "GetLidarDataType_GZ03" : "x");
             while (reader.next(record) == PcapReadStatus::Record && records < 100000) {
                 ++records;
-                if (auto d = extractUdpPayload(record.data, record.capturedLength))
+                if (auto d = extractUdpPayload(record))
                     rule.isBoundary(d->payload, d->length);
-                if (auto d = extractLidarDatagram(record.data, record.capturedLength, record.wireLength))
+                if (auto d = extractLidarDatagram(record))
                     rule.isBoundary(d->payload, d->length);
-                if (auto piece = extractHvwPiece(record.data, record.capturedLength, record.wireLength)) {
+                if (auto piece = extractHvwPiece(record)) {
                     if (forward.add(*piece) == HvwBlockAssembler::Result::BlockReady) {
                         hvwBlockHasBoundary(forward.block());
                         forward.restart(1);

@@ -1,6 +1,7 @@
 // The PCD frame recorder (files, names, read-back, empty frames, failed writes, early end)
 // and the pcap-to-PCD conversion played through a real driver.
 #include "PcapFixtures.h"
+#include "../recording/SmallDisk.h"
 
 #include <PcapFrameIndex.h>
 #include <PcapPlaybackWorker.h>
@@ -171,6 +172,34 @@ TEST(PcdFrameRecorder, RefusalsEmptyFramesFailedWritesAndAnEarlyEnd)
     EXPECT_FALSE(report.complete());
     EXPECT_EQ(conversionSummary(report), "Wrote 1 of 5 PCD files; the playback yielded fewer frames");
     EXPECT_FALSE(recorder.isBusy());
+}
+
+// A full disk: the frame that does not fit is counted as failed and leaves no file, empty
+// or partial; the frames after it, which fit again, are written.
+TEST(RecordersOnAFullDisk, PcdLeavesNoFileOfAFailedWrite)
+{
+    SmallDisk disk(64 * 1024);
+    const std::string report = disk.run([](const std::string& folder) {
+        Reports reports;
+        PcdFrameRecorder recorder(reports.onProgress, reports.onFinished);
+        if (!recorder.start(folder, "T", 5))
+            return std::string("not started");
+        // Some 5 KB each, but the third some 92 KB: more than the disk holds.
+        for (int points : {100, 100, 2000, 100, 100})
+            recorder.queueFrame(makeFrame(points, 1));
+        const PcdRecordingReport r = reports.waitFinished();
+        return std::to_string(r.written) + " " + std::to_string(r.failed) + " " + std::to_string(r.empty);
+    });
+    EXPECT_EQ(report, "4 1 0");
+    const auto names = pcdFiles(disk.folder());
+    EXPECT_EQ(names.size(), 4u);
+    for (const auto& name : names) {
+        const std::string path = disk.folder() + "/" + name;
+        EXPECT_GT(fs::file_size(path), 0u) << name;
+        PointCloudInfo back;
+        ASSERT_EQ(pcl::PCDReader().read(path, back), 0) << name;
+        EXPECT_EQ(back.size(), 100u) << name;
+    }
 }
 
 TEST(PcdFrameRecorder, FramesQueuedWhenItGoesAreStillWritten)

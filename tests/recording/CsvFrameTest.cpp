@@ -1,10 +1,12 @@
 // The CSV export: exact text of both forms, the point filter, and the recorder's queue,
-// stop flag, progress and file handling.
+// stop flag, progress and file handling, also on a full disk.
 #include "RecordingTestHelpers.h"
+#include "SmallDisk.h"
 
 #include <CsvFrameRecorder.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -220,4 +222,72 @@ TEST(CsvFrameRecorder, GoingAwayWritesWhatIsQueuedAndKeepsTheFile)
         ASSERT_EQ(recorder.startWriting(path), "");
     }
     EXPECT_EQ(readText(path), FullHeader + fullRows(1) + fullRows(2));
+}
+
+// The options form's Cancel: the recording ends after the frame being written and keeps
+// its file; a later cancel no longer deletes it.
+TEST(CsvFrameRecorder, StopKeepsTheFramesWritten)
+{
+    TempFolder folder;
+    const std::string path = folder.file("stopped.csv");
+    cw::CsvFrameRecorder recorder;
+    ASSERT_EQ(recorder.beginQueueing(fixtureOptions(5, false), {}, ""), "");
+    ASSERT_EQ(recorder.startWriting(path), "");
+    recorder.offerFrame(fixtureFrame());
+    recorder.offerFrame(fixtureFrame());
+    ASSERT_TRUE(waitFor([&] { return recorder.framesWritten() == 2; }));
+    recorder.stop();
+    EXPECT_FALSE(recorder.offerFrame(fixtureFrame()));
+    recorder.cancel();
+    EXPECT_EQ(readText(path), FullHeader + fullRows(1) + fullRows(2));
+    EXPECT_FALSE(recorder.isFinished());
+    EXPECT_NE(recorder.beginQueueing(fixtureOptions(1, false), {}, ""), "") << "one recording per recorder";
+}
+
+// A full disk: the recorder ends by itself, the file holds only complete frames (the one
+// that did not fit is taken back), the report says how many, and a cancel afterwards
+// keeps the file.
+TEST(RecordersOnAFullDisk, CsvKeepsOnlyCompleteFrames)
+{
+    // 400 rows of about 70 bytes: some 28 KB a frame, so a few fit into 64 KB.
+    const auto pattern = fixtureFrame();
+    std::vector<PointInfo> points;
+    for (int copy = 0; copy < 200; ++copy)
+        for (const PointInfo& p : pattern->points)
+            points.push_back(p);
+    const auto frame = makeFrame(points);
+    const cw::CsvOptions options = fixtureOptions(10, false);
+
+    SmallDisk disk(64 * 1024);
+    const std::string report = disk.run([&](const std::string& folder) {
+        cw::CsvFrameRecorder recorder;
+        std::mutex mutex;
+        std::string error = "none";
+        recorder.setErrorCallback([&](const std::string& e) {
+            std::lock_guard<std::mutex> lock(mutex);
+            error = e;
+        });
+        recorder.beginQueueing(options, {}, "");
+        if (!recorder.startWriting(folder + "/frames.csv").empty())
+            return std::string("not started");
+        for (int i = 0; i < options.frameNumber; ++i)
+            recorder.offerFrame(frame);
+        recorder.waitUntilFinished();
+        recorder.cancel();
+        std::lock_guard<std::mutex> lock(mutex);
+        return std::to_string(recorder.framesWritten()) + (recorder.hasFailed() ? " failed\n" : " \n") + error;
+    });
+
+    const int written = std::atoi(report.c_str());
+    EXPECT_NE(report.find(" failed\n"), std::string::npos) << report;
+    EXPECT_GE(written, 1) << report;
+    EXPECT_LT(written, options.frameNumber) << report;
+    EXPECT_NE(report.find(disk.isTmpfs() ? "No space left on device" : "File too large"), std::string::npos) << report;
+    EXPECT_NE(report.find("the file keeps the " + std::to_string(written) + " complete frames"), std::string::npos)
+        << report;
+    const cw::CsvPointFilter filter(options, {}, "");
+    std::string expected = FullHeader;
+    for (int n = 1; n <= written; ++n)
+        expected += rowsOf(*frame, n, filter);
+    EXPECT_EQ(readText(disk.folder() + "/frames.csv"), expected);
 }

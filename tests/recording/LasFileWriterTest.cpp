@@ -5,6 +5,7 @@
 
 #include <LasFileWriter.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -39,7 +40,12 @@ TEST(LasFileWriter, HeaderMatchesTheLas14LayoutByteByByte)
     TempFolder folder;
     const std::string path = folder.file("frame.las");
     cw::LasFileWriter writer;
-    const auto result = writer.write(path, *fixtureFrame());
+    cw::LasFileStamp stamp;
+    stamp.systemIdentifier = "Cloudwright";
+    stamp.generatingSoftware = "Cloudwright v2.5.6_202405";
+    // 2024-03-01 00:30 UTC: day 61 of a leap year (a local date may differ; the header's is GMT).
+    cw::setLasCreationDay(stamp, std::chrono::system_clock::from_time_t(1709253000));
+    const auto result = writer.write(path, *fixtureFrame(), stamp);
     ASSERT_TRUE(result.fileWritten) << result.error;
     EXPECT_EQ(result.pointsWritten, 3u);
     EXPECT_EQ(result.pointsSkipped, 2u);
@@ -53,10 +59,14 @@ TEST(LasFileWriter, HeaderMatchesTheLas14LayoutByteByByte)
         EXPECT_EQ(bytes[i], 0) << i;
     EXPECT_EQ(bytes[24], 1);              // version major
     EXPECT_EQ(bytes[25], 4);              // version minor
-    for (size_t i = 26; i < 90; ++i)      // system identifier, generating software
-        EXPECT_EQ(bytes[i], 0) << i;
-    EXPECT_EQ(readLe(bytes, 90, 2), 0u);  // creation day of year
-    EXPECT_EQ(readLe(bytes, 92, 2), 0u);  // creation year
+    // System identifier and generating software: the text, then zeros to 32 bytes each.
+    const std::string system = "Cloudwright", software = "Cloudwright v2.5.6_202405";
+    for (size_t i = 0; i < 32; ++i) {
+        EXPECT_EQ(bytes[26 + i], i < system.size() ? uint8_t(system[i]) : 0) << i;
+        EXPECT_EQ(bytes[58 + i], i < software.size() ? uint8_t(software[i]) : 0) << i;
+    }
+    EXPECT_EQ(readLe(bytes, 90, 2), 61u);    // creation day of year
+    EXPECT_EQ(readLe(bytes, 92, 2), 2024u);  // creation year
     EXPECT_EQ(readLe(bytes, 94, 2), 375u);  // header size
     EXPECT_EQ(readLe(bytes, 96, 4), 375u);  // offset to point data
     EXPECT_EQ(readLe(bytes, 100, 4), 0u);   // number of VLRs
@@ -92,6 +102,31 @@ TEST(LasFileWriter, HeaderMatchesTheLas14LayoutByteByByte)
     EXPECT_EQ(readLe(bytes, 255, 8), 3u);  // points by return, 1st of 15
     for (size_t i = 1; i < 15; ++i)
         EXPECT_EQ(readLe(bytes, 255 + 8 * i, 8), 0u);
+}
+
+TEST(LasFileWriter, CreationDayCountsFromJanuaryFirstInGmtAndTextsStopAt32Bytes)
+{
+    struct Case {
+        std::time_t when;
+        unsigned day, year;
+    } cases[] = {
+        {1704067200, 1, 2024},    // 2024-01-01 00:00:00 UTC
+        {1735689599, 366, 2024},  // 2024-12-31 23:59:59 UTC
+        {1735689600, 1, 2025},
+    };
+    for (const auto& c : cases) {
+        cw::LasFileStamp stamp;
+        cw::setLasCreationDay(stamp, std::chrono::system_clock::from_time_t(c.when));
+        EXPECT_EQ(stamp.creationDayOfYear, c.day) << c.when;
+        EXPECT_EQ(stamp.creationYear, c.year) << c.when;
+    }
+    TempFolder folder;
+    cw::LasFileStamp stamp;
+    stamp.generatingSoftware = std::string(40, 'x');
+    ASSERT_TRUE(cw::LasFileWriter().write(folder.file("long.las"), *fixtureFrame(), stamp).fileWritten);
+    const auto bytes = readBytes(folder.file("long.las"));
+    EXPECT_EQ(std::string(bytes.begin() + 58, bytes.begin() + 90), std::string(32, 'x'));
+    EXPECT_EQ(readLe(bytes, 90, 2), 0u);  // the next field is untouched
 }
 
 TEST(LasFileWriter, RecordsHoldTheFinitePointsInOrderWithinTheScale)

@@ -1,7 +1,9 @@
 // Live capture on the loopback interface: datagrams from a loopback UDP peer end up in
 // the pcap file with their payloads; the filter choices keep out what they should; a
-// stop is seen without traffic; failures are reported and leave no file.
+// stop is seen without traffic; failures are reported and leave no file; a full disk
+// ends the capture with a whole file.
 #include "RecordingTestHelpers.h"
+#include "SmallDisk.h"
 
 #include <LiveCapture.h>
 #include <RecordingNames.h>
@@ -11,6 +13,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -232,4 +236,66 @@ TEST(LiveCapture, FailuresAreReportedAndLeaveNoFile)
         EXPECT_FALSE(capture.isRunning());
     }
     EXPECT_TRUE(folder.names().empty());
+}
+
+// A full disk ends the capture: the failure is reported with the number of frames in the
+// file, and the file holds exactly those frames, the last one whole.
+TEST(RecordersOnAFullDisk, CaptureStopsAndReportsTheFramesInTheFile)
+{
+    SmallDisk disk(64 * 1024);
+    const std::string path = disk.folder() + "/capture.pcap";
+    const std::string report = disk.run([&](const std::string&) -> std::string {
+        cw::LiveCapture capture;
+        std::mutex mutex;
+        std::string error;
+        capture.setErrorCallback([&](const std::string& e) {
+            std::lock_guard<std::mutex> lock(mutex);
+            error = e;
+        });
+        // A sender on a port of its own: no fixed port that another test may hold.
+        Peer lidar, receiver;
+        const std::string refused =
+            capture.start({"lo", path, "udp src port " + std::to_string(lidar.port()) + " "});
+        if (!refused.empty())
+            return "not started: " + refused;
+        // Some 1 KB a frame: the disk is full after about sixty.
+        for (int i = 0; i < 200 && capture.isRunning(); ++i) {
+            lidar.send(receiver.port(), std::to_string(i) + std::string(1000, 'x'));
+            if (i % 10 == 9)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        for (int i = 0; i < 3000 && capture.isRunning(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        capture.requestStop();
+        capture.wait();
+        std::lock_guard<std::mutex> lock(mutex);
+        return std::to_string(capture.framesWritten()) + "\n" + error;
+    });
+    if (report.find("No permission") != std::string::npos)
+        GTEST_SKIP() << "Live capture needs CAP_NET_RAW here: " << report;
+    ASSERT_EQ(report.find("not started"), std::string::npos) << report;
+
+    const long written = std::atol(report.c_str());
+    EXPECT_GT(written, 0) << report;
+    EXPECT_LT(written, 200) << report;
+    EXPECT_NE(report.find("Capturing stopped: cannot write the capture file " + path), std::string::npos) << report;
+    EXPECT_NE(report.find(disk.isTmpfs() ? "No space left on device" : "File too large"), std::string::npos) << report;
+    EXPECT_NE(report.find("The file keeps the " + std::to_string(written) + " frames"), std::string::npos) << report;
+
+    char errorText[PCAP_ERRBUF_SIZE] = {};
+    pcap_t* file = pcap_open_offline(path.c_str(), errorText);
+    ASSERT_NE(file, nullptr) << errorText;
+    pcap_pkthdr* header;
+    const u_char* bytes;
+    long records = 0;
+    int status;
+    while ((status = pcap_next_ex(file, &header, &bytes)) == 1)
+        ++records;
+    EXPECT_EQ(status, PCAP_ERROR_BREAK) << "the file ends after a whole record: " << pcap_geterr(file);
+    pcap_close(file);
+    EXPECT_EQ(records, written);
+    const auto datagrams = readCapture(path);
+    ASSERT_EQ(long(datagrams.size()), written);
+    for (long i = 0; i < written; ++i)
+        EXPECT_EQ(datagrams[size_t(i)].payload, std::to_string(i) + std::string(1000, 'x')) << i;
 }

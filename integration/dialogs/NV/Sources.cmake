@@ -1,0 +1,5 @@
+# NV family windows: the advanced form ACWPSettingUI with its parameter codec and the plug
+# point of the tools it hosts. The NV settings window joins this list.
+target_sources(LidarIntegration PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/NvHostedTools.cpp ${CMAKE_CURRENT_LIST_DIR}/NvHostedTools.h
+)

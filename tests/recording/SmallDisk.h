@@ -1,0 +1,31 @@
+#pragma once
+// A folder with little room, for the recorders' full-disk tests. Where this process may
+// mount one, the folder is a small tmpfs (writes fail with "No space left on device");
+// elsewhere a file-size limit (RLIMIT_FSIZE) in a child process plays the full disk
+// ("File too large"). Either way the code under test runs in a child process and hands a
+// text back through a pipe; the test then looks at the files it left behind. Setting
+// CW_SMALL_DISK_NO_MOUNT=1 tries the file-size limit where a tmpfs could be mounted.
+#include <cstddef>
+#include <functional>
+#include <string>
+
+class SmallDisk {
+public:
+    explicit SmallDisk(size_t bytes);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    const std::string& folder() const { return m_folder; }
+    bool isTmpfs() const { return m_mounted; }
+
+    // Runs body(folder) in a child process with the room limited and returns the text it
+    // returned, or a text beginning "child process" when the child did not end normally.
+    std::string run(const std::function<std::string(const std::string& folder)>& body) const;
+
+private:
+    std::string m_folder;
+    size_t m_bytes;
+    int m_rootFd = -1;  // the detached tmpfs
+    bool m_mounted = false;
+};
