@@ -26,6 +26,7 @@ void fastWait(std::chrono::milliseconds duration)
         g_waits.push_back(duration);
     }
     cw::advanceMonotonicClock(duration * g_waitFactor.load());
+    std::this_thread::sleep_for(std::min<std::chrono::microseconds>(duration, std::chrono::milliseconds(1)));
 }
 
 float floatAt(const Bytes& frame, size_t offset)

@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-// Every wait through the sleep seam returns at once, is recorded, and moves the monotonic
-// clock on by `factor` times its length: a 10-ms poll pause with factor 1000 ends a 10-s
-// arrival period.
+// Every wait through the sleep seam is recorded, moves the monotonic clock on by `factor`
+// times its length (a 10-ms poll pause with factor 1000 ends a 10-s arrival period) and
+// lasts at most a millisecond of real time, so fakes on other threads can still answer.
 class FastWaits {
 public:
     explicit FastWaits(int factor = 1);

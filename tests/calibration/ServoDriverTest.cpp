@@ -125,6 +125,7 @@ TEST_F(ServoDriverTest, SilentRailTimesOutFiveTimesWithinTheDistanceLimit)
 {
     learnPosition(1000);
     rail.setAnswer(FakeRail::Answer::None);
+    waits.setFactor(100);  // each 10-ms poll pause: one second
     waits.take();
     QSignalSpy messages(&driver, &ServoDriver::setMessageEventLog);
 
@@ -133,14 +134,14 @@ TEST_F(ServoDriverTest, SilentRailTimesOutFiveTimesWithinTheDistanceLimit)
                                                QStringLiteral("导轨电机等待超时3次!"), QStringLiteral("导轨电机等待超时4次!")}));
     EXPECT_EQ(texts(messages, 1), QStringList{QStringLiteral("导轨电机多次尝试没有响应！！！ 请检查电机！！")});
 
-    // The first period: 10-ms polls until 25.6 s have passed on the monotonic clock.
+    // The first period: polls (a second each here) until 25.6 s have passed.
     const auto slept = waits.take();
     ASSERT_FALSE(slept.empty());
     EXPECT_EQ(slept.front(), std::chrono::milliseconds(500));
     const auto firstLong = std::find(slept.begin() + 1, slept.end(), std::chrono::milliseconds(1000));
     const auto polls = std::count(slept.begin() + 1, firstLong, std::chrono::milliseconds(10));
-    EXPECT_LE(polls, 2561);
-    EXPECT_GE(polls, 2500);
+    EXPECT_GE(polls, 25);
+    EXPECT_LE(polls, 26);
     EXPECT_EQ(std::count(slept.begin(), slept.end(), std::chrono::milliseconds(1000)), 4);
 }
 
