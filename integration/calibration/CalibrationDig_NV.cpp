@@ -1,12 +1,12 @@
 #include "CalibrationDig_NV.h"
 
+#include "BenchPaths.h"
 #include "MotorSDK.h"
 #include "ReflectivityImageSender.h"
 #include "SerialPortLister.h"
 #include "ServoDriver.h"
 #include "ui_CalibrationDig_NV.h"
 
-#include <Folders.h>
 #include <IntegrationSeams.h>
 #include <Sleep.h>
 
@@ -32,14 +32,7 @@ const QString kPulseWidthIdleText = QStringLiteral("开始脉宽采集");
 const QString kPulseWidthRunningText = QStringLiteral("停止采集数据");
 const QString kReflectivityIdleText = QStringLiteral("开始反射率采集");
 const QString kReflectivityRunningText = QStringLiteral("停止采集");
-const QString kResultFolder = QStringLiteral("D:/LidarCalibrationData/");
 constexpr int kPulseWidthRunMs = 60000;
-
-// Result files go under the result root; "D:/" names a drive of the Windows bench.
-QString resultPath(const QString& path)
-{
-    return QString::fromStdString(cw::mapResultPath(path.toStdString()));
-}
 
 }  // namespace
 
@@ -325,7 +318,7 @@ float CalibrationDig_NV::actualDistance() const
 
 QString CalibrationDig_NV::runFolder(const QString& kindSuffix) const
 {
-    return kResultFolder + ui_->comboBox_lidartype->currentText() + kindSuffix +
+    return benchpath::kDataFolder + "/" + ui_->comboBox_lidartype->currentText() + kindSuffix +
            cw::seam::currentDateTime().date().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
@@ -336,8 +329,7 @@ bool CalibrationDig_NV::runMayStart()
         emit SendMessgeSignal(QStringLiteral("已有采集正在进行，请先停止当前采集！"), 0);
         return false;
     }
-    const QString code = ui_->lineEdit_MachineCoding->text();
-    if (code.contains(QLatin1Char('/')) || code.contains(QLatin1Char('\\')) || code.contains(QStringLiteral(".."))) {
+    if (benchpath::leavesItsFolder(ui_->lineEdit_MachineCoding->text())) {
         emit SendMessgeSignal(QStringLiteral("机器编码不能包含“/”、“\\”或“..”！"), 0);
         return false;
     }
@@ -347,7 +339,7 @@ bool CalibrationDig_NV::runMayStart()
 QString CalibrationDig_NV::makeSaveFilePath(const QString& folder)
 {
     const QDateTime now = cw::seam::currentDateTime();
-    const QString realFolder = resultPath(folder);
+    const QString realFolder = benchpath::resultPath(folder);
     QDir().mkpath(realFolder);
     const QString kind = calibrationKind_ == 0 ? QStringLiteral("RangeCalibration") : QStringLiteral("ReflectivityCalibration");
     const QString name = ui_->comboBox_lidartype->currentText() + "_" + kind + "_" +

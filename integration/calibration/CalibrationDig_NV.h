@@ -138,6 +138,7 @@ private:
     // consumed when asked) only once the address is known to name a single host.
     std::optional<std::string> takeDevicePacket(bool consume);
     bool saveTableText(const QString& path, const QString& text);
+    void reportSkippedTableLines(const QString& path, int count);
     bool sendConfigurationPacket(const caltable::Packet& packet, const std::string& destination,
                                  const QString& doneText);
     bool sendReflectivityImage(const QByteArray& image, bool log, const QString& doneText, bool pauseAfterLast = true);

@@ -3,13 +3,13 @@
 // writing the range and reflectivity tables.
 #include "CalibrationDig_NV.h"
 
+#include "BenchPaths.h"
 #include "ChannelPicks.h"
 #include "DrawAndChoose.h"
 #include "PtkCustomPlot.h"
 #include "ReflectivityImageSender.h"
 #include "ui_CalibrationDig_NV.h"
 
-#include <Folders.h>
 #include <IntegrationSeams.h>
 #include <LidarCommandPacket.h>
 #include <dialogs/DeviceFields.h>
@@ -25,16 +25,26 @@
 
 namespace {
 
-const QString kDataFolder = QStringLiteral("D:/LidarCalibrationData");
 const QString kConnectionText = QStringLiteral("请确定雷达是否正常连接!");
 const QString kOpenFailedText = QStringLiteral("Error: opening file fail!!!");
 const QString kWrittenText = QStringLiteral("寫入完成");
 const QString kSavedText = QStringLiteral("数据保存完毕，保存路径为：");
 constexpr uint16_t kLidarPort = 2368;
 
-QString resultPath(const QString& path)
+using benchpath::kDataFolder;
+using benchpath::resultPath;
+
+// The file dialog of the table buttons, started in the bench's data folder.
+QStringList askFiles(QWidget* parent, cw::seam::PathKind kind, const QString& filter)
 {
-    return QString::fromStdString(cw::mapResultPath(path.toStdString()));
+    cw::seam::PathQuestion question;
+    question.kind = kind;
+    question.caption = QStringLiteral("选择文件");
+    question.proposed = resultPath(kDataFolder);
+    question.filter = filter;
+    const QStringList files = cw::seam::askPaths(parent, question);
+    QCoreApplication::processEvents();
+    return files;
 }
 
 QVector<int> firstChannels(int count)
@@ -64,13 +74,7 @@ bool CalibrationDig_NV::on_pbn_loadData()
         level->reset();
     chooseWindows_.clear();
 
-    cw::seam::PathQuestion question;
-    question.kind = cw::seam::PathKind::OpenFiles;
-    question.caption = QStringLiteral("选择文件");
-    question.proposed = resultPath(kDataFolder);
-    question.filter = QStringLiteral("EXCEL(*.csv)");
-    const QStringList files = cw::seam::askPaths(this, question);
-    QCoreApplication::processEvents();
+    const QStringList files = askFiles(this, cw::seam::PathKind::OpenFiles, QStringLiteral("EXCEL(*.csv)"));
     if (files.isEmpty())
         return false;
 
@@ -197,7 +201,7 @@ bool CalibrationDig_NV::namesAreSafe()
 {
     // The machine code and the initial distance become parts of file names.
     for (const QString& part : {ui_->lineEdit_MachineCoding->text(), ui_->lineEdit_InitialDistance->text()}) {
-        if (part.contains(QLatin1Char('/')) || part.contains(QLatin1Char('\\')) || part.contains(QStringLiteral(".."))) {
+        if (benchpath::leavesItsFolder(part)) {
             emit SendMessgeSignal(QStringLiteral("机器编码和初始距离不能包含“/”、“\\”或“..”！"), 1);
             return false;
         }
@@ -221,6 +225,12 @@ std::optional<std::string> CalibrationDig_NV::takeDevicePacket(bool consume)
     if (consume)
         devicePacketReceived_ = false;  // the next write waits for a fresh device packet
     return destination->toStdString();
+}
+
+void CalibrationDig_NV::reportSkippedTableLines(const QString& path, int count)
+{
+    if (count > 0)
+        emit SendMessgeSignal(QStringLiteral("%1：跳过%2行不完整或超出校准表范围的数据").arg(path).arg(count), 0);
 }
 
 bool CalibrationDig_NV::saveTableText(const QString& path, const QString& text)
@@ -323,7 +333,7 @@ void CalibrationDig_NV::on_btn_SingleRangeLoad(QVector<QVector<double>>& X, QVec
     const QString model = ui_->comboBox_lidartype->currentText();
     material_ = ui_->comboBox_material->currentText();
     const QDateTime now = cw::seam::currentDateTime();
-    const QString folder = resultPath(QStringLiteral("D:/LidarCalibrationData/NV_SingleChannelLoad/") + model +
+    const QString folder = resultPath(kDataFolder + "/NV_SingleChannelLoad/" + model +
                                       "_SingleChannelLoad/" + now.toString(QStringLiteral("yyyy-MM-dd")) + "/");
     QDir().mkpath(folder);
     const QString path = folder + model + "_" + QStringLiteral("_Single_%1_RangeCalibration").arg(channel) +
@@ -347,13 +357,7 @@ bool CalibrationDig_NV::SendPacketToLidarClear()
 
 void CalibrationDig_NV::on_btn_load2write()
 {
-    cw::seam::PathQuestion question;
-    question.kind = cw::seam::PathKind::OpenFile;
-    question.caption = QStringLiteral("选择文件");
-    question.proposed = resultPath(kDataFolder);
-    question.filter = QStringLiteral("TEXT(*.txt *.*)");
-    const QString path = cw::seam::askPath(this, question);
-    QCoreApplication::processEvents();
+    const QString path = askFiles(this, cw::seam::PathKind::OpenFile, QStringLiteral("TEXT(*.txt *.*)")).value(0);
     if (path.isEmpty()) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("Path"), tr("You didn't select any files."), this);
         return;
@@ -387,8 +391,7 @@ void CalibrationDig_NV::RangeLoadFromFile(QString path)
         return;
     }
     const caltable::ReadRange read = caltable::readRangeTableText(file.readAll());
-    if (read.skippedLines > 0)
-        emit SendMessgeSignal(QStringLiteral("%1：跳过%2行不完整或超出校准表范围的数据").arg(path).arg(read.skippedLines), 0);
+    reportSkippedTableLines(path, read.skippedLines);
     emit SendMessgeSignal(caltable::rangeTableText(read.table, firstChannels(channelCount_), channelCount_), 0);
     sendConfigurationPacket(caltable::rangeTablePacket(devicePacket_.data(), read.table, channelCount_), *destination,
                             kWrittenText);
@@ -446,8 +449,7 @@ void CalibrationDig_NV::writeReflectivityTableFromFile(QString path)
         layout24 = true;
     pickedMode_ = layout24 ? 3 : 0;
     channelCount_ = channels;
-    if (read.skippedLines > 0)
-        emit SendMessgeSignal(QStringLiteral("%1：跳过%2行不完整或超出校准表范围的数据").arg(path).arg(read.skippedLines), 0);
+    reportSkippedTableLines(path, read.skippedLines);
     sendReflectivityImage(caltable::reflectivityImage(read.table, channels, layout24), true,
                           QStringLiteral("写入反射率完成"));
 }
@@ -464,20 +466,13 @@ void CalibrationDig_NV::writeReflectivityTableFromFile_PD(QString path)
     }
     const caltable::ReadReflectivity read =
         caltable::readReflectivityTableText(file.readAll(), caltable::kPdChannels, caltable::kPdEntries);
-    if (read.skippedLines > 0)
-        emit SendMessgeSignal(QStringLiteral("%1：跳过%2行不完整或超出校准表范围的数据").arg(path).arg(read.skippedLines), 0);
+    reportSkippedTableLines(path, read.skippedLines);
     sendConfigurationPacket(caltable::pdReflectivityPacket(devicePacket_.data(), read.table), *destination, kWrittenText);
 }
 
 void CalibrationDig_NV::onWriteEXE_Data()
 {
-    cw::seam::PathQuestion question;
-    question.kind = cw::seam::PathKind::OpenFile;
-    question.caption = QStringLiteral("选择文件");
-    question.proposed = resultPath(kDataFolder);
-    question.filter = QStringLiteral("TEXT(*.txt *.*)");
-    const QString path = cw::seam::askPath(this, question);
-    QCoreApplication::processEvents();
+    const QString path = askFiles(this, cw::seam::PathKind::OpenFile, QStringLiteral("TEXT(*.txt *.*)")).value(0);
     if (path.isEmpty()) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("提示"), QStringLiteral("未选择任何文件"),
                                  this);

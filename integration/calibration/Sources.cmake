@@ -11,6 +11,7 @@ target_sources(LidarIntegration PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CalibrationDig_NV.cpp ${CMAKE_CURRENT_LIST_DIR}/CalibrationDig_NV.h
   ${CMAKE_CURRENT_LIST_DIR}/CalibrationDig_NV_Tables.cpp ${CMAKE_CURRENT_LIST_DIR}/CalibrationDig_NV.ui
   ${CMAKE_CURRENT_LIST_DIR}/AcquisitionCsv.cpp ${CMAKE_CURRENT_LIST_DIR}/AcquisitionCsv.h
+  ${CMAKE_CURRENT_LIST_DIR}/BenchPaths.h
   ${CMAKE_CURRENT_LIST_DIR}/CalibrationTables.cpp ${CMAKE_CURRENT_LIST_DIR}/CalibrationTables.h
   ${CMAKE_CURRENT_LIST_DIR}/ReflectivityImageSender.cpp ${CMAKE_CURRENT_LIST_DIR}/ReflectivityImageSender.h
   ${CMAKE_CURRENT_LIST_DIR}/ChannelPicks.cpp ${CMAKE_CURRENT_LIST_DIR}/ChannelPicks.h

@@ -5,7 +5,9 @@
 #include <FakeController.h>
 #include <SerialPortLister.h>
 
+#include <QSignalSpy>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <chrono>
@@ -115,3 +117,13 @@ public:
 private:
     cw::SerialPortListHook previous_;
 };
+
+// The texts a message signal (text, box flag) carried with the given flag.
+inline QStringList signalTexts(const QSignalSpy& spy, int flag = 0)
+{
+    QStringList chosen;
+    for (const QList<QVariant>& emission : spy)
+        if (emission.at(1).toInt() == flag)
+            chosen << emission.at(0).toString();
+    return chosen;
+}

@@ -14,15 +14,6 @@ namespace {
 
 using motion_test::Bytes;
 
-QStringList texts(const QSignalSpy& spy, int flag = 0)
-{
-    QStringList chosen;
-    for (const QList<QVariant>& emission : spy)
-        if (emission.at(1).toInt() == flag)
-            chosen << emission.at(0).toString();
-    return chosen;
-}
-
 class ServoDriverTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(driver.openPort(rail.devicePath())); }
@@ -87,7 +78,7 @@ TEST_F(ServoDriverTest, MovesSendTheDistanceAndWaitUnlessClose)
         EXPECT_TRUE(driver.moveTo(c.to));
         ASSERT_TRUE(rail.waitForFrames(before + 1, std::chrono::seconds(2)));
         EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(rail.frames().back().data()), 7), QByteArray::fromHex(c.frame));
-        EXPECT_EQ(texts(messages).last().left(19), QStringLiteral("绝对走位导轨到达指定位置，导轨距离为:"));
+        EXPECT_EQ(signalTexts(messages).last().left(19), QStringLiteral("绝对走位导轨到达指定位置，导轨距离为:"));
         processEventsUntil([&] { return driver.position() == c.to; }, 1000);
     }
 
@@ -107,14 +98,14 @@ TEST_F(ServoDriverTest, ReplyInTwoPiecesUpdatesOnce)
     EXPECT_EQ(rail.frames().back(), (Bytes{0x7E, 0xA1, 0x00, 0x00, 0x00, 0x00, 0xEE}));
     ASSERT_TRUE(processEventsUntil([&] { return driver.positionKnown(); }));
     processEventsUntil([] { return false; }, 100);
-    EXPECT_EQ(texts(messages), QStringList{QStringLiteral("导轨返回当前值为:1200")});
+    EXPECT_EQ(signalTexts(messages), QStringList{QStringLiteral("导轨返回当前值为:1200")});
     EXPECT_EQ(driver.position(), 1200.0f);
 
     // Two replies and stray bytes in one piece: the bad bytes are reported, both replies count.
     messages.clear();
     rail.send({0x01, 0x7E, 0xA1, 0x00, 0x00, 0x64, 0x00, 0xEE, 0x7E, 0xA1, 0x00, 0x00, 0xC8, 0x00, 0xEE});
     ASSERT_TRUE(processEventsUntil([&] { return messages.size() >= 3; }));
-    EXPECT_EQ(texts(messages), (QStringList{QStringLiteral("导轨距离读取出错，，，重新读取中......"),
+    EXPECT_EQ(signalTexts(messages), (QStringList{QStringLiteral("导轨距离读取出错，，，重新读取中......"),
                                             QStringLiteral("导轨返回当前值为:100"), QStringLiteral("导轨返回当前值为:200")}));
     int handedBack = 0;
     driver.queryPosition(&handedBack);  // the position known before this query
@@ -130,9 +121,9 @@ TEST_F(ServoDriverTest, SilentRailTimesOutFiveTimesWithinTheDistanceLimit)
     QSignalSpy messages(&driver, &ServoDriver::setMessageEventLog);
 
     EXPECT_FALSE(driver.moveTo(1256));  // 256 units: 25.6 s per period
-    EXPECT_EQ(texts(messages, 0), (QStringList{QStringLiteral("导轨电机等待超时1次!"), QStringLiteral("导轨电机等待超时2次!"),
+    EXPECT_EQ(signalTexts(messages, 0), (QStringList{QStringLiteral("导轨电机等待超时1次!"), QStringLiteral("导轨电机等待超时2次!"),
                                                QStringLiteral("导轨电机等待超时3次!"), QStringLiteral("导轨电机等待超时4次!")}));
-    EXPECT_EQ(texts(messages, 1), QStringList{QStringLiteral("导轨电机多次尝试没有响应！！！ 请检查电机！！")});
+    EXPECT_EQ(signalTexts(messages, 1), QStringList{QStringLiteral("导轨电机多次尝试没有响应！！！ 请检查电机！！")});
 
     // The first period: polls (a second each here) until 25.6 s have passed.
     const auto slept = waits.take();
@@ -155,7 +146,7 @@ TEST_F(ServoDriverTest, RefusesWhatItCannotSend)
     EXPECT_FALSE(driver.moveTo(65536));
     processEventsUntil([] { return false; }, 50);
     EXPECT_EQ(rail.frames().size(), 1u);  // only the query
-    EXPECT_EQ(texts(messages).size(), 5);  // four refusals and the query's reply
+    EXPECT_EQ(signalTexts(messages).size(), 5);  // four refusals and the query's reply
 }
 
 TEST(ServoDriverPort, UnopenablePortShowsTheBusyBoxAndReleaseIsIdempotent)
