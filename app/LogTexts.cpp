@@ -84,3 +84,28 @@ QString softwareErrorText(int code)
 {
     return lookUp(kSoftwareErrors, code);
 }
+
+QString runStartFailureText(LidarIntegration::RunStart start, const QString& computerIP, unsigned dataPort,
+                            unsigned devPort)
+{
+    using Start = LidarIntegration::RunStart;
+    switch (start) {
+    case Start::Started:
+    case Start::NoDriver:
+        return QString();
+    case Start::AddressNotLocal:
+        return QCoreApplication::translate(
+                   kContext, "Connect failed: the Dest IP %1 is not an address of this computer.")
+            .arg(computerIP);
+    case Start::DataPortInUse:
+        return QCoreApplication::translate(kContext, "Connect failed: the data port %1 is in use by another program.")
+            .arg(dataPort);
+    case Start::DevicePortInUse:
+        return QCoreApplication::translate(kContext,
+                                           "Connect failed: the device port %1 is in use by another program.")
+            .arg(devPort);
+    case Start::SocketFailed:
+        break;
+    }
+    return QCoreApplication::translate(kContext, "Connect failed: the data and device ports could not be opened.");
+}

@@ -2,6 +2,8 @@
 // The texts of the main window's logs, translated in the context "manwindow":
 // hardware status bits and fault codes from the advanced window (message log) and the
 // drivers' software error codes (error log).
+#include <LidarIntegration.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -13,3 +15,8 @@ QString faultCodeText(int code);
 
 // The error-log text of a software error code (10001-10026); a null string otherwise.
 QString softwareErrorText(int code);
+
+// Why a live Connect could not open the lidar's ports (the receiver tells which fault it
+// met); a null string when the run started.
+QString runStartFailureText(LidarIntegration::RunStart start, const QString& computerIP, unsigned dataPort,
+                            unsigned devPort);

@@ -8,6 +8,7 @@
 namespace Ui {
 class SelectLidar;
 }
+class QLabel;
 class QListWidget;
 
 class SelectLidar : public QWidget {
@@ -27,5 +28,8 @@ public slots:
     void CloseWindow();
 
 private:
+    void applyHintText();
+
     std::unique_ptr<Ui::SelectLidar> ui;
+    QLabel* m_NoTypesHint = nullptr;  // shown when config.ini lists no types
 };

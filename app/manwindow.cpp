@@ -15,6 +15,7 @@
 #include "QLaserSelectionMuch.h"
 #include "ProgramSettings.h"
 #include "RepAccuracy.h"
+#include "RibbonScrollArea.h"
 #include "SaveData.h"
 #include "SelectLidar.h"
 #include "SelectPointRange.h"
@@ -34,6 +35,7 @@
 #include <LidarTypes.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -46,7 +48,9 @@
 #include <QStringListModel>
 #include <QTranslator>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 const char* const kAddressPattern =
@@ -55,6 +59,7 @@ const CloudView::Colour kSelectionColour{196, 18, 205};
 const CloudView::Colour kWhite{255, 255, 255};
 constexpr int kOverlayPointSize = 5;
 constexpr int kMaxPointSize = 10;
+constexpr int kAddressLabelMaxWidth = 110;
 
 std::string indexed(const char* id, int slot)
 {
@@ -96,7 +101,9 @@ manwindow::manwindow(QWidget* parent)
     registerMetaTypes();
     m_pIntegration = new LidarIntegration();
     m_pIntegration->m_bRestrictedMode = buildSwitches().restricted;
+    connect(m_pIntegration, &LidarIntegration::runStopped, this, &manwindow::onRunStopped);
     createChildren();
+    RibbonScrollArea::wrapPages(ui->tabWidget);
     setupRecorders();
     setupBenchControls();
     applyUiDefaults();
@@ -121,6 +128,7 @@ manwindow::~manwindow()
     // A live driver keeps calling into the relay from its threads; end it with the window.
     if (m_bLidarRunning)
         m_pIntegration->stoptRun();
+    m_pIntegration->waitForStop();
     delete m_pOffLine;
     m_pOffLine = nullptr;
     delete m_pNetWorkAdapterView;
@@ -334,6 +342,9 @@ void manwindow::retranslateMainForm()
     // The selector's entries are language names, never translated; refilled, "English" first.
     ui->comboBox_Language->clear();
     ui->comboBox_Language->addItems({QStringLiteral("English"), QStringLiteral("中文")});
+    // The address labels keep their 110-px limit unless a language's text needs more.
+    for (QLabel* label : {ui->label_ComputerIP, ui->label_GroupIP})
+        label->setMaximumWidth(std::max(kAddressLabelMaxWidth, label->sizeHint().width()));
     applyTitle();
 }
 
@@ -417,6 +428,8 @@ void manwindow::getLidarType(QString typeName)
         else if (typeName.contains(QLatin1String("64W")))
             typeName = QStringLiteral("GetLidarDataType_WD64S1");
     }
+    if (deferUntilDriverStopped(typeName))
+        return;
     m_pAccuracyTest->setLidarType(typeName);
     m_pAccuracyTest_TQ->setLidarType(typeName);
     g_LidarTypeName = typeName;
@@ -496,6 +509,8 @@ void manwindow::getLidarType(QString typeName)
     }
     connect(m_pIntegration, SIGNAL(SendLidarErrorMessge(QString, int, int)), this,
             SLOT(setMessageEventLog_SoftwareErrorCode(QString, int, int)), Qt::UniqueConnection);
+    connect(m_pIntegration, &LidarIntegration::SendDatagramLossReport, this, &manwindow::appendTipsLine,
+            Qt::UniqueConnection);
 
     m_bAcceptFrames = true;
     if (m_bOffLinePlay) {
@@ -505,7 +520,12 @@ void manwindow::getLidarType(QString typeName)
         m_StatusLabel->setText(tr("Current play Pcap pcaket: ") + m_pOffLine->filePath());
         ui->tolbtn_SuspendData->setEnabled(false);
     } else {
-        m_pIntegration->startRun(dataPort, devPort, computerIP, groupIP, false);
+        const auto started = m_pIntegration->startRun(dataPort, devPort, computerIP, groupIP, false);
+        const QString failure = runStartFailureText(started, ui->lineEdit_ComputerIP->text(), dataPort, devPort);
+        if (!failure.isNull()) {
+            endFailedStart(failure);
+            return;
+        }
         ui->toolButton_Lidar->setEnabled(false);
         m_bLidarRunning = true;
         m_pOffLine->setPlayerLocked(false);
@@ -536,11 +556,70 @@ void manwindow::onDisconnect()
         m_bLidarRunning = false;
         m_bAcceptFrames = false;
     }
-    ui->toolButton_Lidar->setEnabled(true);
+    // The driver stops off the GUI thread; Connect comes back when it has (onRunStopped).
+    ui->toolButton_Lidar->setEnabled(!m_pIntegration->isStopping());
     m_pOffLine->setPlayerLocked(true);
     ui->toolButton_Lidar_Discon->setEnabled(false);
     m_TitleSuffix.clear();
     setWindowTitle(m_BaseTitle);
+}
+
+bool manwindow::deferUntilDriverStopped(const QString& typeName)
+{
+    // The driver left by a playback is stopped here rather than by the model choice, which
+    // would wait for it on the GUI thread. An unknown name keeps it, as the choice then fails.
+    if (!m_pIntegration->isStopping() && g_pLidarDriver && !m_bLidarRunning
+        && g_LidarTypeMap.count(typeName.toStdString()) > 0) {
+        m_pIntegration->stoptRun();
+        ui->toolButton_Lidar->setEnabled(false);
+    }
+    if (!m_pIntegration->isStopping())
+        return false;
+    m_PendingChoice = typeName;  // the latest choice wins
+    return true;
+}
+
+void manwindow::onRunStopped()
+{
+    if (m_pIntegration->isStopping())
+        return;
+    if (m_bCloseWhenStopped) {
+        close();
+        return;
+    }
+    if (!m_bLidarRunning)
+        ui->toolButton_Lidar->setEnabled(true);
+    if (!m_PendingChoice.isNull())
+        getLidarType(std::exchange(m_PendingChoice, QString()));
+}
+
+void manwindow::endFailedStart(const QString& reason)
+{
+    // As before the Connect: no driver, Connect back once it has stopped, no model in the title.
+    m_bAcceptFrames = false;
+    m_pIntegration->stoptRun();
+    ui->toolButton_Lidar->setEnabled(!m_pIntegration->isStopping());
+    ui->toolButton_Lidar_Discon->setEnabled(false);
+    m_TitleSuffix.clear();
+    setWindowTitle(m_BaseTitle);
+    m_ErrorLog.append(reason);
+    showLog(m_ErrorLog, m_ErrorModel, ui->listView_tips_Error);
+    cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"), reason);
+}
+
+void manwindow::closeEvent(QCloseEvent* event)
+{
+    // The driver's stop takes at least 2 s: the window stays responsive meanwhile and
+    // closes when the stop has ended.
+    if (m_bLidarRunning)
+        onDisconnect();
+    if (m_pIntegration->isStopping()) {
+        m_bCloseWhenStopped = true;
+        m_PendingChoice.clear();
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void manwindow::stopLidarDemo()

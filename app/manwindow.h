@@ -232,6 +232,11 @@ private:
     void drawAccuracyCloud();
     void runChoice(const QString& typeName);
     void chooseOrShowChooser();
+    // Connect, model choice and closing while a driver stops: they wait for runStopped.
+    bool deferUntilDriverStopped(const QString& typeName);
+    void onRunStopped();
+    void endFailedStart(const QString& reason);
+    void closeEvent(QCloseEvent* event) override;
 
     std::unique_ptr<Ui::manwindowClass> ui;
     std::unique_ptr<CloudView> m_pView;
@@ -329,4 +334,6 @@ private:
     // it ended are dropped instead of bringing the run's title back.
     bool m_bAcceptFrames = true;
     bool m_bCoordinateShown = false;
+    QString m_PendingChoice;  // a model choice made while the driver stopped
+    bool m_bCloseWhenStopped = false;
 };

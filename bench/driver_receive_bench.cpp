@@ -3,17 +3,27 @@
 //    every datagram reaches the decoder thread is reported;
 //  - playback: datagrams pushed through setOffLineData into the queue and out of the
 //    decoder thread as fast as the feeding thread can go.
+//  - flood: two threads send 1206-byte datagrams to the data port at a paced total rate
+//    while a device packet goes to the device port every 100 ms; the device packets'
+//    delays, what was decoded and what the driver reported lost.
 // Usage: driver_receive_bench [datagrams per run]
+//        driver_receive_bench flood [seconds, default 10] [datagrams per second, default 400000]
 #include "TestEngine.h"
 #include "TestHelpers.h"
 
 #include <Sleep.h>
 #include <UdpSocket.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -66,11 +76,121 @@ uint64_t LiveRun(uint64_t count, double rate, double& seconds)
     return got;
 }
 
+// A data flood beside one device packet every 100 ms.
+void FloodRun(double seconds, double rate)
+{
+    GetLidarDataDll_Test driver;
+    LIDAR_Test& engine = *driver.TestEngine();
+    std::mutex mutex;
+    std::vector<Clock::time_point> sentAt;     // by device packet number
+    std::vector<double> delays;                // milliseconds, by arrival
+    uint64_t reported = 0;
+    int reports = 0;
+    LidarDevDataCallback device = [&](unsigned char* packet, int) {
+        uint32_t number = 0;
+        std::memcpy(&number, packet + 100, sizeof(number));
+        std::lock_guard<std::mutex> lock(mutex);
+        if (number < sentAt.size())
+            delays.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sentAt[number]).count());
+    };
+    LidarMessageCallback messages = [&](std::string text, int code) {
+        if (code != LIDAR_MSG_DATAGRAMS_LOST)
+            return;
+        std::lock_guard<std::mutex> lock(mutex);
+        reported += std::stoull(text.substr(text.find(' ') + 1));
+        ++reports;
+        std::printf("    report: %s\n", text.c_str());
+    };
+    driver.SetDecCallBackFun(&device);
+    driver.SetCallbackMessage(&messages);
+    const uint16_t dataPort = FreePort(), devPort = FreePort();
+    driver.LidarTypeInit(dataPort, devPort, "127.0.0.1");
+    driver.LidarStart();
+
+    const in_addr_t loopback = *cw::parseIPv4("127.0.0.1");
+    std::atomic<uint64_t> sent{0};
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::duration<double>(seconds);
+    auto flood = [&](int thread) {
+        cw::UdpSocket sender;
+        sender.open();
+        const auto datagram = testdata::DataDatagram({{1, 10.0, 5.0, 9}});
+        const double perThread = rate / 2;
+        uint64_t count = 0;
+        for (uint64_t i = 0;; ++i) {
+            const auto due = start + std::chrono::duration<double>((i + 0.5 * thread) / perThread);
+            if (due >= end)
+                break;
+            while (Clock::now() < due) {
+            }
+            count += sender.sendTo(loopback, dataPort, datagram.data(), datagram.size()) > 0;
+        }
+        sent += count;
+    };
+    std::thread first(flood, 0), second(flood, 1);
+    cw::UdpSocket lidar;
+    lidar.open();
+    auto devicePacket = testdata::DevicePacket(127, 0, 0, 1);
+    while (Clock::now() < end) {
+        uint32_t number;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            number = static_cast<uint32_t>(sentAt.size());
+            sentAt.push_back(Clock::now());
+        }
+        std::memcpy(devicePacket.data() + 100, &number, sizeof(number));
+        lidar.sendTo(loopback, devPort, devicePacket.data(), devicePacket.size());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    first.join();
+    second.join();
+    size_t arrivedInFlood;
+    std::vector<double> floodDelays;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        arrivedInFlood = delays.size();
+        floodDelays = delays;
+    }
+    // The lidar goes on sending; its datagrams carry the kernel's final drop count.
+    uint64_t trailers = 0;
+    const auto trailer = testdata::DataDatagram({{1, 10.0, 5.0, 9}});
+    const size_t devicePackets = sentAt.size();
+    auto accounted = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return engine.DecodedPackets() + engine.DecodedDevicePackets() + reported;
+    };
+    for (int i = 0; i < 500 && accounted() != sent + trailers + devicePackets; ++i) {
+        trailers += lidar.sendTo(loopback, dataPort, trailer.data(), trailer.size()) > 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::sort(floodDelays.begin(), floodDelays.end());
+    const DatagramLosses losses = engine.Losses();
+    std::printf("flood of %.0f s at %.0f datagrams/s offered: %llu data datagrams sent (%.0f/s)\n", seconds, rate,
+                static_cast<unsigned long long>(sent.load()), sent / seconds);
+    std::printf("  device packets: %zu sent, %zu arrived during the flood; delay median %.2f ms, max %.2f ms\n",
+                devicePackets, arrivedInFlood, floodDelays.empty() ? 0.0 : floodDelays[floodDelays.size() / 2],
+                floodDelays.empty() ? 0.0 : floodDelays.back());
+    std::printf("  decoded %llu data + %llu device, lost %llu in the kernel + %llu in the queue + %llu short, "
+                "%llu reported in %d reports; %llu trailing datagrams\n",
+                static_cast<unsigned long long>(engine.DecodedPackets()),
+                static_cast<unsigned long long>(engine.DecodedDevicePackets()),
+                static_cast<unsigned long long>(losses.receiveBuffer), static_cast<unsigned long long>(losses.queue),
+                static_cast<unsigned long long>(losses.tooShort), static_cast<unsigned long long>(reported), reports,
+                static_cast<unsigned long long>(trailers));
+    std::printf("  sent = decoded + reported lost: %s\n",
+                accounted() == sent + trailers + devicePackets ? "yes" : "NO");
+    driver.LidarStop();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     cw::setSleepHook([](std::chrono::milliseconds) {});
+    if (argc > 1 && std::string(argv[1]) == "flood") {
+        FloodRun(argc > 2 ? std::atof(argv[2]) : 10.0, argc > 3 ? std::atof(argv[3]) : 400000.0);
+        return 0;
+    }
     const uint64_t count = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 400000;
 
     std::printf("live path, %llu datagrams of 1206 bytes per run\n", static_cast<unsigned long long>(count));

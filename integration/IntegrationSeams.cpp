@@ -14,6 +14,7 @@ namespace {
 // The send hook is read from the GUI thread only; the lock keeps a test's swap safe anyway.
 std::mutex g_hookMutex;
 MessageBoxHook g_messageBoxHook;
+MessageBoxParentHook g_messageBoxParentHook;
 ClockHook g_clockHook;
 UdpSendHook g_udpSendHook;
 PathHook g_pathHook;
@@ -36,8 +37,13 @@ Hook exchange(Hook& slot, Hook hook)
 
 void showMessageBox(BoxKind kind, const QString& title, const QString& text, QWidget* parent)
 {
-    if (auto hook = current(g_messageBoxHook)) {
-        hook(kind, title, text);
+    const auto hook = current(g_messageBoxHook);
+    const auto parentHook = current(g_messageBoxParentHook);
+    if (hook || parentHook) {
+        if (hook)
+            hook(kind, title, text);
+        if (parentHook)
+            parentHook(kind, title, text, parent);
         return;
     }
     const auto icon = kind == BoxKind::Warning ? QMessageBox::Warning : QMessageBox::Information;
@@ -48,6 +54,11 @@ void showMessageBox(BoxKind kind, const QString& title, const QString& text, QWi
 MessageBoxHook setMessageBoxHook(MessageBoxHook hook)
 {
     return exchange(g_messageBoxHook, std::move(hook));
+}
+
+MessageBoxParentHook setMessageBoxParentHook(MessageBoxParentHook hook)
+{
+    return exchange(g_messageBoxParentHook, std::move(hook));
 }
 
 QDateTime currentDateTime()

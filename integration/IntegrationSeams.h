@@ -21,6 +21,11 @@ enum class BoxKind { Warning, Information };
 using MessageBoxHook = std::function<void(BoxKind kind, const QString& title, const QString& text)>;
 void showMessageBox(BoxKind kind, const QString& title, const QString& text, QWidget* parent = nullptr);
 MessageBoxHook setMessageBoxHook(MessageBoxHook hook);
+// A hook that is also told the box's parent. Either hook answers the box; with both
+// installed, both are told.
+using MessageBoxParentHook =
+    std::function<void(BoxKind kind, const QString& title, const QString& text, QWidget* parent)>;
+MessageBoxParentHook setMessageBoxParentHook(MessageBoxParentHook hook);
 
 // What a file dialog asks for; filter is empty when the dialog offers every file.
 enum class PathKind { OpenFile, OpenFiles, SaveFile, ExistingFolder };

@@ -9,6 +9,7 @@
 #include <Sleep.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <chrono>
@@ -139,13 +140,33 @@ bool InteractionMuchSetInit::OpenPacketLog(QString root, QString typeName, QStri
     return packetLog.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
 }
 
-void InteractionMuchSetInit::WritePacketLog(const unsigned char* packet)
+bool InteractionMuchSetInit::WritePacketLog(const unsigned char* packet)
 {
+    bool written = false;
     if (packetLog.isOpen() && packet) {
         QTextStream stream(&packetLog);
         stream << cw::config::packetLogText(packet, kPacketSize);
+        stream.flush();
+        // A full disk shows only when the file's buffer goes to the system.
+        written = stream.status() == QTextStream::Ok && packetLog.flush();
     }
     packetLog.close();
+    return written && packetLog.error() == QFileDevice::NoError;
+}
+
+bool InteractionMuchSetInit::logPacket(const QString& tag, const unsigned char* packet)
+{
+    const bool opened = OpenPacketLog(logRoot, displayName, tag);
+    return WritePacketLog(packet) && opened;
+}
+
+void InteractionMuchSetInit::warnUnlogged()
+{
+    const QString folder = QFileInfo(packetLog.fileName()).absolutePath();
+    cw::seam::showMessageBox(cw::seam::BoxKind::Warning, QStringLiteral("warning"),
+                             tr("The change could not be logged: %1 cannot be written.")
+                                 .arg(QDir::toNativeSeparators(folder)),
+                             this);
 }
 
 void InteractionMuchSetInit::ReadConfigIni()
@@ -163,8 +184,10 @@ InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(c
         refreshDone = false;
         return WriteResult::AddressRefused;
     }
-    OpenPacketLog(logRoot, displayName, QStringLiteral("Before"));
-    WritePacketLog(difopPacket.data());
+    // The lidar is configured even when the logs cannot be written: the user asked for it.
+    bool logged = logPacket(QStringLiteral("Before"), difopPacket.data());
+    if (write.fieldsOk && !write.fieldsOk())
+        return WriteResult::FieldRefused;
 
     commandPacket = difopPacket;
     if (write.writeFields)
@@ -176,8 +199,7 @@ InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(c
         ? cw::config::commandDestination(difopPacket.data())
         : write.fixedDestination.toStdString();
 
-    OpenPacketLog(logRoot, displayName, QStringLiteral("Modify"));
-    WritePacketLog(commandPacket.data());
+    logged = logPacket(QStringLiteral("Modify"), commandPacket.data()) && logged;
 
     bool allSent = true;
     for (int i = 0; i < write.sendCount; ++i) {
@@ -187,6 +209,9 @@ InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(c
     }
     packetReceived = false;
     refreshDone = false;
+    unloggedWriteTold = !logged;
+    if (!logged)
+        warnUnlogged();
     if (!allSent)
         return WriteResult::SendFailed;
     writePending = true;
@@ -208,8 +233,8 @@ void InteractionMuchSetInit::finishDevicePacket(const std::function<void()>& ref
 {
     // Whole seconds, as the write's time was kept: 2.9 s after it still counts as 2.
     if (writePending && lastWriteTime.secsTo(cw::seam::currentDateTime()) > 2) {
-        OpenPacketLog(logRoot, displayName, QStringLiteral("New"));
-        WritePacketLog(difopPacket.data());
+        if (!logPacket(QStringLiteral("New"), difopPacket.data()) && !unloggedWriteTold)
+            warnUnlogged();
         writePending = false;
     }
     if (refreshRequest > 0) {
@@ -217,7 +242,7 @@ void InteractionMuchSetInit::finishDevicePacket(const std::function<void()>& ref
             refreshForm();
         if (refreshRequest == 1)
             cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"),
-                                     QStringLiteral("Refresh completed"));
+                                     QStringLiteral("Refresh completed"), this);
         refreshRequest = 0;
         packetReceived = false;
     }

@@ -54,22 +54,26 @@ public:
     // Opens root + typeName + "/" + date + "/" + typeName + "__" + time + "__" + tag + ".ini"
     // for appending ("D:/" roots map to the result root). True when the file is open.
     bool OpenPacketLog(QString root, QString typeName, QString tag);
-    // Writes the 1206 bytes to the open packet log and closes it.
-    void WritePacketLog(const unsigned char* packet);
+    // Writes the 1206 bytes to the open packet log and closes it. True when they reached
+    // the file (false as well when no log was open).
+    bool WritePacketLog(const unsigned char* packet);
     // Reads the process-wide switches of config.ini in the program folder.
     void ReadConfigIni();
 
     // What a window's write handler asks of the base.
     struct ConfigurationWrite {
         std::function<bool()> addressesOk;                  // the form's address checks
+        // The form's field checks, made after the "Before" log; a refusal keeps refreshDone.
+        std::function<bool()> fieldsOk;
         std::function<void(unsigned char* packet)> writeFields;  // the changed fields
         int sendCount = 2;
         int pauseMs = 200;                                  // after each send
         QString fixedDestination;                           // empty: from the device packet
     };
-    enum class WriteResult { NotRefreshed, AddressRefused, SendFailed, Sent };
-    // Runs a configuration write: refresh check, address checks, "Before" log, the
-    // command packet, "Modify" log, the sends. The window shows its own text for the result.
+    enum class WriteResult { NotRefreshed, AddressRefused, FieldRefused, SendFailed, Sent };
+    // Runs a configuration write: refresh check, address checks, "Before" log, field
+    // checks, the command packet, "Modify" log, the sends. The window shows its own text
+    // for the result.
     WriteResult writeConfiguration(const ConfigurationWrite& write);
 
     // The device-packet steps around a window's decoding: storeDevicePacket first (base
@@ -113,6 +117,12 @@ signals:
     void sendLidarMessage(int, int);
 
 private:
+    // One packet log of a write: opened with the tag, written, closed. False when the log
+    // could not be written; the user is told once per write, with the folder it went for.
+    bool logPacket(const QString& tag, const unsigned char* packet);
+    void warnUnlogged();
+    bool unloggedWriteTold = false;  // the pending write's logs failed and the user knows
+
     // Refuses a first or fourth part that is no number, else asks the rule for a refusal
     // text (empty: accepted); a refusal is shown in a box titled "warning".
     bool checkAddress(const QString& first, const QString& fourth, const char* kind,

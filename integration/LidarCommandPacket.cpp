@@ -29,13 +29,13 @@ bool startsLikeDevicePacket(const uint8_t* data, size_t length)
         && data[3] == 0x5A;
 }
 
-QString packetLogText(const uint8_t* packet, size_t length)
+QString packetLogText(const uint8_t* packet, size_t length, const QString& lineEnd)
 {
     QString text;
-    text.reserve(static_cast<int>(length * 3 + length / 16 + 2));
+    text.reserve(static_cast<int>(length * 3 + (length / 16 + 1) * lineEnd.size()));
     for (size_t i = 0; i < length; ++i) {
         if (i == 6 || (i > 6 && i % 16 == 6))
-            text += QLatin1Char('\n');
+            text += lineEnd;
         text += QStringLiteral("%1 ").arg(packet[i], 2, 16, QLatin1Char('0'));
     }
     return text;

@@ -30,7 +30,8 @@ std::string commandDestination(const uint8_t* devicePacket);
 bool startsLikeDevicePacket(const uint8_t* data, size_t length);
 
 // The packet log's body: each byte as two lower-case hex digits and a blank; bytes 0-5 on
-// the first line, then 16 bytes a line; no line break at the end.
-QString packetLogText(const uint8_t* packet, size_t length);
+// the first line, then 16 bytes a line; no line break at the end. Files that other
+// programs read take "\r\n" between the lines.
+QString packetLogText(const uint8_t* packet, size_t length, const QString& lineEnd = QStringLiteral("\n"));
 
 }  // namespace cw::config

@@ -14,6 +14,8 @@
 
 #include <QMetaType>
 
+#include <utility>
+
 GetLidarDataDll* g_pLidarDriver = nullptr;
 
 namespace {
@@ -25,15 +27,6 @@ bool isDeviceFault(int code)
     return code >= 10000 && code <= 10010;
 }
 
-void destroyDriver()
-{
-    if (!g_pLidarDriver)
-        return;
-    g_pLidarDriver->LidarStop();
-    delete g_pLidarDriver;
-    g_pLidarDriver = nullptr;
-}
-
 }  // namespace
 
 LidarIntegration::LidarIntegration()
@@ -43,7 +36,10 @@ LidarIntegration::LidarIntegration()
     qRegisterMetaType<std::vector<float>>("std::vector<float>");
 }
 
-LidarIntegration::~LidarIntegration() = default;
+LidarIntegration::~LidarIntegration()
+{
+    waitForStop();
+}
 
 // ---- model choice -----------------------------------------------------------------------
 
@@ -70,12 +66,20 @@ bool LidarIntegration::initClassLidarType(_NV_LIDAR_TYPE type)
         return false;
 
     m_LidarType = type;
-    // The windows of the previous choice stay alive, hidden and unreferenced.
+    // The settings and About windows of the previous choice stay alive, hidden and
+    // unreferenced. The advanced window goes: the NV form's hosted tools run worker threads
+    // and hold a network port that the next form's tools need again.
     m_SettingsWindow = nullptr;
+    delete m_AdvancedWindow;
     m_AdvancedWindow = nullptr;
     m_AboutWindow = nullptr;
     applyFacts(LidarTypeFacts{});
-    destroyDriver();
+    // The previous driver goes first: its threads read the relay that the new one uses.
+    waitForStop();
+    if (g_pLidarDriver) {
+        g_pLidarDriver->LidarStop();
+        delete std::exchange(g_pLidarDriver, nullptr);
+    }
 
     g_pLidarDriver = createLidarDriver(row->driverLibrary).release();
     if (!g_pLidarDriver) {
@@ -173,22 +177,48 @@ void LidarIntegration::registerCallbacks()
     g_pLidarDriver->SetCallbackMessage(&relay->m_MessageCallback);
 }
 
-void LidarIntegration::startRun(unsigned dataPort, unsigned devPort, std::string computerIP, std::string groupIP,
-                                bool offLine)
+LidarIntegration::RunStart LidarIntegration::startRun(unsigned dataPort, unsigned devPort, std::string computerIP,
+                                                      std::string groupIP, bool offLine)
 {
     connectWindows();
     if (!g_pLidarDriver)
-        return;
+        return RunStart::NoDriver;
     g_pLidarDriver->LidarTypeInit(dataPort, devPort, computerIP);
     g_pLidarDriver->SetGroupIp(groupIP);
     registerCallbacks();
-    if (!offLine)
+    RunStart result = RunStart::Started;
+    if (!offLine) {
         g_pLidarDriver->LidarStart();
+        result = receiverStart();
+    }
     for (InteractionMuchSetInit* window : {m_SettingsWindow, m_AdvancedWindow})
         if (window)
             window->setOffLineMode(offLine);
     if (m_AboutWindow)
         m_AboutWindow->setDllVersion(QString::fromStdString(g_pLidarDriver->GetDllCurrentTypeVersionDate()));
+    return result;
+}
+
+LidarIntegration::RunStart LidarIntegration::receiverStart() const
+{
+    // A driver without the framework's engine cannot tell: it counts as started.
+    LIDAR_Template* engine = g_pLidarDriver->Engine();
+    if (!engine)
+        return RunStart::Started;
+    using Failure = LidarData::SocketFailure;
+    switch (engine->Receiver()->LastSocketFailure()) {
+    case Failure::None:
+        return RunStart::Started;
+    case Failure::AddressNotLocal:
+        return RunStart::AddressNotLocal;
+    case Failure::DataPortInUse:
+        return RunStart::DataPortInUse;
+    case Failure::DevicePortInUse:
+        return RunStart::DevicePortInUse;
+    case Failure::Other:
+        break;
+    }
+    return RunStart::SocketFailed;
 }
 
 void LidarIntegration::stoptRun()
@@ -196,7 +226,33 @@ void LidarIntegration::stoptRun()
     // Every receiver of the relay, the main window's included; it connects again at its
     // next model choice.
     m_GetLidarData->disconnect();
-    destroyDriver();
+    if (!g_pLidarDriver)
+        return;
+    waitForStop();
+    GetLidarDataDll* driver = std::exchange(g_pLidarDriver, nullptr);
+    const unsigned stopId = ++m_StopId;
+    m_bStopping = true;
+    m_StopThread = std::thread([this, driver, stopId] {
+        driver->LidarStop();
+        delete driver;
+        QMetaObject::invokeMethod(this, [this, stopId] { finishStop(stopId); }, Qt::QueuedConnection);
+    });
+}
+
+void LidarIntegration::waitForStop()
+{
+    if (m_StopThread.joinable())
+        m_StopThread.join();
+    m_bStopping = false;
+}
+
+void LidarIntegration::finishStop(unsigned stopId)
+{
+    // A later stop has begun since: its own notice follows.
+    if (stopId != m_StopId)
+        return;
+    waitForStop();
+    emit runStopped();
 }
 
 void LidarIntegration::getOffLineData(unsigned char* packet, unsigned short length, _LidarDataType, bool end,
@@ -295,6 +351,8 @@ void LidarIntegration::showErrorMessage(std::string Mess, int g_Value)
 
     if (g_Value == 0) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Warning, QStringLiteral("Tips"), text);
+    } else if (g_Value == LIDAR_MSG_DATAGRAMS_LOST) {
+        emit SendDatagramLossReport(text);
     } else if (g_Value >= 10000) {
         emit SendLidarErrorMessge(text, g_Value, 10000);
         if (isDeviceFault(g_Value))

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 enum _LidarDataType : int;
@@ -32,8 +33,18 @@ public:
 
     bool initClassLidarType(std::string typeName);
     bool initClassLidarType(_NV_LIDAR_TYPE type);
-    void startRun(unsigned dataPort, unsigned devPort, std::string computerIP, std::string groupIP, bool offLine);
+
+    // How a run start went. A live start whose receiver could not set up its sockets says
+    // why; the driver then receives nothing until it is stopped.
+    enum class RunStart { Started, NoDriver, AddressNotLocal, DataPortInUse, DevicePortInUse, SocketFailed };
+    RunStart startRun(unsigned dataPort, unsigned devPort, std::string computerIP, std::string groupIP, bool offLine);
+    // Ends the run at once for the relay's receivers; the driver itself is stopped and
+    // destroyed on a thread of its own, as its stop waits at least 2 s, and runStopped()
+    // follows on this object's thread.
     void stoptRun();
+    bool isStopping() const { return m_bStopping; }
+    // Blocks until a stop in progress has ended (a model choice and the destructor do).
+    void waitForStop();
     void getOffLineData(unsigned char* packet, unsigned short length, _LidarDataType type, bool end, int index);
     // The driver's decoder still runs: after the end of a playback it has not yet
     // published its last frame.
@@ -64,6 +75,9 @@ public:
 
 signals:
     void SendLidarErrorMessge(QString ErrorString, int ErrorCode, int controlCode);
+    void runStopped();
+    // How many datagrams the driver lost lately and why (at most one every few seconds).
+    void SendDatagramLossReport(QString report);
 
 private slots:
     void showErrorMessage(std::string Mess, int g_Value);
@@ -76,4 +90,10 @@ private:
     void applyFacts(const LidarTypeFacts& facts);
     void connectWindows();
     void registerCallbacks();
+    RunStart receiverStart() const;
+    void finishStop(unsigned stopId);
+
+    std::thread m_StopThread;
+    unsigned m_StopId = 0;  // counts the stops; a late notice of an earlier one is ignored
+    bool m_bStopping = false;
 };

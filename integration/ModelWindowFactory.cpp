@@ -9,6 +9,7 @@
 #include "dialogs/InteractionMuchSet_RK16.h"
 #include "dialogs/InteractionMuchSet_RK64.h"
 #include "dialogs/InteractionMuchSet_WD64S1.h"
+#include "dialogs/NV/ACWPSettingUI.h"
 #include "dialogs/RK128x1/About_RK128x1.h"
 #include "dialogs/RK128x1/AdvancedParameteSet_RK128x1.h"
 #include "dialogs/RK128x1/InteractionMuchSet_RK128x1.h"
@@ -30,7 +31,9 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
         created.about = new About_RK128x1;
         break;
     case LidarWindowSet::NV:
-        // InteractionMuchSet_NV, ACWPSettingUI (only while !restrictedMode)
+        // InteractionMuchSet_NV
+        if (!restrictedMode)  // the factory form is not part of a restricted build
+            created.advanced = new ACWPSettingUI;
         created.about = new About_RK128x1;
         break;
     case LidarWindowSet::RK16:
@@ -63,6 +66,5 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
         created.about = new About_RK128x1;
         break;
     }
-    (void)restrictedMode;
     return created;
 }

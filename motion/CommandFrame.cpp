@@ -27,6 +27,13 @@ uint8_t frameChecksum(const CommandFrame& frame)
     return static_cast<uint8_t>(sum);
 }
 
+bool answersRequest(const CommandFrame& request, const CommandFrame& reply)
+{
+    if (reply[frame::kCode] != request[frame::kCode])
+        return false;
+    return request[frame::kAddress] == frame::kAnyController || reply[frame::kAddress] == request[frame::kAddress];
+}
+
 CommandFrame makeRequest(uint8_t address, uint8_t code, uint8_t selector, uint8_t byteParam, uint32_t value)
 {
     CommandFrame request{};

@@ -62,6 +62,11 @@ CommandFrame workModeRequest(uint8_t address, uint8_t mode, uint8_t param);
 // The frame that tells the controller a downloaded program is complete (no checksum).
 CommandFrame endOfProgramFrame();
 
+// True when the reply echoes the request's command code and, unless the request went to
+// whichever controller is on the line, its address: the reply answers this request and is
+// not a late one to an earlier request.
+bool answersRequest(const CommandFrame& request, const CommandFrame& reply);
+
 // Bytes a log shows masked: the password fields of a password change and anything
 // a controller may echo of them in its reply. Empty (first == last) for other frames.
 struct Redaction {

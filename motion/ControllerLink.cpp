@@ -25,6 +25,21 @@ int ControllerLink::setProgram(const uint8_t* frames, size_t count)
     return program_.assign(frames, count) ? status::kOk : status::kProgramTooLong;
 }
 
+bool ControllerLink::readReply(const CommandFrame& request, CommandFrame& reply)
+{
+    for (int stale = 0; stale <= kMaxStaleReplies; ++stale) {
+        reply.fill(0);
+        if (ports_.read(reply.data(), reply.size()) < reply.size())
+            return false;
+        ports_.logReceived(reply.data(), reply.size(), replyRedaction(request));
+        if (answersRequest(request, reply))
+            return true;
+    }
+    // A line that keeps sending frames for other commands gives no answer to this one.
+    reply.fill(0);
+    return false;
+}
+
 int ControllerLink::transact(const CommandFrame& request, const ResultSink& onResult)
 {
     std::lock_guard<std::recursive_mutex> guard(lock_);
@@ -44,9 +59,8 @@ int ControllerLink::transact(const CommandFrame& request, const ResultSink& onRe
         return status::kNoPort;
 
     CommandFrame reply{};
-    if (ports_.read(reply.data(), reply.size()) < reply.size())
+    if (!readReply(transmit, reply))
         return reply[frame::kStatus];  // 0 when fewer than four bytes came
-    ports_.logReceived(reply.data(), reply.size(), replyRedaction(transmit));
     if (reply[frame::kStatus] != frame::kStatusOk)
         return reply[frame::kStatus];
 

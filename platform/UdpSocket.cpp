@@ -76,9 +76,10 @@ UdpSocket::~UdpSocket()
     close();
 }
 
-UdpSocket::UdpSocket(UdpSocket&& other) noexcept : m_fd(other.m_fd)
+UdpSocket::UdpSocket(UdpSocket&& other) noexcept : m_fd(other.m_fd), m_CountsDrops(other.m_CountsDrops)
 {
     other.m_fd = -1;
+    other.m_CountsDrops = false;
 }
 
 UdpSocket& UdpSocket::operator=(UdpSocket&& other) noexcept
@@ -86,7 +87,9 @@ UdpSocket& UdpSocket::operator=(UdpSocket&& other) noexcept
     if (this != &other) {
         close();
         m_fd = other.m_fd;
+        m_CountsDrops = other.m_CountsDrops;
         other.m_fd = -1;
+        other.m_CountsDrops = false;
     }
     return *this;
 }
@@ -103,6 +106,7 @@ void UdpSocket::close()
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
+    m_CountsDrops = false;
 }
 
 bool UdpSocket::setBlocking(bool blocking)
@@ -133,6 +137,13 @@ bool UdpSocket::enableDestinationInfo()
 {
     const int on = 1;
     return setsockopt(m_fd, IPPROTO_IP, IP_PKTINFO, &on, sizeof(on)) == 0;
+}
+
+bool UdpSocket::enableDropCount()
+{
+    const int on = 1;
+    m_CountsDrops = setsockopt(m_fd, SOL_SOCKET, SO_RXQ_OVFL, &on, sizeof(on)) == 0;
+    return m_CountsDrops;
 }
 
 bool UdpSocket::bind(in_addr_t address, uint16_t port)
@@ -184,7 +195,7 @@ std::optional<ReceivedDatagram> UdpSocket::receiveWithFlags(uint8_t* buffer, siz
 {
     sockaddr_in source{};
     iovec io{buffer, capacity};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))];
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo)) + CMSG_SPACE(sizeof(uint32_t))];
     msghdr message{};
     message.msg_name = &source;
     message.msg_namelen = sizeof(source);
@@ -207,11 +218,18 @@ std::optional<ReceivedDatagram> UdpSocket::receiveWithFlags(uint8_t* buffer, siz
     datagram.truncated = (message.msg_flags & MSG_TRUNC) != 0;
     datagram.source = source.sin_addr.s_addr;
     datagram.sourcePort = ntohs(source.sin_port);
+    // The kernel leaves the count out until the first drop.
+    if (m_CountsDrops)
+        datagram.droppedBefore = 0;
     for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
         if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
             in_pktinfo info{};
             std::memcpy(&info, CMSG_DATA(header), sizeof(info));
             datagram.destination = info.ipi_addr.s_addr;
+        } else if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SO_RXQ_OVFL) {
+            uint32_t dropped = 0;
+            std::memcpy(&dropped, CMSG_DATA(header), sizeof(dropped));
+            datagram.droppedBefore = dropped;
         }
     }
     return datagram;

@@ -26,6 +26,9 @@ struct ReceivedDatagram {
     in_addr_t destination = 0;   // destination address of the datagram's IP header
     in_addr_t source = 0;
     uint16_t sourcePort = 0;
+    // With enableDropCount(): how many datagrams the kernel has dropped for this socket
+    // since it was opened (its receive buffer was full), as of this datagram.
+    std::optional<uint32_t> droppedBefore;
 };
 
 class UdpSocket {
@@ -47,6 +50,8 @@ public:
     int receiveBufferSize() const;
     // Reports each datagram's destination address with receive().
     bool enableDestinationInfo();
+    // Reports the kernel's drop count with every datagram receive() returns.
+    bool enableDropCount();
     bool bind(in_addr_t address, uint16_t port);
     uint16_t localPort() const;
     // Joins a multicast group on the interface that holds interfaceAddress (INADDR_ANY: any).
@@ -66,6 +71,7 @@ private:
     std::optional<ReceivedDatagram> receiveWithFlags(uint8_t* buffer, size_t capacity, int flags, bool& error);
 
     int m_fd = -1;
+    bool m_CountsDrops = false;
 };
 
 // Waits on up to two sockets with a time limit and can be woken at once from another

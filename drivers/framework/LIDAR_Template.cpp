@@ -146,10 +146,32 @@ void LIDAR_Template::RunSizedDecoderLoop(size_t packetSize, const SizedDecode& d
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        ReportLossesIfDue();
         if (FinishPlaybackIfDone())
             break;
     }
     m_PacketQueue.Clear();
+}
+
+DatagramLosses LIDAR_Template::Losses() const
+{
+    return {m_pLidarData->KernelDroppedDatagrams(), m_PacketQueue.Dropped(), m_ShortDatagrams};
+}
+
+void LIDAR_Template::SetLossReportInterval(std::chrono::milliseconds interval)
+{
+    m_LossReportIntervalMs = interval.count();
+}
+
+void LIDAR_Template::ReportLossesIfDue()
+{
+    // Runs once per datagram: the clock is read only while there is something to tell.
+    const DatagramLosses totals = Losses();
+    if (totals.Total() <= m_LossReport.ReportedTotal())
+        return;
+    m_LossReport.SetInterval(std::chrono::milliseconds(m_LossReportIntervalMs.load()));
+    if (const auto report = m_LossReport.Poll(totals, DatagramLossReport::Clock::now()))
+        MessFunction(LIDAR_MSG_DATAGRAMS_LOST, *report);
 }
 
 bool LIDAR_Template::FinishPlaybackIfDone()
@@ -187,8 +209,11 @@ void LIDAR_Template::ReceiveLidarData(int type, const unsigned char* data, int l
     const size_t size = static_cast<uint16_t>(length);
     if (size > 1205)
         m_PacketQueue.Push(data, size, m_bOffLine);
-    if (type != LIDAR_DATA_DEVICE)
+    if (type != LIDAR_DATA_DEVICE) {
+        if (size <= 1205)
+            CountShortDatagram();
         return;
+    }
 
     const bool headerOk = cw::devpkt::hasDeviceHeader(data, size);
     const size_t stored = std::min(size, m_DevPacket.size());

@@ -4,6 +4,7 @@
 // the command packet, the working and published clouds, callbacks, colouring and the
 // decoder thread's life.
 #include "CloudPool.h"
+#include "DatagramLossReport.h"
 #include "LidarConfig.h"
 #include "LidarData.h"
 #include "LidarTypes.h"
@@ -23,6 +24,8 @@ class LIDAR_Template : public Listener {
 public:
     static constexpr size_t kOffLineBufferSize = 56280;
     static constexpr int kTableSize = 360000;  // one entry per 0.001 degree
+    // No real frame of most models comes near this many points (see FrameOverLimit).
+    static constexpr size_t kFramePointLimit = 1000000;
 
     LIDAR_Template();
     ~LIDAR_Template() override;
@@ -127,6 +130,10 @@ public:
     LidarData* Receiver() { return m_pLidarData.get(); }
     const LidarConfig& Config() const { return *m_pConfig; }
     uint64_t DroppedPackets() const { return m_PacketQueue.Dropped(); }
+    // Datagrams lost so far: in the kernel, in the queue, or too short to decode.
+    DatagramLosses Losses() const;
+    // Shortest time between two reports of lost datagrams (5 s).
+    void SetLossReportInterval(std::chrono::milliseconds interval);
 
     std::atomic<bool> m_bOffLine{false};
     std::atomic<bool> m_bOffLineEnd{false};
@@ -144,6 +151,21 @@ protected:
     void RunSizedDecoderLoop(size_t packetSize, const SizedDecode& decode);
     // True (after the final callbacks) when a playback has ended and the queue is empty.
     bool FinishPlaybackIfDone();
+    // A data datagram too short for the model, counted and reported with the other losses.
+    void CountShortDatagram() { ++m_ShortDatagrams; }
+    // True when the frame being built holds more than `limit` points: its end never came
+    // (a scan that never reaches the cut, a lost marker). The decoder then drops the frame's
+    // further points, so memory stays bounded, and "Frame synchronization failure!" is posted
+    // once per frame: the decoders clear m_bSyncError at each frame end.
+    bool FrameOverLimit(size_t points, size_t limit = kFramePointLimit)
+    {
+        if (points <= limit)
+            return false;
+        if (!m_bSyncError)
+            MessFunction(LIDAR_MSG_FRAME_SYNC, cw::msg::kFrameSync);
+        m_bSyncError = 1;
+        return true;
+    }
 
     // Point admission, in the order the decoders apply it.
     void CountNonZero(float distance)
@@ -215,10 +237,15 @@ protected:
 private:
     void ReplaceWorkingClouds();
     void ParseThreadMain();
+    // Posts the report of lost datagrams when one is due (decoder thread).
+    void ReportLossesIfDue();
 
     CloudPool m_CloudPool;
     size_t m_LastFrameSize = 0;
     PacketQueue m_PacketQueue;
+    std::atomic<uint64_t> m_ShortDatagrams{0};
+    std::atomic<long long> m_LossReportIntervalMs{DatagramLossReport::kDefaultInterval.count()};
+    DatagramLossReport m_LossReport;  // decoder thread
     std::unique_ptr<LidarConfig> m_pConfig;
     std::unique_ptr<LidarData> m_pLidarData;
     std::thread m_ParseThread;

@@ -43,12 +43,12 @@ void LidarConfig::SetColorbarBytes(const std::vector<uint8_t>& bytes)
 
 void LidarConfig::LoadConfigIni()
 {
-    const std::string path = ConfigIniPath();
-    OriginalAngleOutput = cw::profileInt(path, "SetD", "OriginalAngleOutput", 0);
-    isUserPD06 = cw::profileInt(path, "PD06", "isUserPD06", 0);
-    isUserNewShowLidarParamStatus = cw::profileInt(path, "SetD", "isUserNewShowLidarParamStatus", 0);
-    isUser160_or_200 = cw::profileInt(path, "SetD", "isUser160_or_200", 0);
-    const std::string offset = cw::profileString(path, "SetD", "offsetAngle_V", "-28.0", 100);
+    const cw::ProfileIni ini(ConfigIniPath());
+    OriginalAngleOutput = ini.integer("SetD", "OriginalAngleOutput", 0);
+    isUserPD06 = ini.integer("PD06", "isUserPD06", 0);
+    isUserNewShowLidarParamStatus = ini.integer("SetD", "isUserNewShowLidarParamStatus", 0);
+    isUser160_or_200 = ini.integer("SetD", "isUser160_or_200", 0);
+    const std::string offset = ini.text("SetD", "offsetAngle_V", "-28.0", 100);
     offsetAngle_V = std::atof(offset.c_str());
     std::printf("\n path=%f \n", offsetAngle_V);
 }

@@ -2,6 +2,7 @@
 
 #include "DevicePacketLayout.h"
 
+#include <cerrno>
 #include <iostream>
 
 LidarData::LidarData() : m_Buffer(kReceiveBufferSize) {}
@@ -53,6 +54,7 @@ bool LidarData::Start(unsigned dataPort, unsigned devPort, std::string bindIP)
         return true;
     Join();  // a thread that ended by itself (wait or receive failure)
     m_bRecvStop = false;
+    m_LastFailure = SocketFailure::None;
     m_Waiter.clear();
     if (!CreateSocket(dataPort, devPort, bindIP)) {
         NotifyMessage(cw::msg::kCreateSockFail, LIDAR_MSG_SOCKET);
@@ -60,6 +62,7 @@ bool LidarData::Start(unsigned dataPort, unsigned devPort, std::string bindIP)
         return false;
     }
     if (!m_SockData.isOpen() || !m_SockDev.isOpen()) {
+        m_LastFailure = SocketFailure::Other;
         NotifyMessage(cw::msg::kSockNotCreated, LIDAR_MSG_SOCKET);
         CloseSockets();
         return false;
@@ -73,6 +76,7 @@ bool LidarData::CreateSocket(unsigned dataPort, unsigned devPort, std::string bi
 {
     bindIP = bindIP.substr(0, 19);
     if (!m_Waiter.isValid()) {
+        m_LastFailure = SocketFailure::Other;
         NotifyMessage(cw::msg::kSocketLibrary, LIDAR_MSG_SOCKET);
         return false;
     }
@@ -92,8 +96,9 @@ bool LidarData::CreateSocket(unsigned dataPort, unsigned devPort, std::string bi
     const bool bindAddressIsLocal = m_BindAddress == INADDR_ANY || cw::isLocalAddress(m_BindAddress);
 
     auto setUp = [&](cw::UdpSocket& socket, unsigned port, const char* openFailure, const char* bindFailure,
-                     int bindCode, int receiveBuffer) {
+                     int bindCode, int receiveBuffer, SocketFailure portInUse) {
         if (!socket.open()) {
+            m_LastFailure = SocketFailure::Other;
             NotifyMessage(openFailure, LIDAR_MSG_SOCKET);
             return false;
         }
@@ -101,7 +106,12 @@ bool LidarData::CreateSocket(unsigned dataPort, unsigned devPort, std::string bi
         if (receiveBuffer > 0)
             socket.setReceiveBufferSize(receiveBuffer);
         socket.enableDestinationInfo();
+        socket.enableDropCount();
         if (!bindAddressIsLocal || port > 0xFFFF || !socket.bind(INADDR_ANY, static_cast<uint16_t>(port))) {
+            if (!bindAddressIsLocal)
+                m_LastFailure = SocketFailure::AddressNotLocal;
+            else
+                m_LastFailure = port <= 0xFFFF && errno == EADDRINUSE ? portInUse : SocketFailure::Other;
             NotifyMessage(bindFailure, bindCode);
             return false;
         }
@@ -110,8 +120,9 @@ bool LidarData::CreateSocket(unsigned dataPort, unsigned devPort, std::string bi
         return true;
     };
     return setUp(m_SockData, dataPort, cw::msg::kDataSocket, cw::msg::kBindData, LIDAR_MSG_BIND_DATA,
-                 kDataSocketBuffer)
-        && setUp(m_SockDev, devPort, cw::msg::kDevSocket, cw::msg::kBindDev, LIDAR_MSG_BIND_DEV, 0);
+                 kDataSocketBuffer, SocketFailure::DataPortInUse)
+        && setUp(m_SockDev, devPort, cw::msg::kDevSocket, cw::msg::kBindDev, LIDAR_MSG_BIND_DEV, 0,
+                 SocketFailure::DevicePortInUse);
 }
 
 void LidarData::RequestStop()
@@ -128,6 +139,8 @@ void LidarData::Join()
 
 void LidarData::CloseSockets()
 {
+    // A new socket counts its drops from 0 again.
+    m_KernelDropsBefore += m_KernelDrops[0].exchange(0) + m_KernelDrops[1].exchange(0);
     m_SockData.close();
     m_SockDev.close();
 }
@@ -157,10 +170,27 @@ bool LidarData::ReceiveBurst(cw::UdpSocket& socket, bool fromData)
         const auto datagram = socket.tryReceive(m_Buffer.data(), m_Buffer.size(), error);
         if (!datagram)
             return !error;
+        if (datagram->droppedBefore)
+            m_KernelDrops[fromData ? 0 : 1] = *datagram->droppedBefore;
         if (datagram->truncated || datagram->length > limit || !IsForUs(datagram->destination))
             ++m_Dropped;
         else
             Deliver(datagram->length);
+    }
+    return true;
+}
+
+bool LidarData::ServeReadableSockets(const bool readable[2])
+{
+    if (readable[1] && !ReceiveBurst(m_SockDev, false)) {
+        NotifyMessage(cw::msg::kRecvDev, LIDAR_MSG_RECV_DEV);
+        return false;
+    }
+    // Up to kBurst point datagrams per wake-up, so the device socket is looked at again
+    // at least that often under any data load.
+    if (readable[0] && !ReceiveBurst(m_SockData, true)) {
+        NotifyMessage(cw::msg::kRecvData, LIDAR_MSG_RECV_DATA);
+        return false;
     }
     return true;
 }
@@ -181,14 +211,8 @@ void LidarData::RecvThread()
         }
         if (result == cw::SocketWaiter::Result::Woken)
             continue;
-        // The data socket goes first; a burst of point datagrams is taken in one cycle
-        // (up to kBurst) before the device socket is looked at again.
-        const bool fromData = readable[0];
-        if (!ReceiveBurst(fromData ? m_SockData : m_SockDev, fromData)) {
-            NotifyMessage(fromData ? cw::msg::kRecvData : cw::msg::kRecvDev,
-                          fromData ? LIDAR_MSG_RECV_DATA : LIDAR_MSG_RECV_DEV);
+        if (!ServeReadableSockets(readable))
             break;
-        }
     }
     CloseSockets();
     m_bRecvStop = false;

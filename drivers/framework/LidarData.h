@@ -5,6 +5,7 @@
 
 #include <UdpSocket.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -51,6 +52,11 @@ public:
     void Join();
     bool IsRunning() const { return m_bThreadActive; }
 
+    // Why the last Start could not set up its sockets (None after a good start), so the
+    // host can tell the user more than the bind message says.
+    enum class SocketFailure { None, AddressNotLocal, DataPortInUse, DevicePortInUse, Other };
+    SocketFailure LastSocketFailure() const { return m_LastFailure; }
+
     void SetGroupIp(std::string group);
     void SetMessageCallback(LidarMessageCallback* callback) { m_pMessageCallback = callback; }
     void NotifyMessage(std::string text, int code);
@@ -59,6 +65,9 @@ public:
     void SetWaitLimit(std::chrono::milliseconds limit) { m_WaitLimit = limit; }
     // Datagrams not handed on: too long for their socket, or sent to another address.
     uint64_t DroppedDatagrams() const { return m_Dropped; }
+    // Datagrams the kernel dropped because a socket's receive buffer was full, over every
+    // start of this receiver. The kernel tells the count with the next datagram it delivers.
+    uint64_t KernelDroppedDatagrams() const { return m_KernelDropsBefore + m_KernelDrops[0] + m_KernelDrops[1]; }
 
     // Kind of a datagram from its first bytes alone (device header or point data).
     static int DatagramKind(const unsigned char* data, size_t length);
@@ -71,6 +80,9 @@ private:
     void Deliver(size_t length);
     // Takes the waiting datagrams of one socket (at most kBurst); false on a receive error.
     bool ReceiveBurst(cw::UdpSocket& socket, bool fromData);
+    // Receives from the device socket first: it carries about one datagram a second and
+    // must not wait behind any amount of point data. false (after the message) on an error.
+    bool ServeReadableSockets(const bool readable[2]);
 
     static constexpr int kBurst = 64;
 
@@ -91,6 +103,9 @@ private:
     std::atomic<LidarMessageCallback*> m_pMessageCallback{nullptr};
     std::chrono::milliseconds m_WaitLimit{3000};
     std::atomic<uint64_t> m_Dropped{0};
+    std::atomic<SocketFailure> m_LastFailure{SocketFailure::None};
+    std::atomic<uint64_t> m_KernelDropsBefore{0};     // counts of sockets closed since
+    std::array<std::atomic<uint32_t>, 2> m_KernelDrops{};  // data and device socket, as open now
     std::vector<unsigned char> m_Buffer;
     std::thread m_Thread;
 };

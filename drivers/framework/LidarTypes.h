@@ -41,6 +41,7 @@ enum LidarMessageCode {
     LIDAR_MSG_NOTICE = 0,
     LIDAR_MSG_UTC_TIME = 50,
     LIDAR_MSG_PARAM_STATUS = 51,
+    LIDAR_MSG_DATAGRAMS_LOST = 52,  // how many datagrams were lost lately, and why
     LIDAR_MSG_SOCKET = 10000,
     LIDAR_MSG_BIND_DATA = 10001,
     LIDAR_MSG_BIND_DEV = 10002,

@@ -95,13 +95,8 @@ bool PointRecordEngine::SkipRecordAtFrameRules(const uint8_t* record)
         }
         return true;
     }
-    if (m_Cloud[0]->size() > kPointLimit) {
-        if (!m_bSyncError) {
-            MessFunction(LIDAR_MSG_FRAME_SYNC, cw::msg::kFrameSync);
-            m_bSyncError = 1;
-        }
+    if (FrameOverLimit(m_Cloud[0]->size()))
         return true;
-    }
     return m_MarkerCount >= MarkersPerFrame() || !ChannelPasses(record[0]);
 }
 

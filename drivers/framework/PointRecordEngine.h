@@ -26,8 +26,6 @@ public:
         float vAngle = 0;              // degrees
     };
 
-    static constexpr size_t kPointLimit = 1000000;
-
     explicit PointRecordEngine(const Layout& layout);
     void LidarParseThread() override;
 

@@ -86,7 +86,8 @@ void AdvancedWindowBase::onLidarDifoData(const unsigned char* data)
         refillOwn();
         if (refreshRequest == 1) {
             refreshRequest = 0;
-            cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Refresh completed"));
+            cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Refresh completed"),
+                                     this);
         }
     });
 }
@@ -175,7 +176,7 @@ void AdvancedWindowBase::onOK_Clicked()
     write.fixedDestination = *destination;
     const WriteResult result = writeConfiguration(write);
     if (result == WriteResult::Sent)
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("设置成功!"));
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("设置成功!"), this);
     else if (result == WriteResult::SendFailed)
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"),
                                  text("The parameters could not be sent to the lidar at %1!").arg(*destination));

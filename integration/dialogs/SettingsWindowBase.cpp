@@ -151,7 +151,8 @@ void SettingsWindowBase::onRefreshCilcked()
     refreshFields();
     if (refreshRequest == 1) {
         refreshRequest = 0;
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Refresh completed"));
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Refresh completed"),
+                                 this);
     }
     refreshRequest = 0;
     packetReceived = false;
@@ -246,30 +247,32 @@ void SettingsWindowBase::onOK_Clicked()
         refuse(text("Please click on the the 'Refresh State!!!"));
         return;
     }
-    if (m_common.destIP->text() == m_common.defaultIP->text()) {
-        refuse(text("The Computer IP cannot be set to the same as the Lidar IP.Please reset it!"));
-        refreshDone = false;
-        return;
-    }
-    if (m_common.destPort->text() == m_common.defaultPort->text()) {
-        refuse(text("The EquipmentPort cannot be set to the same as the DataPort .Please reset it!"));
-        refreshDone = false;
-        return;
-    }
-    const auto network = readNetworkSettings();
-    if (!network)
-        return;
-    const auto command = buildCommand(*network);
-    if (!command)
-        return;
-
     ConfigurationWrite write;
+    write.addressesOk = [this] {
+        if (m_common.destIP->text() == m_common.defaultIP->text()) {
+            refuse(text("The Computer IP cannot be set to the same as the Lidar IP.Please reset it!"));
+            return false;
+        }
+        if (m_common.destPort->text() == m_common.defaultPort->text()) {
+            refuse(text("The EquipmentPort cannot be set to the same as the DataPort .Please reset it!"));
+            return false;
+        }
+        return true;
+    };
+    // Read after the "Before" log: a write refused for a typed entry has logged the device
+    // packet it was refused against.
+    std::optional<Packet> command;
+    write.fieldsOk = [this, &command] {
+        if (const auto network = readNetworkSettings())
+            command = buildCommand(*network);
+        return command.has_value();
+    };
     write.writeFields = [&command](unsigned char* packet) { std::copy(command->begin(), command->end(), packet); };
     write.sendCount = 2;
     write.pauseMs = kSettingsPauseMs;
     const WriteResult result = writeConfiguration(write);
     if (result == WriteResult::Sent)
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Setup completed"));
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Setup completed"), this);
     else if (result == WriteResult::SendFailed)
         refuse(text("The settings could not be sent to the lidar at %1!")
                    .arg(QString::fromStdString(cw::config::commandDestination(difopPacket.data()))));
@@ -320,7 +323,8 @@ void SettingsWindowBase::onReSetCilcked()
     const bool sent = SendPacketToLidar(packet.data(), address.constData(), static_cast<int>(kPacketSize), kResetPort);
     cw::sleepFor(std::chrono::milliseconds(kSettingsPauseMs));
     if (sent)
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Reset completed !"));
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Reset completed !"),
+                                 this);
     else
         refuse(text("The reset packet could not be sent to %1!").arg(m_common.resetIP->text()));
     m_common.resetGroup->hide();

@@ -12,4 +12,15 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>ACWPSettingUI</name>
+    <message>
+        <source>开启</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+</context>
 </TS>

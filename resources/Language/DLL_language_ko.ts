@@ -52,4 +52,15 @@
         <translation>FPGA 프로그램 버전:</translation>
     </message>
 </context>
+<context>
+    <name>ACWPSettingUI</name>
+    <message>
+        <source>warning</source>
+        <translation>제시</translation>
+    </message>
+    <message>
+        <source>Setup completed</source>
+        <translation>설정 완료</translation>
+    </message>
+</context>
 </TS>

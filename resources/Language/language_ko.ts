@@ -325,6 +325,22 @@
         <source>Zave(cm)</source>
         <translation>z 평균 (cm)</translation>
     </message>
+    <message>
+        <source>Connect failed: the Dest IP %1 is not an address of this computer.</source>
+        <translation>연결 실패: 대상 IP %1은(는) 이 컴퓨터의 주소가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Connect failed: the data port %1 is in use by another program.</source>
+        <translation>연결 실패: 데이터 포트 %1을(를) 다른 프로그램이 사용 중입니다.</translation>
+    </message>
+    <message>
+        <source>Connect failed: the device port %1 is in use by another program.</source>
+        <translation>연결 실패: 장치 포트 %1을(를) 다른 프로그램이 사용 중입니다.</translation>
+    </message>
+    <message>
+        <source>Connect failed: the data and device ports could not be opened.</source>
+        <translation>연결 실패: 데이터 포트와 장치 포트를 열 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QLaserSelectionMuch</name>
@@ -382,6 +398,15 @@
     <message>
         <source>Angle between point:</source>
         <translation>점 사이의 각도:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLidar</name>
+    <message>
+        <source>config.ini lists no lidar types. Name them in its group [Config] under LidarType_RK, LidarType_oldRK, LidarType_VQ, LidarType_NV, LidarType_TQ, LidarType_Z301 or LidarType_S (for example LidarType_RK=GetLidarDataType_RK16) and start the program again:
+%1</source>
+        <translation>config.ini에 라이다 유형이 없습니다. [Config] 그룹의 LidarType_RK, LidarType_oldRK, LidarType_VQ, LidarType_NV, LidarType_TQ, LidarType_Z301 또는 LidarType_S에 유형을 적고 (예: LidarType_RK=GetLidarDataType_RK16) 프로그램을 다시 시작하십시오:
+%1</translation>
     </message>
 </context>
 </TS>

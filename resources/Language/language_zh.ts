@@ -313,6 +313,22 @@
         <source>Zave(cm)</source>
         <translation>Z平均(cm)</translation>
     </message>
+    <message>
+        <source>Connect failed: the Dest IP %1 is not an address of this computer.</source>
+        <translation>连接失败：目的IP %1 不是本机的地址。</translation>
+    </message>
+    <message>
+        <source>Connect failed: the data port %1 is in use by another program.</source>
+        <translation>连接失败：数据端口 %1 已被其他程序占用。</translation>
+    </message>
+    <message>
+        <source>Connect failed: the device port %1 is in use by another program.</source>
+        <translation>连接失败：设备端口 %1 已被其他程序占用。</translation>
+    </message>
+    <message>
+        <source>Connect failed: the data and device ports could not be opened.</source>
+        <translation>连接失败：无法打开数据端口和设备端口。</translation>
+    </message>
 </context>
 <context>
     <name>QLaserSelectionMuch</name>
@@ -370,6 +386,15 @@
     <message>
         <source>Angle between point:</source>
         <translation>点间夹角:</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLidar</name>
+    <message>
+        <source>config.ini lists no lidar types. Name them in its group [Config] under LidarType_RK, LidarType_oldRK, LidarType_VQ, LidarType_NV, LidarType_TQ, LidarType_Z301 or LidarType_S (for example LidarType_RK=GetLidarDataType_RK16) and start the program again:
+%1</source>
+        <translation>config.ini 中没有列出雷达类型。请在其 [Config] 组的 LidarType_RK、LidarType_oldRK、LidarType_VQ、LidarType_NV、LidarType_TQ、LidarType_Z301 或 LidarType_S 中写入类型（例如 LidarType_RK=GetLidarDataType_RK16），然后重新启动程序：
+%1</translation>
     </message>
 </context>
 </TS>

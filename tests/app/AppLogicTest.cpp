@@ -10,6 +10,8 @@
 #include <ProgramSettings.h>
 #include <WindowTexts.h>
 
+#include <LidarTypeTable.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -27,6 +29,17 @@ QString writeIni(const QTemporaryDir& dir, const char* text)
     return path;
 }
 
+// The network fields, the zero-distance filter and the channel count as shipped.
+void expectShippedDefaults()
+{
+    EXPECT_EQ(g_LidarDestIP, "192.168.1.102");
+    EXPECT_EQ(g_LidarGroupIP, "224.1.1.1");
+    EXPECT_EQ(g_LidarDataPort, "2368");
+    EXPECT_EQ(g_LidarDevPort, "2369");
+    EXPECT_TRUE(g_bFilterDistanceZero);
+    EXPECT_EQ(g_LidarTypeLineNumber, 256);
+}
+
 TEST(ProgramSettings, MissingFileGivesTheDefaults)
 {
     QTemporaryDir dir;
@@ -34,12 +47,7 @@ TEST(ProgramSettings, MissingFileGivesTheDefaults)
     g_LidarDestIP = QStringLiteral("10.0.0.1");
     readProgramSettings(dir.filePath(QStringLiteral("absent.ini")));
     EXPECT_TRUE(allConfiguredTypes().isEmpty());
-    EXPECT_EQ(g_LidarDestIP, "192.168.1.102");
-    EXPECT_EQ(g_LidarGroupIP, "224.1.1.1");
-    EXPECT_EQ(g_LidarDataPort, "2368");
-    EXPECT_EQ(g_LidarDevPort, "2369");
-    EXPECT_TRUE(g_bFilterDistanceZero);
-    EXPECT_EQ(g_LidarTypeLineNumber, 256);
+    expectShippedDefaults();
     EXPECT_TRUE(g_LanguageType.isEmpty());
 }
 
@@ -66,6 +74,23 @@ TEST(ProgramSettings, ReadsListsInChooserOrderAndPortsAsText)
     EXPECT_FALSE(g_bFilterDistanceZero);
     EXPECT_EQ(g_LidarTypeLineNumber, 64);
     EXPECT_EQ(g_LanguageType, "language_zh.qm");
+}
+
+TEST(ProgramSettings, StarterConfigListsEveryTypeOnceWithTheNetworkDefaults)
+{
+    EXPECT_TRUE(QFile::exists(QStringLiteral(CW_PROGRAM_CONFIG))) << "the build puts a config.ini beside the program";
+    readProgramSettings(QStringLiteral(CW_STARTER_CONFIG));
+    fillLidarTypeMap();
+    QStringList table;
+    for (const auto& entry : g_LidarTypeMap)
+        table << QString::fromStdString(entry.first);
+    QStringList listed = allConfiguredTypes();
+    listed.sort();
+    table.sort();
+    EXPECT_EQ(listed, table);
+    EXPECT_EQ(table.size(), 43);
+    expectShippedDefaults();
+    EXPECT_EQ(g_LanguageType, "language_en.qm");
 }
 
 TEST(BuildSwitches, ShippedValuesComeFromTheBuildOptions)

@@ -1,7 +1,9 @@
-// The main window without rendering: build switches and title, start-up fields, the
-// Connect road's refusals, the two logs, the zero-distance box, language switching and a
-// driver whose data port is taken.
+// The main window without rendering: build switches and title, start-up fields, the fit
+// on a small screen, the Connect road's refusals and bind failures, the driver's stop off
+// the GUI thread, the two logs, the zero-distance box and language switching.
 #include "AppTestSupport.h"
+
+#include <TestHelpers.h>
 
 #include <SelectLidar.h>
 #include <SelectPointRange.h>
@@ -12,6 +14,9 @@
 #include <UdpSocket.h>
 
 #include <QComboBox>
+#include <QDockWidget>
+#include <QLayout>
+#include <QScrollArea>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +25,14 @@
 #include <QSettings>
 #include <QStringListModel>
 #include <QToolButton>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 #include <QTranslator>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +101,32 @@ TEST(MainWindow, FieldsStartFromTheSettings)
     EXPECT_EQ(child<QLineEdit>(window, "lineEdit_ComputerIP")->text(), "127.0.0.1");
     EXPECT_EQ(child<QLineEdit>(window, "lineEdit_DataPort")->text(), "3368");
     EXPECT_EQ(window.modelChooser()->list()->count(), 2);
+    EXPECT_TRUE(child<QLabel>(*window.modelChooser(), "label_NoTypes")->isHidden());
+}
+
+TEST(MainWindow, FitsA1280By720ScreenInEveryLanguage)
+{
+    // Room for the title bar on a 1280 x 720 screen.
+    const QSize screen(1280, 720 - 40);
+    for (const char* language : {"language_en.qm", "language_zh.qm", "language_ko.qm"}) {
+        SCOPED_TRACE(language);
+        apptest::ProgramFolder folder(QStringLiteral("[Config]\nLanguageType=%1\n").arg(language));
+        manwindow window;
+        for (const char* dock : {"LidraDataDock", "LidraDataDock_R"})
+            child<QDockWidget>(window, dock)->show();
+        window.layout()->invalidate();
+        const QSize needed = window.minimumSizeHint();
+        EXPECT_LE(needed.width(), screen.width()) << needed.width();
+        EXPECT_LE(needed.height(), screen.height()) << needed.height();
+        // Ribbon controls wider than the window scroll into reach.
+        for (const char* name : {"lineEdit_ComputerIP", "lineEdit_DevPort", "comboBox_Language",
+                                 "toolButton_SaveLasPacket", "doubleSpinBox_maxAngle", "toolButton_AboutQt"}) {
+            QWidget* control = child<QWidget>(window, name);
+            while (control && !qobject_cast<QScrollArea*>(control))
+                control = control->parentWidget();
+            EXPECT_NE(control, nullptr) << name;
+        }
+    }
 }
 
 TEST(MainWindow, AddressValidatorsRefuseBadInput)
@@ -147,40 +185,175 @@ TEST(Connect, WithoutEntriesTheChooserAsksForOne)
     apptest::BoxRecorder boxes;
     window.onConnect();
     EXPECT_TRUE(window.modelChooser()->isVisible());
+    auto* hint = child<QLabel>(*window.modelChooser(), "label_NoTypes");
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().startsWith("config.ini lists no lidar types."));
+    EXPECT_TRUE(hint->text().endsWith(folder.configPath())) << hint->text().toStdString();
     window.modelChooser()->ReturnCurrentItem();
     EXPECT_TRUE(boxes.saw("warring", "Please select sensor."));
     EXPECT_TRUE(window.modelChooser()->isVisible());
     window.modelChooser()->CloseWindow();
 }
 
-TEST(Connect, TakenDataPortShowsItsErrorText)
+TEST(Connect, FailedBindEndsDisconnectedAndSaysWhy)
 {
     cw::UdpSocket taken;
-    ASSERT_TRUE(taken.open());
-    ASSERT_TRUE(taken.bind(INADDR_ANY, 0));
-    const uint16_t dataPort = taken.localPort();
-    cw::UdpSocket probe;
-    ASSERT_TRUE(probe.open());
-    ASSERT_TRUE(probe.bind(INADDR_ANY, 0));
-    const uint16_t devPort = probe.localPort();
-    probe.close();
+    ASSERT_TRUE(taken.open() && taken.bind(INADDR_ANY, 0));
+    const uint16_t takenPort = taken.localPort();
+    const uint16_t dataPort = FreePort(), devPort = FreePort();
+    struct Case {
+        QString address;
+        uint16_t dataPort, devPort;
+        QString bindLine;  // the driver's own message in the error log
+        QString reason;
+    };
+    const Case cases[] = {
+        // 192.0.2.1 is a documentation address: never one of this computer's.
+        {"192.0.2.1", dataPort, devPort, "1: Failed to bind the data port",
+         "Connect failed: the Dest IP 192.0.2.1 is not an address of this computer."},
+        {"127.0.0.1", takenPort, devPort, "1: Failed to bind the data port",
+         QStringLiteral("Connect failed: the data port %1 is in use by another program.").arg(takenPort)},
+        {"127.0.0.1", dataPort, takenPort, "1: Failed to bind the device port",
+         QStringLiteral("Connect failed: the device port %1 is in use by another program.").arg(takenPort)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason.toStdString());
+        apptest::ProgramFolder folder(QStringLiteral("[Config]\nLidarType_RK=GetLidarDataType_RK16\n"
+                                                     "LidarDestIP=%1\nLidarDataPort=%2\nLidarDevPort=%3\n")
+                                          .arg(c.address)
+                                          .arg(c.dataPort)
+                                          .arg(c.devPort));
+        manwindow window;
+        apptest::BoxRecorder boxes;
+        apptest::NoLongWaits noWaits;
+        window.onConnect();
+        EXPECT_FALSE(window.isLidarRunning());
+        EXPECT_TRUE(boxes.saw("Tips", c.reason));
+        const QStringList errors = viewLines(window, "listView_tips_Error");
+        EXPECT_TRUE(errors.contains(c.bindLine)) << errors.join(" | ").toStdString();
+        EXPECT_TRUE(errors.last().endsWith(c.reason)) << errors.join(" | ").toStdString();
+        EXPECT_FALSE(child<QToolButton>(window, "toolButton_Lidar_Discon")->isEnabled());
+        EXPECT_EQ(window.windowTitle(), "Lidar Viewer_v2.5.6_202405");
+        EXPECT_EQ(g_pLidarDriver, nullptr);
+        EXPECT_TRUE(apptest::waitFor([&] { return child<QToolButton>(window, "toolButton_Lidar")->isEnabled(); }));
+    }
+}
 
+// Holds the driver's 2-s stop grace until released (at most 5 s, so a stop on the GUI
+// thread fails the test instead of hanging it).
+std::atomic<bool> g_StopReleased{true};
+void heldStopGrace(std::chrono::milliseconds)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!g_StopReleased && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+struct HeldStops {
+    cw::SleepHook previous = cw::setSleepHook(&heldStopGrace);
+    HeldStops() { g_StopReleased = false; }
+    ~HeldStops()
+    {
+        g_StopReleased = true;
+        cw::setSleepHook(previous);
+    }
+    void hold() { g_StopReleased = false; }
+    void release() { g_StopReleased = true; }
+};
+
+TEST(Disconnect, StopsOffTheGuiThreadAndWhatComesMeanwhileWaitsForIt)
+{
+    apptest::ProgramFolder folder(QStringLiteral("[Config]\nLidarType_RK=GetLidarDataType_RK16\n"
+                                                 "LidarDestIP=127.0.0.1\nLidarDataPort=%1\nLidarDevPort=%2\n")
+                                      .arg(FreePort())
+                                      .arg(FreePort()));
+    auto* window = new manwindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<manwindow> alive(window);
+    auto* connectButton = child<QToolButton>(*window, "toolButton_Lidar");
+    HeldStops stops;
+    window->onConnect();
+    ASSERT_TRUE(window->isLidarRunning());
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 firedAfter = -1;
+    QTimer::singleShot(0, [&] { firedAfter = clock.elapsed(); });
+    window->onDisconnect();
+    ASSERT_TRUE(apptest::waitFor([&] { return firedAfter >= 0; }, 1000));
+    EXPECT_LT(firedAfter, 100);
+    EXPECT_TRUE(window->integration()->isStopping()) << "the stop is still held";
+    EXPECT_FALSE(connectButton->isEnabled());
+    EXPECT_EQ(window->windowTitle(), "Lidar Viewer_v2.5.6_202405");
+
+    // A Connect during the stop runs once the stop has ended.
+    window->onConnect();
+    EXPECT_FALSE(window->isLidarRunning());
+    stops.release();
+    ASSERT_TRUE(apptest::waitFor([&] { return window->isLidarRunning(); }));
+    EXPECT_FALSE(connectButton->isEnabled());
+
+    // Closing a running window stops the driver first and closes when it has stopped.
+    stops.hold();
+    EXPECT_FALSE(window->close());
+    EXPECT_FALSE(window->isLidarRunning());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(alive.isNull());
+    stops.release();
+    EXPECT_TRUE(apptest::waitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return alive.isNull();
+    }));
+}
+
+TEST(Connect, DriverLeftByAPlaybackStopsOffTheGuiThreadBeforeTheNextChoice)
+{
+    apptest::ProgramFolder folder(QStringLiteral("[Config]\nLidarType_RK=GetLidarDataType_RK16\n"
+                                                 "LidarDestIP=127.0.0.1\nLidarDataPort=%1\nLidarDevPort=%2\n")
+                                      .arg(FreePort())
+                                      .arg(FreePort()));
+    apptest::NoLongWaits noWaits;  // for the stop at the end
+    manwindow window;
+    // A finished playback leaves its driver in place.
+    ASSERT_TRUE(window.integration()->initClassLidarType(std::string("GetLidarDataType_RK16")));
+    window.integration()->startRun(2368, 2369, "127.0.0.1", "224.1.1.1", true);
+    HeldStops stops;
+    window.onConnect();
+    EXPECT_TRUE(window.integration()->isStopping());
+    EXPECT_FALSE(window.isLidarRunning());
+    EXPECT_FALSE(child<QToolButton>(window, "toolButton_Lidar")->isEnabled());
+    stops.release();
+    ASSERT_TRUE(apptest::waitFor([&] { return window.isLidarRunning(); }));
+    window.onDisconnect();
+}
+
+TEST(Logs, LostDatagramsAreReportedInTheMessageLog)
+{
+    auto freePort = [] {
+        cw::UdpSocket probe;
+        probe.open();
+        probe.bind(INADDR_ANY, 0);
+        return probe.localPort();
+    };
+    const uint16_t dataPort = freePort(), devPort = freePort();
     apptest::ProgramFolder folder(QStringLiteral("[Config]\nLidarType_RK=GetLidarDataType_RK16\n"
                                                  "LidarDestIP=127.0.0.1\nLidarDataPort=%1\nLidarDevPort=%2\n")
                                       .arg(dataPort)
                                       .arg(devPort));
     manwindow window;
-    apptest::BoxRecorder boxes;
     apptest::NoLongWaits noWaits;
     window.onConnect();
     ASSERT_TRUE(window.isLidarRunning());
+    cw::UdpSocket sender;
+    ASSERT_TRUE(sender.open());
+    const std::vector<uint8_t> cut(600, 0x11);  // half a datagram: nothing to decode
+    sender.sendTo(*cw::parseIPv4("127.0.0.1"), dataPort, cut.data(), cut.size());
     EXPECT_TRUE(apptest::waitFor([&] {
-        return viewLines(window, "listView_tips_Error").contains("1: Failed to bind the data port");
-    })) << viewLines(window, "listView_tips_Error").join(" | ").toStdString();
+        return viewLines(window, "listView_tips")
+            .contains("1: Lost 1 datagram: 1 was shorter than this lidar's datagrams.");
+    })) << viewLines(window, "listView_tips").join(" | ").toStdString();
+    EXPECT_TRUE(viewLines(window, "listView_tips_Error").filter("Lost").isEmpty());
     window.onDisconnect();
-    EXPECT_FALSE(window.isLidarRunning());
-    EXPECT_TRUE(child<QToolButton>(window, "toolButton_Lidar")->isEnabled());
-    EXPECT_EQ(window.windowTitle(), "Lidar Viewer_v2.5.6_202405");
 }
 
 TEST(Logs, ErrorLogSkipsTenThousandAndRestartsAfterHundredOne)
@@ -299,6 +472,10 @@ TEST(Language, CataloguesTranslateTableHeadersAndFormCaptions)
         {"language_ko.qm", "QLaserSelectionMuch", "Switch selection", "교차 선택"},
         {"language_zh.qm", "PointAnalysisDlg", "H-Angle:", "水平角度："},
         {"language_ko.qm", "PointAnalysisDlg", "Angle between point:", "점 사이의 각도:"},
+        {"language_zh.qm", "manwindow", "Connect failed: the data port %1 is in use by another program.",
+         "连接失败：数据端口 %1 已被其他程序占用。"},
+        {"language_ko.qm", "manwindow", "Connect failed: the Dest IP %1 is not an address of this computer.",
+         "연결 실패: 대상 IP %1은(는) 이 컴퓨터의 주소가 아닙니다."},
         {"language_en.qm", "manwindow", "Channel", ""},
         {"language_en.qm", "QLaserSelectionMuch", "All/All no choice", ""},
     };

@@ -352,12 +352,13 @@ struct Rk16PlaybackWindow {
     manwindow window;
     OffLineClass* player = window.findChild<OffLineClass*>();
 
-    // The pcap choice: the window picks the model and opens the file.
+    // The pcap choice: the window picks the model and opens the file (once the driver an
+    // earlier playback left has stopped).
     bool open(const std::string& name, int frames)
     {
         paths.answer(QString::fromStdString(rk16Capture(name, frames)));
         player->getSelectPacketType(0, 0);
-        return g_LidarTypeName == "GetLidarDataType_RK16";
+        return apptest::waitFor([] { return g_LidarTypeName == "GetLidarDataType_RK16"; });
     }
 };
 

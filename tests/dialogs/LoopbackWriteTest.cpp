@@ -36,11 +36,13 @@ TEST(LoopbackWriteTest, Rk16SettingsReachTheLidarTwiceWithTheirLogs)
     window.onLidarDifoData(device.data());
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, "Refresh completed");
+    EXPECT_EQ(boxes.boxes[0].parent, &window);
 
     window.findChild<QLineEdit*>("lineEdit_DefaultIP")->setText("192.168.1.201");
     window.findChild<QComboBox*>("comboBox_rotateSpeed")->setCurrentIndex(2);
     window.onOK_Clicked();
     EXPECT_EQ(boxes.boxes.back().text, "Setup completed");
+    EXPECT_EQ(boxes.boxes.back().parent, &window);
 
     std::vector<uint8_t> expected(device.begin(), device.end());
     const uint8_t header[8] = {0xAA, 0x00, 0xFF, 0x11, 0x22, 0x22, 0xAA, 0xAA};

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,17 @@ std::vector<unsigned char> rkDevicePacket()
     return p;
 }
 
+// The tags of the packet logs under a log root ("Before", "Modify", "New"), in name order.
+QStringList packetLogs(const QString& root)
+{
+    QStringList tags;
+    QDirIterator files(root, {"*.ini"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        tags << files.next().section("__", -1).chopped(4);
+    tags.sort();
+    return tags;
+}
+
 void refreshed(InteractionMuchSetInit& window, const std::vector<unsigned char>& device)
 {
     window.refreshRequest = 2;  // a silent refill
@@ -62,7 +74,7 @@ TEST_F(WindowFixture, SettingsRefusalsShowTheirTextAndTitle)
         const char* field;
         const char* typed;
         const char* text;
-        bool keepsRefresh;
+        bool keepsRefresh;  // refused after the "Before" log, which the equality checks precede
     };
     const Case cases[] = {
         {"lineEdit_DestIP", "192.168.1.200", "The Computer IP cannot be set to the same as the Lidar IP.Please reset it!", false},
@@ -82,15 +94,19 @@ TEST_F(WindowFixture, SettingsRefusalsShowTheirTextAndTitle)
         {"lineEdit_PhaseAngleLocke", "700", "The phase lock angle must be a number from 0 to 655.34!", true},
     };
     const auto device = rkDevicePacket();
+    QDir logs(root.dir.path() + "/NVLidar_Log");
     for (const Case& c : cases) {
         refreshed(window, device);
         boxes.boxes.clear();
+        logs.removeRecursively();
         child<QLineEdit>(&window, c.field)->setText(c.typed);
         window.onOK_Clicked();
         ASSERT_EQ(boxes.boxes.size(), 1u) << c.field << " " << c.typed;
         EXPECT_EQ(boxes.boxes[0].title, "warning");
         EXPECT_EQ(boxes.boxes[0].text, c.text) << c.typed;
+        EXPECT_EQ(boxes.boxes[0].parent, nullptr);
         EXPECT_EQ(window.refreshDone, c.keepsRefresh) << c.typed;
+        EXPECT_EQ(packetLogs(logs.path()), c.keepsRefresh ? QStringList{"Before"} : QStringList()) << c.typed;
         EXPECT_TRUE(sends.sent.empty());
     }
     (void)lidarIp, (void)destIp, (void)dataPort, (void)interval;
@@ -100,6 +116,7 @@ TEST_F(WindowFixture, SettingsRefusalsShowTheirTextAndTitle)
     boxes.boxes.clear();
     window.onOK_Clicked();
     EXPECT_EQ(boxTexts(), QStringList{"Tips|Setup completed"});
+    EXPECT_EQ(boxes.boxes.back().parent, &window);
     EXPECT_EQ(sends.sent.size(), 2u);
     window.onOK_Clicked();
     EXPECT_EQ(boxTexts().last(), "warning|Please click on the the 'Refresh State!!!");
@@ -149,6 +166,7 @@ TEST_F(WindowFixture, FactoryResetBehindTheAccessCode)
     EXPECT_EQ(reset[0], 0xAA); EXPECT_EQ(reset[13], 200); EXPECT_EQ(reset[17], 102); EXPECT_EQ(reset[23], 2);
     EXPECT_TRUE(std::equal(device.begin() + 32, device.begin() + 40, reset.begin() + 32));
     EXPECT_EQ(boxTexts().last(), "Tips|Reset completed !");
+    EXPECT_EQ(boxes.boxes.back().parent, &window);
     EXPECT_FALSE(group->isVisible());
 
     window.onSendCode("4711");
@@ -197,6 +215,7 @@ TEST_F(WindowFixture, AdvancedRk16WriteRecordsAndSendsTheShiftedPacket)
     child<QLineEdit>(&window, "lineEdit_DoubleAngle")->setText("-1.5");
     window.onOK_Clicked();
     EXPECT_EQ(boxTexts(), QStringList{"Tips|设置成功!"});
+    EXPECT_EQ(boxes.boxes[0].parent, &window);
     ASSERT_EQ(sends.sent.size(), 2u);
     EXPECT_EQ(sends.sent[0].address, "192.168.1.200");
     const auto& c = sends.sent[0].bytes;

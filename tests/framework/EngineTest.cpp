@@ -87,16 +87,49 @@ TEST_F(EngineTest, ShortDevicePacketIsZeroFilledNotMixedWithThePreviousOne)
     EXPECT_EQ(devicePackets[1][13], 2);
 }
 
-TEST_F(EngineTest, OnlyDatagramsLongerThan1205BytesAreDecoded)
+TEST_F(EngineTest, OnlyDatagramsLongerThan1205BytesAreDecodedAndShortDataOnesAreReportedLost)
 {
     const auto records = std::vector<TestRecord>{{1, 10.0, 5.0, 100}};
     Feed(testdata::DataDatagram(records, 1205), LIDAR_DATA_POINT);
+    Feed(std::vector<uint8_t>(40, 0xA5), LIDAR_DATA_DEVICE);  // a short device packet is no lost data
     Feed(testdata::DataDatagram(records, 1206), LIDAR_DATA_POINT);
+    ASSERT_TRUE(WaitUntil([&] { return log.Count("Lost 1 datagram: 1 was shorter than this lidar's datagrams.",
+                                                 LIDAR_MSG_DATAGRAMS_LOST) == 1; }));
     ASSERT_TRUE(WaitUntil([&] { return driver.TestEngine()->DecodedPackets() >= 1; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(driver.TestEngine()->DecodedPackets(), 1u);
-    for (const auto& message : log.Take())
-        EXPECT_EQ(message.second, LIDAR_MSG_UTC_TIME) << message.first;  // dropped without a message
+    EXPECT_EQ(driver.TestEngine()->Losses().tooShort, 1u);
+}
+
+// Reports of lost datagrams: what each poll tells, given the running totals at that time.
+TEST(DatagramLossReport, FirstLossAtOnceThenAtMostOneSummaryPerInterval)
+{
+    using namespace std::chrono_literals;
+    DatagramLossReport report(5000ms);
+    const DatagramLossReport::Clock::time_point t0{};
+    const struct {
+        std::chrono::milliseconds at;
+        DatagramLosses totals;
+        const char* expected;  // nullptr: no report
+    } polls[] = {
+        {0ms, {0, 0, 0}, nullptr},
+        {100ms, {0, 0, 0}, nullptr},
+        {200ms, {1200, 0, 0},
+         "Lost 1200 datagrams: 1200 overflowed the receive buffer. A larger receive buffer limit usually cures it "
+         "(net.core.rmem_max, see README)."},
+        {1000ms, {1500, 30, 0}, nullptr},  // within the interval: kept for the next report
+        {5100ms, {1800, 30, 4}, nullptr},
+        {5200ms, {1800, 30, 4},
+         "Lost 634 datagrams: 600 overflowed the receive buffer, 30 overflowed the decoder queue, 4 were shorter than "
+         "this lidar's datagrams. A larger receive buffer limit usually cures it (net.core.rmem_max, see README)."},
+        {20000ms, {1800, 30, 4}, nullptr},  // nothing new
+        {20100ms, {0, 30, 4}, nullptr},     // a counter that started again tells nothing
+        {20200ms, {0, 31, 4}, "Lost 1 datagram: 1 overflowed the decoder queue."},
+    };
+    for (const auto& poll : polls) {
+        const auto text = report.Poll(poll.totals, t0 + poll.at);
+        EXPECT_EQ(text.value_or("(none)"), poll.expected ? poll.expected : "(none)") << "at " << poll.at.count();
+    }
 }
 
 TEST_F(EngineTest, FrameCarriesPointsAndTheSelectionBoxThenPlaybackEndRepeatsItOnce)

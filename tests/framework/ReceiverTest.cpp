@@ -97,6 +97,43 @@ TEST_F(ReceiverTest, LongestDatagramPassesAndOversizeOnesAreDropped)
     EXPECT_EQ(recorder.received, (std::vector<std::pair<int, size_t>>{{0, 56280}, {0, 0}}));
 }
 
+TEST_F(ReceiverTest, DatagramsTheKernelDropsWhileTheThreadIsHeldUpAreCounted)
+{
+    // A listener that holds the receive thread on the first datagram until released.
+    struct StallingListener : Listener {
+        std::atomic<bool> release{false};
+        std::atomic<uint64_t> delivered{0};
+        void ReceiveLidarData(int, const unsigned char*, int) override
+        {
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++delivered;
+        }
+    } stalling;
+    receiver.RemoveListener(&recorder);
+    receiver.AddListener(&stalling);
+    ASSERT_TRUE(receiver.Start(dataPort, devPort, "127.0.0.1"));
+
+    cw::UdpSocket sender;
+    ASSERT_TRUE(sender.open());
+    const std::vector<uint8_t> datagram(1206, 1);
+    // Far more than the 10-MiB receive buffer holds.
+    const uint64_t sent = 30000;
+    for (uint64_t i = 0; i < sent; ++i)
+        ASSERT_EQ(sender.sendTo(kLoopback, dataPort, datagram.data(), datagram.size()), 1206);
+    EXPECT_EQ(receiver.KernelDroppedDatagrams(), 0u);  // told with the next datagram delivered
+    stalling.release = true;
+    // Datagrams sent once the buffer has room again carry the count.
+    uint64_t total = sent;
+    const bool addsUp = WaitUntil([&] {
+        total += sender.sendTo(kLoopback, dataPort, datagram.data(), datagram.size()) > 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return stalling.delivered + receiver.KernelDroppedDatagrams() == total;
+    });
+    EXPECT_TRUE(addsUp) << stalling.delivered << " delivered, " << receiver.KernelDroppedDatagrams() << " dropped";
+    EXPECT_GT(receiver.KernelDroppedDatagrams(), 0u);
+}
+
 TEST_F(ReceiverTest, SilenceGivesTimeoutEveryWaitAndReceptionGoesOn)
 {
     receiver.SetWaitLimit(std::chrono::milliseconds(50));
@@ -107,13 +144,15 @@ TEST_F(ReceiverTest, SilenceGivesTimeoutEveryWaitAndReceptionGoesOn)
     EXPECT_TRUE(receiver.IsRunning());
 }
 
-TEST_F(ReceiverTest, BindFailuresAreReportedAndNoThreadStarts)
+TEST_F(ReceiverTest, BindFailuresAreReportedWithTheirReasonAndNoThreadStarts)
 {
+    using Failure = LidarData::SocketFailure;
     cw::UdpSocket occupant;
     ASSERT_TRUE(occupant.open() && occupant.bind(kLoopback, dataPort));
     EXPECT_FALSE(receiver.Start(dataPort, devPort, "127.0.0.1"));
     EXPECT_EQ(log.Take(), (std::vector<std::pair<std::string, int>>{{"Bind mDataPort failed\n", 10001},
                                                                       {"Create Sock Fail!\n", 10000}}));
+    EXPECT_EQ(receiver.LastSocketFailure(), Failure::DataPortInUse);
     EXPECT_FALSE(receiver.IsRunning());
 
     occupant.close();
@@ -121,10 +160,17 @@ TEST_F(ReceiverTest, BindFailuresAreReportedAndNoThreadStarts)
     EXPECT_FALSE(receiver.Start(dataPort, devPort, "127.0.0.1"));
     EXPECT_EQ(log.Take(), (std::vector<std::pair<std::string, int>>{{"Bind mDevPort failed\n", 10002},
                                                                       {"Create Sock Fail!\n", 10000}}));
+    EXPECT_EQ(receiver.LastSocketFailure(), Failure::DevicePortInUse);
     // An address that is not on this computer cannot be bound either.
     EXPECT_FALSE(receiver.Start(dataPort, FreePort(), "203.0.113.7"));
     EXPECT_EQ(log.Take(), (std::vector<std::pair<std::string, int>>{{"Bind mDataPort failed\n", 10001},
                                                                       {"Create Sock Fail!\n", 10000}}));
+    EXPECT_EQ(receiver.LastSocketFailure(), Failure::AddressNotLocal);
+
+    // A good start forgets the last failure.
+    occupant.close();
+    ASSERT_TRUE(receiver.Start(dataPort, devPort, "127.0.0.1"));
+    EXPECT_EQ(receiver.LastSocketFailure(), Failure::None);
 }
 
 TEST(DriverReceiver, SilentLidarTimesOutAfterThreeSecondsAndStopWakesAtOnce)
@@ -183,6 +229,90 @@ TEST(DriverReceiver, StopReturnsOnlyAfterTheThreadsHaveEnded)
     EXPECT_TRUE(callbackDone);
     EXPECT_GE(took, std::chrono::milliseconds(2000));  // the stop grace the hosts rely on
     EXPECT_LT(took, std::chrono::milliseconds(2900));  // not a further 3-s receive wait
+}
+
+// Two threads flood the data port while the lidar sends a device packet every 100 ms, and
+// the decoder is slower than the flood. Device packets keep arriving during the flood, and
+// what does not reach the decoder is reported lost, with counts that add up.
+TEST(DriverReceiver, DevicePacketsGetThroughAFloodAndTheLossesAreReported)
+{
+    using namespace std::chrono_literals;
+    NoLongWaits fast;
+    GetLidarDataDll_Test driver;
+    LIDAR_Test& engine = *driver.TestEngine();
+    engine.SetDecodeCost(20us);
+    engine.SetLossReportInterval(300ms);
+    std::mutex mutex;
+    std::vector<std::pair<Clock::time_point, uint64_t>> reports;  // when, datagrams lost
+    LidarMessageCallback messages = [&](std::string text, int code) {
+        if (code != LIDAR_MSG_DATAGRAMS_LOST)
+            return;
+        std::lock_guard<std::mutex> lock(mutex);
+        reports.emplace_back(Clock::now(), std::stoull(text.substr(text.find(' ') + 1)));
+    };
+    std::atomic<int> deviceArrivals{0};
+    LidarDevDataCallback device = [&](unsigned char*, int) { ++deviceArrivals; };
+    driver.SetCallbackMessage(&messages);
+    driver.SetDecCallBackFun(&device);
+    const uint16_t dataPort = FreePort(), devPort = FreePort();
+    driver.LidarTypeInit(dataPort, devPort, "127.0.0.1");
+    driver.LidarStart();
+
+    std::atomic<bool> flooding{true};
+    std::atomic<uint64_t> sent{0};
+    auto flood = [&] {
+        cw::UdpSocket sender;
+        sender.open();
+        const auto datagram = testdata::DataDatagram({{1, 10.0, 5.0, 9}});
+        uint64_t count = 0;
+        while (flooding)
+            count += sender.sendTo(kLoopback, dataPort, datagram.data(), datagram.size()) > 0;
+        sent += count;
+    };
+    std::thread first(flood), second(flood);
+    cw::UdpSocket lidar;
+    ASSERT_TRUE(lidar.open());
+    const auto devicePacket = testdata::DevicePacket(127, 0, 0, 1);
+    int devicePacketsSent = 0;
+    const auto started = Clock::now();
+    // At least one second of flood, and until something has been lost.
+    while (Clock::now() - started < 1s || (engine.Losses().Total() == 0 && Clock::now() - started < 10s)) {
+        devicePacketsSent += lidar.sendTo(kLoopback, devPort, devicePacket.data(), devicePacket.size()) > 0;
+        std::this_thread::sleep_for(100ms);
+    }
+    const int arrivedDuringFlood = deviceArrivals;
+    flooding = false;
+    first.join();
+    second.join();
+    EXPECT_GE(arrivedDuringFlood, devicePacketsSent - 3) << devicePacketsSent << " device packets sent";
+
+    auto reported = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        uint64_t total = 0;
+        for (const auto& report : reports)
+            total += report.second;
+        return total;
+    };
+    // The kernel tells its drops with the next datagram it delivers: a lidar keeps sending.
+    uint64_t datagrams = sent + devicePacketsSent;
+    const auto trailer = testdata::DataDatagram({{1, 10.0, 5.0, 9}});
+    const bool addsUp = WaitUntil(
+        [&] {
+            datagrams += lidar.sendTo(kLoopback, dataPort, trailer.data(), trailer.size()) > 0;
+            std::this_thread::sleep_for(20ms);
+            return engine.DecodedPackets() + engine.DecodedDevicePackets() + reported() == datagrams;
+        },
+        20s);
+    const DatagramLosses losses = engine.Losses();
+    EXPECT_TRUE(addsUp) << datagrams << " sent, " << engine.DecodedPackets() + engine.DecodedDevicePackets()
+                        << " decoded, " << reported() << " reported lost (" << losses.receiveBuffer
+                        << " in the kernel, " << losses.queue << " in the queue)";
+    EXPECT_GT(losses.Total(), 0u);
+    EXPECT_EQ(losses.tooShort, 0u);
+    std::lock_guard<std::mutex> lock(mutex);
+    for (size_t i = 1; i < reports.size(); ++i)
+        EXPECT_GE(reports[i].first - reports[i - 1].first, 280ms) << "report " << i;
+    driver.LidarStop();
 }
 
 }  // namespace

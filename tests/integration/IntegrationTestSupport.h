@@ -30,23 +30,24 @@ inline bool processEventsUntil(const std::function<bool()>& condition, int limit
     return true;
 }
 
-// Answers every box with OK and keeps what it showed.
+// Answers every box with OK and keeps what it showed, and over which window.
 struct BoxLog {
     struct Box {
         cw::seam::BoxKind kind;
         QString title;
         QString text;
+        QWidget* parent;
     };
     std::vector<Box> boxes;
-    cw::seam::MessageBoxHook previous;
+    cw::seam::MessageBoxParentHook previous;
     BoxLog()
     {
-        previous = cw::seam::setMessageBoxHook(
-            [this](cw::seam::BoxKind kind, const QString& title, const QString& text) {
-                boxes.push_back({kind, title, text});
+        previous = cw::seam::setMessageBoxParentHook(
+            [this](cw::seam::BoxKind kind, const QString& title, const QString& text, QWidget* parent) {
+                boxes.push_back({kind, title, text, parent});
             });
     }
-    ~BoxLog() { cw::seam::setMessageBoxHook(previous); }
+    ~BoxLog() { cw::seam::setMessageBoxParentHook(previous); }
 };
 
 // Catches every datagram the library would send; `succeed` decides what the send reports.

@@ -183,6 +183,41 @@ TEST_F(ConfigurationWriteSeamTest, AFailedSendIsReportedAndLogsNoNewPacket)
     EXPECT_EQ(logFiles(), (QStringList{"Before.ini", "Modify.ini"}));
 }
 
+TEST_F(ConfigurationWriteSeamTest, UnusableResultFolderStillSendsAndTellsWhereTheLogsFailed)
+{
+    const QString dated = "/NVLidar_Log/" + window.displayName + "/2024-03-20";
+    auto device = devicePacketFixture(192, 168, 1, 201);
+
+    // The result root is a file: no folder can be made under it.
+    const QString rootFile = root.dir.path() + "/not-a-folder";
+    QFile blocker(rootFile);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    setenv("CLOUDWRIGHT_RESULT_ROOT", rootFile.toUtf8().constData(), 1);
+    window.onLidarDifoData(device.data());
+    ASSERT_EQ(window.writeConfiguration(changeMotorSpeed()), InteractionMuchSetInit::WriteResult::Sent);
+    EXPECT_EQ(sends.sent.size(), 2u);
+    ASSERT_EQ(boxes.boxes.size(), 1u);  // once for the write's two logs
+    EXPECT_EQ(boxes.boxes[0].kind, cw::seam::BoxKind::Warning);
+    EXPECT_EQ(boxes.boxes[0].text, "The change could not be logged: " + rootFile + dated + " cannot be written.");
+    clock.advanceMs(3000);
+    window.onLidarDifoData(device.data());  // the "New" log fails too: already told
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+
+    // A full disk: the folder exists and the log opens, but its bytes go nowhere.
+    setenv("CLOUDWRIGHT_RESULT_ROOT", root.dir.path().toUtf8().constData(), 1);
+    const QString logFolder = root.dir.path() + dated;
+    ASSERT_TRUE(QDir().mkpath(logFolder));
+    const QString before = logFolder + "/" + window.displayName + "__2024-03-20-10-00-03-500__Before.ini";
+    ASSERT_TRUE(QFile::link("/dev/full", before));
+    window.onLidarDifoData(device.data());
+    ASSERT_EQ(window.writeConfiguration(changeMotorSpeed()), InteractionMuchSetInit::WriteResult::Sent);
+    EXPECT_EQ(sends.sent.size(), 4u);
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes[1].text, "The change could not be logged: " + logFolder + " cannot be written.");
+    EXPECT_EQ(logFiles(), (QStringList{"Before.ini", "Modify.ini"}));
+}
+
 TEST_F(ConfigurationWriteSeamTest, FixedDestinationOfAFamilyWins)
 {
     auto device = devicePacketFixture(192, 168, 1, 201);
@@ -208,6 +243,7 @@ TEST_F(ConfigurationWriteSeamTest, DevicePacketsRefreshTheFormOnRequest)
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, "Tips");
     EXPECT_EQ(boxes.boxes[0].text, "Refresh completed");
+    EXPECT_EQ(boxes.boxes[0].parent, &window);
     EXPECT_EQ(window.refreshRequest, 0);
     EXPECT_FALSE(window.packetReceived);
     EXPECT_TRUE(window.refreshDone);

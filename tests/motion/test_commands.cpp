@@ -303,6 +303,26 @@ TEST_F(Transaction, ShortReplyReturnsWhateverStatusByteCameAndIsNotLogged)
     }
 }
 
+TEST_F(Transaction, LateReplyIsDiscardedAndTheNextCommandGetsItsOwnAnswer)
+{
+    FakeController& controller = connect();
+    // The position query is answered 150 ms late, after its read window has closed; the
+    // controller answers the next requests at once.
+    controller.script({Reply::ok(0, 0x11111111).after(150ms), Reply::ok(0, 0x22222222), Reply::ok(0, 0x33333333)});
+    unsigned int position = 0xDEADBEEF, parameter = 0xDEADBEEF;
+    EXPECT_EQ(GetMotorPosition(1, 1, &position), 0);  // no answer in time: nothing written
+    EXPECT_EQ(position, 0xDEADBEEF);
+    LogTail log("SericalComInfo.log");
+    EXPECT_EQ(GetUserParameter(1, 2, &parameter), 0);
+    EXPECT_EQ(parameter, 0x22222222u) << "the late position reply was taken for the parameter";
+    EXPECT_EQ(log.appended(),
+              "SendData: aa 01 15 02 00 00 00 00 00 18 \n"
+              "ReceiveData: aa 01 76 00 00 11 11 11 11 bb \n"
+              "ReceiveData: aa 01 15 00 00 22 22 22 22 9e \n");
+    EXPECT_EQ(GetMotorPosition(1, 1, &position), 0);
+    EXPECT_EQ(position, 0x33333333u);
+}
+
 TEST_F(Transaction, TrafficLogShowsTheRequestAndTheCompleteReply)
 {
     FakeController& controller = connect();

@@ -32,6 +32,7 @@ protected:
 
 TEST_F(ProfileIniTest, IntegerValues)
 {
+    const cw::ProfileIni ini(path);
     const struct {
         const char* section;
         const char* key;
@@ -49,18 +50,33 @@ TEST_F(ProfileIniTest, IntegerValues)
         {"Empty", "Anything", -1, -1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cw::profileInt(path, c.section, c.key, c.fallback), c.expected) << c.section << "/" << c.key;
-    EXPECT_EQ(cw::profileInt(path + ".missing", "SetD", "OriginalAngleOutput", 4), 4);
+        EXPECT_EQ(ini.integer(c.section, c.key, c.fallback), c.expected) << c.section << "/" << c.key;
+    EXPECT_EQ(cw::ProfileIni(path + ".missing").integer("SetD", "OriginalAngleOutput", 4), 4);
 }
 
 TEST_F(ProfileIniTest, TextValues)
 {
-    EXPECT_EQ(cw::profileString(path, "SetD", "offsetAngle_V", "-28.0"), "-12.5");
-    EXPECT_EQ(cw::profileString(path, "SetD", "Quoted", ""), "192.168.1.102");
-    EXPECT_EQ(cw::profileString(path, "SetD", "Dup", ""), "first");
-    EXPECT_EQ(cw::profileString(path, "SetD", "absent", "-28.0"), "-28.0");
-    EXPECT_EQ(cw::profileString(path + ".missing", "SetD", "offsetAngle_V", "-28.0"), "-28.0");
-    EXPECT_EQ(cw::profileString(path, "SetD", "offsetAngle_V", "", 3), "-1");  // buffer of 3 holds 2 characters
+    const cw::ProfileIni ini(path);
+    EXPECT_EQ(ini.text("SetD", "offsetAngle_V", "-28.0"), "-12.5");
+    EXPECT_EQ(ini.text("SetD", "Quoted", ""), "192.168.1.102");
+    EXPECT_EQ(ini.text("SetD", "Dup", ""), "first");
+    EXPECT_EQ(ini.text("SetD", "absent", "-28.0"), "-28.0");
+    EXPECT_EQ(cw::ProfileIni(path + ".missing").text("SetD", "offsetAngle_V", "-28.0"), "-28.0");
+    EXPECT_EQ(ini.text("SetD", "offsetAngle_V", "", 3), "-1");  // buffer of 3 holds 2 characters
+}
+
+TEST_F(ProfileIniTest, SectionRightAfterAByteOrderMarkIsFound)
+{
+    std::ofstream(path) << "\xEF\xBB\xBF[SetD]\r\nOriginalAngleOutput=1\r\n";
+    EXPECT_EQ(cw::ProfileIni(path).integer("SetD", "OriginalAngleOutput", 0), 1);
+}
+
+TEST_F(ProfileIniTest, TheFileIsReadOnceWhenTheReaderIsBuilt)
+{
+    const cw::ProfileIni ini(path);
+    std::remove(path.c_str());
+    EXPECT_EQ(ini.integer("PD06", "isUserPD06", 0), 3);
+    EXPECT_EQ(ini.text("SetD", "offsetAngle_V", "-28.0"), "-12.5");
 }
 
 }  // namespace

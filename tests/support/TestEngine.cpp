@@ -15,7 +15,13 @@ void LIDAR_Test::Decode(const std::vector<uint8_t>& packet)
     if (p[0] == 0xA5 && p[1] == 0xFF && p[2] == 0x00 && p[3] == 0x5A) {
         for (size_t i = 0; i < 6; ++i)
             m_DevTime[i] = p[52 + i] + (i == 0 ? 2000 : 0);
+        ++m_DecodedDevice;
         return;
+    }
+    if (const long long cost = m_DecodeCostUs; cost > 0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(cost);
+        while (std::chrono::steady_clock::now() < until) {
+        }
     }
     ++m_Decoded;
     SendUTCTimeMessage();

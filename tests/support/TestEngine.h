@@ -13,6 +13,7 @@
 #include <GetLidarDataDll.h>
 #include <LIDAR_Template.h>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -31,10 +32,15 @@ public:
     // Test access to what the decoders share.
     using LIDAR_Template::m_DevTime;
     uint64_t DecodedPackets() const { return m_Decoded; }
+    uint64_t DecodedDevicePackets() const { return m_DecodedDevice; }
+    // Time the decoder spends on each data datagram, to play a decoder that falls behind.
+    void SetDecodeCost(std::chrono::microseconds cost) { m_DecodeCostUs = cost.count(); }
 
 private:
     void Decode(const std::vector<uint8_t>& packet);
     std::atomic<uint64_t> m_Decoded{0};
+    std::atomic<uint64_t> m_DecodedDevice{0};
+    std::atomic<long long> m_DecodeCostUs{0};
 };
 
 class GetLidarDataDll_Test : public GetLidarDataDll {

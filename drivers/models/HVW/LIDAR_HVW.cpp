@@ -15,6 +15,12 @@ constexpr double kPi = 3.1415926;
 
 uint8_t LowByte(double value) { return static_cast<uint8_t>(static_cast<int>(value) & 0xFF); }
 
+// Range i of a line (its fields from the velocity on) was measured.
+bool RangePresent(const uint8_t* line, int i)
+{
+    return cw::be16(line) != kEmptyLine && cw::be16(line + kLineRanges + 2 * i) != kNoReturn;
+}
+
 }  // namespace
 
 LIDAR_HVW::LIDAR_HVW()
@@ -35,34 +41,65 @@ void LIDAR_HVW::LidarParseThread()
 void LIDAR_HVW::DecodeDatagram(const uint8_t* packet, size_t length)
 {
     FrameDisplayFlag = m_LineSetParam.load();
-    // A cut datagram would show its missing records as points at the origin.
-    if (length < kPacketSize || std::memcmp(packet, kHeaderMark, sizeof(kHeaderMark)) != 0)
+    if (std::memcmp(packet, kHeaderMark, sizeof(kHeaderMark)) != 0)
         return;
+    // A cut datagram would show its missing records as points at the origin.
+    if (length < kPacketSize) {
+        CountShortDatagram();
+        return;
+    }
     const bool forwards = m_OffLineIndex == 1;
     for (size_t n = 0; n < kRecordCount; ++n) {
         const size_t j = forwards ? n : kRecordCount - 1 - n;
         const uint8_t* record = packet + kFirstRecord + j * kRecordSize;
         const float vAngle = static_cast<int16_t>(cw::be16(record + kVAngle)) / 128.0f;
-        if (FrameEndsBefore(vAngle, forwards))
+        if (FrameEndsBefore(vAngle, forwards)) {
             PublishFrame();
-        DecodeRecord(record);
+            m_bFrameHasPoint = false;
+            m_bSyncError = 0;
+        }
+        // Past the limit no more points are kept, but the frame end is still looked for.
+        const bool full = FrameOverLimit(m_Cloud[0]->size());
+        if (full ? YieldsPoint(record) : DecodeRecord(record)) {
+            m_bFrameHasPoint = true;
+            m_LastPointVAngle = vAngle;
+        }
     }
 }
 
 bool LIDAR_HVW::FrameEndsBefore(float vAngle, bool forwards) const
 {
-    if (m_Cloud[0]->empty())
+    if (!m_bFrameHasPoint)
         return false;
-    const float last = m_Cloud[0]->back().V_angle;
+    const float last = m_LastPointVAngle;
     return forwards ? (last < -10.0f && vAngle > 2.0f) : (last > 2.0f && vAngle < -10.0f);
 }
 
-void LIDAR_HVW::DecodeRecord(const uint8_t* record)
+bool LIDAR_HVW::GroupEnabled(const uint8_t* record) const
 {
-    const int group = record[kGroup] >> 6;
     // Group 2 answers to channel entry 0, the other groups to entry 1.
-    if (!ChannelEnabled(group == 2 ? 0 : 1))
-        return;
+    return ChannelEnabled((record[kGroup] >> 6) == 2 ? 0 : 1);
+}
+
+bool LIDAR_HVW::YieldsPoint(const uint8_t* record) const
+{
+    if (!GroupEnabled(record))
+        return false;
+    for (const size_t line : kLineOffsets) {
+        for (int i = 0; i < kRangeCount; ++i) {
+            if (RangePresent(record + line, i))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool LIDAR_HVW::DecodeRecord(const uint8_t* record)
+{
+    if (!GroupEnabled(record))
+        return false;
+    const int group = record[kGroup] >> 6;
+    bool any = false;
     const float vAngle = static_cast<int16_t>(cw::be16(record + kVAngle)) / 128.0f;
     const float hAngle = static_cast<int16_t>(cw::be16(record + kHAngle)) / 128.0f;
     const double a = vAngle * kPi / 180.0, b = hAngle * kPi / 180.0;
@@ -71,11 +108,10 @@ void LIDAR_HVW::DecodeRecord(const uint8_t* record)
     for (int i = 0; i < kRangeCount; ++i) {
         for (const size_t line : kLineOffsets) {
             const uint8_t* fields = record + line;
-            const uint32_t velocityField = cw::be16(fields);
-            const uint32_t rangeField = cw::be16(fields + kLineRanges + 2 * i);
-            if (velocityField == kEmptyLine || rangeField == kNoReturn)
+            if (!RangePresent(fields, i))
                 continue;
-            const float range = rangeField / 64.0f;
+            const uint32_t velocityField = cw::be16(fields);
+            const float range = cw::be16(fields + kLineRanges + 2 * i) / 64.0f;
             CountNonZero(range);
             PointInfo point{};
             point.x = static_cast<float>(-range * cosA * sinB);
@@ -91,8 +127,10 @@ void LIDAR_HVW::DecodeRecord(const uint8_t* record)
             AppendPoint(point);
             if (NearlyAtRest(point.Distance2))
                 m_Cloud[2]->push_back(point);
+            any = true;
         }
     }
+    return any;
 }
 
 void LIDAR_HVW::SetVelocityRGB(PointInfo* point)

@@ -22,5 +22,14 @@ public:
 
 private:
     bool FrameEndsBefore(float vAngle, bool forwards) const;
-    void DecodeRecord(const uint8_t* record);
+    // The record's points go to the clouds; true when it had any.
+    bool DecodeRecord(const uint8_t* record);
+    // Whether the record would give a point (its group enabled, a range present).
+    bool YieldsPoint(const uint8_t* record) const;
+    bool GroupEnabled(const uint8_t* record) const;
+
+    // Vertical angle of the frame's last point, kept apart from the cloud so that a frame
+    // past the point limit, which keeps no more points, still sees the scan turn over.
+    bool m_bFrameHasPoint = false;
+    float m_LastPointVAngle = 0;  // degrees
 };

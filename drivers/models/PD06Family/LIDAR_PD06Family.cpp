@@ -115,12 +115,8 @@ bool LIDAR_PD06Family::SkipAtFrameRules(const uint8_t* record)
         }
         return true;
     }
-    if (m_Cloud[0]->size() > kPointLimit) {
-        if (!m_bSyncError)
-            MessFunction(LIDAR_MSG_FRAME_SYNC, cw::msg::kFrameSync);
-        m_bSyncError = 1;
+    if (FrameOverLimit(m_Cloud[0]->size(), kPointLimit))
         return true;
-    }
     return false;
 }
 

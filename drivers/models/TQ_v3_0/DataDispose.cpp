@@ -180,6 +180,8 @@ bool DataDispose::InHRange(float azimuth, const Settings& settings) const
 
 void DataDispose::EmitBlock(float base, float delta, const Settings& settings, bool dual)
 {
+    // Past the limit a frame keeps no more points, only its cut test (looked at per block).
+    const bool frameFull = m_FrameCloud->size() > LIDAR_Template::kFramePointLimit;
     for (size_t k = 0; k < kRecordCount; ++k) {
         PointInfo& point = m_FirstEchoPoints[k];
         const float swept = base + static_cast<float>(k) * delta;
@@ -192,6 +194,8 @@ void DataDispose::EmitBlock(float base, float delta, const Settings& settings, b
         const bool nextFrame = m_FrameAzimuthCount > kBlocksBeforeCut && past > 0 && past < m_Table.cutWindow;
         if (nextFrame)
             m_bFrameCut = true;
+        else if (frameFull)
+            continue;
 
         if (settings.filterDistanceZero && point.Distance <= 0)
             continue;

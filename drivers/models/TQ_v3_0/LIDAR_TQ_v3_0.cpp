@@ -3,7 +3,6 @@
 #include "TqPacketLayout.h"
 
 #include <ByteOrder.h>
-#include <Sleep.h>
 
 #include <algorithm>
 
@@ -46,13 +45,20 @@ void LIDAR_TQ_v3_0::LidarParseThread()
     });
 }
 
-void LIDAR_TQ_v3_0::CreateDecoder(int subType)
+DataDispose* LIDAR_TQ_v3_0::DecoderFor(int subType)
 {
     auto colour = [this](PointInfo* point, _SetRGB_Type type) { SetPointRGB(point, type); };
-    if (subType == 16)
-        m_pDataDispose = std::make_unique<DataDispose_TQ16_v3_0>(colour, &m_NonZeroCount);
-    else if (subType == 32)
-        m_pDataDispose = std::make_unique<DataDispose_TQ32_v3_0>(colour, &m_NonZeroCount);
+    if (subType == 16) {
+        if (!m_Decoder16)
+            m_Decoder16 = std::make_unique<DataDispose_TQ16_v3_0>(colour, &m_NonZeroCount);
+        return m_Decoder16.get();
+    }
+    if (subType == 32) {
+        if (!m_Decoder32)
+            m_Decoder32 = std::make_unique<DataDispose_TQ32_v3_0>(colour, &m_NonZeroCount);
+        return m_Decoder32.get();
+    }
+    return nullptr;
 }
 
 DataDispose::Settings LIDAR_TQ_v3_0::TakeSettings() const
@@ -91,16 +97,11 @@ void LIDAR_TQ_v3_0::DecodeDatagram(const uint8_t* packet, size_t length)
     m_PacketTime.time = seconds + m_PacketTime.subSecond / 1e6;
 
     const int subType = tail[kTailSubType];
-    if (m_pDataDispose && subType != LidarSubType) {
-        // A changed channel count: the unfinished frame of the old decoder is dropped.
-        cw::sleepFor(std::chrono::milliseconds(10));
-        m_pDataDispose.reset();
-    }
     LidarSubType = subType;
-    if (!m_pDataDispose)
-        CreateDecoder(subType);
-    if (!m_pDataDispose)
+    DataDispose* decoder = DecoderFor(subType);
+    if (!decoder)
         return;  // a channel count this lidar never announces: nothing to decode with
+    m_pDataDispose = decoder;
 
     if (cw::le16(packet + kBlockAzimuth) == cw::le16(packet + kLastBlockAzimuth)) {
         MessFunction(LIDAR_MSG_FRAME_SYNC, cw::msg::kFrameSync);
@@ -124,6 +125,7 @@ void LIDAR_TQ_v3_0::DecodeDatagram(const uint8_t* packet, size_t length)
     m_PacketTime.previousTime = m_PacketTime.time;
     m_bHavePreviousTime = true;
 
+    FrameOverLimit(m_pDataDispose->FrameCloud()->size());
     if (m_pDataDispose->FrameCut())
         HandOverFrame();
 }
@@ -133,6 +135,7 @@ void LIDAR_TQ_v3_0::HandOverFrame()
     m_Cloud[0] = m_pDataDispose->FrameCloud();
     m_Cloud[1] = m_pDataDispose->FrameSelectCloud();
     PublishFrame();
+    m_bSyncError = 0;
     // The fresh working clouds the publication left become the decoder's next clouds.
     m_pDataDispose->StartNextFrame(m_Cloud[0], m_Cloud[1]);
 }

@@ -18,13 +18,19 @@ public:
     // One datagram as the parse thread takes it: packet holds at least 1212 bytes, of which
     // length came from the lidar (public for tests).
     void DecodeDatagram(const uint8_t* packet, size_t length);
-    const DataDispose* Decoder() const { return m_pDataDispose.get(); }
+    // The decoder of the last data datagram's channel count (null before the first).
+    const DataDispose* Decoder() const { return m_pDataDispose; }
 
 private:
-    void CreateDecoder(int subType);
+    // The decoder for a channel count, created at its first datagram; null for a count
+    // other than 16 or 32.
+    DataDispose* DecoderFor(int subType);
     DataDispose::Settings TakeSettings() const;
     void HandOverFrame();
 
-    std::unique_ptr<DataDispose> m_pDataDispose;
+    // One decoder per channel count, each with its own frame: a stream whose count changes
+    // (two lidars on one port, a lidar switched over) goes on without losing either frame.
+    std::unique_ptr<DataDispose> m_Decoder16, m_Decoder32;
+    DataDispose* m_pDataDispose = nullptr;
     bool m_bHavePreviousTime = false;
 };

@@ -2,4 +2,8 @@
 # point of the tools it hosts. The NV settings window joins this list.
 target_sources(LidarIntegration PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NvHostedTools.cpp ${CMAKE_CURRENT_LIST_DIR}/NvHostedTools.h
+  ${CMAKE_CURRENT_LIST_DIR}/NvParamLayout.h
+  ${CMAKE_CURRENT_LIST_DIR}/NvParamCodec.cpp ${CMAKE_CURRENT_LIST_DIR}/NvParamCodec.h
+  ${CMAKE_CURRENT_LIST_DIR}/ACWPSettingUI.cpp ${CMAKE_CURRENT_LIST_DIR}/ACWPSettingUI.h
+  ${CMAKE_CURRENT_LIST_DIR}/ACWPSettingUI.ui
 )

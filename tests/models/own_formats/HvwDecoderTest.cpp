@@ -1,6 +1,7 @@
 // HVW decoding on crafted datagrams: record values and empty lines, membership of the
 // at-rest cloud, the frame end in both walking directions, the channel groups, velocity
-// colours, short datagrams, and the three-cloud order through the playback entry.
+// colours, short datagrams, the point limit of a scan that never turns over, and the
+// three-cloud order through the playback entry.
 #include "OwnFormatFixtures.h"
 
 #include <GetLidarDataDll_HVW.h>
@@ -172,6 +173,33 @@ TEST_F(HvwDecoderTest, ShortDatagramIsSkippedAndTheDisplayFlagFollowsTheLineSetV
     engine.DecodeDatagram(packet.data(), 56279);
     EXPECT_TRUE(Cloud(0).empty());
     EXPECT_EQ(engine.FrameDisplayFlag, 4);
+    EXPECT_EQ(engine.Losses().tooShort, 1u);  // reported lost with the other datagrams
+}
+
+TEST_F(HvwDecoderTest, StreamWhoseScanNeverTurnsOverStopsAtThePointLimit)
+{
+    MessageLog log;
+    engine.m_pMessageCallback = &log.callback;
+    // Every record full: six points at 0 degrees, 12,000 a datagram.
+    Direction full = PointAt(0);
+    full.line1.range = {640, 700, 800};
+    full.line2 = full.line1;
+    std::vector<std::pair<size_t, Direction>> records;
+    for (size_t j = 0; j < 2000; ++j)
+        records.emplace_back(j, full);
+    const auto level = HvwPacket(records);
+    const size_t limit = LIDAR_Template::kFramePointLimit;
+    for (size_t i = 0; i < limit / 12000 + 10; ++i)
+        Decode(level);
+    EXPECT_EQ(sink.Count(), 0u);
+    EXPECT_LE(Cloud(0).size(), limit + 6);
+    EXPECT_EQ(log.Count("Frame synchronization failure!", 10021), 1);
+
+    // The scan turning over still ends the full frame, though it keeps no more points.
+    Decode(HvwPacket({{0, PointAt(-12)}, {1, PointAt(3)}}));
+    ASSERT_EQ(sink.Count(), 1u);
+    EXPECT_LE(sink.frames[0].all->size(), limit + 6);
+    EXPECT_EQ(Cloud(0).size(), 1u);  // the record at 3 degrees opens the next frame
 }
 
 TEST(HvwColours, VelocityBands)

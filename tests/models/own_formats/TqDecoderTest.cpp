@@ -1,6 +1,7 @@
 // TQ 3.0 decoding on crafted datagrams: layout choice, point values of both channel counts
 // and echo modes, azimuth wrap and offsets, the frame cut, the sync-failure skip, the
-// horizontal window across 0 degrees, device angles and the two command slots.
+// horizontal window across 0 degrees, device angles, alternating channel counts, the point
+// limit of a frame that never ends, and the two command slots.
 #include "OwnFormatFixtures.h"
 
 #include <LIDAR_TQ_v3_0.h>
@@ -251,16 +252,43 @@ TEST_F(TqDecoderTest, DeviceAnglesApplyOnlyWhenEveryChannelIsWithinTolerance)
     }
 }
 
-TEST_F(TqDecoderTest, UnknownChannelCountDecodesNothingAndAChangedCountStartsAFreshDecoder)
+TEST_F(TqDecoderTest, UnknownChannelCountDecodesNothingAndAlternatingCountsEachBuildTheirFrames)
 {
     Decode(TqPacket(Sweep(10, 0.2), 0x37, 24, false));
     EXPECT_EQ(engine.Decoder(), nullptr);
-    Decode(TqPacket(Sweep(10, 0.2), 0x37, 16));
-    ASSERT_NE(engine.Decoder(), nullptr);
-    EXPECT_EQ(engine.Decoder()->Table().channels, 16);
-    Decode(TqPacket(Sweep(12.4, 0.2), 0x37, 32));
+    // Datagrams of 16 and 32 channels in turn, each count sweeping from 80 degrees round
+    // to 92 as in the frame-cut case above: each count ends a frame of its own.
+    double start = 80;
+    for (uint32_t packet = 0; packet < 16; ++packet, start += 24) {
+        for (uint8_t channels : {16, 32})
+            Decode(TqPacket(Sweep(start, 2), 0x37, channels, true, packet));
+    }
+    ASSERT_EQ(sink.Count(), 2u);
+    EXPECT_EQ(sink.frames[0].subType, 16);
+    EXPECT_EQ(sink.frames[1].subType, 32);
+    for (const auto& frame : sink.frames)
+        EXPECT_GT(frame.all->size(), 15u * 384u);  // nothing of either frame was dropped
     EXPECT_EQ(engine.Decoder()->Table().channels, 32);
-    EXPECT_EQ(Running().size(), 384u);  // the 16-channel frame was dropped with its decoder
+}
+
+TEST_F(TqDecoderTest, SectorScanThatNeverReachesTheCutStopsAtThePointLimit)
+{
+    // 100 to 340 degrees and back to 100: never through the 90-degree cut.
+    const size_t limit = LIDAR_Template::kFramePointLimit;
+    const size_t packets = limit / 384 + 400;
+    for (size_t packet = 0; packet < packets; ++packet)
+        Decode(TqPacket(Sweep(100 + 24.0 * (packet % 10), 2), 0x37, 32, true, static_cast<uint32_t>(packet)));
+    EXPECT_EQ(sink.Count(), 0u);
+    EXPECT_LE(Running().size(), limit + 384);
+    EXPECT_GT(Running().size(), limit);
+    EXPECT_EQ(log.Count("Frame synchronization failure!", 10021), 1);
+
+    // A sweep that does pass 90 degrees ends the frame; the next one fills again.
+    Decode(TqPacket(Sweep(80, 2), 0x37, 32));
+    ASSERT_EQ(sink.Count(), 1u);
+    EXPECT_LE(sink.frames[0].all->size(), limit + 384);
+    Decode(TqPacket(Sweep(120, 2), 0x37, 32));
+    EXPECT_GT(Running().size(), 384u);
 }
 
 TEST_F(TqDecoderTest, CommandSlotsWriteRotationAndWorkState)

@@ -1,0 +1,28 @@
+#pragma once
+// A page of the main window's ribbon inside a horizontal scroll area: a window narrower
+// than the page's controls scrolls them into reach instead of growing past the screen.
+#include <QScrollArea>
+
+class QTabWidget;
+
+class RibbonScrollArea : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit RibbonScrollArea(QWidget* content, QWidget* parent = nullptr);
+
+    // Moves the layout and controls of each page that has a layout into a scroll area on
+    // that page; object names, texts and order of the controls stay as they are.
+    static void wrapPages(QTabWidget* tabs);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool needsScrollBar() const;
+    int heightWith(bool scrollBar) const;
+
+    bool m_bScrollBarShown = true;
+};
