@@ -97,6 +97,7 @@ TEST_F(BenchTest, InputsOfTheAdvancedFormAndTheLog)
 
     bench->setMessageEventLogShow(QStringLiteral("x"), 1);
     EXPECT_EQ(boxTexts(), QStringList{"警告 x"});
+    EXPECT_EQ(boxes.boxes[0].parent, bench.get());
     EXPECT_TRUE(bench->logLines().isEmpty());
     emit bench->SendMessgeSignal(QStringLiteral("a"), 0);
     bench->setMessageEventLogShow(QStringLiteral("x"), 0);

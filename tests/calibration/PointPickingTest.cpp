@@ -157,7 +157,11 @@ protected:
         window = new DrawAndChoose;
         connect();
     }
-    void TearDown() override { delete window.data(); }
+    void TearDown() override
+    {
+        delete window.data();
+        cw::seam::setMessageBoxParentHook(previousBoxHook);
+    }
 
     void connect()
     {
@@ -170,9 +174,11 @@ protected:
                          [this](QVector<QVector<double>>&, QVector<QVector<double>>&, int channel) {
                              events << QStringLiteral("SendSingleLoad %1").arg(channel);
                          });
-        boxes.previous = cw::seam::setMessageBoxHook([this](cw::seam::BoxKind, const QString& title, const QString& text) {
-            events << QStringLiteral("box %1 %2").arg(title, text);
-        });
+        previousBoxHook = cw::seam::setMessageBoxParentHook(
+            [this](cw::seam::BoxKind, const QString& title, const QString& text, QWidget* parent) {
+                events << QStringLiteral("box %1 %2").arg(title, text);
+                boxParents.push_back(parent);
+            });
     }
 
     // A window of `channel` on the page of `mode`, laid out with curves spanning x 0..10000.
@@ -214,7 +220,8 @@ protected:
     QPointer<DrawAndChoose> window;
     QStringList events;
     QVector<QVector<double>> sentX;
-    BoxLog boxes;
+    std::vector<QWidget*> boxParents;
+    cw::seam::MessageBoxParentHook previousBoxHook;
 };
 
 TEST_F(PickingWindowTest, ModeZeroPicksDragsAndConfirms)
@@ -283,6 +290,7 @@ TEST_F(PickingWindowTest, SingleLineWritesAndStaysOpen)
     events.clear();
     press(QStringLiteral("Btn_SingleLoad"));
     EXPECT_EQ(events, (QStringList{"SendXY 1", "box Tips Setup completed", "SendSingleLoad 5"}));
+    EXPECT_EQ(boxParents.back(), window.data());  // boxes stand over their window
     EXPECT_FALSE(closed());
     EXPECT_EQ(ChannelPicks::shared().allChannelX[5], window->picks().xs());
 
