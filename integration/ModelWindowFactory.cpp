@@ -13,6 +13,11 @@
 #include "dialogs/RK128x1/About_RK128x1.h"
 #include "dialogs/RK128x1/AdvancedParameteSet_RK128x1.h"
 #include "dialogs/RK128x1/InteractionMuchSet_RK128x1.h"
+#include "dialogs/TQ/About_TQ_v4_0.h"
+#include "dialogs/TQ/AdvancedParameteSet_TQ_v3_0.h"
+#include "dialogs/TQ/AdvancedParameteSet_TQ_v4_0.h"
+#include "dialogs/TQ/InteractionMuchSet_TQ_v3_0.h"
+#include "dialogs/TQ/InteractionMuchSet_TQ_v4_0.h"
 
 // Each family's windows are built by their own work; until a class exists its pointer
 // stays empty, which the integration object and the main window treat as "no such window".
@@ -52,10 +57,14 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
         created.about = new About_RK16;
         break;
     case LidarWindowSet::TQ_v3_0:
-        // InteractionMuchSet_TQ_v3_0, AdvancedParameteSet_TQ_v3_0, About_TQ_v4_0
+        created.settings = new InteractionMuchSet_TQ_v3_0;
+        created.advanced = new AdvancedParameteSet_TQ_v3_0;
+        created.about = new About_TQ_v4_0;
         break;
     case LidarWindowSet::TQ_v4_0:
-        // InteractionMuchSet_TQ_v4_0, AdvancedParameteSet_TQ_v4_0, About_TQ_v4_0
+        created.settings = new InteractionMuchSet_TQ_v4_0;
+        created.advanced = new AdvancedParameteSet_TQ_v4_0;
+        created.about = new About_TQ_v4_0;
         break;
     case LidarWindowSet::HVW:
         // InteractionMuchSet_HVW, no advanced window

@@ -46,8 +46,13 @@ void SettingsWindowBase::setupCommon(const CommonControls& c)
     connect(c.resetShow, SIGNAL(clicked()), this, SLOT(onReSetShowCilcked()));
     connect(c.reset, SIGNAL(clicked()), this, SLOT(onReSetCilcked()));
     connect(&codeDialog, SIGNAL(sendCode(QString)), this, SLOT(onSendCode(QString)));
-    c.phaseAngle->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^(-?\\d+)(\\.\\d+)?$")), this));
+    c.phaseAngle->setValidator(newNumberValidator());
     c.resetGroup->hide();
+}
+
+QValidator* SettingsWindowBase::newNumberValidator()
+{
+    return new QRegExpValidator(QRegExp(QStringLiteral("^(-?\\d+)(\\.\\d+)?$")), this);
 }
 
 void SettingsWindowBase::setLidarType(int type, QString name)
@@ -241,6 +246,50 @@ std::optional<NetworkSettings> SettingsWindowBase::readNetworkSettings()
     return n;
 }
 
+bool SettingsWindowBase::addressesDiffer()
+{
+    if (m_common.destIP->text() == m_common.defaultIP->text()) {
+        refuse(text("The Computer IP cannot be set to the same as the Lidar IP.Please reset it!"));
+        return false;
+    }
+    const QString dataPort = m_common.defaultPort->text();
+    const QString devicePort = m_common.destPort->text();
+    const auto dataNumber = portNumber(dataPort);
+    const bool samePort = devicePort == dataPort
+        || (writeRules.portsAsNumbers && dataNumber && dataNumber == portNumber(devicePort));
+    if (samePort) {
+        refuse(text("The EquipmentPort cannot be set to the same as the DataPort .Please reset it!"));
+        return false;
+    }
+    return true;
+}
+
+bool SettingsWindowBase::passesPreChecks()
+{
+    if (!refreshDone) {
+        refuse(text("Please click on the the 'Refresh State!!!"));
+        return false;
+    }
+    if (!addressesDiffer()) {
+        refreshDone = false;
+        return false;
+    }
+    return true;
+}
+
+cw::config::SendPlan SettingsWindowBase::sendPlan(const Packet&) const
+{
+    return cw::config::repeatedSends(2, kSettingsPauseMs);
+}
+
+void SettingsWindowBase::reportWrite(WriteResult result, const QString& destination)
+{
+    if (result == WriteResult::Sent)
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Setup completed"), this);
+    else if (result == WriteResult::SendFailed)
+        refuse(text("The settings could not be sent to the lidar at %1!").arg(destination));
+}
+
 void SettingsWindowBase::onOK_Clicked()
 {
     if (!refreshDone) {
@@ -248,34 +297,19 @@ void SettingsWindowBase::onOK_Clicked()
         return;
     }
     ConfigurationWrite write;
-    write.addressesOk = [this] {
-        if (m_common.destIP->text() == m_common.defaultIP->text()) {
-            refuse(text("The Computer IP cannot be set to the same as the Lidar IP.Please reset it!"));
-            return false;
-        }
-        if (m_common.destPort->text() == m_common.defaultPort->text()) {
-            refuse(text("The EquipmentPort cannot be set to the same as the DataPort .Please reset it!"));
-            return false;
-        }
-        return true;
-    };
+    write.addressesOk = [this] { return addressesDiffer(); };
     // Read after the "Before" log: a write refused for a typed entry has logged the device
-    // packet it was refused against.
+    // packet it was refused against. The sends follow from the packet the fields give.
     std::optional<Packet> command;
-    write.fieldsOk = [this, &command] {
+    write.fieldsOk = [this, &command, &write] {
         if (const auto network = readNetworkSettings())
             command = buildCommand(*network);
+        if (command)
+            write.sendPlan = sendPlan(*command);
         return command.has_value();
     };
     write.writeFields = [&command](unsigned char* packet) { std::copy(command->begin(), command->end(), packet); };
-    write.sendCount = 2;
-    write.pauseMs = kSettingsPauseMs;
-    const WriteResult result = writeConfiguration(write);
-    if (result == WriteResult::Sent)
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Setup completed"), this);
-    else if (result == WriteResult::SendFailed)
-        refuse(text("The settings could not be sent to the lidar at %1!")
-                   .arg(QString::fromStdString(cw::config::commandDestination(difopPacket.data()))));
+    reportWrite(writeConfiguration(write), QString::fromStdString(cw::config::commandDestination(difopPacket.data())));
 }
 
 void SettingsWindowBase::onCancel_Clicked()
@@ -285,12 +319,24 @@ void SettingsWindowBase::onCancel_Clicked()
 
 // ---- access code and factory reset ------------------------------------------------------
 
+bool SettingsWindowBase::fifthUnlockClick()
+{
+    if (++m_common.resetShow->clickCount < 5)
+        return false;
+    m_common.resetShow->clickCount = 0;
+    return true;
+}
+
+void SettingsWindowBase::openCodePrompt(int)
+{
+    codeDialog.show();
+}
+
+
 void SettingsWindowBase::onReSetShowCilcked()
 {
-    if (++m_common.resetShow->clickCount >= 5) {
-        m_common.resetShow->clickCount = 0;
-        codeDialog.show();
-    }
+    if (fifthUnlockClick())
+        openCodePrompt(kResetGroup);
 }
 
 void SettingsWindowBase::refuseCode()

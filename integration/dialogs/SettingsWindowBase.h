@@ -14,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QValidator;
 
 class SettingsWindowBase : public InteractionMuchSetInit {
     Q_OBJECT
@@ -55,13 +56,19 @@ protected:
         QPushButton* reset;
     };
 
-    // Every settings form declares its common controls under the same names.
+    // Every settings form declares its common controls under the same names; only the
+    // phase-angle field is named after what the family's lidars lock to.
     template <class Ui>
     static CommonControls commonOf(Ui* ui)
     {
+        return commonOf(ui, ui->lineEdit_PhaseAngleLocke);
+    }
+    template <class Ui>
+    static CommonControls commonOf(Ui* ui, QLineEdit* phaseAngle)
+    {
         return {ui->lineEdit_DefaultIP, ui->lineEdit_DestIP, ui->lineEdit_defaultPort, ui->lineEdit_destPort,
                 ui->lineEdit_NTP,       ui->lineEdit_Gateway, ui->lineEdit_Subnet_Mask, ui->comboBox_rotateSpeed,
-                ui->lineEdit_mac_addr,  ui->lineEdit_PhaseAngleLocke, ui->lineEdit_utc_time, ui->pushButton_Refresh,
+                ui->lineEdit_mac_addr,  phaseAngle,           ui->lineEdit_utc_time, ui->pushButton_Refresh,
                 ui->pushButton_OK,      ui->pushButton_Cancel, ui->Btn_ResetShow, ui->gBox_ReSetLidar,
                 ui->Edit_ReSetIP,       ui->Btn_Reset};
     }
@@ -124,6 +131,7 @@ protected:
 
     // Where a family's write is stricter than comparing the form's texts.
     struct WriteRules {
+        bool portsAsNumbers = false;   // "2368" and "02368" name the same port
         bool singleHostReset = false;  // the typed reset address must name one lidar
     };
     WriteRules writeRules;
@@ -133,11 +141,29 @@ protected:
     void setupCommon(const CommonControls& controls);
     const CommonControls& common() const { return m_common; }
 
+    // A validator of decimal numbers with an optional sign and fraction.
+    QValidator* newNumberValidator();
+
     // A box text in the window's own translation context.
     QString text(const char* source) const;
     // A refusal: a "warning" box without parent.
     void refuse(const QString& message) const;
 
+    // The checks every write starts with: a device packet since the last write, different
+    // computer and lidar addresses, different ports. A refusal shows its box; a refused
+    // address pair also asks for a new device packet.
+    bool passesPreChecks();
+    bool addressesDiffer();
+    // The sends of a settings write; two, 200 ms apart, unless the family says otherwise.
+    virtual cw::config::SendPlan sendPlan(const cw::dialogs::Packet& command) const;
+    // Shows a write's outcome: "Setup completed", or that the packet did not leave.
+    void reportWrite(WriteResult result, const QString& destination);
+
+    // The hidden buttons share one click count (on Btn_ResetShow); the fifth click opens
+    // the access-code prompt for the button's group.
+    bool fifthUnlockClick();
+    enum UnlockGroup { kResetGroup = 0, kAdvancedGroup = 1 };
+    virtual void openCodePrompt(int group);
     // A wrong code: the box, then the prompt again.
     void refuseCode();
 

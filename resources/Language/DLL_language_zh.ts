@@ -103,4 +103,59 @@
         <translation>种子源状态4：</translation>
     </message>
 </context>
+<context>
+    <name>About_TQ_v4_0</name>
+    <message>
+        <source>Cloudwright ：System32-Version </source>
+        <translation>Cloudwright：32位操作系统</translation>
+    </message>
+    <message>
+        <source>Lidar tools by the maker</source>
+        <translation>制造商的雷达工具</translation>
+    </message>
+    <message>
+        <source>Current DLL Version：  </source>
+        <translation>当前DLL版本:</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>软件</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>硬件</translation>
+    </message>
+    <message>
+        <source>Lidar Serial:</source>
+        <translation>雷达系列：</translation>
+    </message>
+    <message>
+        <source>Master control board version_2:</source>
+        <translation>主控板版本_2:</translation>
+    </message>
+    <message>
+        <source>Master control board version_3:</source>
+        <translation>主控板版本_3:</translation>
+    </message>
+    <message>
+        <source>Emission board version:</source>
+        <translation>发射板版本:</translation>
+    </message>
+    <message>
+        <source>Receive board version:</source>
+        <translation>接收板版本：</translation>
+    </message>
+    <message>
+        <source>Structure board version:</source>
+        <translation>结构板版本:</translation>
+    </message>
+    <message>
+        <source>FPGA program version_2:</source>
+        <translation>FPGA程序版本_2:</translation>
+    </message>
+    <message>
+        <source>FPGA program version_3:</source>
+        <translation>FPGA程序版本_3:</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,8 @@
 #include "NvHostedTools.h"
 
 #include <CalibrationDig_NV.h>
+#include <DimmingTool_NV.h>
+#include <DimmingTool_NV_Net.h>
 
 #include <QWidget>
 
@@ -22,9 +24,9 @@ NvHostedTools createRealTools(QWidget* form)
     // tools.tableWriter = new InquireData(form);  // its base ignores the parent
     // tools.tableWriter->setObjectName(QStringLiteral("widget"));
 
-    // auto* dimming = new DimmingTool_NV(form);
-    // tools.dimmingTool = dimming;
-    // tools.setDimmingAngleRange = [dimming](const QVector<int>& a) { dimming->setAngleRange(a); };
+    auto* dimming = new DimmingTool_NV(form);
+    tools.dimmingTool = dimming;
+    tools.setDimmingAngleRange = [dimming](const QVector<int>& a) { dimming->setAngleRange(a); };
 
     auto* bench = new CalibrationDig_NV(nullptr);
     tools.calibrationBench = bench;
@@ -35,9 +37,8 @@ NvHostedTools createRealTools(QWidget* form)
         QObject::connect(bench, &CalibrationDig_NV::sendStarOrStopCalibaration, context, std::move(handler));
     };
 
-    // tools.netDimmingTool = new DimmingTool_NV_Net(form);
+    tools.netDimmingTool = new DimmingTool_NV_Net(form);
 
-    (void)form;
     return tools;
 }
 

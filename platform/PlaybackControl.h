@@ -1,9 +1,11 @@
 #pragma once
 // The state that the GUI thread and a playback worker share: the pause gate, the stop and
 // pause requests, the requested direction, the speed and the current frame.
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -38,9 +40,21 @@ struct PlaybackControl {
     std::atomic<int> currentFrame{0};
 };
 
-// Delay after each frame for the speed index 0..4 ("0.5x" to "2.5x").
-std::chrono::milliseconds frameDelay(int speedIndex);
+// Milliseconds after each frame for the speed items "0.5x", "0.75x", "1.0x", "2.0x", "2.5x".
+using SpeedTable = std::array<int, 5>;
+constexpr SpeedTable kPcapSpeeds{200, 150, 100, 75, 50};
+
+// Delay after each frame for the speed index 0..4; any other index plays at "1.0x".
+std::chrono::milliseconds frameDelay(int speedIndex, const SpeedTable& delays = kPcapSpeeds);
 // The three fast types pause a quarter of it (rounded down).
 std::chrono::milliseconds standardFrameDelay(int speedIndex, const std::string& typeName);
+
+// One run of a player of whole frames, on the worker's thread: hands on frame 0, 1, ...
+// (handOn(i), then currentFrame = i), waits the frame's delay at the speed then chosen,
+// waits at the gate after it while a pause is asked, then steps in the requested
+// direction; ends after frame 0 going backward, after the last frame, or when told to stop.
+// The delay runs through the sleep seam in short slices, so a stop never waits a whole one.
+void playFrameSequence(PlaybackControl& control, int frameCount, const std::function<void(int)>& handOn,
+                       const SpeedTable& delays);
 
 }  // namespace cw::playback

@@ -43,7 +43,8 @@ void PlayerState::step(int direction)
     if (!m_Paused || !workerRuns())
         return;
     const int frame = m_Control.currentFrame;
-    const bool atEdge = direction == 1 ? frame >= m_FrameCount : frame < 1;
+    const int lastFrame = m_Numbering == Numbering::FromOne ? m_FrameCount : m_FrameCount - 1;
+    const bool atEdge = direction == 1 ? frame >= lastFrame : frame < 1;
     if (atEdge)
         m_Control.pauseRequest = false;  // run on to the end of the file (or its start)
     m_Control.gate.release();

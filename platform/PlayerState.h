@@ -17,7 +17,15 @@ public:
         Paused,
     };
 
-    explicit PlayerState(PlaybackControl& control) : m_Control(control) {}
+    // Where a forward step meets the end of the file: the pcap player counts the frame it
+    // shows from 1, so its last frame is the frame count; a player of whole frames keeps
+    // the index of the frame last handed on, so its last frame is the count less one.
+    enum class Numbering { FromOne, FromZero };
+
+    explicit PlayerState(PlaybackControl& control, Numbering numbering = Numbering::FromOne)
+        : m_Control(control), m_Numbering(numbering)
+    {
+    }
 
     // A file or folder has been opened (or the open failed with frameCount 0).
     void opened(int frameCount, bool pcdMode);
@@ -41,6 +49,7 @@ private:
     void step(int direction);
 
     PlaybackControl& m_Control;
+    Numbering m_Numbering;
     int m_FrameCount = 0;
     int m_PlayPressCount = 0;
     bool m_Paused = true;

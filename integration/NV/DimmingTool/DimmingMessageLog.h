@@ -1,0 +1,26 @@
+#pragma once
+// The message log of a dimming tool: lines shown in a list view through a string-list
+// model, emptied at once when it already holds more than 5000 lines.
+#include <QStringList>
+
+class QListView;
+class QStringListModel;
+
+class DimmingMessageLog {
+public:
+    static constexpr int kLineCap = 5000;
+
+    explicit DimmingMessageLog(QListView* view);
+    ~DimmingMessageLog();
+    DimmingMessageLog(const DimmingMessageLog&) = delete;
+    DimmingMessageLog& operator=(const DimmingMessageLog&) = delete;
+
+    void append(const QString& line);
+    void clear();
+    const QStringList& lines() const { return messages; }
+
+private:
+    QListView* view;
+    QStringList messages;
+    QStringListModel* messageModel;
+};
