@@ -226,9 +226,10 @@ InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(c
     return WriteResult::Sent;
 }
 
-void InteractionMuchSetInit::storeDevicePacket(const unsigned char* data)
+void InteractionMuchSetInit::storeDevicePacket(const unsigned char* data, bool followDeviceError)
 {
-    InteractionMuchSetInit::onLidarDifoData(data);
+    if (followDeviceError)
+        InteractionMuchSetInit::onLidarDifoData(data);
     if (!data)
         return;
     std::copy(data, data + kPacketSize, difopPacket.begin());

@@ -83,8 +83,9 @@ public:
     // The device-packet steps around a window's decoding: storeDevicePacket first (base
     // step, copy, flags), finishDevicePacket after (the "New" log of the first packet more
     // than newDelaySeconds whole seconds after a write, then afterNewLog, then a pending
-    // refresh of the form).
-    void storeDevicePacket(const unsigned char* data);
+    // refresh of the form). A window that does not follow device errors skips the base step
+    // and leaves the error mark alone.
+    void storeDevicePacket(const unsigned char* data, bool followDeviceError = true);
     void finishDevicePacket(const std::function<void()>& refreshForm, int newDelaySeconds = 2,
                             const std::function<void()>& afterNewLog = {});
 

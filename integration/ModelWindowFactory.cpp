@@ -6,6 +6,8 @@
 #include "dialogs/AdvancedParameteSet_RK128.h"
 #include "dialogs/AdvancedParameteSet_RK16.h"
 #include "dialogs/AdvancedParameteSet_RK64.h"
+#include "dialogs/GZ/AdvancedParameteSet_GZ0.h"
+#include "dialogs/GZ/InteractionMuchSet_GZ0.h"
 #include "dialogs/InteractionMuchSet_RK16.h"
 #include "dialogs/InteractionMuchSet_RK64.h"
 #include "dialogs/InteractionMuchSet_WD64S1.h"
@@ -71,7 +73,8 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
         created.about = new About_RK128x1;
         break;
     case LidarWindowSet::GZ:
-        // InteractionMuchSet_GZ0, AdvancedParameteSet_GZ0
+        created.settings = new InteractionMuchSet_GZ0;
+        created.advanced = new AdvancedParameteSet_GZ0;
         created.about = new About_RK128x1;
         break;
     }

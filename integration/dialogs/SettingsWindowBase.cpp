@@ -38,8 +38,9 @@ void SettingsWindowBase::setupCommon(const CommonControls& c)
     for (QLineEdit* edit : {c.defaultPort, c.destPort})
         edit->setValidator(new QIntValidator(1025, 65535, this));
     c.macAddress->setEnabled(false);
-    for (const char* item : {" 5 HZ", " 10 HZ", " 20 HZ"})
-        c.rotateSpeed->addItem(QLatin1String(item));
+    if (c.rotateSpeed)
+        for (const char* item : {" 5 HZ", " 10 HZ", " 20 HZ"})
+            c.rotateSpeed->addItem(QLatin1String(item));
     connect(c.ok, SIGNAL(clicked()), this, SLOT(onOK_Clicked()));
     connect(c.refresh, SIGNAL(clicked()), this, SLOT(onRefreshCilcked()));
     connect(c.cancel, SIGNAL(clicked()), this, SLOT(onCancel_Clicked()));
@@ -136,7 +137,7 @@ void SettingsWindowBase::onLidarDifoData(const unsigned char* data)
 {
     if (!data)
         return;
-    storeDevicePacket(data);
+    storeDevicePacket(data, refreshRules.followsDeviceError);
     showStatus();
     emit sendHardwareInfo(hardwareList());
     // A pending refresh runs the whole refresh (its own translated notice); the base then
@@ -146,6 +147,8 @@ void SettingsWindowBase::onLidarDifoData(const unsigned char* data)
 
 void SettingsWindowBase::onRefreshCilcked()
 {
+    if (refreshRules.pressArmsRequest)
+        refreshRequest = 1;
     if (!packetReceived) {
         refuse(text("Please check the device package port!"));
         return;

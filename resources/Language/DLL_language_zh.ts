@@ -158,4 +158,15 @@
         <translation>FPGA程序版本_3:</translation>
     </message>
 </context>
+<context>
+    <name>AdvancedParameteSet_GZ0</name>
+    <message>
+        <source>Refresh completed</source>
+        <translation>刷新完成</translation>
+    </message>
+    <message>
+        <source>warring</source>
+        <translation>提示</translation>
+    </message>
+</context>
 </TS>

@@ -43,9 +43,7 @@ QList<QLineEdit*> InteractionMuchSet_RK128x1::supplyFields() const
 
 QList<QWidget*> InteractionMuchSet_RK128x1::coverDirtWidgets() const
 {
-    return {ui->label_Cover_Dirt_info,       ui->comboBox_Cover_Dirt_info,       ui->label_Cover_Dirt_CountValue,
-            ui->lineEdit_Cover_Dirt_CountValue, ui->label_Cover_Dirt_Energy,     ui->lineEdit_Cover_Dirt_Energy,
-            ui->label_Cover_Dirt_Initial,    ui->lineEdit_Cover_Dirt_Initial};
+    return coverDirtRows(ui) + QList<QWidget*>{ui->label_Cover_Dirt_Initial, ui->lineEdit_Cover_Dirt_Initial};
 }
 
 void InteractionMuchSet_RK128x1::setLidarType(int type, QString name)
