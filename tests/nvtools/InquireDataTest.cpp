@@ -284,9 +284,11 @@ TEST(NvHostedToolsTest, AdvancedFormHostsTheTableWriter)
 {
     QWidget form;
     const NvHostedTools tools = createNvHostedTools(&form);
-    ASSERT_NE(dynamic_cast<InquireData*>(tools.tableWriter), nullptr);
+    EXPECT_NE(dynamic_cast<InquireData*>(tools.tableWriter), nullptr);
     EXPECT_EQ(tools.tableWriter->objectName(), "widget");
+    // The page and the bench start without parent; the dimming tools go with the form.
     delete tools.tableWriter;
+    delete tools.calibrationBench;
 }
 
 }  // namespace
