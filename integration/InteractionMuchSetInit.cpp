@@ -156,7 +156,7 @@ bool InteractionMuchSetInit::WritePacketLog(const unsigned char* packet)
 
 bool InteractionMuchSetInit::logPacket(const QString& tag, const unsigned char* packet)
 {
-    const bool opened = OpenPacketLog(logRoot, displayName, tag);
+    const bool opened = OpenPacketLog(logRoot, packetLogName(), tag);
     return WritePacketLog(packet) && opened;
 }
 
@@ -175,6 +175,11 @@ void InteractionMuchSetInit::ReadConfigIni()
 }
 
 // ---- configuration write and device packets ---------------------------------------------
+
+QString InteractionMuchSetInit::packetLogName() const
+{
+    return logTypeName.isEmpty() ? displayName : logTypeName;
+}
 
 InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(const ConfigurationWrite& write)
 {
@@ -226,9 +231,10 @@ InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(c
     return WriteResult::Sent;
 }
 
-void InteractionMuchSetInit::storeDevicePacket(const unsigned char* data)
+void InteractionMuchSetInit::storeDevicePacket(const unsigned char* data, bool followDeviceError)
 {
-    InteractionMuchSetInit::onLidarDifoData(data);
+    if (followDeviceError)
+        InteractionMuchSetInit::onLidarDifoData(data);
     if (!data)
         return;
     std::copy(data, data + kPacketSize, difopPacket.begin());

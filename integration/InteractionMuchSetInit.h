@@ -83,8 +83,9 @@ public:
     // The device-packet steps around a window's decoding: storeDevicePacket first (base
     // step, copy, flags), finishDevicePacket after (the "New" log of the first packet more
     // than newDelaySeconds whole seconds after a write, then afterNewLog, then a pending
-    // refresh of the form).
-    void storeDevicePacket(const unsigned char* data);
+    // refresh of the form). A window that does not follow device errors skips the base step
+    // and leaves the error mark alone.
+    void storeDevicePacket(const unsigned char* data, bool followDeviceError = true);
     void finishDevicePacket(const std::function<void()>& refreshForm, int newDelaySeconds = 2,
                             const std::function<void()>& afterNewLog = {});
 
@@ -123,6 +124,9 @@ signals:
     void sendLidarMessage(int, int);
 
 private:
+    // The folder and file name of the write's packet logs: the window's log name, else its
+    // display name.
+    QString packetLogName() const;
     // One packet log of a write: opened with the tag, written, closed. False when the log
     // could not be written; the user is told once per write, with the folder it went for.
     bool logPacket(const QString& tag, const unsigned char* packet);

@@ -29,8 +29,9 @@ void AdvancedWindowBase::setupCommon(const CommonControls& c)
     connect(c.ok, SIGNAL(clicked()), this, SLOT(onOK_Clicked()));
     connect(c.refresh, SIGNAL(clicked()), this, SLOT(onRefreshCilcked()));
     connect(c.cancel, SIGNAL(clicked()), this, SLOT(onCancel_Clicked()));
-    for (const char* item : {" 5 HZ", " 10 HZ", " 20 HZ"})
-        c.rotateSpeed->addItem(QLatin1String(item));
+    if (c.rotateSpeed)
+        for (const char* item : {" 5 HZ", " 10 HZ", " 20 HZ"})
+            c.rotateSpeed->addItem(QLatin1String(item));
 }
 
 void AdvancedWindowBase::setLidarType(int type, QString name)
@@ -67,7 +68,8 @@ void AdvancedWindowBase::onLidarDifoData(const unsigned char* data)
         return;
     storeDevicePacket(data);
     const uint8_t* d = difopPacket.data();
-    m_common.readSpeed->setText(QString::number(cw::be16(d + kRpmOffset)));
+    if (m_common.readSpeed)
+        m_common.readSpeed->setText(QString::number(cw::be16(d + kRpmOffset)));
     m_common.readMac->setText(macText(d, QStringLiteral(" ")));
     for (const FieldRow& row : fieldRows)
         if (row.active && row.readBack)
@@ -99,11 +101,13 @@ int AdvancedWindowBase::echoItem(int code) const
 
 int AdvancedWindowBase::commandRpm() const
 {
-    return advancedSpeedRpm(m_common.rotateSpeed->currentIndex());
+    return m_common.rotateSpeed ? advancedSpeedRpm(m_common.rotateSpeed->currentIndex()) : -1;
 }
 
 void AdvancedWindowBase::refillSpeed(int rpm)
 {
+    if (!m_common.rotateSpeed)
+        return;
     const int speedIndex = advancedSpeedIndex(rpm);
     if (speedIndex >= 0)
         m_common.rotateSpeed->setCurrentIndex(speedIndex);
@@ -129,8 +133,9 @@ std::optional<Packet> AdvancedWindowBase::buildCommand()
             continue;
         const QString typed = row.edit->text();
         // A value nobody touched keeps the lidar's bytes (already in the copy), also where
-        // the field's code is finer than what the form shows.
-        if (row.readBack && typed == row.readBack->text() && !typed.isEmpty())
+        // the field's code is finer than what the form shows. Compared with the packet, not
+        // with the read-back editor, which some forms leave editable.
+        if (row.readBack && typed == decodeField(row.field, difopPacket.data()) && !typed.isEmpty())
             continue;
         if (row.field.kind == FieldKind::Range && typed.isEmpty()) {
             // The write goes on with the range the lidar reported (already in the copy).

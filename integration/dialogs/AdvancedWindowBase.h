@@ -31,9 +31,9 @@ protected:
         QPushButton* ok;
         QPushButton* refresh;
         QPushButton* cancel;
-        QComboBox* rotateSpeed;
+        QComboBox* rotateSpeed;  // none where the lidars take no speed setting
         QComboBox* echo;
-        QLineEdit* readSpeed;
+        QLineEdit* readSpeed;    // none with the speed row
         QLineEdit* writeMac;
         QLineEdit* readMac;
         QLineEdit* recordFolder;

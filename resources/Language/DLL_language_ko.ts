@@ -118,4 +118,15 @@
         <translation>PFGA프로그램 버전 _3:</translation>
     </message>
 </context>
+<context>
+    <name>AdvancedParameteSet_GZ0</name>
+    <message>
+        <source>Refresh completed</source>
+        <translation>새로 고침 완료</translation>
+    </message>
+    <message>
+        <source>warring</source>
+        <translation>제시</translation>
+    </message>
+</context>
 </TS>

@@ -26,6 +26,7 @@ void fastWait(std::chrono::milliseconds duration)
         g_waits.push_back(duration);
     }
     cw::advanceMonotonicClock(duration * g_waitFactor.load());
+    std::this_thread::sleep_for(std::min<std::chrono::microseconds>(duration, std::chrono::milliseconds(1)));
 }
 
 float floatAt(const Bytes& frame, size_t offset)
@@ -264,7 +265,7 @@ void FakeRail::serve()
 
 FixedPorts::FixedPorts(std::vector<Port> ports)
 {
-    cw::setSerialPortListHook([ports] {
+    previous_ = cw::setSerialPortListHook([ports] {
         QList<cw::SerialPortEntry> list;
         for (const Port& port : ports)
             list.append({port.name, port.devicePath});
@@ -274,5 +275,5 @@ FixedPorts::FixedPorts(std::vector<Port> ports)
 
 FixedPorts::~FixedPorts()
 {
-    cw::setSerialPortListHook({});
+    cw::setSerialPortListHook(previous_);
 }

@@ -3,8 +3,11 @@
 // motion controller, a rail servo on a pseudo-terminal, waits that pass at once while the
 // monotonic clock jumps ahead, and a fixed port list.
 #include <FakeController.h>
+#include <SerialPortLister.h>
 
+#include <QSignalSpy>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <chrono>
@@ -14,9 +17,9 @@
 #include <thread>
 #include <vector>
 
-// Every wait through the sleep seam returns at once, is recorded, and moves the monotonic
-// clock on by `factor` times its length: a 10-ms poll pause with factor 1000 ends a 10-s
-// arrival period.
+// Every wait through the sleep seam is recorded, moves the monotonic clock on by `factor`
+// times its length (a 10-ms poll pause with factor 1000 ends a 10-s arrival period) and
+// lasts at most a millisecond of real time, so fakes on other threads can still answer.
 class FastWaits {
 public:
     explicit FastWaits(int factor = 1);
@@ -109,5 +112,18 @@ public:
         QString devicePath;
     };
     explicit FixedPorts(std::vector<Port> ports);
-    ~FixedPorts();
+    ~FixedPorts();  // the list before this one comes back
+
+private:
+    cw::SerialPortListHook previous_;
 };
+
+// The texts a message signal (text, box flag) carried with the given flag.
+inline QStringList signalTexts(const QSignalSpy& spy, int flag = 0)
+{
+    QStringList chosen;
+    for (const QList<QVariant>& emission : spy)
+        if (emission.at(1).toInt() == flag)
+            chosen << emission.at(0).toString();
+    return chosen;
+}

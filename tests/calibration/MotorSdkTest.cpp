@@ -12,15 +12,6 @@
 
 namespace {
 
-QStringList texts(const QSignalSpy& spy, int flag)
-{
-    QStringList chosen;
-    for (const QList<QVariant>& emission : spy)
-        if (emission.at(1).toInt() == flag)
-            chosen << emission.at(0).toString();
-    return chosen;
-}
-
 class MotorSdkTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -76,7 +67,7 @@ TEST_F(MotorSdkTest, WaitingMoveReportsArrival)
 
     EXPECT_TRUE(sdk.ContrulMove(2.5f, 2.0f));
     EXPECT_TRUE(sdk.getIsFinishOk());
-    EXPECT_EQ(texts(messages, 0), QStringList{QStringLiteral(" 左右转台到达指定位置，当前距离： 12.5")});
+    EXPECT_EQ(signalTexts(messages, 0), QStringList{QStringLiteral(" 左右转台到达指定位置，当前距离： 12.5")});
     const auto moves = table.commandsWithCode(FakeTurntable::kMove);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].value, 2.5f);
@@ -102,8 +93,8 @@ TEST_P(MotorSdkGivesUp, AfterFivePeriods)
     QStringList expected;
     for (int i = 0; i < 4; ++i)
         expected << QStringLiteral("0 Motor 转台电机等待超时!") << QStringLiteral("继续查询！！");
-    EXPECT_EQ(texts(messages, 0), expected);
-    EXPECT_EQ(texts(messages, 1), QStringList{QStringLiteral("0 Motor 转台电机没有响应！！！ 请检查电机！！!")});
+    EXPECT_EQ(signalTexts(messages, 0), expected);
+    EXPECT_EQ(signalTexts(messages, 1), QStringList{QStringLiteral("0 Motor 转台电机没有响应！！！ 请检查电机！！!")});
     EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 5u);
     const auto slept = waits.take();
     EXPECT_EQ(std::count(slept.begin(), slept.end(), std::chrono::milliseconds(1000)), 4);
