@@ -6,6 +6,7 @@
 #include "UiSeams.h"
 #include "ui_AccuracyTest.h"
 
+#include <BenchPaths.h>
 #include <IntegrationSeams.h>
 #include <MotorSDK.h>
 #include <Sleep.h>
@@ -54,7 +55,7 @@ void AccuracyTest::onStartTest()
     // The run ends by turning back by the difference to these: never from an unknown place.
     if (!startPositionsKnown())
         return refuse(tip, QStringLiteral("读取转台位置失败，无法开始测试!!!"));
-    QString base = bench::resultPath(QStringLiteral("D:/LidarCalibrationData/"));
+    QString base = benchpath::resultPath(QStringLiteral("D:/LidarCalibrationData/"));
     if (!saveValue(base))
         return;
 
@@ -130,7 +131,7 @@ bool AccuracyTest::namesAreSafe()
         if (boxes[k]->isChecked())
             names << distances[k]->text();
     for (const QString& name : names) {
-        if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String(".."))) {
+        if (benchpath::leavesItsFolder(name)) {
             cw::ui::showBox(cw::ui::BoxKind::Information, this, QStringLiteral("提示"),
                             QStringLiteral("机器编号、雷达型号和测试距离中不能有“/”、“\\”或“..”：%1").arg(name));
             return false;

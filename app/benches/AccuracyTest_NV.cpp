@@ -4,6 +4,7 @@
 #include "UiSeams.h"
 #include "ui_AccuracyTest_NV.h"
 
+#include <BenchPaths.h>
 #include <IntegrationSeams.h>
 
 #include <QDir>
@@ -183,7 +184,7 @@ void AccuracyTest_NV::on_pbn_LienAccuracyTest()
 void AccuracyTest_NV::startTest(Test test)
 {
     m_Running = test;
-    const QString folder = bench::resultPath(QStringLiteral("D:/LidarCalibrationData/")) +
+    const QString folder = benchpath::resultPath(QStringLiteral("D:/LidarCalibrationData/")) +
                            ui->comboBox_lidartype->currentText() + QStringLiteral("_AccuracyCalibration/") +
                            cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd"));
     openResultFile(folder);

@@ -4,6 +4,7 @@
 #include "UiSeams.h"
 #include "ui_AccuracyTest_TQ.h"
 
+#include <BenchPaths.h>
 #include <IntegrationSeams.h>
 
 #include <QDir>
@@ -80,7 +81,7 @@ void AccuracyTest_TQ::start()
     m_Verdicts.clear();
     m_TestPoints->clear();
 
-    const QString folder = bench::resultPath(QStringLiteral("D:/LidarCalibrationData/")) + m_ModelCode +
+    const QString folder = benchpath::resultPath(QStringLiteral("D:/LidarCalibrationData/")) + m_ModelCode +
                            QStringLiteral("_AccuracyTest/") +
                            cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('/') +
                            bench::namePart(ui->lineEdit_radarNumber->text());

@@ -1,7 +1,5 @@
 #include "BenchFiles.h"
 
-#include <Folders.h>
-
 #include <QTextCodec>
 
 #include <locale>
@@ -23,11 +21,6 @@ QString namePart(const QString& typed)
     part.replace(QLatin1Char('/'), QLatin1Char('_'));
     part.replace(QLatin1Char('\\'), QLatin1Char('_'));
     return part;
-}
-
-QString resultPath(const QString& windowsPath)
-{
-    return QString::fromStdString(cw::mapResultPath(windowsPath.toStdString()));
 }
 
 bool BenchTextFile::open(const QString& path, bool append)

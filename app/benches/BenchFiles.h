@@ -13,9 +13,6 @@ QString streamNumber(double value);
 // A typed machine number, code or ID as one file-name part: "/" and "\" become "_".
 QString namePart(const QString& typed);
 
-// "D:/<rest>" under the result root.
-QString resultPath(const QString& windowsPath);
-
 class BenchTextFile {
 public:
     // Creates a missing file; false when it cannot be opened.

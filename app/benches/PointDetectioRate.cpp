@@ -4,6 +4,7 @@
 #include "UiSeams.h"
 #include "ui_PointDetectioRate.h"
 
+#include <BenchPaths.h>
 #include <IntegrationSeams.h>
 
 #include <QDir>
@@ -127,7 +128,7 @@ void PointDetectioRate::getStartSaveDataSlot(QVector<int> PointCount, bool mIs40
         m_Worker.join();
     const QDateTime now = cw::seam::currentDateTime();
     const QString model = ui->comboBox_lidartype->currentText();
-    const QString folder = bench::resultPath(QStringLiteral("D:/PointDetectioRateTest/")) + model + QLatin1Char('_') +
+    const QString folder = benchpath::resultPath(QStringLiteral("D:/PointDetectioRateTest/")) + model + QLatin1Char('_') +
                            now.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('/');
     QDir().mkpath(folder);
     const QString path = folder + model + QLatin1Char('_') + bench::namePart(ui->lineEdit_MachineCoding->text()) +

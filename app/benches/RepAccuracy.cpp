@@ -6,6 +6,8 @@
 #include "UiSeams.h"
 #include "ui_RepAccuracy.h"
 
+#include <BenchPaths.h>
+
 #include <QCloseEvent>
 
 namespace {
@@ -132,7 +134,7 @@ void RepAccuracy::on_pushButton_OK_clicked()
     if (bench::windowEmptyOrInverted(ui->lineEdit_min_H_angle, ui->lineEdit_max_H_angle))
         return refuse(kWindowRefusal);
     const QString id = ui->lineEdit_ID->text();
-    const QString folder = bench::resultPath(QStringLiteral("D:/LidarCalibrationData/")) +
+    const QString folder = benchpath::resultPath(QStringLiteral("D:/LidarCalibrationData/")) +
                            ui->comboBox_type->currentText() + QStringLiteral("_RepeatedAccuracy/") + bench::namePart(id);
     ui->lineEdit_pth->setText(folder);
     emit setParam(ui->lineEdit_dis->text().toFloat(), ui->lineEdit_min_H_angle->text().toFloat(),
