@@ -170,7 +170,7 @@ bool InteractionMuchSetInit::WritePacketLog(const unsigned char* packet)
 
 bool InteractionMuchSetInit::logPacket(const QString& tag, const unsigned char* packet)
 {
-    const bool opened = OpenPacketLog(logRoot, displayName, tag);
+    const bool opened = OpenPacketLog(logRoot, packetLogName(), tag);
     return WritePacketLog(packet) && opened;
 }
 
@@ -189,6 +189,11 @@ void InteractionMuchSetInit::ReadConfigIni()
 }
 
 // ---- configuration write and device packets ---------------------------------------------
+
+QString InteractionMuchSetInit::packetLogName() const
+{
+    return logTypeName.isEmpty() ? displayName : logTypeName;
+}
 
 InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(const ConfigurationWrite& write)
 {

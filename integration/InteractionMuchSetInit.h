@@ -130,6 +130,9 @@ protected:
     QString classText(const char* source) const;
 
 private:
+    // The folder and file name of the write's packet logs: the window's log name, else its
+    // display name.
+    QString packetLogName() const;
     // One packet log of a write: opened with the tag, written, closed. False when the log
     // could not be written; the user is told once per write, with the folder it went for.
     bool logPacket(const QString& tag, const unsigned char* packet);

@@ -9,9 +9,11 @@
 #include "dialogs/GZ/AdvancedParameteSet_GZ0.h"
 #include "dialogs/GZ/InteractionMuchSet_GZ0.h"
 #include "dialogs/InteractionMuchSet_RK16.h"
+#include "dialogs/HVW/InteractionMuchSet_HVW.h"
 #include "dialogs/InteractionMuchSet_RK64.h"
 #include "dialogs/InteractionMuchSet_WD64S1.h"
 #include "dialogs/NV/ACWPSettingUI.h"
+#include "dialogs/NV/InteractionMuchSet_NV.h"
 #include "dialogs/RK128x1/About_RK128x1.h"
 #include "dialogs/RK128x1/AdvancedParameteSet_RK128x1.h"
 #include "dialogs/RK128x1/InteractionMuchSet_RK128x1.h"
@@ -38,7 +40,7 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
         created.about = new About_RK128x1;
         break;
     case LidarWindowSet::NV:
-        // InteractionMuchSet_NV
+        created.settings = new InteractionMuchSet_NV;
         if (!restrictedMode)  // the factory form is not part of a restricted build
             created.advanced = new ACWPSettingUI;
         created.about = new About_RK128x1;
@@ -69,7 +71,7 @@ ModelWindows createModelWindows(LidarWindowSet windows, bool restrictedMode)
         created.about = new About_TQ_v4_0;
         break;
     case LidarWindowSet::HVW:
-        // InteractionMuchSet_HVW, no advanced window
+        created.settings = new InteractionMuchSet_HVW;  // no advanced window
         created.about = new About_RK128x1;
         break;
     case LidarWindowSet::GZ:

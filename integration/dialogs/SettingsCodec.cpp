@@ -127,9 +127,7 @@ Packet factoryResetPacket(const uint8_t* device, ResetLayout layout)
     factory.devicePort = 2369;
     factory.ntpIp = {0, 0, 0, 0};
     encodeNetworkSettings(factory, packet.data());
-    std::copy(kMakerOui.begin(), kMakerOui.end(), packet.begin() + kMacOffset);
-    const uint8_t macTail[3] = {0x00, 0x00, 0x02};
-    std::copy(macTail, macTail + 3, packet.begin() + kMacOffset + 3);
+    std::copy(kDefaultMac.begin(), kDefaultMac.end(), packet.begin() + kMacOffset);
     if (layout == ResetLayout::WD64S1) {
         std::fill(packet.begin() + 32, packet.begin() + 40, 0);
         std::fill(packet.begin() + 160, packet.begin() + 168, 0);

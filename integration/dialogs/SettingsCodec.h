@@ -72,6 +72,8 @@ enum class ResetLayout {
 
 // The maker's OUI: the first half of a factory MAC address.
 constexpr std::array<uint8_t, 3> kMakerOui = {0x04, 0x84, 0x8A};
+// The MAC address a factory reset or an address change gives the lidar.
+constexpr std::array<uint8_t, 6> kDefaultMac = {kMakerOui[0], kMakerOui[1], kMakerOui[2], 0x00, 0x00, 0x02};
 
 // The factory-reset packet: the device packet when one arrived since the last refresh or
 // write (else zeros) with the factory network settings. Never shifted.

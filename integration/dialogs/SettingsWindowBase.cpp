@@ -22,8 +22,6 @@ using namespace cw::dialogs;
 
 namespace {
 
-const char* const kAddressPattern =
-    "\\b(?:(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.){3}(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\b";
 constexpr int kSettingsPauseMs = 200;
 constexpr uint16_t kResetPort = 2368;
 
@@ -34,11 +32,11 @@ void SettingsWindowBase::setupCommon(const CommonControls& c)
     m_common = c;
     setAttribute(Qt::WA_QuitOnClose, false);
     for (QLineEdit* edit : {c.defaultIP, c.destIP, c.ntp})
-        edit->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kAddressPattern)), this));
+        edit->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kDottedAddressPattern)), this));
     for (QLineEdit* edit : {c.defaultPort, c.destPort})
         edit->setValidator(new QIntValidator(1025, 65535, this));
     c.macAddress->setEnabled(false);
-    if (c.rotateSpeed)
+    if (c.rotateSpeed)  // forms without a speed choice leave the rpm to the lidar
         for (const char* item : {" 5 HZ", " 10 HZ", " 20 HZ"})
             c.rotateSpeed->addItem(QLatin1String(item));
     connect(c.ok, SIGNAL(clicked()), this, SLOT(onOK_Clicked()));
@@ -47,7 +45,8 @@ void SettingsWindowBase::setupCommon(const CommonControls& c)
     connect(c.resetShow, SIGNAL(clicked()), this, SLOT(onReSetShowCilcked()));
     connect(c.reset, SIGNAL(clicked()), this, SLOT(onReSetCilcked()));
     connect(&codeDialog, SIGNAL(sendCode(QString)), this, SLOT(onSendCode(QString)));
-    c.phaseAngle->setValidator(newNumberValidator());
+    if (c.phaseAngle)
+        c.phaseAngle->setValidator(newNumberValidator());
     c.resetGroup->hide();
 }
 
@@ -157,7 +156,7 @@ void SettingsWindowBase::onRefreshCilcked()
                             m_common.gateway, m_common.subnetMask})
         edit->clear();
     refreshFields();
-    if (refreshRequest == 1) {
+    if (refreshRequest == 1 && refreshRules.confirms) {
         refreshRequest = 0;
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Refresh completed"),
                                  this);
@@ -184,20 +183,25 @@ bool SettingsWindowBase::destAddressAllowed(const QStringList& p)
     return CheckDestIP(p[0], p[1], p[2], p[3]);
 }
 
-bool SettingsWindowBase::readAddress(QLineEdit* edit, const char* incomplete,
+bool SettingsWindowBase::ntpAddressAllowed(const QStringList& p)
+{
+    return !writeRules.checkNtpAddress || CheckNtpIP(p[0], p[1], p[2], p[3]);
+}
+
+bool SettingsWindowBase::readAddress(QLineEdit* edit, const char* incomplete, const char* partial,
                                      bool (SettingsWindowBase::*check)(const QStringList&), std::array<uint8_t, 4>& bytes)
 {
     const QString typed = edit->text();
-    const QStringList parts = cutAtDots(typed);
-    if (typed.isEmpty() || parts.size() < 4 || parts[3].isEmpty()) {
-        refuse(text(incomplete));
+    const auto parts = completeAddressParts(typed);
+    if (!parts) {
+        refuse(text(typed.isEmpty() ? incomplete : partial));
         return false;
     }
-    if (!(this->*check)(parts))
+    if (!(this->*check)(*parts))
         return false;
     const auto parsed = addressBytes(typed);
     if (!parsed) {  // a part that is no byte value is refused, never wrapped
-        refuse(text(incomplete));
+        refuse(text(partial));
         return false;
     }
     bytes = *parsed;
@@ -223,10 +227,10 @@ std::optional<NetworkSettings> SettingsWindowBase::readNetworkSettings()
 {
     NetworkSettings n;
     if (!readAddress(m_common.defaultIP, QT_TR_NOOP("Please enter the full Lidar IP address!!"),
-                     &SettingsWindowBase::lidarAddressAllowed, n.lidarIp))
+                     writeRules.partialLidarAddressText, &SettingsWindowBase::lidarAddressAllowed, n.lidarIp))
         return std::nullopt;
-    if (!readAddress(m_common.destIP, QT_TR_NOOP("Please enter the full Dest IP address!!"), &SettingsWindowBase::destAddressAllowed,
-                     n.destIp))
+    const char* const destIncomplete = QT_TR_NOOP("Please enter the full Dest IP address!!");
+    if (!readAddress(m_common.destIP, destIncomplete, destIncomplete, &SettingsWindowBase::destAddressAllowed, n.destIp))
         return std::nullopt;
     const auto dataPort = portNumber(m_common.defaultPort->text());
     if (!dataPort) {
@@ -244,16 +248,17 @@ std::optional<NetworkSettings> SettingsWindowBase::readNetworkSettings()
         refuse(text("Please enter the full NTP IP address!!"));
         return std::nullopt;
     }
-    if (!readAddress(m_common.ntp, QT_TR_NOOP("Please enter the full NTP IP address!"), &SettingsWindowBase::noAddressRule, n.ntpIp))
+    const char* const ntpPartial = QT_TR_NOOP("Please enter the full NTP IP address!");
+    if (!readAddress(m_common.ntp, ntpPartial, ntpPartial, &SettingsWindowBase::ntpAddressAllowed, n.ntpIp))
         return std::nullopt;
     return n;
 }
 
-bool SettingsWindowBase::addressesDiffer()
+SettingsWindowBase::SameEntry SettingsWindowBase::sameEntry()
 {
     if (m_common.destIP->text() == m_common.defaultIP->text()) {
         refuse(text("The Computer IP cannot be set to the same as the Lidar IP.Please reset it!"));
-        return false;
+        return SameEntry::Addresses;
     }
     const QString dataPort = m_common.defaultPort->text();
     const QString devicePort = m_common.destPort->text();
@@ -261,10 +266,15 @@ bool SettingsWindowBase::addressesDiffer()
     const bool samePort = devicePort == dataPort
         || (writeRules.portsAsNumbers && dataNumber && dataNumber == portNumber(devicePort));
     if (samePort) {
-        refuse(text("The EquipmentPort cannot be set to the same as the DataPort .Please reset it!"));
-        return false;
+        refuse(text(writeRules.samePortsText));
+        return SameEntry::Ports;
     }
-    return true;
+    return SameEntry::None;
+}
+
+bool SettingsWindowBase::addressesDiffer()
+{
+    return sameEntry() == SameEntry::None;
 }
 
 bool SettingsWindowBase::passesPreChecks()
@@ -273,11 +283,12 @@ bool SettingsWindowBase::passesPreChecks()
         refuse(text("Please click on the the 'Refresh State!!!"));
         return false;
     }
-    if (!addressesDiffer()) {
+    const SameEntry same = sameEntry();
+    if (same == SameEntry::None)
+        return true;
+    if (same == SameEntry::Addresses || writeRules.samePortsNeedRefresh)
         refreshDone = false;
-        return false;
-    }
-    return true;
+    return false;
 }
 
 cw::config::SendPlan SettingsWindowBase::sendPlan(const Packet&) const
@@ -295,12 +306,9 @@ void SettingsWindowBase::reportWrite(WriteResult result, const QString& destinat
 
 void SettingsWindowBase::onOK_Clicked()
 {
-    if (!refreshDone) {
-        refuse(text("Please click on the the 'Refresh State!!!"));
+    if (!passesPreChecks())
         return;
-    }
     ConfigurationWrite write;
-    write.addressesOk = [this] { return addressesDiffer(); };
     // Read after the "Before" log: a write refused for a typed entry has logged the device
     // packet it was refused against. The sends follow from the packet the fields give.
     std::optional<Packet> command;
@@ -312,7 +320,13 @@ void SettingsWindowBase::onOK_Clicked()
         return command.has_value();
     };
     write.writeFields = [&command](unsigned char* packet) { std::copy(command->begin(), command->end(), packet); };
-    reportWrite(writeConfiguration(write), QString::fromStdString(cw::config::commandDestination(difopPacket.data())));
+    write.fixedDestination = writeRules.fixedDestination;
+    const WriteResult result = writeConfiguration(write);
+    reportWrite(result, writeRules.fixedDestination.isEmpty()
+                            ? QString::fromStdString(cw::config::commandDestination(difopPacket.data()))
+                            : writeRules.fixedDestination);
+    if (result == WriteResult::Sent && refreshRules.afterWrite)
+        refreshRequest = 1;
 }
 
 void SettingsWindowBase::onCancel_Clicked()

@@ -154,10 +154,20 @@ protected:
         ui->lineEdit_Right_Valve_Regulated->setText(s.rightValve);
     }
 
-    // Where a family's write is stricter than comparing the form's texts.
+    // Where a family's write is stricter than comparing the form's texts, or words and
+    // ends it otherwise. The texts are marked for the catalogues under the class that sets them.
     struct WriteRules {
         bool portsAsNumbers = false;   // "2368" and "02368" name the same port
         bool singleHostReset = false;  // the typed reset address must name one lidar
+        // Equal port texts: the refusal, and whether it asks for a new device packet first.
+        const char* samePortsText = QT_TRANSLATE_NOOP(
+            "SettingsWindowBase", "The EquipmentPort cannot be set to the same as the DataPort .Please reset it!");
+        bool samePortsNeedRefresh = true;
+        // A typed lidar address with a part missing (an empty field has its own text).
+        const char* partialLidarAddressText =
+            QT_TRANSLATE_NOOP("SettingsWindowBase", "Please enter the full Lidar IP address!!");
+        bool checkNtpAddress = false;     // the NTP address passes CheckNtpIP
+        QString fixedDestination;         // empty: the address the device packet reports
     };
     WriteRules writeRules;
 
@@ -168,6 +178,10 @@ protected:
         bool pressArmsRequest = false;
         // A device error the driver reports refreshes the form silently at the next packet.
         bool followsDeviceError = true;
+        // A completed write asks for a refresh: the next device packet shows what the lidar took.
+        bool afterWrite = false;
+        // A refresh the main window asked for says "Refresh completed".
+        bool confirms = true;
     };
     RefreshRules refreshRules;
 
@@ -189,6 +203,8 @@ protected:
     // address pair also asks for a new device packet.
     bool passesPreChecks();
     bool addressesDiffer();
+    enum class SameEntry { None, Addresses, Ports };
+    SameEntry sameEntry();  // which pair is the same (with its refusal box)
     // The sends of a settings write; two, 200 ms apart, unless the family says otherwise.
     virtual cw::config::SendPlan sendPlan(const cw::dialogs::Packet& command) const;
     // Shows a write's outcome: "Setup completed", or that the packet did not leave.
@@ -229,11 +245,11 @@ protected:
     virtual cw::dialogs::ResetLayout resetLayout() const = 0;
 
 private:
-    bool readAddress(QLineEdit* edit, const char* incomplete, bool (SettingsWindowBase::*check)(const QStringList&),
-                     std::array<uint8_t, 4>& bytes);
+    bool readAddress(QLineEdit* edit, const char* incomplete, const char* partial,
+                     bool (SettingsWindowBase::*check)(const QStringList&), std::array<uint8_t, 4>& bytes);
     bool lidarAddressAllowed(const QStringList& parts);
     bool destAddressAllowed(const QStringList& parts);
-    bool noAddressRule(const QStringList&) { return true; }
+    bool ntpAddressAllowed(const QStringList& parts);
     std::optional<cw::dialogs::NetworkSettings> readNetworkSettings();
 
     CommonControls m_common{};

@@ -3470,6 +3470,360 @@
     </message>
 </context>
 <context>
+    <name>CalibrationDig_NV</name>
+    <message>
+        <source>CalibrationDig</source>
+        <translation>CalibrationDig</translation>
+    </message>
+    <message>
+        <source>导轨转台</source>
+        <translation>Rail and turntable</translation>
+    </message>
+    <message>
+        <source>左右</source>
+        <translation>Left-right</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口</source>
+        <translation>Open the left-right turntable port</translation>
+    </message>
+    <message>
+        <source>转动速度：</source>
+        <translation>Turning speed:</translation>
+    </message>
+    <message>
+        <source>转动角度：</source>
+        <translation>Turning angle:</translation>
+    </message>
+    <message>
+        <source>左正</source>
+        <translation>Left zero</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>温度控制</source>
+        <translation>Temperature control</translation>
+    </message>
+    <message>
+        <source>刷新串口</source>
+        <translation>Refresh serial ports</translation>
+    </message>
+    <message>
+        <source>打开导轨串口</source>
+        <translation>Open the rail port</translation>
+    </message>
+    <message>
+        <source>步进位置:</source>
+        <translation>Step position:</translation>
+    </message>
+    <message>
+        <source>步进（mm）</source>
+        <translation>Step (mm)</translation>
+    </message>
+    <message>
+        <source>导轨复位</source>
+        <translation>Rail home</translation>
+    </message>
+    <message>
+        <source>温度：</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>雷达参数设置</source>
+        <translation>Lidar parameters</translation>
+    </message>
+    <message>
+        <source>清除反射率参数</source>
+        <translation>Clear reflectivity parameters</translation>
+    </message>
+    <message>
+        <source>清除脉宽参数</source>
+        <translation>Clear pulse width parameters</translation>
+    </message>
+    <message>
+        <source>校准参数设置</source>
+        <translation>Calibration parameters</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>NV500W</source>
+        <translation>NV500W</translation>
+    </message>
+    <message>
+        <source>NV_S1</source>
+        <translation>NV_S1</translation>
+    </message>
+    <message>
+        <source>NV_S2</source>
+        <translation>NV_S2</translation>
+    </message>
+    <message>
+        <source>NV_S3</source>
+        <translation>NV_S3</translation>
+    </message>
+    <message>
+        <source>PD</source>
+        <translation>PD</translation>
+    </message>
+    <message>
+        <source>QD500_View_V1</source>
+        <translation>QD500_View_V1</translation>
+    </message>
+    <message>
+        <source>JF01</source>
+        <translation>JF01</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>脉宽校准</source>
+        <translation>Pulse width calibration</translation>
+    </message>
+    <message>
+        <source>反射率校准</source>
+        <translation>Reflectivity calibration</translation>
+    </message>
+    <message>
+        <source>初始(mm)：</source>
+        <translation>Start (mm):</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>机器编码：</source>
+        <translation>Machine code:</translation>
+    </message>
+    <message>
+        <source>采集温度区间：</source>
+        <translation>Acquisition temperature range:</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>水平角度：</source>
+        <translation>Horizontal angle:</translation>
+    </message>
+    <message>
+        <source>垂直角度：</source>
+        <translation>Vertical angle:</translation>
+    </message>
+    <message>
+        <source>数据采集</source>
+        <translation>Data acquisition</translation>
+    </message>
+    <message>
+        <source>开始脉宽采集</source>
+        <translation>Start pulse width acquisition</translation>
+    </message>
+    <message>
+        <source>开始反射率采集</source>
+        <translation>Start reflectivity acquisition</translation>
+    </message>
+    <message>
+        <source>加载采集数据</source>
+        <translation>Load acquired data</translation>
+    </message>
+    <message>
+        <source>烧录数据</source>
+        <translation>Write data</translation>
+    </message>
+    <message>
+        <source>加载校准参数并写入</source>
+        <translation>Load and write calibration parameters</translation>
+    </message>
+    <message>
+        <source>查询脉宽数据</source>
+        <translation>Query pulse width data</translation>
+    </message>
+    <message>
+        <source>运行生成反射率软件</source>
+        <translation>Run the reflectivity generator</translation>
+    </message>
+    <message>
+        <source>写入生成反射率数据</source>
+        <translation>Write the generated reflectivity data</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>Save folder:</translation>
+    </message>
+    <message>
+        <source>warring</source>
+        <translation>warring</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t select any files.</source>
+        <translation>You didn&apos;t select any files.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeIP</name>
+    <message>
+        <source>NVLIDAR_ChangeIP_v1.0.0_HMQT</source>
+        <translation>NVLIDAR_ChangeIP_v1.0.0_HMQT</translation>
+    </message>
+    <message>
+        <source>lidarConnect</source>
+        <translation>lidarConnect</translation>
+    </message>
+    <message>
+        <source>LidarIP:</source>
+        <translation>LidarIP:</translation>
+    </message>
+    <message>
+        <source>10.10.10.254</source>
+        <translation>10.10.10.254</translation>
+    </message>
+    <message>
+        <source>LidarParamChange</source>
+        <translation>LidarParamChange</translation>
+    </message>
+    <message>
+        <source>192.168.1.200</source>
+        <translation>192.168.1.200</translation>
+    </message>
+    <message>
+        <source>Data Port:</source>
+        <translation>Data Port:</translation>
+    </message>
+    <message>
+        <source>2368</source>
+        <translation>2368</translation>
+    </message>
+    <message>
+        <source>Dest IP:</source>
+        <translation>Dest IP:</translation>
+    </message>
+    <message>
+        <source>192.168.1.102</source>
+        <translation>192.168.1.102</translation>
+    </message>
+    <message>
+        <source>Equipment Port：</source>
+        <translation>Equipment Port：</translation>
+    </message>
+    <message>
+        <source>2369</source>
+        <translation>2369</translation>
+    </message>
+    <message>
+        <source>Moto PRM：</source>
+        <translation>Moto PRM：</translation>
+    </message>
+    <message>
+        <source> 5 HZ</source>
+        <translation> 5 HZ</translation>
+    </message>
+    <message>
+        <source> 10 Hz</source>
+        <translation> 10 Hz</translation>
+    </message>
+    <message>
+        <source> 20 Hz</source>
+        <translation> 20 Hz</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>warring</source>
+        <translation>warring</translation>
+    </message>
+    <message>
+        <source>The Lidar IP cannot be set to %1.x.x.x!!!</source>
+        <translation>The Lidar IP cannot be set to %1.x.x.x!!!</translation>
+    </message>
+    <message>
+        <source>The Lidar IP cannot be set to broadcast(x.x.x.255)!!!</source>
+        <translation>The Lidar IP cannot be set to broadcast(x.x.x.255)!!!</translation>
+    </message>
+    <message>
+        <source>The Dest IP cannot be set to %1.x.x.x!!!</source>
+        <translation>The Dest IP cannot be set to %1.x.x.x!!!</translation>
+    </message>
+    <message>
+        <source>Ladar IP cannot be the same!!!</source>
+        <translation>Ladar IP cannot be the same!!!</translation>
+    </message>
+    <message>
+        <source>Ladar IP and destination IP cannot be the same!!!</source>
+        <translation>Ladar IP and destination IP cannot be the same!!!</translation>
+    </message>
+    <message>
+        <source>Data Port and Equipment Port cannot be the same!!!</source>
+        <translation>Data Port and Equipment Port cannot be the same!!!</translation>
+    </message>
+    <message>
+        <source>Please enter the full Lidar IP address!!</source>
+        <translation>Please enter the full Lidar IP address!!</translation>
+    </message>
+    <message>
+        <source>Please enter the full Dest IP address!!</source>
+        <translation>Please enter the full Dest IP address!!</translation>
+    </message>
+    <message>
+        <source>Please check the DataPort！Port cannot be lower than 1025 and be upperr than 65535!!</source>
+        <translation>Please check the DataPort！Port cannot be lower than 1025 and be upperr than 65535!!</translation>
+    </message>
+    <message>
+        <source>Please check the EquipmentPort！Port cannot be lower than 1025 and be upperr than 65535!!</source>
+        <translation>Please check the EquipmentPort！Port cannot be lower than 1025 and be upperr than 65535!!</translation>
+    </message>
+    <message>
+        <source>The new address could not be sent to the lidar at %1!</source>
+        <translation>The new address could not be sent to the lidar at %1!</translation>
+    </message>
+    <message>
+        <source>Setup completed</source>
+        <translation>Setup completed</translation>
+    </message>
+</context>
+<context>
     <name>CodeDialog</name>
     <message>
         <source>CodeDialog</source>
@@ -4298,6 +4652,184 @@
     </message>
 </context>
 <context>
+    <name>DrawAndChoose</name>
+    <message>
+        <source>DrawAndChoose</source>
+        <translation>DrawAndChoose</translation>
+    </message>
+    <message>
+        <source>点1:</source>
+        <translation>Point 1:</translation>
+    </message>
+    <message>
+        <source>点2:</source>
+        <translation>Point 2:</translation>
+    </message>
+    <message>
+        <source>点3:</source>
+        <translation>Point 3:</translation>
+    </message>
+    <message>
+        <source>点4:</source>
+        <translation>Point 4:</translation>
+    </message>
+    <message>
+        <source>点5:</source>
+        <translation>Point 5:</translation>
+    </message>
+    <message>
+        <source>点6:</source>
+        <translation>Point 6:</translation>
+    </message>
+    <message>
+        <source>点7:</source>
+        <translation>Point 7:</translation>
+    </message>
+    <message>
+        <source>点8:</source>
+        <translation>Point 8:</translation>
+    </message>
+    <message>
+        <source>点9:</source>
+        <translation>Point 9:</translation>
+    </message>
+    <message>
+        <source>点10:</source>
+        <translation>Point 10:</translation>
+    </message>
+    <message>
+        <source>点11:</source>
+        <translation>Point 11:</translation>
+    </message>
+    <message>
+        <source>点12:</source>
+        <translation>Point 12:</translation>
+    </message>
+    <message>
+        <source>点13:</source>
+        <translation>Point 13:</translation>
+    </message>
+    <message>
+        <source>点14:</source>
+        <translation>Point 14:</translation>
+    </message>
+    <message>
+        <source>点15:</source>
+        <translation>Point 15:</translation>
+    </message>
+    <message>
+        <source>点16:</source>
+        <translation>Point 16:</translation>
+    </message>
+    <message>
+        <source>点17:</source>
+        <translation>Point 17:</translation>
+    </message>
+    <message>
+        <source>点18:</source>
+        <translation>Point 18:</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>平移:</source>
+        <translation>Shift:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>单线烧录</source>
+        <translation>Write single line</translation>
+    </message>
+    <message>
+        <source>点19:</source>
+        <translation>Point 19:</translation>
+    </message>
+    <message>
+        <source>点20:</source>
+        <translation>Point 20:</translation>
+    </message>
+    <message>
+        <source>点21:</source>
+        <translation>Point 21:</translation>
+    </message>
+    <message>
+        <source>点22:</source>
+        <translation>Point 22:</translation>
+    </message>
+    <message>
+        <source>点23:</source>
+        <translation>Point 23:</translation>
+    </message>
+    <message>
+        <source>点24:</source>
+        <translation>Point 24:</translation>
+    </message>
+    <message>
+        <source>点25:</source>
+        <translation>Point 25:</translation>
+    </message>
+    <message>
+        <source>点26:</source>
+        <translation>Point 26:</translation>
+    </message>
+    <message>
+        <source>点27:</source>
+        <translation>Point 27:</translation>
+    </message>
+    <message>
+        <source>Setup completed</source>
+        <translation>Setup completed</translation>
+    </message>
+</context>
+<context>
+    <name>InquireData</name>
+    <message>
+        <source>雷达新校准方式参数bin文件写入</source>
+        <translation>Calibration table (bin file) writer</translation>
+    </message>
+    <message>
+        <source>写入反射率：</source>
+        <translation>Reflectivity to write:</translation>
+    </message>
+    <message>
+        <source>写入地址：</source>
+        <translation>Address to write:</translation>
+    </message>
+    <message>
+        <source>FF1000</source>
+        <translation>FF1000</translation>
+    </message>
+    <message>
+        <source>打开bin文件</source>
+        <translation>Open bin file</translation>
+    </message>
+    <message>
+        <source>写入雷达</source>
+        <translation>Write to lidar</translation>
+    </message>
+    <message>
+        <source>写入脉宽  ：</source>
+        <translation>Pulse width to write  :</translation>
+    </message>
+    <message>
+        <source>FF2000</source>
+        <translation>FF2000</translation>
+    </message>
+</context>
+<context>
     <name>InteractionMuchSetInit</name>
     <message>
         <source>The change could not be logged: %1 cannot be written.</source>
@@ -4557,6 +5089,512 @@
     <message>
         <source>%1 must be a number from 0 to 655.35!</source>
         <translation>%1 must be a number from 0 to 655.35!</translation>
+    </message>
+</context>
+<context>
+    <name>InteractionMuchSet_HVW</name>
+    <message>
+        <source>激光设置并开启</source>
+        <translation>Set and switch on the laser</translation>
+    </message>
+    <message>
+        <source>激光关闭</source>
+        <translation>Switch off the laser</translation>
+    </message>
+    <message>
+        <source>数据上传开启</source>
+        <translation>Start data upload</translation>
+    </message>
+    <message>
+        <source>数据上传关闭</source>
+        <translation>Stop data upload</translation>
+    </message>
+    <message>
+        <source>速度叠帧数量选择</source>
+        <translation>Velocity frame stacking</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>AA 22 CC 00 00 00 00 55</source>
+        <translation>AA 22 CC 00 00 00 00 55</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Setup completed</source>
+        <translation>Setup completed</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>The command could not be sent to %1, port %2!</source>
+        <translation>The command could not be sent to %1, port %2!</translation>
+    </message>
+    <message>
+        <source>Please enter eight bytes in hexadecimal, separated by single blanks!</source>
+        <translation>Please enter eight bytes in hexadecimal, separated by single blanks!</translation>
+    </message>
+</context>
+<context>
+    <name>InteractionMuchSet_NV</name>
+    <message>
+        <source>InteractionMuchSet_NV</source>
+        <translation>InteractionMuchSet_NV</translation>
+    </message>
+    <message>
+        <source>Laser Config</source>
+        <translation>Laser Config</translation>
+    </message>
+    <message>
+        <source>NV51_Show</source>
+        <translation>NV51_Show</translation>
+    </message>
+    <message>
+        <source>all_Show</source>
+        <translation>all_Show</translation>
+    </message>
+    <message>
+        <source>0x80_show</source>
+        <translation>0x80_show</translation>
+    </message>
+    <message>
+        <source>0x40_show</source>
+        <translation>0x40_show</translation>
+    </message>
+    <message>
+        <source>Frame Rate：</source>
+        <translation>Frame Rate：</translation>
+    </message>
+    <message>
+        <source>Nominal Frame Rate</source>
+        <translation>Nominal Frame Rate</translation>
+    </message>
+    <message>
+        <source>50% Frame Rate</source>
+        <translation>50% Frame Rate</translation>
+    </message>
+    <message>
+        <source>25% Frame Rate</source>
+        <translation>25% Frame Rate</translation>
+    </message>
+    <message>
+        <source>FrameModeSwitch</source>
+        <translation>FrameModeSwitch</translation>
+    </message>
+    <message>
+        <source>Single-frame display</source>
+        <translation>Single-frame display</translation>
+    </message>
+    <message>
+        <source>Laminated display</source>
+        <translation>Laminated display</translation>
+    </message>
+    <message>
+        <source>Even-frame display</source>
+        <translation>Even-frame display</translation>
+    </message>
+    <message>
+        <source>Odd-frame display</source>
+        <translation>Odd-frame display</translation>
+    </message>
+    <message>
+        <source>Source IP：   </source>
+        <translation>Source IP：   </translation>
+    </message>
+    <message>
+        <source>192.168.1.200</source>
+        <translation>192.168.1.200</translation>
+    </message>
+    <message>
+        <source>Data Port：</source>
+        <translation>Data Port：</translation>
+    </message>
+    <message>
+        <source>2368</source>
+        <translation>2368</translation>
+    </message>
+    <message>
+        <source>Dest IP：     </source>
+        <translation>Dest IP：     </translation>
+    </message>
+    <message>
+        <source>192.168.1.102</source>
+        <translation>192.168.1.102</translation>
+    </message>
+    <message>
+        <source>Dev Port：  </source>
+        <translation>Dev Port：  </translation>
+    </message>
+    <message>
+        <source>2369</source>
+        <translation>2369</translation>
+    </message>
+    <message>
+        <source>Gateway：    </source>
+        <translation>Gateway：    </translation>
+    </message>
+    <message>
+        <source>255.255.255.255</source>
+        <translation>255.255.255.255</translation>
+    </message>
+    <message>
+        <source>Subnet Mask： </source>
+        <translation>Subnet Mask： </translation>
+    </message>
+    <message>
+        <source>NTP IP：    </source>
+        <translation>NTP IP：    </translation>
+    </message>
+    <message>
+        <source>0.0.0.0</source>
+        <translation>0.0.0.0</translation>
+    </message>
+    <message>
+        <source>Clock Source:</source>
+        <translation>Clock Source:</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>PTP_L2</source>
+        <translation>PTP_L2</translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation>NTP</translation>
+    </message>
+    <message>
+        <source>PTP_UDPV4</source>
+        <translation>PTP_UDPV4</translation>
+    </message>
+    <message>
+        <source>GPS time：</source>
+        <translation>GPS time：</translation>
+    </message>
+    <message>
+        <source>Longitude：</source>
+        <translation>Longitude：</translation>
+    </message>
+    <message>
+        <source>Latitude：</source>
+        <translation>Latitude：</translation>
+    </message>
+    <message>
+        <source>Mac Address：</source>
+        <translation>Mac Address：</translation>
+    </message>
+    <message>
+        <source>Standby mode：</source>
+        <translation>Standby mode：</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Standby </source>
+        <translation>Standby </translation>
+    </message>
+    <message>
+        <source>HV1(V)：</source>
+        <translation>HV1(V)：</translation>
+    </message>
+    <message>
+        <source>HV2(V)：</source>
+        <translation>HV2(V)：</translation>
+    </message>
+    <message>
+        <source>PhaseLocked Switch</source>
+        <translation>PhaseLocked Switch</translation>
+    </message>
+    <message>
+        <source>Closing</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>PhaseLocked Status</source>
+        <translation>PhaseLocked Status</translation>
+    </message>
+    <message>
+        <source>GPS State：</source>
+        <translation>GPS State：</translation>
+    </message>
+    <message>
+        <source>PPS State：</source>
+        <translation>PPS State：</translation>
+    </message>
+    <message>
+        <source>PTP State：</source>
+        <translation>PTP State：</translation>
+    </message>
+    <message>
+        <source>Running Time</source>
+        <translation>Running Time</translation>
+    </message>
+    <message>
+        <source>Running Time：</source>
+        <translation>Running Time：</translation>
+    </message>
+    <message>
+        <source> -40℃&lt; T</source>
+        <translation> -40℃&lt; T</translation>
+    </message>
+    <message>
+        <source>-40℃&lt; T &lt; -10℃</source>
+        <translation>-40℃&lt; T &lt; -10℃</translation>
+    </message>
+    <message>
+        <source>-10℃&lt; T &lt; 30℃</source>
+        <translation>-10℃&lt; T &lt; 30℃</translation>
+    </message>
+    <message>
+        <source>30℃&lt; T &lt; 70℃</source>
+        <translation>30℃&lt; T &lt; 70℃</translation>
+    </message>
+    <message>
+        <source>70℃&lt; T &lt; 100℃</source>
+        <translation>70℃&lt; T &lt; 100℃</translation>
+    </message>
+    <message>
+        <source>Set filter parameter</source>
+        <translation>Set filter parameter</translation>
+    </message>
+    <message>
+        <source>Lidar Correction:</source>
+        <translation>Lidar Correction:</translation>
+    </message>
+    <message>
+        <source>Send invalid data:</source>
+        <translation>Send invalid data:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Don&apos;t send</source>
+        <translation>Don&apos;t send</translation>
+    </message>
+    <message>
+        <source>H_angle resolution:</source>
+        <translation>H_angle resolution:</translation>
+    </message>
+    <message>
+        <source>Decreased</source>
+        <translation>Decreased</translation>
+    </message>
+    <message>
+        <source>0.155°</source>
+        <translation>0.155°</translation>
+    </message>
+    <message>
+        <source>0.2°</source>
+        <translation>0.2°</translation>
+    </message>
+    <message>
+        <source>0.31°</source>
+        <translation>0.31°</translation>
+    </message>
+    <message>
+        <source>0.4°</source>
+        <translation>0.4°</translation>
+    </message>
+    <message>
+        <source>V_angle resolution:</source>
+        <translation>V_angle resolution:</translation>
+    </message>
+    <message>
+        <source>0.146°</source>
+        <translation>0.146°</translation>
+    </message>
+    <message>
+        <source>0.292°</source>
+        <translation>0.292°</translation>
+    </message>
+    <message>
+        <source>Set min H_angle:</source>
+        <translation>Set min H_angle:</translation>
+    </message>
+    <message>
+        <source>Set max H_angle:</source>
+        <translation>Set max H_angle:</translation>
+    </message>
+    <message>
+        <source>Set min V_angl:</source>
+        <translation>Set min V_angl:</translation>
+    </message>
+    <message>
+        <source>Set max V_angle:</source>
+        <translation>Set max V_angle:</translation>
+    </message>
+    <message>
+        <source>Set min distanceValue(m):</source>
+        <translation>Set min distanceValue(m):</translation>
+    </message>
+    <message>
+        <source>Set max distanceValue(m):</source>
+        <translation>Set max distanceValue(m):</translation>
+    </message>
+    <message>
+        <source>Lidar Status</source>
+        <translation>Lidar Status</translation>
+    </message>
+    <message>
+        <source>Lidar Running Status:</source>
+        <translation>Lidar Running Status:</translation>
+    </message>
+    <message>
+        <source>Receiving T Status:</source>
+        <translation>Receiving T Status:</translation>
+    </message>
+    <message>
+        <source>B Code Sending Status:</source>
+        <translation>B Code Sending Status:</translation>
+    </message>
+    <message>
+        <source>Internal Timing Flag Bit:</source>
+        <translation>Internal Timing Flag Bit:</translation>
+    </message>
+    <message>
+        <source>Self-inspection Status</source>
+        <translation>Self-inspection Status</translation>
+    </message>
+    <message>
+        <source>Motor State：</source>
+        <translation>Motor State：</translation>
+    </message>
+    <message>
+        <source>High voltage State：</source>
+        <translation>High voltage State：</translation>
+    </message>
+    <message>
+        <source>Temperature State：</source>
+        <translation>Temperature State：</translation>
+    </message>
+    <message>
+        <source>Laser State：</source>
+        <translation>Laser State：</translation>
+    </message>
+    <message>
+        <source>ReSetLidar</source>
+        <translation>ReSetLidar</translation>
+    </message>
+    <message>
+        <source>ReSet</source>
+        <translation>ReSet</translation>
+    </message>
+    <message>
+        <source>Refresh state</source>
+        <translation>Refresh state</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>self-inspection</source>
+        <translation>self-inspection</translation>
+    </message>
+    <message>
+        <source>The port numbers cannot be the same!!</source>
+        <translation>The port numbers cannot be the same!!</translation>
+    </message>
+    <message>
+        <source>Please enter the full Lidar Source IP address!!</source>
+        <translation>Please enter the full Lidar Source IP address!!</translation>
     </message>
 </context>
 <context>
@@ -6129,6 +7167,17 @@
     <message>
         <source>The open file is Empty!</source>
         <translation>The open file is Empty!</translation>
+    </message>
+</context>
+<context>
+    <name>ServoDriver</name>
+    <message>
+        <source>warring</source>
+        <translation>warring</translation>
+    </message>
+    <message>
+        <source>the  port is in using！</source>
+        <translation>the  port is in using！</translation>
     </message>
 </context>
 <context>

@@ -3470,6 +3470,360 @@
     </message>
 </context>
 <context>
+    <name>CalibrationDig_NV</name>
+    <message>
+        <source>CalibrationDig</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>导轨转台</source>
+        <translation>레일 턴테이블</translation>
+    </message>
+    <message>
+        <source>左右</source>
+        <translation>좌우</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口</source>
+        <translation>좌우 턴테이블 직렬 포트 열기</translation>
+    </message>
+    <message>
+        <source>转动速度：</source>
+        <translation>회전 속도:</translation>
+    </message>
+    <message>
+        <source>转动角度：</source>
+        <translation>회전 각도:</translation>
+    </message>
+    <message>
+        <source>左正</source>
+        <translation>좌측 영점</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>温度控制</source>
+        <translation>온도 제어</translation>
+    </message>
+    <message>
+        <source>刷新串口</source>
+        <translation>직렬 포트 새로 고침</translation>
+    </message>
+    <message>
+        <source>打开导轨串口</source>
+        <translation>레일 직렬 포트 열기</translation>
+    </message>
+    <message>
+        <source>步进位置:</source>
+        <translation>스텝 위치:</translation>
+    </message>
+    <message>
+        <source>步进（mm）</source>
+        <translation>스텝(mm)</translation>
+    </message>
+    <message>
+        <source>导轨复位</source>
+        <translation>레일 원점 복귀</translation>
+    </message>
+    <message>
+        <source>温度：</source>
+        <translation>온도:</translation>
+    </message>
+    <message>
+        <source>雷达参数设置</source>
+        <translation>라이다 매개변수 설정</translation>
+    </message>
+    <message>
+        <source>清除反射率参数</source>
+        <translation>반사율 매개변수 지우기</translation>
+    </message>
+    <message>
+        <source>清除脉宽参数</source>
+        <translation>펄스 폭 매개변수 지우기</translation>
+    </message>
+    <message>
+        <source>校准参数设置</source>
+        <translation>보정 매개변수 설정</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>NV500W</source>
+        <translation>NV500W</translation>
+    </message>
+    <message>
+        <source>NV_S1</source>
+        <translation>NV_S1</translation>
+    </message>
+    <message>
+        <source>NV_S2</source>
+        <translation>NV_S2</translation>
+    </message>
+    <message>
+        <source>NV_S3</source>
+        <translation>NV_S3</translation>
+    </message>
+    <message>
+        <source>PD</source>
+        <translation>PD</translation>
+    </message>
+    <message>
+        <source>QD500_View_V1</source>
+        <translation>QD500_View_V1</translation>
+    </message>
+    <message>
+        <source>JF01</source>
+        <translation>JF01</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>재질</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>脉宽校准</source>
+        <translation>펄스 폭 보정</translation>
+    </message>
+    <message>
+        <source>反射率校准</source>
+        <translation>반사율 보정</translation>
+    </message>
+    <message>
+        <source>初始(mm)：</source>
+        <translation>초기(mm):</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>机器编码：</source>
+        <translation>기계 코드:</translation>
+    </message>
+    <message>
+        <source>采集温度区间：</source>
+        <translation>수집 온도 구간:</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>水平角度：</source>
+        <translation>수평 각도:</translation>
+    </message>
+    <message>
+        <source>垂直角度：</source>
+        <translation>수직 각도:</translation>
+    </message>
+    <message>
+        <source>数据采集</source>
+        <translation>데이터 수집</translation>
+    </message>
+    <message>
+        <source>开始脉宽采集</source>
+        <translation>펄스 폭 수집 시작</translation>
+    </message>
+    <message>
+        <source>开始反射率采集</source>
+        <translation>반사율 수집 시작</translation>
+    </message>
+    <message>
+        <source>加载采集数据</source>
+        <translation>수집 데이터 불러오기</translation>
+    </message>
+    <message>
+        <source>烧录数据</source>
+        <translation>데이터 기록</translation>
+    </message>
+    <message>
+        <source>加载校准参数并写入</source>
+        <translation>보정 매개변수 불러와 쓰기</translation>
+    </message>
+    <message>
+        <source>查询脉宽数据</source>
+        <translation>펄스 폭 데이터 조회</translation>
+    </message>
+    <message>
+        <source>运行生成反射率软件</source>
+        <translation>반사율 생성 프로그램 실행</translation>
+    </message>
+    <message>
+        <source>写入生成反射率数据</source>
+        <translation>생성된 반사율 데이터 쓰기</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>저장 경로:</translation>
+    </message>
+    <message>
+        <source>warring</source>
+        <translation>제시</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t select any files.</source>
+        <translation>선택한 파일이 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeIP</name>
+    <message>
+        <source>NVLIDAR_ChangeIP_v1.0.0_HMQT</source>
+        <translation>NVLIDAR_ChangeIP_v1.0.0_HMQT</translation>
+    </message>
+    <message>
+        <source>lidarConnect</source>
+        <translation>라이다 연결</translation>
+    </message>
+    <message>
+        <source>LidarIP:</source>
+        <translation>라이다 IP:</translation>
+    </message>
+    <message>
+        <source>10.10.10.254</source>
+        <translation>10.10.10.254</translation>
+    </message>
+    <message>
+        <source>LidarParamChange</source>
+        <translation>라이다 매개변수 변경</translation>
+    </message>
+    <message>
+        <source>192.168.1.200</source>
+        <translation>192.168.1.200</translation>
+    </message>
+    <message>
+        <source>Data Port:</source>
+        <translation>데이터 포트:</translation>
+    </message>
+    <message>
+        <source>2368</source>
+        <translation>2368</translation>
+    </message>
+    <message>
+        <source>Dest IP:</source>
+        <translation>대상 IP:</translation>
+    </message>
+    <message>
+        <source>192.168.1.102</source>
+        <translation>192.168.1.102</translation>
+    </message>
+    <message>
+        <source>Equipment Port：</source>
+        <translation>장치 포트:</translation>
+    </message>
+    <message>
+        <source>2369</source>
+        <translation>2369</translation>
+    </message>
+    <message>
+        <source>Moto PRM：</source>
+        <translation>모터 회전 속도:</translation>
+    </message>
+    <message>
+        <source> 5 HZ</source>
+        <translation> 5 HZ</translation>
+    </message>
+    <message>
+        <source> 10 Hz</source>
+        <translation> 10 Hz</translation>
+    </message>
+    <message>
+        <source> 20 Hz</source>
+        <translation> 20 Hz</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>warring</source>
+        <translation>제시</translation>
+    </message>
+    <message>
+        <source>The Lidar IP cannot be set to %1.x.x.x!!!</source>
+        <translation>라이다 IP를 %1.x.x.x로 설정할 수 없습니다!!!</translation>
+    </message>
+    <message>
+        <source>The Lidar IP cannot be set to broadcast(x.x.x.255)!!!</source>
+        <translation>라이다 IP를 브로드캐스트 주소(x.x.x.255)로 설정할 수 없습니다!!!</translation>
+    </message>
+    <message>
+        <source>The Dest IP cannot be set to %1.x.x.x!!!</source>
+        <translation>대상 IP를 %1.x.x.x로 설정할 수 없습니다!!!</translation>
+    </message>
+    <message>
+        <source>Ladar IP cannot be the same!!!</source>
+        <translation>라이다 IP가 같을 수 없습니다!!!</translation>
+    </message>
+    <message>
+        <source>Ladar IP and destination IP cannot be the same!!!</source>
+        <translation>라이다 IP와 대상 IP가 같을 수 없습니다!!!</translation>
+    </message>
+    <message>
+        <source>Data Port and Equipment Port cannot be the same!!!</source>
+        <translation>데이터 포트와 장치 포트가 같을 수 없습니다!!!</translation>
+    </message>
+    <message>
+        <source>Please enter the full Lidar IP address!!</source>
+        <translation>라이다 IP 주소를 완전히 입력하십시오!!</translation>
+    </message>
+    <message>
+        <source>Please enter the full Dest IP address!!</source>
+        <translation>대상 IP 주소를 완전히 입력하십시오!!</translation>
+    </message>
+    <message>
+        <source>Please check the DataPort！Port cannot be lower than 1025 and be upperr than 65535!!</source>
+        <translation>데이터 포트를 확인하십시오! 포트는 1025보다 작거나 65535보다 클 수 없습니다!!</translation>
+    </message>
+    <message>
+        <source>Please check the EquipmentPort！Port cannot be lower than 1025 and be upperr than 65535!!</source>
+        <translation>장치 포트를 확인하십시오! 포트는 1025보다 작거나 65535보다 클 수 없습니다!!</translation>
+    </message>
+    <message>
+        <source>The new address could not be sent to the lidar at %1!</source>
+        <translation>%1의 라이다로 새 주소를 보낼 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Setup completed</source>
+        <translation>설정 완료</translation>
+    </message>
+</context>
+<context>
     <name>CodeDialog</name>
     <message>
         <source>CodeDialog</source>
@@ -4298,6 +4652,184 @@
     </message>
 </context>
 <context>
+    <name>DrawAndChoose</name>
+    <message>
+        <source>DrawAndChoose</source>
+        <translation>점 선택 및 기록</translation>
+    </message>
+    <message>
+        <source>点1:</source>
+        <translation>점1:</translation>
+    </message>
+    <message>
+        <source>点2:</source>
+        <translation>점2:</translation>
+    </message>
+    <message>
+        <source>点3:</source>
+        <translation>점3:</translation>
+    </message>
+    <message>
+        <source>点4:</source>
+        <translation>점4:</translation>
+    </message>
+    <message>
+        <source>点5:</source>
+        <translation>점5:</translation>
+    </message>
+    <message>
+        <source>点6:</source>
+        <translation>점6:</translation>
+    </message>
+    <message>
+        <source>点7:</source>
+        <translation>점7:</translation>
+    </message>
+    <message>
+        <source>点8:</source>
+        <translation>점8:</translation>
+    </message>
+    <message>
+        <source>点9:</source>
+        <translation>점9:</translation>
+    </message>
+    <message>
+        <source>点10:</source>
+        <translation>점10:</translation>
+    </message>
+    <message>
+        <source>点11:</source>
+        <translation>점11:</translation>
+    </message>
+    <message>
+        <source>点12:</source>
+        <translation>점12:</translation>
+    </message>
+    <message>
+        <source>点13:</source>
+        <translation>점13:</translation>
+    </message>
+    <message>
+        <source>点14:</source>
+        <translation>점14:</translation>
+    </message>
+    <message>
+        <source>点15:</source>
+        <translation>점15:</translation>
+    </message>
+    <message>
+        <source>点16:</source>
+        <translation>점16:</translation>
+    </message>
+    <message>
+        <source>点17:</source>
+        <translation>점17:</translation>
+    </message>
+    <message>
+        <source>点18:</source>
+        <translation>점18:</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>平移:</source>
+        <translation>평행 이동:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>单线烧录</source>
+        <translation>단일 라인 기록</translation>
+    </message>
+    <message>
+        <source>点19:</source>
+        <translation>점19:</translation>
+    </message>
+    <message>
+        <source>点20:</source>
+        <translation>점20:</translation>
+    </message>
+    <message>
+        <source>点21:</source>
+        <translation>점21:</translation>
+    </message>
+    <message>
+        <source>点22:</source>
+        <translation>점22:</translation>
+    </message>
+    <message>
+        <source>点23:</source>
+        <translation>점23:</translation>
+    </message>
+    <message>
+        <source>点24:</source>
+        <translation>점24:</translation>
+    </message>
+    <message>
+        <source>点25:</source>
+        <translation>점25:</translation>
+    </message>
+    <message>
+        <source>点26:</source>
+        <translation>점26:</translation>
+    </message>
+    <message>
+        <source>点27:</source>
+        <translation>점27:</translation>
+    </message>
+    <message>
+        <source>Setup completed</source>
+        <translation>설정 완료</translation>
+    </message>
+</context>
+<context>
+    <name>InquireData</name>
+    <message>
+        <source>雷达新校准方式参数bin文件写入</source>
+        <translation>새 보정 방식 매개변수 bin 파일 쓰기</translation>
+    </message>
+    <message>
+        <source>写入反射率：</source>
+        <translation>쓸 반사율:</translation>
+    </message>
+    <message>
+        <source>写入地址：</source>
+        <translation>쓸 주소:</translation>
+    </message>
+    <message>
+        <source>FF1000</source>
+        <translation>FF1000</translation>
+    </message>
+    <message>
+        <source>打开bin文件</source>
+        <translation>bin 파일 열기</translation>
+    </message>
+    <message>
+        <source>写入雷达</source>
+        <translation>라이다에 쓰기</translation>
+    </message>
+    <message>
+        <source>写入脉宽  ：</source>
+        <translation>쓸 펄스 폭  :</translation>
+    </message>
+    <message>
+        <source>FF2000</source>
+        <translation>FF2000</translation>
+    </message>
+</context>
+<context>
     <name>InteractionMuchSetInit</name>
     <message>
         <source>The change could not be logged: %1 cannot be written.</source>
@@ -4557,6 +5089,512 @@
     <message>
         <source>%1 must be a number from 0 to 655.35!</source>
         <translation>%1은(는) 0에서 655.35 사이의 숫자여야 합니다!</translation>
+    </message>
+</context>
+<context>
+    <name>InteractionMuchSet_HVW</name>
+    <message>
+        <source>激光设置并开启</source>
+        <translation>레이저 설정 및 켜기</translation>
+    </message>
+    <message>
+        <source>激光关闭</source>
+        <translation>레이저 끄기</translation>
+    </message>
+    <message>
+        <source>数据上传开启</source>
+        <translation>데이터 업로드 켜기</translation>
+    </message>
+    <message>
+        <source>数据上传关闭</source>
+        <translation>데이터 업로드 끄기</translation>
+    </message>
+    <message>
+        <source>速度叠帧数量选择</source>
+        <translation>속도 프레임 겹침 수 선택</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>AA 22 CC 00 00 00 00 55</source>
+        <translation>AA 22 CC 00 00 00 00 55</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Setup completed</source>
+        <translation>설정 완료</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>제시</translation>
+    </message>
+    <message>
+        <source>The command could not be sent to %1, port %2!</source>
+        <translation>명령을 %1의 포트 %2(으)로 보낼 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Please enter eight bytes in hexadecimal, separated by single blanks!</source>
+        <translation>16진수 8바이트를 공백 하나씩으로 구분해 입력하십시오!</translation>
+    </message>
+</context>
+<context>
+    <name>InteractionMuchSet_NV</name>
+    <message>
+        <source>InteractionMuchSet_NV</source>
+        <translation>라이다 설정</translation>
+    </message>
+    <message>
+        <source>Laser Config</source>
+        <translation>라이다 구성</translation>
+    </message>
+    <message>
+        <source>NV51_Show</source>
+        <translation>NV51 표시</translation>
+    </message>
+    <message>
+        <source>all_Show</source>
+        <translation>전체 표시</translation>
+    </message>
+    <message>
+        <source>0x80_show</source>
+        <translation>0x80 표시</translation>
+    </message>
+    <message>
+        <source>0x40_show</source>
+        <translation>0x40 표시</translation>
+    </message>
+    <message>
+        <source>Frame Rate：</source>
+        <translation>프레임 속도:</translation>
+    </message>
+    <message>
+        <source>Nominal Frame Rate</source>
+        <translation>공칭 프레임 속도</translation>
+    </message>
+    <message>
+        <source>50% Frame Rate</source>
+        <translation>50% 프레임 속도</translation>
+    </message>
+    <message>
+        <source>25% Frame Rate</source>
+        <translation>25% 프레임 속도</translation>
+    </message>
+    <message>
+        <source>FrameModeSwitch</source>
+        <translation>프레임 모드 전환</translation>
+    </message>
+    <message>
+        <source>Single-frame display</source>
+        <translation>단일 프레임 표시</translation>
+    </message>
+    <message>
+        <source>Laminated display</source>
+        <translation>겹친 프레임 표시</translation>
+    </message>
+    <message>
+        <source>Even-frame display</source>
+        <translation>짝수 프레임 표시</translation>
+    </message>
+    <message>
+        <source>Odd-frame display</source>
+        <translation>홀수 프레임 표시</translation>
+    </message>
+    <message>
+        <source>Source IP：   </source>
+        <translation>소스 IP:   </translation>
+    </message>
+    <message>
+        <source>192.168.1.200</source>
+        <translation>192.168.1.200</translation>
+    </message>
+    <message>
+        <source>Data Port：</source>
+        <translation>데이터 포트:</translation>
+    </message>
+    <message>
+        <source>2368</source>
+        <translation>2368</translation>
+    </message>
+    <message>
+        <source>Dest IP：     </source>
+        <translation>대상 IP:     </translation>
+    </message>
+    <message>
+        <source>192.168.1.102</source>
+        <translation>192.168.1.102</translation>
+    </message>
+    <message>
+        <source>Dev Port：  </source>
+        <translation>장치 포트:  </translation>
+    </message>
+    <message>
+        <source>2369</source>
+        <translation>2369</translation>
+    </message>
+    <message>
+        <source>Gateway：    </source>
+        <translation>게이트웨이:    </translation>
+    </message>
+    <message>
+        <source>255.255.255.255</source>
+        <translation>255.255.255.255</translation>
+    </message>
+    <message>
+        <source>Subnet Mask： </source>
+        <translation>서브넷 마스크: </translation>
+    </message>
+    <message>
+        <source>NTP IP：    </source>
+        <translation>NTP IP:    </translation>
+    </message>
+    <message>
+        <source>0.0.0.0</source>
+        <translation>0.0.0.0</translation>
+    </message>
+    <message>
+        <source>Clock Source:</source>
+        <translation>클록 소스:</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>PTP_L2</source>
+        <translation>PTP_L2</translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation>NTP</translation>
+    </message>
+    <message>
+        <source>PTP_UDPV4</source>
+        <translation>PTP_UDPV4</translation>
+    </message>
+    <message>
+        <source>GPS time：</source>
+        <translation>GPS 시간:</translation>
+    </message>
+    <message>
+        <source>Longitude：</source>
+        <translation>경도:</translation>
+    </message>
+    <message>
+        <source>Latitude：</source>
+        <translation>위도:</translation>
+    </message>
+    <message>
+        <source>Mac Address：</source>
+        <translation>MAC 주소:</translation>
+    </message>
+    <message>
+        <source>Standby mode：</source>
+        <translation>대기 모드:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>정상</translation>
+    </message>
+    <message>
+        <source>Standby </source>
+        <translation>대기</translation>
+    </message>
+    <message>
+        <source>HV1(V)：</source>
+        <translation>고전압1(V):</translation>
+    </message>
+    <message>
+        <source>HV2(V)：</source>
+        <translation>고전압2(V):</translation>
+    </message>
+    <message>
+        <source>PhaseLocked Switch</source>
+        <translation>위상 잠금 스위치</translation>
+    </message>
+    <message>
+        <source>Closing</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>PhaseLocked Status</source>
+        <translation>위상 잠금 상태</translation>
+    </message>
+    <message>
+        <source>GPS State：</source>
+        <translation>GPS 상태:</translation>
+    </message>
+    <message>
+        <source>PPS State：</source>
+        <translation>PPS 상태:</translation>
+    </message>
+    <message>
+        <source>PTP State：</source>
+        <translation>PTP 상태:</translation>
+    </message>
+    <message>
+        <source>Running Time</source>
+        <translation>운행 시간</translation>
+    </message>
+    <message>
+        <source>Running Time：</source>
+        <translation>운행 시간:</translation>
+    </message>
+    <message>
+        <source> -40℃&lt; T</source>
+        <translation> -40℃&lt; T</translation>
+    </message>
+    <message>
+        <source>-40℃&lt; T &lt; -10℃</source>
+        <translation>-40℃&lt; T &lt; -10℃</translation>
+    </message>
+    <message>
+        <source>-10℃&lt; T &lt; 30℃</source>
+        <translation>-10℃&lt; T &lt; 30℃</translation>
+    </message>
+    <message>
+        <source>30℃&lt; T &lt; 70℃</source>
+        <translation>30℃&lt; T &lt; 70℃</translation>
+    </message>
+    <message>
+        <source>70℃&lt; T &lt; 100℃</source>
+        <translation>70℃&lt; T &lt; 100℃</translation>
+    </message>
+    <message>
+        <source>Set filter parameter</source>
+        <translation>필터 매개변수 설정</translation>
+    </message>
+    <message>
+        <source>Lidar Correction:</source>
+        <translation>라이다 보정:</translation>
+    </message>
+    <message>
+        <source>Send invalid data:</source>
+        <translation>유효하지 않은 데이터 전송:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>전송</translation>
+    </message>
+    <message>
+        <source>Don&apos;t send</source>
+        <translation>보내지 않음</translation>
+    </message>
+    <message>
+        <source>H_angle resolution:</source>
+        <translation>수평 각도 분해능:</translation>
+    </message>
+    <message>
+        <source>Decreased</source>
+        <translation>낮춤</translation>
+    </message>
+    <message>
+        <source>0.155°</source>
+        <translation>0.155°</translation>
+    </message>
+    <message>
+        <source>0.2°</source>
+        <translation>0.2°</translation>
+    </message>
+    <message>
+        <source>0.31°</source>
+        <translation>0.31°</translation>
+    </message>
+    <message>
+        <source>0.4°</source>
+        <translation>0.4°</translation>
+    </message>
+    <message>
+        <source>V_angle resolution:</source>
+        <translation>수직 각도 분해능:</translation>
+    </message>
+    <message>
+        <source>0.146°</source>
+        <translation>0.146°</translation>
+    </message>
+    <message>
+        <source>0.292°</source>
+        <translation>0.292°</translation>
+    </message>
+    <message>
+        <source>Set min H_angle:</source>
+        <translation>최소 수평 각도 설정:</translation>
+    </message>
+    <message>
+        <source>Set max H_angle:</source>
+        <translation>최대 수평 각도 설정:</translation>
+    </message>
+    <message>
+        <source>Set min V_angl:</source>
+        <translation>최소 수직 각도 설정:</translation>
+    </message>
+    <message>
+        <source>Set max V_angle:</source>
+        <translation>최대 수직 각도 설정:</translation>
+    </message>
+    <message>
+        <source>Set min distanceValue(m):</source>
+        <translation>최소 거리 설정(m):</translation>
+    </message>
+    <message>
+        <source>Set max distanceValue(m):</source>
+        <translation>최대 거리 설정(m):</translation>
+    </message>
+    <message>
+        <source>Lidar Status</source>
+        <translation>라이다 상태</translation>
+    </message>
+    <message>
+        <source>Lidar Running Status:</source>
+        <translation>라이다 운행 상태:</translation>
+    </message>
+    <message>
+        <source>Receiving T Status:</source>
+        <translation>수신 온도 상태:</translation>
+    </message>
+    <message>
+        <source>B Code Sending Status:</source>
+        <translation>B 코드 전송 상태:</translation>
+    </message>
+    <message>
+        <source>Internal Timing Flag Bit:</source>
+        <translation>내부 타이밍 플래그 비트:</translation>
+    </message>
+    <message>
+        <source>Self-inspection Status</source>
+        <translation>자체 점검 상태</translation>
+    </message>
+    <message>
+        <source>Motor State：</source>
+        <translation>모터 상태:</translation>
+    </message>
+    <message>
+        <source>High voltage State：</source>
+        <translation>고전압 상태:</translation>
+    </message>
+    <message>
+        <source>Temperature State：</source>
+        <translation>온도 상태:</translation>
+    </message>
+    <message>
+        <source>Laser State：</source>
+        <translation>레이저 상태:</translation>
+    </message>
+    <message>
+        <source>ReSetLidar</source>
+        <translation>라이다 재설정</translation>
+    </message>
+    <message>
+        <source>ReSet</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Refresh state</source>
+        <translation>상태 새로 고침</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>self-inspection</source>
+        <translation>자체 점검</translation>
+    </message>
+    <message>
+        <source>The port numbers cannot be the same!!</source>
+        <translation>포트 번호가 같을 수 없습니다!!</translation>
+    </message>
+    <message>
+        <source>Please enter the full Lidar Source IP address!!</source>
+        <translation>라이다 소스 IP 주소를 완전히 입력하십시오!!</translation>
     </message>
 </context>
 <context>
@@ -6129,6 +7167,17 @@
     <message>
         <source>The open file is Empty!</source>
         <translation>연 파일이 비어 있습니다!</translation>
+    </message>
+</context>
+<context>
+    <name>ServoDriver</name>
+    <message>
+        <source>warring</source>
+        <translation>제시</translation>
+    </message>
+    <message>
+        <source>the  port is in using！</source>
+        <translation>포트가 사용 중입니다!</translation>
     </message>
 </context>
 <context>

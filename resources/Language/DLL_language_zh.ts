@@ -3470,6 +3470,360 @@
     </message>
 </context>
 <context>
+    <name>CalibrationDig_NV</name>
+    <message>
+        <source>CalibrationDig</source>
+        <translation>标定</translation>
+    </message>
+    <message>
+        <source>导轨转台</source>
+        <translation>导轨转台</translation>
+    </message>
+    <message>
+        <source>左右</source>
+        <translation>左右</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口</source>
+        <translation>打开左右转台串口</translation>
+    </message>
+    <message>
+        <source>转动速度：</source>
+        <translation>转动速度：</translation>
+    </message>
+    <message>
+        <source>转动角度：</source>
+        <translation>转动角度：</translation>
+    </message>
+    <message>
+        <source>左正</source>
+        <translation>左正</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>温度控制</source>
+        <translation>温度控制</translation>
+    </message>
+    <message>
+        <source>刷新串口</source>
+        <translation>刷新串口</translation>
+    </message>
+    <message>
+        <source>打开导轨串口</source>
+        <translation>打开导轨串口</translation>
+    </message>
+    <message>
+        <source>步进位置:</source>
+        <translation>步进位置:</translation>
+    </message>
+    <message>
+        <source>步进（mm）</source>
+        <translation>步进（mm）</translation>
+    </message>
+    <message>
+        <source>导轨复位</source>
+        <translation>导轨复位</translation>
+    </message>
+    <message>
+        <source>温度：</source>
+        <translation>温度：</translation>
+    </message>
+    <message>
+        <source>雷达参数设置</source>
+        <translation>雷达参数设置</translation>
+    </message>
+    <message>
+        <source>清除反射率参数</source>
+        <translation>清除反射率参数</translation>
+    </message>
+    <message>
+        <source>清除脉宽参数</source>
+        <translation>清除脉宽参数</translation>
+    </message>
+    <message>
+        <source>校准参数设置</source>
+        <translation>校准参数设置</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>NV500W</source>
+        <translation>NV500W</translation>
+    </message>
+    <message>
+        <source>NV_S1</source>
+        <translation>NV_S1</translation>
+    </message>
+    <message>
+        <source>NV_S2</source>
+        <translation>NV_S2</translation>
+    </message>
+    <message>
+        <source>NV_S3</source>
+        <translation>NV_S3</translation>
+    </message>
+    <message>
+        <source>PD</source>
+        <translation>PD</translation>
+    </message>
+    <message>
+        <source>QD500_View_V1</source>
+        <translation>QD500_View_V1</translation>
+    </message>
+    <message>
+        <source>JF01</source>
+        <translation>JF01</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>材质</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>脉宽校准</source>
+        <translation>脉宽校准</translation>
+    </message>
+    <message>
+        <source>反射率校准</source>
+        <translation>反射率校准</translation>
+    </message>
+    <message>
+        <source>初始(mm)：</source>
+        <translation>初始(mm)：</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>机器编码：</source>
+        <translation>机器编码：</translation>
+    </message>
+    <message>
+        <source>采集温度区间：</source>
+        <translation>采集温度区间：</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>水平角度：</source>
+        <translation>水平角度：</translation>
+    </message>
+    <message>
+        <source>垂直角度：</source>
+        <translation>垂直角度：</translation>
+    </message>
+    <message>
+        <source>数据采集</source>
+        <translation>数据采集</translation>
+    </message>
+    <message>
+        <source>开始脉宽采集</source>
+        <translation>开始脉宽采集</translation>
+    </message>
+    <message>
+        <source>开始反射率采集</source>
+        <translation>开始反射率采集</translation>
+    </message>
+    <message>
+        <source>加载采集数据</source>
+        <translation>加载采集数据</translation>
+    </message>
+    <message>
+        <source>烧录数据</source>
+        <translation>烧录数据</translation>
+    </message>
+    <message>
+        <source>加载校准参数并写入</source>
+        <translation>加载校准参数并写入</translation>
+    </message>
+    <message>
+        <source>查询脉宽数据</source>
+        <translation>查询脉宽数据</translation>
+    </message>
+    <message>
+        <source>运行生成反射率软件</source>
+        <translation>运行生成反射率软件</translation>
+    </message>
+    <message>
+        <source>写入生成反射率数据</source>
+        <translation>写入生成反射率数据</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>保存路径：</translation>
+    </message>
+    <message>
+        <source>warring</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t select any files.</source>
+        <translation>未选择任何文件。</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeIP</name>
+    <message>
+        <source>NVLIDAR_ChangeIP_v1.0.0_HMQT</source>
+        <translation>NVLIDAR_ChangeIP_v1.0.0_HMQT</translation>
+    </message>
+    <message>
+        <source>lidarConnect</source>
+        <translation>雷达连接</translation>
+    </message>
+    <message>
+        <source>LidarIP:</source>
+        <translation>雷达IP：</translation>
+    </message>
+    <message>
+        <source>10.10.10.254</source>
+        <translation>10.10.10.254</translation>
+    </message>
+    <message>
+        <source>LidarParamChange</source>
+        <translation>雷达参数修改</translation>
+    </message>
+    <message>
+        <source>192.168.1.200</source>
+        <translation>192.168.1.200</translation>
+    </message>
+    <message>
+        <source>Data Port:</source>
+        <translation>数据端口：</translation>
+    </message>
+    <message>
+        <source>2368</source>
+        <translation>2368</translation>
+    </message>
+    <message>
+        <source>Dest IP:</source>
+        <translation>目的IP：</translation>
+    </message>
+    <message>
+        <source>192.168.1.102</source>
+        <translation>192.168.1.102</translation>
+    </message>
+    <message>
+        <source>Equipment Port：</source>
+        <translation>设备端口：</translation>
+    </message>
+    <message>
+        <source>2369</source>
+        <translation>2369</translation>
+    </message>
+    <message>
+        <source>Moto PRM：</source>
+        <translation>电机转速：</translation>
+    </message>
+    <message>
+        <source> 5 HZ</source>
+        <translation> 5 HZ</translation>
+    </message>
+    <message>
+        <source> 10 Hz</source>
+        <translation> 10 Hz</translation>
+    </message>
+    <message>
+        <source> 20 Hz</source>
+        <translation> 20 Hz</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>warring</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The Lidar IP cannot be set to %1.x.x.x!!!</source>
+        <translation>雷达IP不能设置为 %1.x.x.x！！！</translation>
+    </message>
+    <message>
+        <source>The Lidar IP cannot be set to broadcast(x.x.x.255)!!!</source>
+        <translation>雷达IP不能设置为广播地址(x.x.x.255)！！！</translation>
+    </message>
+    <message>
+        <source>The Dest IP cannot be set to %1.x.x.x!!!</source>
+        <translation>目的IP不能设置为 %1.x.x.x！！！</translation>
+    </message>
+    <message>
+        <source>Ladar IP cannot be the same!!!</source>
+        <translation>雷达IP不能相同！！！</translation>
+    </message>
+    <message>
+        <source>Ladar IP and destination IP cannot be the same!!!</source>
+        <translation>雷达IP与目的IP不能相同！！！</translation>
+    </message>
+    <message>
+        <source>Data Port and Equipment Port cannot be the same!!!</source>
+        <translation>数据端口与设备端口不能相同！！！</translation>
+    </message>
+    <message>
+        <source>Please enter the full Lidar IP address!!</source>
+        <translation>请输入完整的雷达IP地址！！</translation>
+    </message>
+    <message>
+        <source>Please enter the full Dest IP address!!</source>
+        <translation>请输入完整的目的IP地址！！</translation>
+    </message>
+    <message>
+        <source>Please check the DataPort！Port cannot be lower than 1025 and be upperr than 65535!!</source>
+        <translation>请检查数据端口！端口不能小于1025，也不能大于65535！！</translation>
+    </message>
+    <message>
+        <source>Please check the EquipmentPort！Port cannot be lower than 1025 and be upperr than 65535!!</source>
+        <translation>请检查设备端口！端口不能小于1025，也不能大于65535！！</translation>
+    </message>
+    <message>
+        <source>The new address could not be sent to the lidar at %1!</source>
+        <translation>无法将新地址发送到 %1 的雷达！</translation>
+    </message>
+    <message>
+        <source>Setup completed</source>
+        <translation>设置完成</translation>
+    </message>
+</context>
+<context>
     <name>CodeDialog</name>
     <message>
         <source>CodeDialog</source>
@@ -4298,6 +4652,184 @@
     </message>
 </context>
 <context>
+    <name>DrawAndChoose</name>
+    <message>
+        <source>DrawAndChoose</source>
+        <translation>选点烧录</translation>
+    </message>
+    <message>
+        <source>点1:</source>
+        <translation>点1:</translation>
+    </message>
+    <message>
+        <source>点2:</source>
+        <translation>点2:</translation>
+    </message>
+    <message>
+        <source>点3:</source>
+        <translation>点3:</translation>
+    </message>
+    <message>
+        <source>点4:</source>
+        <translation>点4:</translation>
+    </message>
+    <message>
+        <source>点5:</source>
+        <translation>点5:</translation>
+    </message>
+    <message>
+        <source>点6:</source>
+        <translation>点6:</translation>
+    </message>
+    <message>
+        <source>点7:</source>
+        <translation>点7:</translation>
+    </message>
+    <message>
+        <source>点8:</source>
+        <translation>点8:</translation>
+    </message>
+    <message>
+        <source>点9:</source>
+        <translation>点9:</translation>
+    </message>
+    <message>
+        <source>点10:</source>
+        <translation>点10:</translation>
+    </message>
+    <message>
+        <source>点11:</source>
+        <translation>点11:</translation>
+    </message>
+    <message>
+        <source>点12:</source>
+        <translation>点12:</translation>
+    </message>
+    <message>
+        <source>点13:</source>
+        <translation>点13:</translation>
+    </message>
+    <message>
+        <source>点14:</source>
+        <translation>点14:</translation>
+    </message>
+    <message>
+        <source>点15:</source>
+        <translation>点15:</translation>
+    </message>
+    <message>
+        <source>点16:</source>
+        <translation>点16:</translation>
+    </message>
+    <message>
+        <source>点17:</source>
+        <translation>点17:</translation>
+    </message>
+    <message>
+        <source>点18:</source>
+        <translation>点18:</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>平移:</source>
+        <translation>平移:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>单线烧录</source>
+        <translation>单线烧录</translation>
+    </message>
+    <message>
+        <source>点19:</source>
+        <translation>点19:</translation>
+    </message>
+    <message>
+        <source>点20:</source>
+        <translation>点20:</translation>
+    </message>
+    <message>
+        <source>点21:</source>
+        <translation>点21:</translation>
+    </message>
+    <message>
+        <source>点22:</source>
+        <translation>点22:</translation>
+    </message>
+    <message>
+        <source>点23:</source>
+        <translation>点23:</translation>
+    </message>
+    <message>
+        <source>点24:</source>
+        <translation>点24:</translation>
+    </message>
+    <message>
+        <source>点25:</source>
+        <translation>点25:</translation>
+    </message>
+    <message>
+        <source>点26:</source>
+        <translation>点26:</translation>
+    </message>
+    <message>
+        <source>点27:</source>
+        <translation>点27:</translation>
+    </message>
+    <message>
+        <source>Setup completed</source>
+        <translation>设置完成</translation>
+    </message>
+</context>
+<context>
+    <name>InquireData</name>
+    <message>
+        <source>雷达新校准方式参数bin文件写入</source>
+        <translation>雷达新校准方式参数bin文件写入</translation>
+    </message>
+    <message>
+        <source>写入反射率：</source>
+        <translation>写入反射率：</translation>
+    </message>
+    <message>
+        <source>写入地址：</source>
+        <translation>写入地址：</translation>
+    </message>
+    <message>
+        <source>FF1000</source>
+        <translation>FF1000</translation>
+    </message>
+    <message>
+        <source>打开bin文件</source>
+        <translation>打开bin文件</translation>
+    </message>
+    <message>
+        <source>写入雷达</source>
+        <translation>写入雷达</translation>
+    </message>
+    <message>
+        <source>写入脉宽  ：</source>
+        <translation>写入脉宽  ：</translation>
+    </message>
+    <message>
+        <source>FF2000</source>
+        <translation>FF2000</translation>
+    </message>
+</context>
+<context>
     <name>InteractionMuchSetInit</name>
     <message>
         <source>The change could not be logged: %1 cannot be written.</source>
@@ -4557,6 +5089,512 @@
     <message>
         <source>%1 must be a number from 0 to 655.35!</source>
         <translation>%1 必须是0到655.35之间的数！</translation>
+    </message>
+</context>
+<context>
+    <name>InteractionMuchSet_HVW</name>
+    <message>
+        <source>激光设置并开启</source>
+        <translation>激光设置并开启</translation>
+    </message>
+    <message>
+        <source>激光关闭</source>
+        <translation>激光关闭</translation>
+    </message>
+    <message>
+        <source>数据上传开启</source>
+        <translation>数据上传开启</translation>
+    </message>
+    <message>
+        <source>数据上传关闭</source>
+        <translation>数据上传关闭</translation>
+    </message>
+    <message>
+        <source>速度叠帧数量选择</source>
+        <translation>速度叠帧数量选择</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>AA 22 CC 00 00 00 00 55</source>
+        <translation>AA 22 CC 00 00 00 00 55</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Setup completed</source>
+        <translation>设置完成</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The command could not be sent to %1, port %2!</source>
+        <translation>无法将命令发送到 %1 的端口 %2！</translation>
+    </message>
+    <message>
+        <source>Please enter eight bytes in hexadecimal, separated by single blanks!</source>
+        <translation>请输入八个十六进制字节，以单个空格分隔！</translation>
+    </message>
+</context>
+<context>
+    <name>InteractionMuchSet_NV</name>
+    <message>
+        <source>InteractionMuchSet_NV</source>
+        <translation>交互设置_NV</translation>
+    </message>
+    <message>
+        <source>Laser Config</source>
+        <translation>雷达配置</translation>
+    </message>
+    <message>
+        <source>NV51_Show</source>
+        <translation>NV51帧模式开关</translation>
+    </message>
+    <message>
+        <source>all_Show</source>
+        <translation>叠帧显示</translation>
+    </message>
+    <message>
+        <source>0x80_show</source>
+        <translation>0x80显示</translation>
+    </message>
+    <message>
+        <source>0x40_show</source>
+        <translation>0x40显示</translation>
+    </message>
+    <message>
+        <source>Frame Rate：</source>
+        <translation>帧率:</translation>
+    </message>
+    <message>
+        <source>Nominal Frame Rate</source>
+        <translation>标准帧率</translation>
+    </message>
+    <message>
+        <source>50% Frame Rate</source>
+        <translation>50%帧率</translation>
+    </message>
+    <message>
+        <source>25% Frame Rate</source>
+        <translation>25%帧率</translation>
+    </message>
+    <message>
+        <source>FrameModeSwitch</source>
+        <translation>帧模式开关</translation>
+    </message>
+    <message>
+        <source>Single-frame display</source>
+        <translation>单帧显示</translation>
+    </message>
+    <message>
+        <source>Laminated display</source>
+        <translation>叠帧显示</translation>
+    </message>
+    <message>
+        <source>Even-frame display</source>
+        <translation>偶数帧显示</translation>
+    </message>
+    <message>
+        <source>Odd-frame display</source>
+        <translation>奇数帧显示</translation>
+    </message>
+    <message>
+        <source>Source IP：   </source>
+        <translation>雷达IP:</translation>
+    </message>
+    <message>
+        <source>192.168.1.200</source>
+        <translation>192.168.1.200</translation>
+    </message>
+    <message>
+        <source>Data Port：</source>
+        <translation>数据端口:</translation>
+    </message>
+    <message>
+        <source>2368</source>
+        <translation>2368</translation>
+    </message>
+    <message>
+        <source>Dest IP：     </source>
+        <translation>目的IP:</translation>
+    </message>
+    <message>
+        <source>192.168.1.102</source>
+        <translation>192.168.1.102</translation>
+    </message>
+    <message>
+        <source>Dev Port：  </source>
+        <translation>设备端口：</translation>
+    </message>
+    <message>
+        <source>2369</source>
+        <translation>2369</translation>
+    </message>
+    <message>
+        <source>Gateway：    </source>
+        <translation>网关:</translation>
+    </message>
+    <message>
+        <source>255.255.255.255</source>
+        <translation>255.255.255.255</translation>
+    </message>
+    <message>
+        <source>Subnet Mask： </source>
+        <translation>子网掩码:</translation>
+    </message>
+    <message>
+        <source>NTP IP：    </source>
+        <translation>NTP IP：    </translation>
+    </message>
+    <message>
+        <source>0.0.0.0</source>
+        <translation>0.0.0.0</translation>
+    </message>
+    <message>
+        <source>Clock Source:</source>
+        <translation>时钟源:</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>PTP_L2</source>
+        <translation>PTP_L2</translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation>NTP</translation>
+    </message>
+    <message>
+        <source>PTP_UDPV4</source>
+        <translation>PTP_UDPV4</translation>
+    </message>
+    <message>
+        <source>GPS time：</source>
+        <translation>GPS时间：</translation>
+    </message>
+    <message>
+        <source>Longitude：</source>
+        <translation>经度：</translation>
+    </message>
+    <message>
+        <source>Latitude：</source>
+        <translation>纬度：</translation>
+    </message>
+    <message>
+        <source>Mac Address：</source>
+        <translation>Mac地址：</translation>
+    </message>
+    <message>
+        <source>Standby mode：</source>
+        <translation>待机模式:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Standby </source>
+        <translation>待机</translation>
+    </message>
+    <message>
+        <source>HV1(V)：</source>
+        <translation>高压1(V)：</translation>
+    </message>
+    <message>
+        <source>HV2(V)：</source>
+        <translation>高压2(V)：</translation>
+    </message>
+    <message>
+        <source>PhaseLocked Switch</source>
+        <translation>相位锁开关</translation>
+    </message>
+    <message>
+        <source>Closing</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>PhaseLocked Status</source>
+        <translation>相位锁状态</translation>
+    </message>
+    <message>
+        <source>GPS State：</source>
+        <translation>GPS状态：</translation>
+    </message>
+    <message>
+        <source>PPS State：</source>
+        <translation>PPS状态：</translation>
+    </message>
+    <message>
+        <source>PTP State：</source>
+        <translation>PTP状态：</translation>
+    </message>
+    <message>
+        <source>Running Time</source>
+        <translation>运行时间</translation>
+    </message>
+    <message>
+        <source>Running Time：</source>
+        <translation>运行时间：</translation>
+    </message>
+    <message>
+        <source> -40℃&lt; T</source>
+        <translation> -40℃&lt; T</translation>
+    </message>
+    <message>
+        <source>-40℃&lt; T &lt; -10℃</source>
+        <translation>-40℃&lt; T &lt; -10℃</translation>
+    </message>
+    <message>
+        <source>-10℃&lt; T &lt; 30℃</source>
+        <translation>-10℃&lt; T &lt; 30℃</translation>
+    </message>
+    <message>
+        <source>30℃&lt; T &lt; 70℃</source>
+        <translation>30℃&lt; T &lt; 70℃</translation>
+    </message>
+    <message>
+        <source>70℃&lt; T &lt; 100℃</source>
+        <translation>70℃&lt; T &lt; 100℃</translation>
+    </message>
+    <message>
+        <source>Set filter parameter</source>
+        <translation>设置滤波参数</translation>
+    </message>
+    <message>
+        <source>Lidar Correction:</source>
+        <translation>畸变校正</translation>
+    </message>
+    <message>
+        <source>Send invalid data:</source>
+        <translation>发送无效数据:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Don&apos;t send</source>
+        <translation>不发送</translation>
+    </message>
+    <message>
+        <source>H_angle resolution:</source>
+        <translation>水平角度分辨率：</translation>
+    </message>
+    <message>
+        <source>Decreased</source>
+        <translation>降低</translation>
+    </message>
+    <message>
+        <source>0.155°</source>
+        <translation>0.155°</translation>
+    </message>
+    <message>
+        <source>0.2°</source>
+        <translation>0.2°</translation>
+    </message>
+    <message>
+        <source>0.31°</source>
+        <translation>0.31°</translation>
+    </message>
+    <message>
+        <source>0.4°</source>
+        <translation>0.4°</translation>
+    </message>
+    <message>
+        <source>V_angle resolution:</source>
+        <translation>垂直角度分辨率</translation>
+    </message>
+    <message>
+        <source>0.146°</source>
+        <translation>0.146°</translation>
+    </message>
+    <message>
+        <source>0.292°</source>
+        <translation>0.292°</translation>
+    </message>
+    <message>
+        <source>Set min H_angle:</source>
+        <translation>设置最小水平角度：</translation>
+    </message>
+    <message>
+        <source>Set max H_angle:</source>
+        <translation>设置最大水平角度：</translation>
+    </message>
+    <message>
+        <source>Set min V_angl:</source>
+        <translation>设置最小垂直角度：</translation>
+    </message>
+    <message>
+        <source>Set max V_angle:</source>
+        <translation>设置最大垂直角度：</translation>
+    </message>
+    <message>
+        <source>Set min distanceValue(m):</source>
+        <translation>设置最小距离值(m):</translation>
+    </message>
+    <message>
+        <source>Set max distanceValue(m):</source>
+        <translation>设置最大距离值(m):</translation>
+    </message>
+    <message>
+        <source>Lidar Status</source>
+        <translation>雷达状态</translation>
+    </message>
+    <message>
+        <source>Lidar Running Status:</source>
+        <translation>雷达运行状态:</translation>
+    </message>
+    <message>
+        <source>Receiving T Status:</source>
+        <translation>温度接收状态:</translation>
+    </message>
+    <message>
+        <source>B Code Sending Status:</source>
+        <translation>B码发送状态:</translation>
+    </message>
+    <message>
+        <source>Internal Timing Flag Bit:</source>
+        <translation>内部定时标志位:</translation>
+    </message>
+    <message>
+        <source>Self-inspection Status</source>
+        <translation>自检状态</translation>
+    </message>
+    <message>
+        <source>Motor State：</source>
+        <translation>电机状态：</translation>
+    </message>
+    <message>
+        <source>High voltage State：</source>
+        <translation>高压状态：</translation>
+    </message>
+    <message>
+        <source>Temperature State：</source>
+        <translation>温度状态：</translation>
+    </message>
+    <message>
+        <source>Laser State：</source>
+        <translation>雷达状态：</translation>
+    </message>
+    <message>
+        <source>ReSetLidar</source>
+        <translation>重置雷达</translation>
+    </message>
+    <message>
+        <source>ReSet</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Refresh state</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>self-inspection</source>
+        <translation>自检状态</translation>
+    </message>
+    <message>
+        <source>The port numbers cannot be the same!!</source>
+        <translation>端口号不能相同！！</translation>
+    </message>
+    <message>
+        <source>Please enter the full Lidar Source IP address!!</source>
+        <translation>请输入完整的雷达源IP地址！！</translation>
     </message>
 </context>
 <context>
@@ -6129,6 +7167,17 @@
     <message>
         <source>The open file is Empty!</source>
         <translation>打开的文件为空！</translation>
+    </message>
+</context>
+<context>
+    <name>ServoDriver</name>
+    <message>
+        <source>warring</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>the  port is in using！</source>
+        <translation>该端口正在使用！</translation>
     </message>
 </context>
 <context>

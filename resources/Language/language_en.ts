@@ -2,6 +2,575 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccuracyTest</name>
+    <message>
+        <source>精度测试</source>
+        <translation>Accuracy test</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>Serial ports</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口</source>
+        <translation>Open the left-right turntable port</translation>
+    </message>
+    <message>
+        <source>打开上下转台串口</source>
+        <translation>Open the up-down turntable port</translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>左右</source>
+        <translation>Left-right</translation>
+    </message>
+    <message>
+        <source>左正</source>
+        <translation>Left zero</translation>
+    </message>
+    <message>
+        <source>转动速度：</source>
+        <translation>Turning speed:</translation>
+    </message>
+    <message>
+        <source>转动角度：</source>
+        <translation>Turning angle:</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>上下</source>
+        <translation>Up-down</translation>
+    </message>
+    <message>
+        <source>上正</source>
+        <translation>Up zero</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>确认上光斑</source>
+        <translation>Confirm the upper spot</translation>
+    </message>
+    <message>
+        <source>确认下光斑</source>
+        <translation>Confirm the lower spot</translation>
+    </message>
+    <message>
+        <source>测试参数</source>
+        <translation>Test parameters</translation>
+    </message>
+    <message>
+        <source>雷达类型：</source>
+        <translation>Lidar type:</translation>
+    </message>
+    <message>
+        <source>TQ_v4.0：</source>
+        <translation>TQ_v4.0：</translation>
+    </message>
+    <message>
+        <source>TQ1</source>
+        <translation>TQ1</translation>
+    </message>
+    <message>
+        <source>TQ8S</source>
+        <translation>TQ8S</translation>
+    </message>
+    <message>
+        <source>TQ8F</source>
+        <translation>TQ8F</translation>
+    </message>
+    <message>
+        <source>TQ16</source>
+        <translation>TQ16</translation>
+    </message>
+    <message>
+        <source>TQ32</source>
+        <translation>TQ32</translation>
+    </message>
+    <message>
+        <source>TQ32W</source>
+        <translation>TQ32W</translation>
+    </message>
+    <message>
+        <source>TQ32WA</source>
+        <translation>TQ32WA</translation>
+    </message>
+    <message>
+        <source>RK32R</source>
+        <translation>RK32R</translation>
+    </message>
+    <message>
+        <source>测试距离1(m):</source>
+        <translation>Test distance 1 (m):</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>角度范围：</source>
+        <translation>Angle range:</translation>
+    </message>
+    <message>
+        <source>92</source>
+        <translation>92</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>97</source>
+        <translation>97</translation>
+    </message>
+    <message>
+        <source>测试距离2(m):</source>
+        <translation>Test distance 2 (m):</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>测试距离3(m):</source>
+        <translation>Test distance 3 (m):</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>同列光斑上下间隔：</source>
+        <translation>Vertical spacing of spots in a column:</translation>
+    </message>
+    <message>
+        <source>1.8</source>
+        <translation>1.8</translation>
+    </message>
+    <message>
+        <source>测试线号：</source>
+        <translation>Test line:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>单通道测试</source>
+        <translation>Single channel test</translation>
+    </message>
+    <message>
+        <source>样本点数：</source>
+        <translation>Sample points:</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>精度误差范围(cm)±：</source>
+        <translation>Accuracy tolerance (cm) ±:</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>反射率：</source>
+        <translation>Reflectivity:</translation>
+    </message>
+    <message>
+        <source>1.8%</source>
+        <translation>1.8%</translation>
+    </message>
+    <message>
+        <source>5%</source>
+        <translation>5%</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>400%</source>
+        <translation>400%</translation>
+    </message>
+    <message>
+        <source>机器编号：</source>
+        <translation>Machine number:</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>Save folder:</translation>
+    </message>
+    <message>
+        <source>日志信息</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>开始测试</source>
+        <translation>Start test</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>information</translation>
+    </message>
+</context>
+<context>
+    <name>AccuracyTest_NV</name>
+    <message>
+        <source>AccuracyTest_NV</source>
+        <translation>AccuracyTest_NV</translation>
+    </message>
+    <message>
+        <source>定点精度测试：</source>
+        <translation>Fixed-point accuracy test:</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>NV500W</source>
+        <translation>NV500W</translation>
+    </message>
+    <message>
+        <source>NV_S1</source>
+        <translation>NV_S1</translation>
+    </message>
+    <message>
+        <source>NV_S2</source>
+        <translation>NV_S2</translation>
+    </message>
+    <message>
+        <source>NV_S3</source>
+        <translation>NV_S3</translation>
+    </message>
+    <message>
+        <source>PD06</source>
+        <translation>PD06</translation>
+    </message>
+    <message>
+        <source>QD500_View_V1</source>
+        <translation>QD500_View_V1</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>机器编码：</source>
+        <translation>Machine code:</translation>
+    </message>
+    <message>
+        <source>点云数据保存量：</source>
+        <translation>Point cloud frames to save:</translation>
+    </message>
+    <message>
+        <source>云点数据量：</source>
+        <translation>Point count:</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>合格标准（mm）:</source>
+        <translation>Pass limit (mm):</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>通道1：</source>
+        <translation>Channel 1:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>通道2：</source>
+        <translation>Channel 2:</translation>
+    </message>
+    <message>
+        <source>通道3：</source>
+        <translation>Channel 3:</translation>
+    </message>
+    <message>
+        <source>通道4：</source>
+        <translation>Channel 4:</translation>
+    </message>
+    <message>
+        <source>通道5：</source>
+        <translation>Channel 5:</translation>
+    </message>
+    <message>
+        <source>通道6：</source>
+        <translation>Channel 6:</translation>
+    </message>
+    <message>
+        <source>通道7：</source>
+        <translation>Channel 7:</translation>
+    </message>
+    <message>
+        <source>定点靶位10%反色反射率：</source>
+        <translation>Fixed target, 10% reflectivity:</translation>
+    </message>
+    <message>
+        <source>水平角度：</source>
+        <translation>Horizontal angle:</translation>
+    </message>
+    <message>
+        <source>垂直角度：</source>
+        <translation>Vertical angle:</translation>
+    </message>
+    <message>
+        <source>定点靶距离(mm)：</source>
+        <translation>Fixed target distance (mm):</translation>
+    </message>
+    <message>
+        <source>开始10%精度测试</source>
+        <translation>Start 10% accuracy test</translation>
+    </message>
+    <message>
+        <source>定点靶位70%反色反射率：</source>
+        <translation>Fixed target, 70% reflectivity:</translation>
+    </message>
+    <message>
+        <source>开始70%精度测试</source>
+        <translation>Start 70% accuracy test</translation>
+    </message>
+    <message>
+        <source>单通道测试：</source>
+        <translation>Single channel test:</translation>
+    </message>
+    <message>
+        <source>反射率选择：</source>
+        <translation>Reflectivity:</translation>
+    </message>
+    <message>
+        <source>通道选择：</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>单通道测试</source>
+        <translation>Single channel test</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>Save folder:</translation>
+    </message>
+    <message>
+        <source>清空日志信息</source>
+        <translation>Clear the log</translation>
+    </message>
+    <message>
+        <source>日志信息</source>
+        <translation>Log</translation>
+    </message>
+</context>
+<context>
+    <name>AccuracyTest_TQ</name>
+    <message>
+        <source>AccuracyTest_TQ</source>
+        <translation>AccuracyTest_TQ</translation>
+    </message>
+    <message>
+        <source>测试参数</source>
+        <translation>Test parameters</translation>
+    </message>
+    <message>
+        <source>雷达类型：</source>
+        <translation>Lidar type:</translation>
+    </message>
+    <message>
+        <source>测试距离(m):</source>
+        <translation>Test distance (m):</translation>
+    </message>
+    <message>
+        <source>10.00</source>
+        <translation>10.00</translation>
+    </message>
+    <message>
+        <source>水平角度范围：</source>
+        <translation>Horizontal angle range:</translation>
+    </message>
+    <message>
+        <source>92</source>
+        <translation>92</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>97</source>
+        <translation>97</translation>
+    </message>
+    <message>
+        <source>垂直角度范围：</source>
+        <translation>Vertical angle range:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>采集点数：</source>
+        <translation>Points to collect:</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>反射率：</source>
+        <translation>Reflectivity:</translation>
+    </message>
+    <message>
+        <source>1.8%</source>
+        <translation>1.8%</translation>
+    </message>
+    <message>
+        <source>5%</source>
+        <translation>5%</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>400%</source>
+        <translation>400%</translation>
+    </message>
+    <message>
+        <source>机器编号：</source>
+        <translation>Machine number:</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>Save folder:</translation>
+    </message>
+    <message>
+        <source>精度标准(±)cm：</source>
+        <translation>Accuracy limit (±) cm:</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>重复精度范围：</source>
+        <translation>Repeatability range:</translation>
+    </message>
+    <message>
+        <source>1σ</source>
+        <translation>1σ</translation>
+    </message>
+    <message>
+        <source>2σ</source>
+        <translation>2σ</translation>
+    </message>
+    <message>
+        <source>3σ</source>
+        <translation>3σ</translation>
+    </message>
+    <message>
+        <source>清空窗口</source>
+        <translation>Clear the window</translation>
+    </message>
+    <message>
+        <source>开始测试</source>
+        <translation>Start test</translation>
+    </message>
+    <message>
+        <source>日志信息</source>
+        <translation>Log</translation>
+    </message>
+</context>
+<context>
     <name>NetWorkAdapterView</name>
     <message>
         <source>Adapter Selection</source>
@@ -207,6 +776,109 @@
     </message>
 </context>
 <context>
+    <name>PointDetectioRate</name>
+    <message>
+        <source>PointDetectioRate</source>
+        <translation>PointDetectioRate</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>144-Q</source>
+        <translation>144-Q</translation>
+    </message>
+    <message>
+        <source>128-Q</source>
+        <translation>128-Q</translation>
+    </message>
+    <message>
+        <source>180-Q</source>
+        <translation>180-Q</translation>
+    </message>
+    <message>
+        <source>400-Q</source>
+        <translation>400-Q</translation>
+    </message>
+    <message>
+        <source>PD06</source>
+        <translation>PD06</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>机器编码：</source>
+        <translation>Machine code:</translation>
+    </message>
+    <message>
+        <source>算得有效点数：</source>
+        <translation>Valid points computed:</translation>
+    </message>
+    <message>
+        <source>测试采集的帧数：</source>
+        <translation>Frames to collect:</translation>
+    </message>
+    <message>
+        <source>测试板距离(m)：</source>
+        <translation>Test board distance (m):</translation>
+    </message>
+    <message>
+        <source>测试板长度(m)：</source>
+        <translation>Test board length (m):</translation>
+    </message>
+    <message>
+        <source>测试板宽度(m)：</source>
+        <translation>Test board width (m):</translation>
+    </message>
+    <message>
+        <source>水平分辨率：</source>
+        <translation>Horizontal resolution:</translation>
+    </message>
+    <message>
+        <source>垂直角度分辨率：</source>
+        <translation>Vertical angle resolution:</translation>
+    </message>
+    <message>
+        <source>采集的水平角度：</source>
+        <translation>Collected horizontal angles:</translation>
+    </message>
+    <message>
+        <source>采集的垂直角度：</source>
+        <translation>Collected vertical angles:</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>Save folder:</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>清空日志信息</source>
+        <translation>Clear the log</translation>
+    </message>
+</context>
+<context>
     <name>QLaserSelectionMuch</name>
     <message>
         <source>QLaserSelectionMuch</source>
@@ -227,6 +899,157 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>RepAccuracy</name>
+    <message>
+        <source>RepAccuracy</source>
+        <translation>RepAccuracy</translation>
+    </message>
+    <message>
+        <source>雷达型号：</source>
+        <translation>Lidar model:</translation>
+    </message>
+    <message>
+        <source>RK1W</source>
+        <translation>RK1W</translation>
+    </message>
+    <message>
+        <source>水平角度范围：</source>
+        <translation>Horizontal angle range:</translation>
+    </message>
+    <message>
+        <source>80</source>
+        <translation>80</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>95</source>
+        <translation>95</translation>
+    </message>
+    <message>
+        <source>验证帧数：</source>
+        <translation>Frames to check:</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>通道号：</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>反射率：</source>
+        <translation>Reflectivity:</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>10%强度标准：</source>
+        <translation>10% intensity limit:</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>70%强度标准：</source>
+        <translation>70% intensity limit:</translation>
+    </message>
+    <message>
+        <source>60</source>
+        <translation>60</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>200%强度标准：</source>
+        <translation>200% intensity limit:</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>精度标准：</source>
+        <translation>Accuracy limit:</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>1σ</source>
+        <translation>1σ</translation>
+    </message>
+    <message>
+        <source>2σ</source>
+        <translation>2σ</translation>
+    </message>
+    <message>
+        <source>3σ</source>
+        <translation>3σ</translation>
+    </message>
+    <message>
+        <source>清空窗口</source>
+        <translation>Clear the window</translation>
+    </message>
+    <message>
+        <source>开始测试</source>
+        <translation>Start test</translation>
+    </message>
+    <message>
+        <source>VQ6S3</source>
+        <translation>VQ6S3</translation>
+    </message>
+    <message>
+        <source>VQ6S3A</source>
+        <translation>VQ6S3A</translation>
+    </message>
+    <message>
+        <source>目标距离值cm：</source>
+        <translation>Target distance cm:</translation>
+    </message>
+    <message>
+        <source>89.2</source>
+        <translation>89.2</translation>
+    </message>
+    <message>
+        <source>90.8</source>
+        <translation>90.8</translation>
+    </message>
+    <message>
+        <source>保存帧数：</source>
+        <translation>Frames to save:</translation>
+    </message>
+    <message>
+        <source>雷达编号：</source>
+        <translation>Lidar number:</translation>
+    </message>
+    <message>
+        <source>文件保存位置：</source>
+        <translation>Save folder:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,575 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AccuracyTest</name>
+    <message>
+        <source>精度测试</source>
+        <translation>정밀도 테스트</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>직렬 포트</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口</source>
+        <translation>좌우 턴테이블 직렬 포트 열기</translation>
+    </message>
+    <message>
+        <source>打开上下转台串口</source>
+        <translation>상하 턴테이블 직렬 포트 열기</translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation>제어</translation>
+    </message>
+    <message>
+        <source>左右</source>
+        <translation>좌우</translation>
+    </message>
+    <message>
+        <source>左正</source>
+        <translation>좌측 영점</translation>
+    </message>
+    <message>
+        <source>转动速度：</source>
+        <translation>회전 속도:</translation>
+    </message>
+    <message>
+        <source>转动角度：</source>
+        <translation>회전 각도:</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>上下</source>
+        <translation>상하</translation>
+    </message>
+    <message>
+        <source>上正</source>
+        <translation>상측 영점</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>위</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>아래</translation>
+    </message>
+    <message>
+        <source>确认上光斑</source>
+        <translation>위쪽 광점 확인</translation>
+    </message>
+    <message>
+        <source>确认下光斑</source>
+        <translation>아래쪽 광점 확인</translation>
+    </message>
+    <message>
+        <source>测试参数</source>
+        <translation>테스트 매개변수</translation>
+    </message>
+    <message>
+        <source>雷达类型：</source>
+        <translation>라이다 유형:</translation>
+    </message>
+    <message>
+        <source>TQ_v4.0：</source>
+        <translation>TQ_v4.0:</translation>
+    </message>
+    <message>
+        <source>TQ1</source>
+        <translation>TQ1</translation>
+    </message>
+    <message>
+        <source>TQ8S</source>
+        <translation>TQ8S</translation>
+    </message>
+    <message>
+        <source>TQ8F</source>
+        <translation>TQ8F</translation>
+    </message>
+    <message>
+        <source>TQ16</source>
+        <translation>TQ16</translation>
+    </message>
+    <message>
+        <source>TQ32</source>
+        <translation>TQ32</translation>
+    </message>
+    <message>
+        <source>TQ32W</source>
+        <translation>TQ32W</translation>
+    </message>
+    <message>
+        <source>TQ32WA</source>
+        <translation>TQ32WA</translation>
+    </message>
+    <message>
+        <source>RK32R</source>
+        <translation>RK32R</translation>
+    </message>
+    <message>
+        <source>测试距离1(m):</source>
+        <translation>테스트 거리1(m):</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>角度范围：</source>
+        <translation>각도 범위:</translation>
+    </message>
+    <message>
+        <source>92</source>
+        <translation>92</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>97</source>
+        <translation>97</translation>
+    </message>
+    <message>
+        <source>测试距离2(m):</source>
+        <translation>테스트 거리2(m):</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>测试距离3(m):</source>
+        <translation>테스트 거리3(m):</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>同列光斑上下间隔：</source>
+        <translation>같은 열 광점의 상하 간격:</translation>
+    </message>
+    <message>
+        <source>1.8</source>
+        <translation>1.8</translation>
+    </message>
+    <message>
+        <source>测试线号：</source>
+        <translation>테스트 라인 번호:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>单通道测试</source>
+        <translation>단일 채널 테스트</translation>
+    </message>
+    <message>
+        <source>样本点数：</source>
+        <translation>샘플 점 수:</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>精度误差范围(cm)±：</source>
+        <translation>정밀도 오차 범위(cm)±:</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>反射率：</source>
+        <translation>반사율:</translation>
+    </message>
+    <message>
+        <source>1.8%</source>
+        <translation>1.8%</translation>
+    </message>
+    <message>
+        <source>5%</source>
+        <translation>5%</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>400%</source>
+        <translation>400%</translation>
+    </message>
+    <message>
+        <source>机器编号：</source>
+        <translation>기계 번호:</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>저장 경로:</translation>
+    </message>
+    <message>
+        <source>日志信息</source>
+        <translation>로그 정보</translation>
+    </message>
+    <message>
+        <source>开始测试</source>
+        <translation>테스트 시작</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>정보</translation>
+    </message>
+</context>
+<context>
+    <name>AccuracyTest_NV</name>
+    <message>
+        <source>AccuracyTest_NV</source>
+        <translation>고정점 정밀도 테스트</translation>
+    </message>
+    <message>
+        <source>定点精度测试：</source>
+        <translation>고정점 정밀도 테스트:</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>NV500W</source>
+        <translation>NV500W</translation>
+    </message>
+    <message>
+        <source>NV_S1</source>
+        <translation>NV_S1</translation>
+    </message>
+    <message>
+        <source>NV_S2</source>
+        <translation>NV_S2</translation>
+    </message>
+    <message>
+        <source>NV_S3</source>
+        <translation>NV_S3</translation>
+    </message>
+    <message>
+        <source>PD06</source>
+        <translation>PD06</translation>
+    </message>
+    <message>
+        <source>QD500_View_V1</source>
+        <translation>QD500_View_V1</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>재질</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>机器编码：</source>
+        <translation>기계 코드:</translation>
+    </message>
+    <message>
+        <source>点云数据保存量：</source>
+        <translation>포인트 클라우드 저장량:</translation>
+    </message>
+    <message>
+        <source>云点数据量：</source>
+        <translation>포인트 데이터량:</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>合格标准（mm）:</source>
+        <translation>합격 기준(mm):</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>通道1：</source>
+        <translation>채널1:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>通道2：</source>
+        <translation>채널2:</translation>
+    </message>
+    <message>
+        <source>通道3：</source>
+        <translation>채널3:</translation>
+    </message>
+    <message>
+        <source>通道4：</source>
+        <translation>채널4:</translation>
+    </message>
+    <message>
+        <source>通道5：</source>
+        <translation>채널5:</translation>
+    </message>
+    <message>
+        <source>通道6：</source>
+        <translation>채널6:</translation>
+    </message>
+    <message>
+        <source>通道7：</source>
+        <translation>채널7:</translation>
+    </message>
+    <message>
+        <source>定点靶位10%反色反射率：</source>
+        <translation>고정 타깃 10% 반사율:</translation>
+    </message>
+    <message>
+        <source>水平角度：</source>
+        <translation>수평 각도:</translation>
+    </message>
+    <message>
+        <source>垂直角度：</source>
+        <translation>수직 각도:</translation>
+    </message>
+    <message>
+        <source>定点靶距离(mm)：</source>
+        <translation>고정 타깃 거리(mm):</translation>
+    </message>
+    <message>
+        <source>开始10%精度测试</source>
+        <translation>10% 정밀도 테스트 시작</translation>
+    </message>
+    <message>
+        <source>定点靶位70%反色反射率：</source>
+        <translation>고정 타깃 70% 반사율:</translation>
+    </message>
+    <message>
+        <source>开始70%精度测试</source>
+        <translation>70% 정밀도 테스트 시작</translation>
+    </message>
+    <message>
+        <source>单通道测试：</source>
+        <translation>단일 채널 테스트:</translation>
+    </message>
+    <message>
+        <source>反射率选择：</source>
+        <translation>반사율 선택:</translation>
+    </message>
+    <message>
+        <source>通道选择：</source>
+        <translation>채널 선택:</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>单通道测试</source>
+        <translation>단일 채널 테스트</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>저장 경로:</translation>
+    </message>
+    <message>
+        <source>清空日志信息</source>
+        <translation>로그 지우기</translation>
+    </message>
+    <message>
+        <source>日志信息</source>
+        <translation>로그 정보</translation>
+    </message>
+</context>
+<context>
+    <name>AccuracyTest_TQ</name>
+    <message>
+        <source>AccuracyTest_TQ</source>
+        <translation>정밀도 테스트</translation>
+    </message>
+    <message>
+        <source>测试参数</source>
+        <translation>테스트 매개변수</translation>
+    </message>
+    <message>
+        <source>雷达类型：</source>
+        <translation>라이다 유형:</translation>
+    </message>
+    <message>
+        <source>测试距离(m):</source>
+        <translation>테스트 거리(m):</translation>
+    </message>
+    <message>
+        <source>10.00</source>
+        <translation>10.00</translation>
+    </message>
+    <message>
+        <source>水平角度范围：</source>
+        <translation>수평 각도 범위:</translation>
+    </message>
+    <message>
+        <source>92</source>
+        <translation>92</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>97</source>
+        <translation>97</translation>
+    </message>
+    <message>
+        <source>垂直角度范围：</source>
+        <translation>수직 각도 범위:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>采集点数：</source>
+        <translation>수집 점 수:</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>反射率：</source>
+        <translation>반사율:</translation>
+    </message>
+    <message>
+        <source>1.8%</source>
+        <translation>1.8%</translation>
+    </message>
+    <message>
+        <source>5%</source>
+        <translation>5%</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>400%</source>
+        <translation>400%</translation>
+    </message>
+    <message>
+        <source>机器编号：</source>
+        <translation>기계 번호:</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>저장 경로:</translation>
+    </message>
+    <message>
+        <source>精度标准(±)cm：</source>
+        <translation>정밀도 기준(±)cm:</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>重复精度范围：</source>
+        <translation>반복 정밀도 범위:</translation>
+    </message>
+    <message>
+        <source>1σ</source>
+        <translation>1σ</translation>
+    </message>
+    <message>
+        <source>2σ</source>
+        <translation>2σ</translation>
+    </message>
+    <message>
+        <source>3σ</source>
+        <translation>3σ</translation>
+    </message>
+    <message>
+        <source>清空窗口</source>
+        <translation>창 지우기</translation>
+    </message>
+    <message>
+        <source>开始测试</source>
+        <translation>테스트 시작</translation>
+    </message>
+    <message>
+        <source>日志信息</source>
+        <translation>로그 정보</translation>
+    </message>
+</context>
+<context>
     <name>NetWorkAdapterView</name>
     <message>
         <source>Adapter Selection</source>
@@ -207,6 +776,109 @@
     </message>
 </context>
 <context>
+    <name>PointDetectioRate</name>
+    <message>
+        <source>PointDetectioRate</source>
+        <translation>검출률 테스트</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>매개변수 설정</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>144-Q</source>
+        <translation>144-Q</translation>
+    </message>
+    <message>
+        <source>128-Q</source>
+        <translation>128-Q</translation>
+    </message>
+    <message>
+        <source>180-Q</source>
+        <translation>180-Q</translation>
+    </message>
+    <message>
+        <source>400-Q</source>
+        <translation>400-Q</translation>
+    </message>
+    <message>
+        <source>PD06</source>
+        <translation>PD06</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>재질</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>机器编码：</source>
+        <translation>기계 코드:</translation>
+    </message>
+    <message>
+        <source>算得有效点数：</source>
+        <translation>계산된 유효 점 수:</translation>
+    </message>
+    <message>
+        <source>测试采集的帧数：</source>
+        <translation>테스트 수집 프레임 수:</translation>
+    </message>
+    <message>
+        <source>测试板距离(m)：</source>
+        <translation>테스트 보드 거리(m):</translation>
+    </message>
+    <message>
+        <source>测试板长度(m)：</source>
+        <translation>테스트 보드 길이(m):</translation>
+    </message>
+    <message>
+        <source>测试板宽度(m)：</source>
+        <translation>테스트 보드 너비(m):</translation>
+    </message>
+    <message>
+        <source>水平分辨率：</source>
+        <translation>수평 분해능:</translation>
+    </message>
+    <message>
+        <source>垂直角度分辨率：</source>
+        <translation>수직 각도 분해능:</translation>
+    </message>
+    <message>
+        <source>采集的水平角度：</source>
+        <translation>수집한 수평 각도:</translation>
+    </message>
+    <message>
+        <source>采集的垂直角度：</source>
+        <translation>수집한 수직 각도:</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>저장 경로:</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>清空日志信息</source>
+        <translation>로그 지우기</translation>
+    </message>
+</context>
+<context>
     <name>QLaserSelectionMuch</name>
     <message>
         <source>QLaserSelectionMuch</source>
@@ -227,6 +899,157 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>RepAccuracy</name>
+    <message>
+        <source>RepAccuracy</source>
+        <translation>반복 정밀도 테스트</translation>
+    </message>
+    <message>
+        <source>雷达型号：</source>
+        <translation>라이다 모델:</translation>
+    </message>
+    <message>
+        <source>RK1W</source>
+        <translation>RK1W</translation>
+    </message>
+    <message>
+        <source>水平角度范围：</source>
+        <translation>수평 각도 범위:</translation>
+    </message>
+    <message>
+        <source>80</source>
+        <translation>80</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>95</source>
+        <translation>95</translation>
+    </message>
+    <message>
+        <source>验证帧数：</source>
+        <translation>검증 프레임 수:</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>通道号：</source>
+        <translation>채널 번호:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>反射率：</source>
+        <translation>반사율:</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>10%强度标准：</source>
+        <translation>10% 강도 기준:</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>70%强度标准：</source>
+        <translation>70% 강도 기준:</translation>
+    </message>
+    <message>
+        <source>60</source>
+        <translation>60</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>200%强度标准：</source>
+        <translation>200% 강도 기준:</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>精度标准：</source>
+        <translation>정밀도 기준:</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>1σ</source>
+        <translation>1σ</translation>
+    </message>
+    <message>
+        <source>2σ</source>
+        <translation>2σ</translation>
+    </message>
+    <message>
+        <source>3σ</source>
+        <translation>3σ</translation>
+    </message>
+    <message>
+        <source>清空窗口</source>
+        <translation>창 지우기</translation>
+    </message>
+    <message>
+        <source>开始测试</source>
+        <translation>테스트 시작</translation>
+    </message>
+    <message>
+        <source>VQ6S3</source>
+        <translation>VQ6S3</translation>
+    </message>
+    <message>
+        <source>VQ6S3A</source>
+        <translation>VQ6S3A</translation>
+    </message>
+    <message>
+        <source>目标距离值cm：</source>
+        <translation>목표 거리값cm:</translation>
+    </message>
+    <message>
+        <source>89.2</source>
+        <translation>89.2</translation>
+    </message>
+    <message>
+        <source>90.8</source>
+        <translation>90.8</translation>
+    </message>
+    <message>
+        <source>保存帧数：</source>
+        <translation>저장 프레임 수:</translation>
+    </message>
+    <message>
+        <source>雷达编号：</source>
+        <translation>라이다 번호:</translation>
+    </message>
+    <message>
+        <source>文件保存位置：</source>
+        <translation>파일 저장 위치:</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,6 @@
 // the switch to the other one; switching there and back leaves every text as it was.
 #include "AppTestSupport.h"
 
-#include <About.h>
-#include <InteractionMuchSetInit.h>
 #include <LidarIntegration.h>
 #include <manwindow.h>
 
@@ -18,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -55,11 +54,11 @@ const QSet<QString>& keptWords()
 {
     static const QSet<QString> words{
         // units, interfaces and signals
-        "cm", "ps", "HZ", "IP", "MAC", "NTP", "GPS", "PPS", "PTP", "UTC", "RTC", "CAN", "LVDS", "PWM", "ID",
+        "mm", "cm", "ps", "HZ", "IP", "MAC", "Mac", "NTP", "GPS", "PPS", "PTP", "UTC", "RTC", "CAN", "LVDS", "PWM", "ID",
         // parts of a lidar and their drive values
         "FPGA", "APD", "LD", "ADC", "TDC", "TEC", "SiPM", "PSD", "ROI", "Uq", "uq", "KP", "KI", "Kp", "Ki",
         // files, formats and programs
-        "PCD", "Pcap", "Las", "XY", "XYZ", "XYZI", "Qt", "DLL", "dll",
+        "PCD", "Pcap", "Las", "bin", "XY", "XYZ", "XYZI", "Qt", "DLL", "dll",
         // names: the program, model families, config.ini's group and keys
         "Cloudwright", "RK", "VQ", "NV", "PD", "TQ", "Config", "LidarType", "oldRK",
         // words that the established Chinese and Korean captions keep
@@ -82,11 +81,13 @@ bool hasHangul(const QString& text)
 }
 
 // A token that names something rather than says it: a model, version or value (it holds a
-// digit), a path, a file name or a lidar type name.
+// digit), a byte of a packet in hexadecimal, a path, a file name or a lidar type name.
 bool isName(const QString& token)
 {
     static const QRegularExpression fileName(QStringLiteral("^\\w+(\\.\\w+)+$"));
-    return token.contains(QRegularExpression(QStringLiteral("[0-9]"))) || token.contains(QLatin1String(":/"))
+    static const QRegularExpression hexByte(QStringLiteral("^[0-9A-F]{2}$"));
+    return token.contains(QRegularExpression(QStringLiteral("[0-9]"))) || hexByte.match(token).hasMatch()
+        || token.contains(QLatin1String(":/"))
         || token.startsWith(QLatin1Char('/')) || fileName.match(token).hasMatch()
         || token.contains(QLatin1String("GetLidarDataType"));
 }
@@ -152,15 +153,27 @@ bool hiddenByChoice(const QWidget* widget, const QWidget* top)
     return false;
 }
 
-// Tools the Parts build with the texts of the language current at their construction and
-// never translate again (the dimming tools, the calibration bench, the table writer).
-bool keepsItsFirstLanguage(const QWidget* widget)
+bool within(const QWidget* widget, std::initializer_list<const char*> classes)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget())
-        for (const char* tool : {"DimmingTool_NV", "DimmingTool_NV_Net", "CalibrationDig_NV", "InquireData"})
-            if (w->inherits(tool))
+        for (const char* name : classes)
+            if (w->inherits(name))
                 return true;
     return false;
+}
+
+// The NV advanced form's tools take the texts of the language current when they are built
+// and keep them (their forms hold the user's set-up): checked as built only.
+bool keepsItsFirstLanguage(const QWidget* widget)
+{
+    return within(widget, {"DimmingTool_NV", "DimmingTool_NV_Net", "CalibrationDig_NV", "InquireData"});
+}
+
+// The bench windows are built with the main window, before it installs a catalogue, and
+// never retranslated: they show their source texts in every language.
+bool isBench(const QWidget* widget)
+{
+    return within(widget, {"AccuracyTest", "AccuracyTest_NV", "AccuracyTest_TQ", "RepAccuracy", "PointDetectioRate"});
 }
 
 void add(Texts& texts, const QString& where, QString text)
@@ -173,6 +186,8 @@ void add(Texts& texts, const QString& where, QString text)
 
 void collect(QWidget* top, const QString& key, Texts& texts, bool withFirstLanguageTools)
 {
+    if (isBench(top))
+        return;
     add(texts, key + place(top, top) + QStringLiteral("#title"), top->windowTitle());
     for (QWidget* w : top->findChildren<QWidget*>()) {
         if (w->isWindow() || hiddenByChoice(w, top) || (!withFirstLanguageTools && keepsItsFirstLanguage(w)))
@@ -221,22 +236,29 @@ void collect(QWidget* top, const QString& key, Texts& texts, bool withFirstLangu
     }
 }
 
-// The windows open for the user: the main window with its dialogs, and the current model's
-// windows with their access-code prompts.
-std::vector<QWidget*> openWindows(manwindow& window, const QSet<QWidget*>& dialogs)
+// Chooses the model and opens every window: the main window's dialogs and the windows the
+// model choice built (settings, advanced-parameter and About windows, their access-code
+// prompts, the IP changer). The main window itself stays hidden (its 3D view needs a display).
+std::vector<QWidget*> openWindows(manwindow& window, const QSet<QWidget*>& dialogs, const char* model)
 {
-    std::vector<QWidget*> windows{&window};
-    windows.insert(windows.end(), dialogs.begin(), dialogs.end());
-    LidarIntegration* integration = window.integration();
-    for (InteractionMuchSetInit* modelWindow : {integration->m_SettingsWindow, integration->m_AdvancedWindow}) {
-        if (modelWindow) {
-            windows.push_back(modelWindow);
-            windows.push_back(&modelWindow->codeDialog);
-        }
-    }
-    if (integration->m_AboutWindow)
-        windows.push_back(integration->m_AboutWindow);
+    const QSet<QWidget*> before = apptest::topLevels();
+    EXPECT_TRUE(window.integration()->initClassLidarType(model));
+    std::vector<QWidget*> windows(dialogs.begin(), dialogs.end());
+    for (QWidget* built : apptest::topLevels() - before)
+        if (!qobject_cast<QMenu*>(built))
+            windows.push_back(built);
+    for (QWidget* w : windows)
+        if (!isBench(w))
+            w->show();
+    windows.insert(windows.begin(), &window);
     return windows;
+}
+
+// Closes what openWindows opened (the model's windows outlive the next model choice).
+void hide(const std::vector<QWidget*>& windows)
+{
+    for (QWidget* w : windows)
+        w->hide();
 }
 
 Texts shownTexts(const std::vector<QWidget*>& windows, bool withFirstLanguageTools)
@@ -318,9 +340,7 @@ TEST_P(LanguageWalk, EveryWindowShowsTheChosenLanguageAndSwitchesBackWithoutStal
 
     for (const char* model : kModels) {
         SCOPED_TRACE(model);
-        ASSERT_TRUE(window.integration()->initClassLidarType(model));
-        const std::vector<QWidget*> windows = openWindows(window, dialogs);
-
+        const std::vector<QWidget*> windows = openWindows(window, dialogs, model);
         expectLanguage(shownTexts(windows, true), walk.first, "built in");
         choose(window, walk.firstEntry);  // the same language again: a retranslation
         const Texts switched = shownTexts(windows, false);
@@ -328,6 +348,7 @@ TEST_P(LanguageWalk, EveryWindowShowsTheChosenLanguageAndSwitchesBackWithoutStal
         expectLanguage(shownTexts(windows, false), walk.other, "switched to");
         choose(window, walk.firstEntry);
         expectUnchanged(switched, shownTexts(windows, false), "there and back");
+        hide(windows);
     }
 }
 
@@ -352,8 +373,7 @@ TEST(LanguageWalk, KoreanBuildShowsKoreanAndSwitchesToEnglishWithoutStaleText)
 
     for (const char* model : kModels) {
         SCOPED_TRACE(model);
-        ASSERT_TRUE(window.integration()->initClassLidarType(model));
-        const std::vector<QWidget*> windows = openWindows(window, dialogs);
+        const std::vector<QWidget*> windows = openWindows(window, dialogs, model);
         expectLanguage(shownTexts(windows, true), Language::Korean, "built in");
         choose(window, "English");
         expectLanguage(shownTexts(windows, false), Language::English, "switched to");
@@ -361,6 +381,7 @@ TEST(LanguageWalk, KoreanBuildShowsKoreanAndSwitchesToEnglishWithoutStaleText)
         // text that is no selector entry loads the stored catalogue again.
         g_LanguageType = QStringLiteral("language_ko.qm");
         choose(window, "Korean");
+        hide(windows);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "WaveformDisplay.h"
 #include "SaveAndPlay.h"
 #include "SerialPort.h"
+#include "calibration/SerialPortLister.h"
 
 #include "ui_DimmingTool_NV.h"
 
@@ -12,7 +13,6 @@
 
 #include <QLabel>
 #include <QRegExpValidator>
-#include <QSerialPortInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -153,9 +153,9 @@ void DimmingTool_NV::fillPortLists()
 {
     ui->comboBox_portName->clear();
     ui->comboBox_portName_2->clear();
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        ui->comboBox_portName->addItem(info.portName());
-        ui->comboBox_portName_2->addItem(info.portName());
+    for (const cw::SerialPortEntry& port : cw::availableSerialPorts()) {
+        ui->comboBox_portName->addItem(port.name);
+        ui->comboBox_portName_2->addItem(port.name);
     }
 }
 
@@ -207,7 +207,7 @@ void DimmingTool_NV::togglePort()
         ui->pushButton_Open->setText(tr("关闭"));
         ui->pushButton_Open_2->setText(tr("关闭"));
         statusLabel->setText(tr("串口打开"));
-        emit sendPortInfo(name);
+        emit sendPortInfo(cw::serialPortPath(name));
         if (!pollTimer->isActive())
             pollTimer->start(500);
         waveform->restart();

@@ -4,6 +4,7 @@
 #include "ui_InteractionMuchSet_RK128x1.h"
 
 #include <ByteOrder.h>
+#include <dialogs/FormSnapshot.h>
 
 using namespace cw::dialogs;
 
@@ -27,6 +28,7 @@ InteractionMuchSet_RK128x1::InteractionMuchSet_RK128x1() : ui(new Ui::Interactio
         w->hide();
     onCleanUCWPControl();
     ui->pushButton_openChangeIP->hide();
+    connect(ui->pushButton_openChangeIP, SIGNAL(clicked()), this, SLOT(onOpenChangeIP_Clicked()));
 }
 
 InteractionMuchSet_RK128x1::~InteractionMuchSet_RK128x1()
@@ -79,9 +81,22 @@ void InteractionMuchSet_RK128x1::onCleanUCWPControl()
         edit->clear();
 }
 
+void InteractionMuchSet_RK128x1::onOpenChangeIP_Clicked()
+{
+    changeIP.show();
+    changeIP.retranslate();
+}
+
 void InteractionMuchSet_RK128x1::applyFormTexts()
 {
     ui->retranslateUi(this);
+    // An open IP changer follows the language too, keeping what the user typed into it (a
+    // closed one gets its texts when it opens).
+    if (changeIP.isVisible()) {
+        const FormSnapshot typed(&changeIP);
+        changeIP.retranslate();
+        typed.restore();
+    }
 }
 
 void InteractionMuchSet_RK128x1::showStatus()
