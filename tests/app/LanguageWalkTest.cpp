@@ -26,6 +26,7 @@
 #include <QTextDocumentFragment>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -322,25 +323,38 @@ struct Walk {
     Language other;
 };
 
+// The engineering build (every launcher, the NV advanced form with its tools), its main
+// window and the dialogs the main window builds.
+class Program {
+public:
+    explicit Program(bool koreanBuild)
+    {
+        buildSwitches() = BuildSwitches{false, false, koreanBuild};
+        const QSet<QWidget*> before = apptest::topLevels();
+        window = std::make_unique<manwindow>();
+        dialogs = apptest::topLevels() - before;
+        dialogs.remove(window.get());
+    }
+
+    apptest::ProgramFolder folder;
+    apptest::BoxRecorder boxes;
+    apptest::NoLongWaits noWaits;  // each model choice stops the previous model's driver
+    std::unique_ptr<manwindow> window;
+    QSet<QWidget*> dialogs;
+};
+
 class LanguageWalk : public ::testing::TestWithParam<Walk> {};
 
 TEST_P(LanguageWalk, EveryWindowShowsTheChosenLanguageAndSwitchesBackWithoutStaleText)
 {
     const Walk walk = GetParam();
-    apptest::ProgramFolder folder;
-    // The engineering build: every launcher and the NV advanced form with its tools.
-    buildSwitches() = BuildSwitches{false, false, false};
-    apptest::BoxRecorder boxes;
-    apptest::NoLongWaits noWaits;  // each model choice stops the previous model's driver
-    const QSet<QWidget*> before = apptest::topLevels();
-    manwindow window;
-    QSet<QWidget*> dialogs = apptest::topLevels() - before;
-    dialogs.remove(&window);
+    Program program(false);
+    manwindow& window = *program.window;
     choose(window, walk.firstEntry);
 
     for (const char* model : kModels) {
         SCOPED_TRACE(model);
-        const std::vector<QWidget*> windows = openWindows(window, dialogs, model);
+        const std::vector<QWidget*> windows = openWindows(window, program.dialogs, model);
         expectLanguage(shownTexts(windows, true), walk.first, "built in");
         choose(window, walk.firstEntry);  // the same language again: a retranslation
         const Texts switched = shownTexts(windows, false);
@@ -361,19 +375,13 @@ INSTANTIATE_TEST_SUITE_P(FromEachSide, LanguageWalk,
 // leaves no Korean behind.
 TEST(LanguageWalk, KoreanBuildShowsKoreanAndSwitchesToEnglishWithoutStaleText)
 {
-    apptest::ProgramFolder folder;
-    buildSwitches() = BuildSwitches{false, false, true};
-    apptest::BoxRecorder boxes;
-    apptest::NoLongWaits noWaits;  // each model choice stops the previous model's driver
-    const QSet<QWidget*> before = apptest::topLevels();
-    manwindow window;
-    QSet<QWidget*> dialogs = apptest::topLevels() - before;
-    dialogs.remove(&window);
+    Program program(true);
+    manwindow& window = *program.window;
     ASSERT_EQ(g_LanguageType, "language_ko.qm");
 
     for (const char* model : kModels) {
         SCOPED_TRACE(model);
-        const std::vector<QWidget*> windows = openWindows(window, dialogs, model);
+        const std::vector<QWidget*> windows = openWindows(window, program.dialogs, model);
         expectLanguage(shownTexts(windows, true), Language::Korean, "built in");
         choose(window, "English");
         expectLanguage(shownTexts(windows, false), Language::English, "switched to");
