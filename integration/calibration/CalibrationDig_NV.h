@@ -23,10 +23,11 @@
 #include <string>
 #include <thread>
 
+class CalibrationTableSender;
 class DrawAndChoose;
 class MotorSDK;
-class ReflectivityImageSender;
 class QCustomPlot;
+class QFile;
 class QStringListModel;
 class QTimer;
 class ServoDriver;
@@ -74,7 +75,7 @@ public:
     const acquisition::Level& level(int percent) const;
     // The windows of the last load (or query), in channel order; closed ones are null.
     const QList<QPointer<DrawAndChoose>>& chooseWindows() const { return chooseWindows_; }
-    ReflectivityImageSender* reflectivitySender() const { return reflectivitySender_.get(); }
+    CalibrationTableSender* reflectivitySender() const { return reflectivitySender_.get(); }
 
     // Reads a saved range table file and writes it to the lidar (no file is saved).
     void RangeLoadFromFile(QString path);
@@ -185,6 +186,7 @@ private:
     caltable::Points pickedX_;
     caltable::Points pickedY_;
     int pickedMode_ = 0;
-    std::unique_ptr<ReflectivityImageSender> reflectivitySender_;
+    std::unique_ptr<CalibrationTableSender> reflectivitySender_;
+    std::unique_ptr<QFile> reflectivityLog_;  // the packet log of the run on, when it has one
     QString reflectivityDoneText_;
 };

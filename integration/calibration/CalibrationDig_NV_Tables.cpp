@@ -7,11 +7,11 @@
 #include "ChannelPicks.h"
 #include "DrawAndChoose.h"
 #include "PtkCustomPlot.h"
-#include "ReflectivityImageSender.h"
 #include "ui_CalibrationDig_NV.h"
 
 #include <IntegrationSeams.h>
 #include <LidarCommandPacket.h>
+#include <NV/CalibrationTableSender.h>
 #include <dialogs/DeviceFields.h>
 #include <Sleep.h>
 
@@ -502,19 +502,23 @@ bool CalibrationDig_NV::sendReflectivityImage(const QByteArray& image, bool log,
         emit SendMessgeSignal(QStringLiteral("反射率表正在发送，请稍候！"), 0);
         return false;
     }
-    ReflectivityImageSender::Run run;
+    CalibrationTableSender::Run run;
     run.packets = caltable::reflectivityPackets(image);
     run.pauseAfterLast = pauseAfterLast;
     if (log && namesAreSafe()) {
         const QString folder = resultPath(dataLoadFolder(QStringLiteral("ReflectivityCalibration")));
         QDir().mkpath(folder);
-        run.logPath = folder + "/" + ui_->comboBox_lidartype->currentText() + "_" + ui_->lineEdit_MachineCoding->text() +
-                      "_Reflectivity_" +
-                      cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss-zzz")) + ".ini";
+        auto file = std::make_unique<QFile>(
+            folder + "/" + ui_->comboBox_lidartype->currentText() + "_" + ui_->lineEdit_MachineCoding->text() +
+            "_Reflectivity_" + cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss-zzz")) + ".ini");
+        // A log that cannot be opened costs the dumps, never the table.
+        if (file->open(QIODevice::WriteOnly | QIODevice::Append))
+            reflectivityLog_ = std::move(file);
     }
     reflectivityDoneText_ = doneText;
     setSendingButtonsEnabled(false);
     if (!reflectivitySender_->start(std::move(run))) {
+        reflectivityLog_.reset();
         setSendingButtonsEnabled(true);
         return false;
     }
@@ -523,12 +527,13 @@ bool CalibrationDig_NV::sendReflectivityImage(const QByteArray& image, bool log,
 
 void CalibrationDig_NV::onReflectivitySent(bool allSent)
 {
+    reflectivityLog_.reset();
     setSendingButtonsEnabled(true);
     if (allSent)
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("提示"), reflectivityDoneText_, this);
     else
         emit SendMessgeSignal(QStringLiteral("发送失败：反射率表未能完整发往雷达 %1")
-                                  .arg(QString::fromLatin1(ReflectivityImageSender::kDestination)),
+                                  .arg(QString::fromLatin1(CalibrationTableSender::kDestination)),
                               1);
 }
 
