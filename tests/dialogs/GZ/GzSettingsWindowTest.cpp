@@ -323,7 +323,7 @@ TEST_F(GzSettingsWindowTest, LanguageChangeKeepsEveryFieldAndSelection)
 TEST(GzModelWindowsTest, TheGzSetGetsItsWindowsAndTheAboutWindowShowsTheHardwareList)
 {
     NoLongWaits noWaits;
-    const ModelWindows windows = createModelWindows(LidarWindowSet::GZ, true);
+    const FactoryWindows windows(LidarWindowSet::GZ, true);
     auto* settings = dynamic_cast<InteractionMuchSet_GZ0*>(windows.settings);
     auto* about = dynamic_cast<About_RK128x1*>(windows.about);
     ASSERT_NE(settings, nullptr);
@@ -336,22 +336,11 @@ TEST(GzModelWindowsTest, TheGzSetGetsItsWindowsAndTheAboutWindowShowsTheHardware
     settings->onLidarDifoData(device.data());
     EXPECT_EQ(child<QLabel>(about, "label_LidarSerial_show")->text(), "GZ05-2024-0001-ABCDE");
     EXPECT_EQ(child<QLabel>(about, "label_StructureBoard_show")->text(), "v3.2.1");
-    delete windows.settings;
-    delete windows.advanced;
-    delete windows.about;
 }
 
 // The lidar on 127.0.0.1:2368 gets the configuration packet twice.
-TEST(GzLoopbackWriteTest, SettingsReachTheLidarTwice)
+TEST_F(LoopbackWriteFixture, GzSettingsReachTheLidarTwice)
 {
-    NoLongWaits noWaits;
-    BoxLog boxes;
-    FakeClock clock;
-    TempResultRoot root;
-
-    LoopbackLidar lidar;
-    ASSERT_TRUE(lidar.listen());
-
     InteractionMuchSet_GZ0 window;
     window.setLidarType(42, "GetLidarDataType_GZ03_display_v2.5.6_20240320");
     const auto device = gzDevicePacket(127, 0, 0, 1);

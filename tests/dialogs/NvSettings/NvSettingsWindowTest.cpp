@@ -509,21 +509,14 @@ TEST_F(NvWindowFixture, AccessCodeOpensTheFactoryReset)
 
 TEST(NvModelWindowsTest, FamilyGetsItsSettingsWindow)
 {
-    const ModelWindows windows = createModelWindows(LidarWindowSet::NV, true);
+    const FactoryWindows windows(LidarWindowSet::NV, true);
     EXPECT_NE(dynamic_cast<InteractionMuchSet_NV*>(windows.settings), nullptr);
-    delete windows.settings;
-    delete windows.advanced;
-    delete windows.about;
 }
 
 // The lidar on 127.0.0.1:2368 gets the configuration packet twice; the write leaves its
 // "Before" and "Modify" logs, and the first device packet 3 s after it the "New" log.
-TEST_F(NvWindowFixture, LoopbackLidarGetsTheWriteTwiceAndItsLogs)
+TEST_F(LoopbackWriteFixture, NvLidarGetsTheWriteTwiceAndItsLogs)
 {
-    cw::seam::setUdpSendHook(nullptr);  // real datagrams, to the loopback lidar
-    LoopbackLidar lidar;
-    ASSERT_TRUE(lidar.listen());
-
     InteractionMuchSet_NV window;
     window.setLidarType(kNvS3, displayName(kNvS3));
     const auto device = devicePacket(127, 0, 0, 1);

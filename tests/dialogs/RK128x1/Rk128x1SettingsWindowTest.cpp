@@ -334,28 +334,17 @@ TEST_F(Rk128x1WindowFixture, LanguageChangeKeepsEveryFieldAndSelection)
 
 TEST(Rk128x1ModelWindowsTest, GroupGetsItsSettingsWindow)
 {
-    const ModelWindows windows = createModelWindows(LidarWindowSet::RK128x1, true);
+    const FactoryWindows windows(LidarWindowSet::RK128x1, true);
     EXPECT_NE(dynamic_cast<InteractionMuchSet_RK128x1*>(windows.settings), nullptr);
-    delete windows.settings;
-    delete windows.advanced;
-    delete windows.about;
 }
 
 // The lidar on 127.0.0.1:2368 gets the configuration packet twice.
-TEST(Rk128x1LoopbackWriteTest, SettingsReachTheLidarTwice)
+TEST_F(LoopbackWriteFixture, Rk128x1SettingsReachTheLidarTwice)
 {
-    NoLongWaits noWaits;
-    BoxLog boxes;
-    FakeClock clock;
-    TempResultRoot root;
-
-    LoopbackLidar lidar;
-    ASSERT_TRUE(lidar.listen());
-
     InteractionMuchSet_RK128x1 window;
     window.setLidarType(12, displayName("VQ6S3"));
     const auto device = devicePacket(127, 0, 0, 1);
-    DialogFixture::refreshFrom(window, device);
+    refreshFrom(window, device);
     child<QLineEdit>(&window, "lineEdit_DefaultIP")->setText("192.168.1.201");  // the lidar's new address
     child<QComboBox>(&window, "comboBox_light")->setCurrentIndex(0);
     window.onOK_Clicked();
