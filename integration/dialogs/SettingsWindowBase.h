@@ -240,7 +240,9 @@ protected:
     virtual void refreshFields() = 0;                     // editable fields from difopPacket
     // The configuration packet from difopPacket and the form; nothing after a refusal box.
     virtual std::optional<cw::dialogs::Packet> buildCommand(const cw::dialogs::NetworkSettings& network) = 0;
-    virtual cw::dialogs::ResetLayout resetLayout() const = 0;
+    // Where the factory reset keeps gateway and mask: every family since the WD64S1 keeps
+    // that group's layout; the RK16 and RK64 windows name their own.
+    virtual cw::dialogs::ResetLayout resetLayout() const { return cw::dialogs::ResetLayout::WD64S1; }
 
 private:
     bool readAddress(QLineEdit* edit, const char* incomplete, const char* partial,
