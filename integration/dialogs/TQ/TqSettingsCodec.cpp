@@ -46,21 +46,10 @@ constexpr int kChannels = 16;
 constexpr int kMaxAngleHundredths = 32767;
 constexpr float kAngleTolerance = 1.5f;
 
-uint32_t word(const uint8_t* device, size_t offset)
-{
-    return cw::be16(device + offset);
-}
-
 // An item index read from the device: out of the list it selects nothing.
 int itemIndex(uint32_t value, int items)
 {
     return value < static_cast<uint32_t>(items) ? static_cast<int>(value) : -1;
-}
-
-void putItem(uint8_t* at, int index)
-{
-    if (index >= 0)
-        *at = static_cast<uint8_t>(index);
 }
 
 void putMotor(uint8_t* packet, const std::optional<int>& index)
@@ -223,7 +212,7 @@ Packet encodeTqV3Settings(const TqV3Settings& s, const uint8_t* device)
     Packet p = copyOf(device);
     encodeCommon(p, s.common, kV3PpsAngleOffset, Interval::Written);
     p[kV3StandbyOffset] = 0;
-    putItem(p.data() + kV3StandbyOffset + 1, s.standbyIndex);
+    putIndex(p.data() + kV3StandbyOffset + 1, s.standbyIndex);
     clearMarker(p);
     frame(p);
     return p;
@@ -233,8 +222,8 @@ Packet tqV3AdvancedPacket(const uint8_t* device, int zeroPosition, int echo)
 {
     Packet p = copyOf(device);
     putMarker(p);
-    putItem(p.data() + kV3ZeroPositionOffset, zeroPosition);
-    putItem(p.data() + kV3EchoOffset, echo);
+    putIndex(p.data() + kV3ZeroPositionOffset, zeroPosition);
+    putIndex(p.data() + kV3EchoOffset, echo);
     frame(p);
     return p;
 }
@@ -366,7 +355,7 @@ Packet encodeTqV4Settings(const TqV4Settings& s, const uint8_t* device, const st
     Packet p = copyOf(device);
     encodeCommon(p, s.common, kV4PpsAngleOffset, Interval::Kept);
     p[kV4SourceOffset] = 0;
-    putItem(p.data() + kV4SourceOffset + 1, s.sourceIndex);
+    putIndex(p.data() + kV4SourceOffset + 1, s.sourceIndex);
     if (s.standbyIndex >= 0)
         p[cw::config::kStandbyOffset] = s.standbyIndex == 1 ? kStandbyByte : kRunningByte;
     p[kV4TrailingFilterOffset] = s.trailingFilter;
@@ -389,7 +378,7 @@ Packet tqV4AdvancedPacket(const uint8_t* device, int zeroPosition, int echoIndex
     putMarker(p);
     if (echoIndex >= 0)
         p[kV4EchoOffset] = echoIndex == 2 ? kV4CalibrationEcho : static_cast<uint8_t>(echoIndex);
-    putItem(p.data() + kV4ZeroPositionOffset, zeroPosition);
+    putIndex(p.data() + kV4ZeroPositionOffset, zeroPosition);
     frame(p);
     return p;
 }
