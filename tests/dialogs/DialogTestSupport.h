@@ -56,6 +56,25 @@ struct WindowSeams : ::testing::Test {
             .entryList(QDir::Files, QDir::Name);
     }
 
+    // The packet logs of a write that went out: "Before" and "Modify"; then, with a device
+    // packet every second, a "New" log for the packet 3 s after the write and for no other.
+    // The names of the logs, oldest first.
+    QStringList expectWriteLogsThenNew(InteractionMuchSetInit& window, const std::vector<unsigned char>& device)
+    {
+        QStringList written = writeLogs(window);
+        EXPECT_EQ(written.size(), 2);
+        EXPECT_TRUE(written.value(0).endsWith("__Before.ini")) << written.value(0).toStdString();
+        EXPECT_TRUE(written.value(1).endsWith("__Modify.ini")) << written.value(1).toStdString();
+        for (int second = 1; second <= 4; ++second) {
+            clock.advanceMs(1000);
+            window.onLidarDifoData(device.data());
+        }
+        written = writeLogs(window);
+        EXPECT_EQ(written.size(), 3);
+        EXPECT_TRUE(written.value(2).endsWith("-10-00-03-500__New.ini")) << written.value(2).toStdString();
+        return written;
+    }
+
     // The device packet arrives and fills the form without a box, as after a device error.
     static void refreshFrom(InteractionMuchSetInit& window, const std::vector<unsigned char>& device)
     {

@@ -33,7 +33,6 @@ struct GzSettingsWindowTest : DialogFixture {
     InteractionMuchSet_GZ0 window;
     GzSettingsWindowTest() { window.setLidarType(41, kDisplayName); }
 
-    QString lastBox() const { return boxTexts().value(boxTexts().size() - 1); }
     QStringList logs() const
     {
         return QDir(root.dir.path() + "/NVLidar_Log/" + kDisplayName + "/2024-03-20").entryList(QDir::Files, QDir::Name);
@@ -246,17 +245,8 @@ TEST_F(GzSettingsWindowTest, WriteSendsTheLidarsLatestClockAndBytesAndLogsTheAns
     EXPECT_EQ(sends.sent[0].bytes, expected);
     EXPECT_EQ(sends.sent[1].bytes, expected);
 
-    QStringList written = logs();
-    ASSERT_EQ(written.size(), 2);
-    EXPECT_TRUE(written[0].endsWith("__Before.ini"));
-    EXPECT_TRUE(written[1].endsWith("__Modify.ini"));
-    for (int second = 1; second <= 4; ++second) {  // only the packet at 3 s is logged
-        clock.advanceMs(1000);
-        window.onLidarDifoData(later.data());
-    }
-    written = logs();
-    ASSERT_EQ(written.size(), 3);
-    EXPECT_TRUE(written[2].endsWith("-10-00-03-500__New.ini")) << written[2].toStdString();
+    EXPECT_EQ(writeLogs(window), logs());  // the window logs under its display name
+    expectWriteLogsThenNew(window, later);
 
     // A typed clock goes out as typed.
     sends.sent.clear();

@@ -532,18 +532,8 @@ TEST_F(LoopbackWriteFixture, NvLidarGetsTheWriteTwiceAndItsLogs)
         EXPECT_TRUE(std::equal(device.begin() + 168, device.begin() + 1204, got.begin() + 168));
     }
 
-    QStringList written = writeLogs(window);
-    ASSERT_EQ(written.size(), 2);
-    EXPECT_TRUE(written[0].endsWith("__Before.ini"));
-    EXPECT_TRUE(written[1].endsWith("__Modify.ini"));
-    for (int second = 1; second <= 4; ++second) {  // only the packet at 3 s is logged
-        clock.advanceMs(1000);
-        window.onLidarDifoData(device.data());
-    }
-    written = writeLogs(window);
-    ASSERT_EQ(written.size(), 3);
-    EXPECT_TRUE(written[2].startsWith("NV_display_")) << written[2].toStdString();
-    EXPECT_TRUE(written[2].contains("-10-00-03-500__New.ini")) << written[2].toStdString();
+    const QStringList written = expectWriteLogsThenNew(window, device);
+    EXPECT_TRUE(written.value(2).startsWith("NV_display_")) << written.value(2).toStdString();
 }
 
 }  // namespace

@@ -206,17 +206,7 @@ TEST_F(Rk128x1WindowFixture, WriteToADeviceWithoutAddressAndItsPacketLogs)
     // The fallback serves the send; the stored device packet stays as received.
     EXPECT_EQ(window.difopPacket[10], 0);
 
-    QStringList written = writeLogs(window);
-    ASSERT_EQ(written.size(), 2);
-    EXPECT_TRUE(written[0].endsWith("__Before.ini"));
-    EXPECT_TRUE(written[1].endsWith("__Modify.ini"));
-    for (int second = 1; second <= 4; ++second) {  // only the packet at 3 s is logged
-        clock.advanceMs(1000);
-        window.onLidarDifoData(device.data());
-    }
-    written = writeLogs(window);
-    ASSERT_EQ(written.size(), 3);
-    EXPECT_TRUE(written[2].contains("-10-00-03-500__New.ini")) << written[2].toStdString();
+    expectWriteLogsThenNew(window, device);
 }
 
 TEST_F(Rk128x1WindowFixture, EqualAddressesOrPortsAskForARefreshAndSendNothing)
