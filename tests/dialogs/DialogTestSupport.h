@@ -31,6 +31,13 @@ T* child(QWidget* window, const char* name)
     return found;
 }
 
+// The device packet arrives and fills the form without a box, as after a device error.
+inline void refreshed(InteractionMuchSetInit& window, const std::vector<unsigned char>& device)
+{
+    window.refreshRequest = 2;
+    window.onLidarDifoData(device.data());
+}
+
 // The seams every window test sets: boxes answered, no long waits, the clock at
 // 2024-03-20 10:00:00.500, result files in a temporary folder.
 struct WindowSeams : ::testing::Test {
@@ -75,13 +82,6 @@ struct WindowSeams : ::testing::Test {
         return written;
     }
 
-    // The device packet arrives and fills the form without a box, as after a device error.
-    static void refreshFrom(InteractionMuchSetInit& window, const std::vector<unsigned char>& device)
-    {
-        window.refreshRequest = 2;
-        window.onLidarDifoData(device.data());
-    }
-
     // A named child that the window shows once it is shown itself.
     static bool isShown(QWidget* window, const char* name) { return child<QWidget>(window, name)->isVisibleTo(window); }
 };
@@ -107,7 +107,7 @@ struct DialogFixture : WindowSeams {
     {
         for (const TypedEntry& e : entries) {
             SCOPED_TRACE(std::string(e.field) + " " + e.typed);
-            refreshFrom(window, device);
+            refreshed(window, device);
             boxes.boxes.clear();
             sends.sent.clear();
             child<QLineEdit>(&window, e.field)->setText(QString::fromUtf8(e.typed));

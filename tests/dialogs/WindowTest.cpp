@@ -55,12 +55,6 @@ QStringList packetLogs(const QString& root)
     return tags;
 }
 
-void refreshed(InteractionMuchSetInit& window, const std::vector<unsigned char>& device)
-{
-    window.refreshRequest = 2;  // a silent refill
-    window.onLidarDifoData(device.data());
-}
-
 TEST_F(WindowFixture, SettingsRefusalsShowTheirTextAndTitle)
 {
     InteractionMuchSet_RK16 window;

@@ -54,12 +54,6 @@ std::vector<uint8_t> devicePacket()
     return p;
 }
 
-void refreshed(InteractionMuchSetInit& window, const std::vector<uint8_t>& device)
-{
-    window.refreshRequest = 2;  // a silent refill, as after a device error
-    window.onLidarDifoData(device.data());
-}
-
 QStringList pageTitles(QWidget* window)
 {
     auto* tabs = child<QTabWidget>(window, "tabWidget");

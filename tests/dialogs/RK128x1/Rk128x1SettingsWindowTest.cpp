@@ -166,7 +166,7 @@ TEST_F(Rk128x1WindowFixture, WriteRefusalsShowTheirTexts)
     }, [&window] { child<QLineEdit>(&window, "lineEdit_w1")->setText("0"); });
 
     // Right after a completed write the next one asks for a device packet first.
-    refreshFrom(window, device);
+    refreshed(window, device);
     window.onOK_Clicked();
     EXPECT_EQ(lastBox(), "Tips|Setup completed");
     window.onOK_Clicked();
@@ -179,7 +179,7 @@ TEST_F(Rk128x1WindowFixture, WriteToADeviceWithoutAddressAndItsPacketLogs)
     window.setLidarType(4, displayName("VQ128S2"));
     auto device = devicePacket(0, 0, 0, 0);
     device[44] = 2;  // a time source without item of its own
-    refreshFrom(window, device);
+    refreshed(window, device);
     EXPECT_EQ(child<QComboBox>(&window, "comboBox_SoureSelection")->currentIndex(), -1);
     child<QLineEdit>(&window, "lineEdit_DefaultIP")->setText("192.168.1.201");
     child<QComboBox>(&window, "comboBox_rotateSpeed")->setCurrentText(" 10 HZ");
@@ -213,7 +213,7 @@ TEST_F(Rk128x1WindowFixture, EqualAddressesOrPortsAskForARefreshAndSendNothing)
 {
     InteractionMuchSet_RK128x1 window;
     window.setLidarType(0, displayName("RK16x1"));
-    refreshFrom(window, devicePacket());
+    refreshed(window, devicePacket());
     child<QLineEdit>(&window, "lineEdit_DestIP")->setText("192.168.1.200");
     window.onOK_Clicked();
     EXPECT_EQ(lastBox(), "warning|The Computer IP cannot be set to the same as the Lidar IP.Please reset it!");
@@ -299,7 +299,7 @@ TEST_F(Rk128x1WindowFixture, LanguageChangeKeepsEveryFieldAndSelection)
     InteractionMuchSet_RK128x1 window;
     window.setLidarType(3, displayName("RK256"));
     window.setWindowTitle("InteractionMuchSet_GetLidarDataType_RK256");
-    refreshFrom(window, devicePacket());
+    refreshed(window, devicePacket());
     child<QComboBox>(&window, "comboBox_LineSwitching")->setCurrentIndex(1);
     child<QComboBox>(&window, "comboBox_PhaseLockedStatus")->setCurrentIndex(0);
     child<QComboBox>(&window, "comboBox_rotateSpeed")->setCurrentIndex(3);
@@ -334,7 +334,7 @@ TEST_F(LoopbackWriteFixture, Rk128x1SettingsReachTheLidarTwice)
     InteractionMuchSet_RK128x1 window;
     window.setLidarType(12, displayName("VQ6S3"));
     const auto device = devicePacket(127, 0, 0, 1);
-    refreshFrom(window, device);
+    refreshed(window, device);
     child<QLineEdit>(&window, "lineEdit_DefaultIP")->setText("192.168.1.201");  // the lidar's new address
     child<QComboBox>(&window, "comboBox_light")->setCurrentIndex(0);
     window.onOK_Clicked();
