@@ -227,6 +227,11 @@ protected:
     std::optional<GatewayAndMask> readGatewayAndMask();
     // Addresses and ports of a refresh, as dotted and whole decimal numbers.
     void showNetworkSettings(const cw::dialogs::NetworkSettings& network);
+    // The network, gateway and mask fields every family but the RK16 and RK64 keeps alike:
+    // shown by a refresh; read by a write with the MAC as typed (nothing, which keeps the
+    // lidar's, when it is no MAC), false after a refusal box.
+    void showLanSettings(const cw::dialogs::LanSettings& settings);
+    bool readLanSettings(const cw::dialogs::NetworkSettings& network, cw::dialogs::LanSettings& settings);
     // The network, gateway, mask and phase-lock fields of the WD64S1 and RK128x1 forms (the
     // phase-lock state in the combo box given): shown by a refresh, read by a write, which
     // refuses what it cannot write with a box.

@@ -11,8 +11,6 @@
 namespace cw::dialogs {
 namespace {
 
-constexpr size_t kGatewayOffset = 32;
-constexpr size_t kSubnetMaskOffset = 36;
 constexpr size_t kMotorStateOffset = 40;  // 2 bytes: 0 run, 1 stop
 constexpr size_t kIntervalOffset = 42;    // 2 bytes
 constexpr size_t kGpsOffset = 58;
@@ -63,28 +61,11 @@ int itemHzOf(const uint8_t* d)
     return bandedRpm(static_cast<int>(word(d, kRpmOffset)), kNominalSpeedBands, std::size(kNominalSpeedBands)) / 60;
 }
 
-std::array<uint8_t, 4> fourBytes(const uint8_t* at)
-{
-    std::array<uint8_t, 4> bytes{};
-    std::copy(at, at + 4, bytes.begin());
-    return bytes;
-}
-
-std::array<uint8_t, 6> deviceMac(const uint8_t* d)
-{
-    std::array<uint8_t, 6> mac{};
-    std::copy(d + kMacOffset, d + kMacOffset + 6, mac.begin());
-    return mac;
-}
-
 TqCommonSettings decodeCommon(const uint8_t* d, size_t ppsAngleOffset)
 {
     TqCommonSettings s;
-    s.network = decodeNetworkSettings(d);
+    static_cast<LanSettings&>(s) = decodeLanSettings(d);
     s.itemHz = itemHzOf(d);
-    s.mac = deviceMac(d);
-    s.gateway = fourBytes(d + kGatewayOffset);
-    s.subnetMask = fourBytes(d + kSubnetMaskOffset);
     const uint32_t motor = word(d, kMotorStateOffset);
     if (motor <= 1)
         s.motorIndex = static_cast<int>(motor);
@@ -98,11 +79,7 @@ enum class Interval { Written, Kept };
 void encodeCommon(Packet& p, const TqCommonSettings& s, size_t ppsAngleOffset, Interval interval)
 {
     cw::putBe16(p.data() + kRpmOffset, static_cast<uint32_t>(s.itemHz * 60));
-    encodeNetworkSettings(s.network, p.data());
-    if (s.mac)
-        std::copy(s.mac->begin(), s.mac->end(), p.begin() + kMacOffset);
-    putBytes(p.data() + kGatewayOffset, s.gateway);
-    putBytes(p.data() + kSubnetMaskOffset, s.subnetMask);
+    encodeLanSettings(s, p.data());
     putMotor(p.data(), s.motorIndex);
     if (interval == Interval::Written)
         cw::putBe16(p.data() + kIntervalOffset, s.interval);
