@@ -140,6 +140,9 @@ private:
     std::optional<std::string> takeDevicePacket(bool consume);
     bool saveTableText(const QString& path, const QString& text);
     void reportSkippedTableLines(const QString& path, int count);
+    // A table or acquisition file's bytes; nothing, with its line in the log, when it cannot
+    // be opened.
+    std::optional<QByteArray> readFileOrReport(const QString& path);
     bool sendConfigurationPacket(const caltable::Packet& packet, const std::string& destination,
                                  const QString& doneText);
     bool sendReflectivityImage(const QByteArray& image, bool log, const QString& doneText, bool pauseAfterLast = true);
