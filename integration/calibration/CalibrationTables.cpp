@@ -470,10 +470,7 @@ ToolTable readToolTable(const QByteArray& text)
 {
     QByteArray rewritten = text;
     rewritten.replace("[", "").replace("]:", "").replace(' ', ',');
-    QList<QByteArray> tokens;
-    for (const QByteArray& token : rewritten.split(','))
-        if (!token.isEmpty())
-            tokens.append(token);
+    const QList<QByteArray> tokens = fieldsOf(rewritten);
 
     ToolTable table;
     constexpr int kGroupTokens = 2 + kToolValues;
