@@ -3,9 +3,10 @@
 #include <QListView>
 #include <QStringListModel>
 
-DimmingMessageLog::DimmingMessageLog(QListView* listView)
+DimmingMessageLog::DimmingMessageLog(QListView* listView, int cap)
     : view(listView)
     , messageModel(new QStringListModel(messages))
+    , lineCap(cap)
 {
     view->setModel(messageModel);
     // One-line rows: the view need not measure thousands of them after every append.
@@ -21,7 +22,7 @@ DimmingMessageLog::~DimmingMessageLog()
 
 void DimmingMessageLog::append(const QString& line)
 {
-    if (messages.size() > kLineCap)
+    if (lineCap > 0 && messages.size() > lineCap)
         clear();
     // One row more rather than the whole list again: a test run logs a line per payload.
     messages.append(line);
