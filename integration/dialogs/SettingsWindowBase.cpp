@@ -100,11 +100,28 @@ void SettingsWindowBase::showNetworkSettings(const NetworkSettings& n)
     m_common.ntp->setText(dottedAddress(n.ntpIp.data()));
 }
 
-void SettingsWindowBase::showLinkSettings(const LinkSettings& s, QComboBox* phaseLockedStatus)
+void SettingsWindowBase::showLanSettings(const LanSettings& s)
 {
     showNetworkSettings(s.network);
     m_common.gateway->setText(dottedAddress(s.gateway.data()));
     m_common.subnetMask->setText(dottedAddress(s.subnetMask.data()));
+}
+
+bool SettingsWindowBase::readLanSettings(const NetworkSettings& network, LanSettings& s)
+{
+    s.network = network;
+    s.mac = macBytes(m_common.macAddress->text());
+    const auto gatewayAndMask = readGatewayAndMask();
+    if (!gatewayAndMask)
+        return false;
+    s.gateway = gatewayAndMask->gateway;
+    s.subnetMask = gatewayAndMask->subnetMask;
+    return true;
+}
+
+void SettingsWindowBase::showLinkSettings(const LinkSettings& s, QComboBox* phaseLockedStatus)
+{
+    showLanSettings(s);
     phaseLockedStatus->setCurrentIndex(s.phaseLockedStatus);
     m_common.phaseAngle->setText(shortNumber(s.phaseAngleRaw / 100.0));
 }
@@ -113,13 +130,8 @@ std::optional<LinkSettings> SettingsWindowBase::readLinkSettings(const NetworkSe
                                                                  const QComboBox* phaseLockedStatus)
 {
     LinkSettings s;
-    s.network = network;
-    s.mac = macBytes(m_common.macAddress->text());
-    const auto gatewayAndMask = readGatewayAndMask();
-    if (!gatewayAndMask)
+    if (!readLanSettings(network, s))
         return std::nullopt;
-    s.gateway = gatewayAndMask->gateway;
-    s.subnetMask = gatewayAndMask->subnetMask;
     s.phaseLockedStatus = phaseLockedStatus->currentIndex();
     const auto phase = phaseAngleHundredths(m_common.phaseAngle->text());
     if (!phase) {

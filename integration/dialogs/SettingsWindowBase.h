@@ -229,6 +229,11 @@ protected:
     std::optional<GatewayAndMask> readGatewayAndMask();
     // Addresses and ports of a refresh, as dotted and whole decimal numbers.
     void showNetworkSettings(const cw::dialogs::NetworkSettings& network);
+    // The network, gateway and mask fields every family but the RK16 and RK64 keeps alike:
+    // shown by a refresh; read by a write with the MAC as typed (nothing, which keeps the
+    // lidar's, when it is no MAC), false after a refusal box.
+    void showLanSettings(const cw::dialogs::LanSettings& settings);
+    bool readLanSettings(const cw::dialogs::NetworkSettings& network, cw::dialogs::LanSettings& settings);
     // The network, gateway, mask and phase-lock fields of the WD64S1 and RK128x1 forms (the
     // phase-lock state in the combo box given): shown by a refresh, read by a write, which
     // refuses what it cannot write with a box.
@@ -242,7 +247,9 @@ protected:
     virtual void refreshFields() = 0;                     // editable fields from difopPacket
     // The configuration packet from difopPacket and the form; nothing after a refusal box.
     virtual std::optional<cw::dialogs::Packet> buildCommand(const cw::dialogs::NetworkSettings& network) = 0;
-    virtual cw::dialogs::ResetLayout resetLayout() const = 0;
+    // Where the factory reset keeps gateway and mask: every family since the WD64S1 keeps
+    // that group's layout; the RK16 and RK64 windows name their own.
+    virtual cw::dialogs::ResetLayout resetLayout() const { return cw::dialogs::ResetLayout::WD64S1; }
 
 private:
     bool readAddress(QLineEdit* edit, const char* incomplete, const char* partial,

@@ -30,7 +30,6 @@ struct GzAdvancedWindowTest : DialogFixture {
     GzAdvancedWindowTest() { window.setLidarType(41, kDisplayName); }
 
     QLineEdit* edit(const char* name) { return child<QLineEdit>(&window, name); }
-    QString lastBox() const { return boxTexts().value(boxTexts().size() - 1); }
     QString recordPath() const { return root.dir.path() + "/AdvancedParameteChange/" + kDisplayName + "/2024-03-20.txt"; }
     QString logFolder() const { return root.dir.path() + "/NVLidar_Log/" + kDisplayName + "/2024-03-20"; }
     void refreshedWith(const std::vector<uint8_t>& device)
