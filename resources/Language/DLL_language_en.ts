@@ -4828,6 +4828,46 @@
         <source>FF2000</source>
         <translation>FF2000</translation>
     </message>
+    <message>
+        <source>WireSharkCaptureFile</source>
+        <translation>WireSharkCaptureFile</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>没有选择bin文件!</source>
+        <translation>No bin file chosen!</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>The file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>文件打开成功！</source>
+        <translation>The file has been opened!</translation>
+    </message>
+    <message>
+        <source>没有文件 请先打开Bin文件!</source>
+        <translation>No file: please open a bin file first!</translation>
+    </message>
+    <message>
+        <source>写入地址必须是不大于7FFFFFFF的十六进制数!</source>
+        <translation>The write address must be a hexadecimal number no greater than 7FFFFFFF!</translation>
+    </message>
+    <message>
+        <source>bin文件写入完成!</source>
+        <translation>The bin file has been written!</translation>
+    </message>
+    <message>
+        <source>bin文件写入失败：第%1个数据包未能发送到%2!</source>
+        <translation>Writing the bin file failed: packet %1 could not be sent to %2!</translation>
+    </message>
 </context>
 <context>
     <name>InteractionMuchSetInit</name>

@@ -4828,6 +4828,46 @@
         <source>FF2000</source>
         <translation>FF2000</translation>
     </message>
+    <message>
+        <source>WireSharkCaptureFile</source>
+        <translation>Wireshark 캡처 파일</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>没有选择bin文件!</source>
+        <translation>선택한 bin 파일이 없습니다!</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>메시지</translation>
+    </message>
+    <message>
+        <source>文件打开成功！</source>
+        <translation>파일을 열었습니다!</translation>
+    </message>
+    <message>
+        <source>没有文件 请先打开Bin文件!</source>
+        <translation>파일이 없습니다. 먼저 bin 파일을 여십시오!</translation>
+    </message>
+    <message>
+        <source>写入地址必须是不大于7FFFFFFF的十六进制数!</source>
+        <translation>쓰기 주소는 7FFFFFFF 이하의 16진수여야 합니다!</translation>
+    </message>
+    <message>
+        <source>bin文件写入完成!</source>
+        <translation>bin 파일 쓰기 완료!</translation>
+    </message>
+    <message>
+        <source>bin文件写入失败：第%1个数据包未能发送到%2!</source>
+        <translation>bin 파일 쓰기 실패: %1번째 패킷을 %2(으)로 보내지 못했습니다!</translation>
+    </message>
 </context>
 <context>
     <name>InteractionMuchSetInit</name>

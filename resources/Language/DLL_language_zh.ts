@@ -4828,6 +4828,46 @@
         <source>FF2000</source>
         <translation>FF2000</translation>
     </message>
+    <message>
+        <source>WireSharkCaptureFile</source>
+        <translation>Wireshark抓包文件</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>没有选择bin文件!</source>
+        <translation>没有选择bin文件!</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>文件打开成功！</source>
+        <translation>文件打开成功！</translation>
+    </message>
+    <message>
+        <source>没有文件 请先打开Bin文件!</source>
+        <translation>没有文件 请先打开Bin文件!</translation>
+    </message>
+    <message>
+        <source>写入地址必须是不大于7FFFFFFF的十六进制数!</source>
+        <translation>写入地址必须是不大于7FFFFFFF的十六进制数!</translation>
+    </message>
+    <message>
+        <source>bin文件写入完成!</source>
+        <translation>bin文件写入完成!</translation>
+    </message>
+    <message>
+        <source>bin文件写入失败：第%1个数据包未能发送到%2!</source>
+        <translation>bin文件写入失败：第%1个数据包未能发送到%2!</translation>
+    </message>
 </context>
 <context>
     <name>InteractionMuchSetInit</name>
