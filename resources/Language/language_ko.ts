@@ -1566,7 +1566,7 @@
     </message>
     <message>
         <source>selectP:</source>
-        <translation>선택한 점 수:</translation>
+        <translation>선택한 점:</translation>
     </message>
     <message>
         <source> Y_max(cm):  </source>

@@ -1566,7 +1566,7 @@
     </message>
     <message>
         <source>selectP:</source>
-        <translation>选中点数：</translation>
+        <translation>选中点：</translation>
     </message>
     <message>
         <source> Y_max(cm):  </source>

@@ -1,8 +1,8 @@
 // The translation catalogues against the sources: lupdate, run as the update_catalogues
-// target runs it, over a copy of each catalogue must find every text already there, with
-// a finished translation that keeps the text's %n arguments, and must leave the file as
-// it was (nothing stale, lupdate's own order and format, so merges resolve by rerunning
-// the target).
+// target runs it, over a copy of each catalogue must find every text already there, with a
+// finished translation that keeps the text's %n arguments and its leading and trailing
+// tabs, and must leave the file as it was (nothing stale, lupdate's own order and format,
+// so merges resolve by rerunning the target).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -81,6 +81,18 @@ QStringList arguments(const QString& text)
     return found;
 }
 
+// The tab characters a text starts and ends with: the logs line their texts up by them.
+QString edgeTabs(const QString& text)
+{
+    int head = 0;
+    while (head < text.size() && text[head] == QLatin1Char('\t'))
+        ++head;
+    int tail = 0;
+    while (tail < text.size() - head && text[text.size() - 1 - tail] == QLatin1Char('\t'))
+        ++tail;
+    return QStringLiteral("%1/%2").arg(head).arg(tail);
+}
+
 std::string listed(const QStringList& keys)
 {
     constexpr int kShown = 40;
@@ -129,15 +141,15 @@ TEST_P(CatalogueTest, HoldsAFinishedEntryForEverySourceTextAndNothingElse)
 
     QStringList missing;
     QStringList unfinished;
-    QStringList argumentsLost;
+    QStringList formatLost;
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
         const QString source = it.key().section(QChar(4), 1, 1);
         if (!before.contains(it.key()))
             missing << it.key();
         else if (!it->finished || it->translation.isEmpty())
             unfinished << it.key();
-        else if (arguments(it->translation) != arguments(source))
-            argumentsLost << it.key() + QChar(4) + it->translation;
+        else if (arguments(it->translation) != arguments(source) || edgeTabs(it->translation) != edgeTabs(source))
+            formatLost << it.key() + QChar(4) + it->translation;
     }
     QStringList stale;
     for (auto it = before.cbegin(); it != before.cend(); ++it)
@@ -147,8 +159,9 @@ TEST_P(CatalogueTest, HoldsAFinishedEntryForEverySourceTextAndNothingElse)
     EXPECT_TRUE(missing.empty()) << catalogue.file << ": texts of the sources without an entry "
                                  << "(build the update_catalogues target, then translate them):" << listed(missing);
     EXPECT_TRUE(unfinished.empty()) << catalogue.file << ": unfinished or empty entries:" << listed(unfinished);
-    EXPECT_TRUE(argumentsLost.empty()) << catalogue.file << ": translations whose %n arguments differ from the source's:"
-                                       << listed(argumentsLost);
+    EXPECT_TRUE(formatLost.empty()) << catalogue.file
+                                    << ": translations whose %n arguments or edge tabs differ from the source's:"
+                                    << listed(formatLost);
     EXPECT_TRUE(stale.empty()) << catalogue.file << ": entries no source text has any more:" << listed(stale);
     if (missing.empty() && stale.empty())
         EXPECT_TRUE(updated == committed)
