@@ -58,9 +58,21 @@ void NetWorkAdapterView::applyTableTexts()
     table->setHorizontalHeaderLabels({tr("Number"), tr("Name"), tr("Description"), tr("Type")});
     m_RefreshAction->setText(tr("Refresh"));
     for (int row = 0; row < table->rowCount(); ++row) {
-        QTableWidgetItem* type = table->item(row, TypeColumn);
-        type->setText(tr(type->data(TypeSourceRole).toByteArray().constData()));
+        const cw::AdapterInfo& adapter = m_ShownAdapters.at(size_t(row));
+        table->item(row, TypeColumn)->setText(tr(adapter.typeText.c_str()));  // a fixed text of the program
+        const QString tooltip = tooltipOf(adapter);
+        for (int column = 0; column < table->columnCount(); ++column)
+            table->item(row, column)->setToolTip(tooltip);
     }
+}
+
+QString NetWorkAdapterView::tooltipOf(cw::AdapterInfo info) const
+{
+    cw::AdapterTooltipCaptions captions = cw::adapterTooltipCaptions();
+    for (std::string& caption : captions)
+        caption = tr(caption.c_str()).toStdString();
+    info.typeText = tr(info.typeText.c_str()).toStdString();
+    return QString::fromStdString(cw::adapterTooltip(info, captions));
 }
 
 void NetWorkAdapterView::retranslate()
@@ -79,10 +91,11 @@ void NetWorkAdapterView::showAdapters(const std::vector<cw::AdapterRow>& adapter
 {
     QTableWidget* table = ui->tableWidget;
     table->setRowCount(0);
+    m_ShownAdapters.clear();
     for (const cw::AdapterRow& adapter : adapters) {
         if (adapter.info.friendlyName.empty())
             continue;
-        const QString tooltip = QString::fromStdString(cw::adapterTooltip(adapter.info));
+        m_ShownAdapters.push_back(adapter.info);
         const int row = table->rowCount();
         const QString texts[] = {QString::number(row), QString::fromStdString(adapter.info.friendlyName),
                                  QString::fromStdString(adapter.info.description),
@@ -90,18 +103,14 @@ void NetWorkAdapterView::showAdapters(const std::vector<cw::AdapterRow>& adapter
         table->insertRow(row);
         for (int column = 0; column < 4; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
-            item->setToolTip(tooltip);
             item->setTextAlignment(Qt::AlignCenter);
             if (column == 0)
                 item->setData(DeviceNameRole, QString::fromStdString(adapter.deviceName));
-            if (column == TypeColumn) {  // a fixed text of the program, shown translated
-                item->setData(TypeSourceRole, QByteArray::fromStdString(adapter.info.typeText));
-                item->setText(tr(adapter.info.typeText.c_str()));
-            }
             table->setItem(row, column, item);
             table->setCurrentItem(item);
         }
     }
+    applyTableTexts();
     if (table->rowCount() > 0)
         table->setCurrentCell(0, 0);
 }

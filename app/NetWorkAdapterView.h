@@ -30,7 +30,6 @@ class NetWorkAdapterView : public QWidget {
 public:
     // The row's capture device name rides on its column-0 cell under this role.
     static constexpr int DeviceNameRole = Qt::UserRole;
-    static constexpr int TypeSourceRole = Qt::UserRole + 1;  // the untranslated type text
     static constexpr int TypeColumn = 3;
 
     explicit NetWorkAdapterView(QWidget* parent = nullptr);
@@ -79,12 +78,15 @@ protected:
 
 private:
     void setUpTable();
-    // Header labels, the menu's action and the rows' type texts in the current language.
+    // Header labels, the menu's action and the rows' type texts and tooltips in the current
+    // language.
     void applyTableTexts();
+    QString tooltipOf(cw::AdapterInfo info) const;
     void confirmRow(int row);
     void captureFailed(const QString& reason);
 
     std::unique_ptr<Ui::NetWorkAdapterView> ui;
+    std::vector<cw::AdapterInfo> m_ShownAdapters;  // one per table row, texts untranslated
     QMenu* m_ContextMenu = nullptr;
     QAction* m_RefreshAction = nullptr;
 

@@ -102,6 +102,11 @@ manwindow::manwindow(QWidget* parent)
     m_pIntegration = new LidarIntegration();
     m_pIntegration->m_bRestrictedMode = buildSwitches().restricted;
     connect(m_pIntegration, &LidarIntegration::runStopped, this, &manwindow::onRunStopped);
+    // The configured catalogues before the dialogs and benches: each is built in the
+    // user's language (the benches then follow every change by themselves).
+    m_pAppTranslator = new QTranslator();
+    m_pDllTranslator = new QTranslator();
+    loadCatalogues();
     createChildren();
     RibbonScrollArea::wrapPages(ui->tabWidget);
     setupRecorders();
@@ -312,9 +317,6 @@ void manwindow::initUiConnections()
     connect(ui->toolButton_AboutQt, &QToolButton::clicked, this, &manwindow::onAboutQt);
     connect(ui->checkBo_FilerDisZero, SIGNAL(stateChanged(int)), this, SLOT(onIsFilerDisZero(int)));
 
-    m_pAppTranslator = new QTranslator();
-    m_pDllTranslator = new QTranslator();
-    loadCatalogues();
     retranslateAll();
     const QString entry = selectorTextForLanguageFile(g_LanguageType);
     if (!entry.isNull())
@@ -992,7 +994,7 @@ void manwindow::onAbout()
 
 void manwindow::onAboutQt()
 {
-    QMessageBox::aboutQt(this, QStringLiteral("About Qt消息框"));
+    QMessageBox::aboutQt(this, tr("About Qt消息框"));
 }
 
 void manwindow::onIsFilerDisZero(int state)

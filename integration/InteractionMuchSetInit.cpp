@@ -88,48 +88,63 @@ namespace {
 
 using DriverAddressRule = bool (*)(const std::array<int, 4>&, std::vector<cw::cmd::Message>&);
 
-// The refusal text of the drivers' own address rule (the same ranges and texts), or empty.
-QString driverRefusal(DriverAddressRule rule, int first, int fourth)
+// The refusals' source texts: the windows show them translated.
+const char* const kLidarFirstPart =
+    QT_TRANSLATE_NOOP("InteractionMuchSetInit", "The Lidar IP cannot be set to %1.x.x.x!!!");
+const char* const kDestFirstPart =
+    QT_TRANSLATE_NOOP("InteractionMuchSetInit", "The Dest IP cannot be set to %1.x.x.x!!!");
+const char* const kNtpFirstPart =
+    QT_TRANSLATE_NOOP("InteractionMuchSetInit", "The NTP IP cannot be set to %1.x.x.x!!!");
+const char* const kBroadcast =
+    QT_TRANSLATE_NOOP("InteractionMuchSetInit", "The Lidar IP cannot be set to broadcast(x.x.x.255)!!!");
+
+// The refusal of the drivers' own address rule (the same ranges and texts) in the window's
+// language, or empty.
+QString driverRefusal(DriverAddressRule rule, const char* firstPartRefusal, int first, int fourth)
 {
     std::vector<cw::cmd::Message> messages;
-    return rule({first, 0, 0, fourth}, messages) ? QString() : QString::fromStdString(messages.front().text);
+    if (rule({first, 0, 0, fourth}, messages))
+        return QString();
+    if (!rule({first, 0, 0, 0}, messages))
+        return InteractionMuchSetInit::tr(firstPartRefusal).arg(first);
+    const std::string& text = messages.front().text;
+    return text == kBroadcast ? InteractionMuchSetInit::tr(kBroadcast) : QString::fromStdString(text);
 }
 
 }  // namespace
 
-bool InteractionMuchSetInit::checkAddress(const QString& first, const QString& fourth, const char* kind,
+bool InteractionMuchSetInit::checkAddress(const QString& first, const QString& fourth, const char* firstPartRefusal,
                                           const std::function<QString(int, int)>& refusal)
 {
     const int firstValue = addressPart(first);
     const int fourthValue = addressPart(fourth);
-    const QString text = firstValue < 0 || fourthValue < 0
-        ? QStringLiteral("The %1 IP cannot be set to %2.x.x.x!!!").arg(QLatin1String(kind), first)
-        : refusal(firstValue, fourthValue);
+    const QString text = firstValue < 0 || fourthValue < 0 ? tr(firstPartRefusal).arg(first)
+                                                           : refusal(firstValue, fourthValue);
     if (text.isEmpty())
         return true;
-    cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("warning"), text);
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("warning"), text);
     return false;
 }
 
 bool InteractionMuchSetInit::CheckLidarIP(const QString& a, const QString&, const QString&, const QString& d)
 {
-    return checkAddress(a, d, "Lidar", [](int first, int fourth) {
-        return driverRefusal(&cw::cmd::CheckLidarIP, first, fourth);
+    return checkAddress(a, d, kLidarFirstPart, [](int first, int fourth) {
+        return driverRefusal(&cw::cmd::CheckLidarIP, kLidarFirstPart, first, fourth);
     });
 }
 
 bool InteractionMuchSetInit::CheckDestIP(const QString& a, const QString&, const QString&, const QString&)
 {
-    return checkAddress(a, QStringLiteral("0"), "Dest", [](int first, int) {
-        return driverRefusal(&cw::cmd::CheckDestIP, first, 0);
+    return checkAddress(a, QStringLiteral("0"), kDestFirstPart, [](int first, int) {
+        return driverRefusal(&cw::cmd::CheckDestIP, kDestFirstPart, first, 0);
     });
 }
 
 bool InteractionMuchSetInit::CheckNtpIP(const QString& a, const QString&, const QString&, const QString&)
 {
-    return checkAddress(a, QStringLiteral("0"), "NTP", [](int first, int) {
+    return checkAddress(a, QStringLiteral("0"), kNtpFirstPart, [](int first, int) {
         const bool refused = first == 127 || (first >= 240 && first <= 255);
-        return refused ? QStringLiteral("The NTP IP cannot be set to %1.x.x.x!!!").arg(first) : QString();
+        return refused ? tr(kNtpFirstPart).arg(first) : QString();
     });
 }
 
@@ -177,7 +192,7 @@ bool InteractionMuchSetInit::logPacket(const QString& tag, const unsigned char* 
 void InteractionMuchSetInit::warnUnlogged()
 {
     const QString folder = QFileInfo(packetLog.fileName()).absolutePath();
-    cw::seam::showMessageBox(cw::seam::BoxKind::Warning, QStringLiteral("warning"),
+    cw::seam::showMessageBox(cw::seam::BoxKind::Warning, tr("warning"),
                              tr("The change could not be logged: %1 cannot be written.")
                                  .arg(QDir::toNativeSeparators(folder)),
                              this);
@@ -272,7 +287,7 @@ void InteractionMuchSetInit::finishDevicePacket(const std::function<void()>& ref
             refreshForm();
         if (refreshRequest == 1)
             cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"),
-                                     QStringLiteral("Refresh completed"), this);
+                                     tr("Refresh completed"), this);
         refreshRequest = 0;
         packetReceived = false;
     }

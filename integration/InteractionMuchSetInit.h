@@ -139,8 +139,9 @@ private:
     void warnUnlogged();
     bool unloggedWriteTold = false;  // the pending write's logs failed and the user knows
 
-    // Refuses a first or fourth part that is no number, else asks the rule for a refusal
-    // text (empty: accepted); a refusal is shown in a box titled "warning".
-    bool checkAddress(const QString& first, const QString& fourth, const char* kind,
+    // Refuses a first or fourth part that is no number (with firstPartRefusal, a source text
+    // whose %1 is the first part), else asks the rule for a refusal text (empty: accepted); a
+    // refusal is shown in a box titled "warning".
+    bool checkAddress(const QString& first, const QString& fourth, const char* firstPartRefusal,
                       const std::function<QString(int, int)>& refusal);
 };

@@ -10,24 +10,27 @@
 #include <SerialPortLister.h>
 #include <Sleep.h>
 
+#include <QEvent>
+
 #include <cmath>
 
 namespace {
 constexpr int kLogCap = 10000;
-const QString kBusyText = QStringLiteral("测试进行中，请等待测试结束！");
+const char* const kBusyText = QT_TRANSLATE_NOOP("AccuracyTest", "测试进行中，请等待测试结束！");
 }  // namespace
 
+// The texts are source texts of the bench's context, translated where they show.
 struct AccuracyTest::PortControls {
     QPushButton* button;
     QComboBox* list;
     MotorSDK* motor;
     std::atomic<bool>* open;
-    QString openCaption;
-    QString closeCaption;
-    QString openedText;
-    QString failedText;
-    QString positionPrefix;
-    QString closedText;
+    const char* openCaption;
+    const char* closeCaption;
+    const char* openedText;
+    const char* failedText;
+    const char* positionPrefix;
+    const char* closedText;
 };
 
 AccuracyTest::AccuracyTest(QWidget* parent)
@@ -37,6 +40,23 @@ AccuracyTest::AccuracyTest(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     initConnections();
+}
+
+void AccuracyTest::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void AccuracyTest::retranslate()
+{
+    bench::retranslateForm(this, *ui);
+    for (bool leftRight : {true, false}) {
+        const PortControls port = portControls(leftRight);
+        port.button->setText(tr(port.open->load() ? port.closeCaption : port.openCaption));
+    }
+    ui->pushButton_start->setText(m_Worker.joinable() ? tr("正在测试") : tr("开始测试"));
 }
 
 AccuracyTest::~AccuracyTest()
@@ -126,22 +146,22 @@ AccuracyTest::PortControls AccuracyTest::portControls(bool leftRight)
                 ui->CBox_TurntSerialPort,
                 m_LeftRightMotor.get(),
                 &m_LeftRightOpen,
-                QStringLiteral("打开左右转台串口"),
-                QStringLiteral("关闭左右转台串口"),
-                QStringLiteral("打开左右转台串口成功！"),
-                QStringLiteral("打开左右转台串口失败！"),
-                QStringLiteral("左右转台位置"),
-                QStringLiteral("关闭左右转台串口！")};
+                QT_TR_NOOP("打开左右转台串口"),
+                QT_TR_NOOP("关闭左右转台串口"),
+                QT_TR_NOOP("打开左右转台串口成功！"),
+                QT_TR_NOOP("打开左右转台串口失败！"),
+                QT_TR_NOOP("左右转台位置"),
+                QT_TR_NOOP("关闭左右转台串口！")};
     return {ui->Btn_MotorOpen_2,
             ui->CBox_TurntSerialPort_2,
             m_UpDownMotor.get(),
             &m_UpDownOpen,
-            QStringLiteral("打开上下转台串口"),
-            QStringLiteral("关闭上下转台串口"),
-            QStringLiteral("打开上下转台串口成功！"),
-            QStringLiteral("打开上下转台串口失败！"),
-            QStringLiteral("上下转台位置"),
-            QStringLiteral("关闭上下转台串口！")};
+            QT_TR_NOOP("打开上下转台串口"),
+            QT_TR_NOOP("关闭上下转台串口"),
+            QT_TR_NOOP("打开上下转台串口成功！"),
+            QT_TR_NOOP("打开上下转台串口失败！"),
+            QT_TR_NOOP("上下转台位置"),
+            QT_TR_NOOP("关闭上下转台串口！")};
 }
 
 void AccuracyTest::on_pbn_openMotorSerial()
@@ -157,36 +177,37 @@ void AccuracyTest::on_pbn_openMotorSerial_2()
 void AccuracyTest::togglePort(const PortControls& port)
 {
     if (port.list->count() == 0) {
-        log(QStringLiteral("请检查是否接入串口！"));
+        log(tr("请检查是否接入串口！"));
         return;
     }
     // The run's worker drives both turntables until it has returned them.
     if (busy()) {
-        log(kBusyText);
+        log(tr(kBusyText));
         return;
     }
-    if (port.button->text() == port.openCaption) {
+    // The port's state, not the caption: the caption changes with the language.
+    if (!port.open->load()) {
         const QString name = port.list->currentText();
         port.motor->initMotorLib();
         // No chosen port names no device: that is a failed open, not port number 0.
         if (name.isEmpty() || !port.motor->connectMotor(MotorSDK::comNumberForPort(cw::serialPortPath(name)))) {
             port.motor->releaseMotor();
-            log(port.failedText);
+            log(tr(port.failedText));
             return;
         }
-        log(port.openedText);
-        port.button->setText(port.closeCaption);
+        log(tr(port.openedText));
+        port.button->setText(tr(port.closeCaption));
         port.motor->setMotorMode();
         float position = 0;
         port.motor->readMotorPosition(&position);
-        log(port.positionPrefix + QStringLiteral(":%1").arg(double(position)));
+        log(tr(port.positionPrefix) + QStringLiteral(":%1").arg(double(position)));
         port.open->store(true);
         port.list->setEnabled(false);
         return;
     }
     port.motor->releaseMotor();
-    port.button->setText(port.openCaption);
-    log(port.closedText);
+    port.button->setText(tr(port.openCaption));
+    log(tr(port.closedText));
     port.open->store(false);
     port.list->setEnabled(true);
 }
@@ -197,16 +218,16 @@ bool AccuracyTest::jog(bool leftRight, bool negativeWhenChecked)
     const float step = float((leftRight ? ui->doubleSpinBox_LRangle : ui->doubleSpinBox_UDangle)->value());
     const float speed = float((leftRight ? ui->doubleSpinBox_LRspeed : ui->doubleSpinBox_UDspeed)->value());
     if (!(leftRight ? m_LeftRightOpen : m_UpDownOpen).load()) {
-        log(leftRight ? QStringLiteral("左右转台串口未打开，请先连接转台！")
-                      : QStringLiteral("上下转台串口未打开，请先连接转台！"));
+        log(leftRight ? tr("左右转台串口未打开，请先连接转台！")
+                      : tr("上下转台串口未打开，请先连接转台！"));
         return false;
     }
     if (step == 0) {
-        log(leftRight ? QStringLiteral("左右转台步进距离请不要输入0！") : QStringLiteral("转台步进距离请不要输入0！"));
+        log(leftRight ? tr("左右转台步进距离请不要输入0！") : tr("转台步进距离请不要输入0！"));
         return false;
     }
     if (busy()) {
-        log(kBusyText);
+        log(tr(kBusyText));
         return false;
     }
     MotorSDK* motor = leftRight ? m_LeftRightMotor.get() : m_UpDownMotor.get();
@@ -266,31 +287,31 @@ QString AccuracyTest::modelCode() const
 void AccuracyTest::on_pbn_VHome()
 {
     if (m_UpDownMotor->zeroAllAxes())
-        log(QStringLiteral("垂直轴确认复位成功"));
+        log(tr("垂直轴确认复位成功"));
     else
-        log(QStringLiteral("垂直轴复位失败！"));
+        log(tr("垂直轴复位失败！"));
     m_SubModel = ui->comboBox_type_TQ_v4_0->currentText();
     LoadMovParameter();
 }
 
 void AccuracyTest::on_btn_v_startconfirm()
 {
-    confirmSpot(m_UpperSpotPos, QStringLiteral("确认上光斑"));
+    confirmSpot(m_UpperSpotPos, tr("确认上光斑"));
 }
 
 void AccuracyTest::on_btn_v_endconfirm()
 {
-    confirmSpot(m_LowerSpotPos, QStringLiteral("确认下光斑"));
+    confirmSpot(m_LowerSpotPos, tr("确认下光斑"));
 }
 
 void AccuracyTest::confirmSpot(float& spot, const QString& confirmation)
 {
     if (busy()) {
-        log(kBusyText);
+        log(tr(kBusyText));
         return;
     }
     if (!m_UpDownMotor->readMotorPosition(&spot))
-        log(QStringLiteral("读取上下转台位置失败！"));
+        log(tr("读取上下转台位置失败！"));
     log(confirmation);
     LongitudinalSpotsConfirm();
 }
@@ -298,12 +319,12 @@ void AccuracyTest::confirmSpot(float& spot, const QString& confirmation)
 void AccuracyTest::ObtainAngleParameter()
 {
     if (ui->comboBox_type_TQ_v4_0->currentIndex() == -1) {
-        cw::ui::showBox(cw::ui::BoxKind::Information, this, QStringLiteral("tips"), QStringLiteral("请选择雷达型号!!!"));
+        cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("tips"), tr("请选择雷达型号!!!"));
         return;
     }
     // Homing zeroes the up-down turntable a running test returns to.
     if (busy()) {
-        log(kBusyText);
+        log(tr(kBusyText));
         return;
     }
     QString code = ui->lineEdit_type->text();
@@ -322,9 +343,9 @@ void AccuracyTest::LoadMovParameter()
     m_MovParameters.clear();
     if (const auto programme = accuracy::readProgramme(path, modelCode())) {
         if (!programme->fileFound)
-            log(QStringLiteral("未找到参数文件：%1").arg(path));
+            log(tr("未找到参数文件：%1").arg(path));
         else if (!programme->groupFound)
-            log(QStringLiteral("参数文件中没有%1的参数").arg(programme->group));
+            log(tr("参数文件中没有%1的参数").arg(programme->group));
         m_Divmeter = programme->divmeter;
         m_LowerSpotPos = programme->lowerSpot;
         m_RoStart = programme->roStart;
@@ -334,7 +355,7 @@ void AccuracyTest::LoadMovParameter()
     float position = 0;
     m_UpDownMotor->readMotorPosition(&position);
     m_UpperSpotPos = position;
-    log(QStringLiteral("确认上光斑"));
+    log(tr("确认上光斑"));
     LongitudinalSpotsConfirm();
 }
 
@@ -345,7 +366,7 @@ void AccuracyTest::LongitudinalSpotsConfirm()
     const auto enoughEntries = [this](int entries) {
         if (m_MovParameters.size() >= entries)
             return true;
-        log(QStringLiteral("步进参数只有%1项，%2需要%3项").arg(m_MovParameters.size()).arg(m_SubModel).arg(entries));
+        log(tr("步进参数只有%1项，%2需要%3项").arg(m_MovParameters.size()).arg(m_SubModel).arg(entries));
         return false;
     };
     if (span > 10.0f) {
@@ -355,7 +376,7 @@ void AccuracyTest::LongitudinalSpotsConfirm()
             const float last = table.size() >= plan->entries ? table[plan->entries - 1] : 0.0f;
             // Every step is a share of the table's last angle: without one there is no share.
             if (last == 0.0f || !std::isfinite(last)) {
-                log(QStringLiteral("%1的角度表最后一项为0，无法换算步进").arg(plan->table));
+                log(tr("%1的角度表最后一项为0，无法换算步进").arg(plan->table));
             } else {
                 const QVector<float> steps = accuracy::rescaledSteps(table, plan->entries, span);
                 for (int i = 0; i < steps.size(); ++i)
@@ -369,5 +390,5 @@ void AccuracyTest::LongitudinalSpotsConfirm()
         accuracy::writeSteps(accuracy::parameterFilePath(), QStringLiteral("TQ1"), {0.0f});
         written = true;
     }
-    log(written ? QStringLiteral("更新光斑配置成功") : QStringLiteral("光斑配置未改变"));
+    log(written ? tr("更新光斑配置成功") : tr("光斑配置未改变"));
 }

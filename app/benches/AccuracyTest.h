@@ -92,6 +92,9 @@ public slots:
     void onStopTest();
     void dataProcessing();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     // What a run works from, taken from the form at its start.
     struct RunPlan {
@@ -122,6 +125,9 @@ private:
 
     struct PortControls;
     PortControls portControls(bool leftRight);
+    // The form's texts in the language now installed; the port and run captions follow
+    // their state.
+    void retranslate();
     void fillSerialPortLists();
     void initConnections();
     void togglePort(const PortControls& port);

@@ -32,34 +32,34 @@ void AccuracyTest::onStartTest()
     const auto refuse = [this](const QString& title, const QString& text) {
         cw::ui::showBox(cw::ui::BoxKind::Information, this, title, text);
     };
-    const QString tip = QStringLiteral("提示");
-    const QString tipe = QStringLiteral("tipe");
+    const QString tip = tr("提示");
+    const QString tipe = tr("tipe");
     if (busy())
-        return refuse(tip, QStringLiteral("测试进行中，请等待测试结束!!!"));
+        return refuse(tip, tr("测试进行中，请等待测试结束!!!"));
     if (ui->lineEdit_ID->text().isEmpty())
-        return refuse(tip, QStringLiteral("请先输入机器编号!!!"));
+        return refuse(tip, tr("请先输入机器编号!!!"));
     if (!m_UpDownOpen.load())
-        return refuse(tipe, QStringLiteral("上下转台未开启!!!"));
+        return refuse(tipe, tr("上下转台未开启!!!"));
     const int line = ui->lineEdit_line->text().toInt();
     if (line < 0 || line > m_ChannelCount - 1)
-        return refuse(tipe, QStringLiteral("输入的测试通道号异常!!!"));
+        return refuse(tipe, tr("输入的测试通道号异常!!!"));
     // Statistics of no samples are no statistics.
     if (ui->lineEdit_number->text().toInt() < 1)
-        return refuse(tip, QStringLiteral("样本点数必须大于0!!!"));
+        return refuse(tip, tr("样本点数必须大于0!!!"));
     if (!ui->checkBox_1->isChecked() && !ui->checkBox_2->isChecked() && !ui->checkBox_3->isChecked())
-        return refuse(tip, QStringLiteral("请至少选择一个测试距离!!!"));
+        return refuse(tip, tr("请至少选择一个测试距离!!!"));
     if (m_LidarType.contains(QLatin1String("TQ_v4_0")) && m_MovParameters.size() < m_ChannelCount)
-        return refuse(tip, QStringLiteral("步进参数只有%1项，不足%2线，请先确认上下光斑!!!")
+        return refuse(tip, tr("步进参数只有%1项，不足%2线，请先确认上下光斑!!!")
                                .arg(m_MovParameters.size())
                                .arg(m_ChannelCount));
     // The run ends by turning back by the difference to these: never from an unknown place.
     if (!startPositionsKnown())
-        return refuse(tip, QStringLiteral("读取转台位置失败，无法开始测试!!!"));
+        return refuse(tip, tr("读取转台位置失败，无法开始测试!!!"));
     QString base = benchpath::resultPath(QStringLiteral("D:/LidarCalibrationData/"));
     if (!saveValue(base))
         return;
 
-    ui->pushButton_start->setText(QStringLiteral("正在测试"));
+    ui->pushButton_start->setText(tr("正在测试"));
     stepFromForm(line);
     m_Plan = planFromForm(line);
     m_Results = LineResults();
@@ -132,8 +132,8 @@ bool AccuracyTest::namesAreSafe()
             names << distances[k]->text();
     for (const QString& name : names) {
         if (benchpath::leavesItsFolder(name)) {
-            cw::ui::showBox(cw::ui::BoxKind::Information, this, QStringLiteral("提示"),
-                            QStringLiteral("机器编号、雷达型号和测试距离中不能有“/”、“\\”或“..”：%1").arg(name));
+            cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("提示"),
+                            tr("机器编号、雷达型号和测试距离中不能有“/”、“\\”或“..”：%1").arg(name));
             return false;
         }
     }
@@ -161,8 +161,8 @@ bool AccuracyTest::saveValue(QString& path)
             // The run does not start: the files opened for it are of no use.
             for (accuracy::RangeAccuracyCsvFile& file : m_ResultFiles)
                 file.close();
-            cw::ui::showBox(cw::ui::BoxKind::Information, this, QStringLiteral("提示"),
-                            QStringLiteral("数据文件%1打开失败！").arg(k + 1));
+            cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("提示"),
+                            tr("数据文件%1打开失败！").arg(k + 1));
             return false;
         }
     }
@@ -176,12 +176,12 @@ void AccuracyTest::writeRunHeader()
         if (m_Plan.enabled[k])
             m_ResultFiles[k].writeRunHeader(m_Plan.model, m_Plan.id, m_Plan.sampleCount, m_Plan.actual[k],
                                             m_Plan.angle1[k], m_Plan.angle2[k]);
-    log(QStringLiteral("********************开始测试:  %1_%2   LineID:%3 ********************")
+    log(tr("********************开始测试:  %1_%2   LineID:%3 ********************")
             .arg(m_Plan.model, m_Plan.id)
             .arg(m_Plan.startLine));
-    log(QStringLiteral("******************正在测试:***************************************"));
+    log(tr("******************正在测试:***************************************"));
     log(QString());
-    log(QStringLiteral("采集角度的范围:\t%1 -- %2").arg(double(m_Plan.angle1[0])).arg(double(m_Plan.angle2[0])));
+    log(tr("采集角度的范围:\t%1 -- %2").arg(double(m_Plan.angle1[0])).arg(double(m_Plan.angle2[0])));
     log(QString());
 }
 
@@ -250,7 +250,7 @@ void AccuracyTest::processLine(int line, const accuracy::AccuracySampleCollector
         m_Results.repeatability[k][size_t(line)] = float(q.r95);
         if (k != 0)
             continue;
-        log(QStringLiteral("通道: %1 : 所有采集的雷达距离:").arg(line));
+        log(tr("通道: %1 : 所有采集的雷达距离:").arg(line));
         QString text;
         for (int i = 0; i < values.size(); ++i) {
             if (i > 0 && i % 10 == 0) {
@@ -261,15 +261,15 @@ void AccuracyTest::processLine(int line, const accuracy::AccuracySampleCollector
         }
         log(text);
         log(QString());
-        log(QStringLiteral("实际值: %1;\t平均值：%2;\t差值(实-平):  %3;\t单位(cm)")
+        log(tr("实际值: %1;\t平均值：%2;\t差值(实-平):  %3;\t单位(cm)")
                 .arg(number(double(m_Plan.actual[k])), number(q.mean), number(q.difference)));
         log(QString());
-        log(QStringLiteral("距离准度合格标准(差值的范围)±： %1(cm)").arg(number(double(m_Plan.tolerance))));
-        log(q.accurate ? QStringLiteral("距离准度合格") : QStringLiteral("距离准度不合格"));
+        log(tr("距离准度合格标准(差值的范围)±： %1(cm)").arg(number(double(m_Plan.tolerance))));
+        log(q.accurate ? tr("距离准度合格") : tr("距离准度不合格"));
         log(QString());
-        log(QStringLiteral("距离重复精度95%合格标准±:\t %1 cm").arg(number(double(m_Plan.tolerance))));
-        log(QStringLiteral("距离： 重复精度95%: %1 ;\t\t重复精度99%: %2 ").arg(number(q.r95), number(q.r99)));
-        log(q.repeatable ? QStringLiteral("距离95%重复精度合格") : QStringLiteral("距离95%重复精度不合格"));
+        log(tr("距离重复精度95%合格标准±:\t %1 cm").arg(number(double(m_Plan.tolerance))));
+        log(tr("距离： 重复精度95%: %1 ;\t\t重复精度99%: %2 ").arg(number(q.r95), number(q.r99)));
+        log(q.repeatable ? tr("距离95%重复精度合格") : tr("距离95%重复精度不合格"));
         log(QString());
         log(QString());
         log(QString());
@@ -289,7 +289,7 @@ bool AccuracyTest::verticalStep(int lineBefore, int lineAfter)
     } else if (m_Plan.lidarType.contains(QLatin1String("TQ_v4_0"))) {
         const int entry = m_Plan.lineCount - lineAfter - 1;
         if (entry < 0 || entry >= m_Plan.programmeSteps.size()) {
-            log(QStringLiteral("步进参数中没有第%1项，测试结束！").arg(entry));
+            log(tr("步进参数中没有第%1项，测试结束！").arg(entry));
             return false;
         }
         length = m_Plan.programmeSteps[entry];
@@ -309,10 +309,10 @@ bool AccuracyTest::moveUpDown(float length)
         return true;
     if (m_StopRequested.load())
         return false;
-    log(QStringLiteral("等待上下转台步进"));
+    log(tr("等待上下转台步进"));
     if (m_UpDownMotor->ContrulMove(length, kStepSpeed))
         return true;
-    log(QStringLiteral("上下转台步进失败，测试结束！"));
+    log(tr("上下转台步进失败，测试结束！"));
     return false;
 }
 
@@ -325,8 +325,8 @@ void AccuracyTest::returnToStartPositions()
         QString name;
     };
     const Turntable turntables[] = {
-        {m_LeftRightMotor.get(), m_LeftRightOpen, m_LeftRightStartPos, QStringLiteral("左右")},
-        {m_UpDownMotor.get(), m_UpDownOpen, m_UpDownStartPos, QStringLiteral("上下")},
+        {m_LeftRightMotor.get(), m_LeftRightOpen, m_LeftRightStartPos, tr("左右")},
+        {m_UpDownMotor.get(), m_UpDownOpen, m_UpDownStartPos, tr("上下")},
     };
     for (const Turntable& table : turntables) {
         if (!table.open.load())
@@ -336,16 +336,16 @@ void AccuracyTest::returnToStartPositions()
         for (int attempt = 0; attempt < 2 && !back; ++attempt) {
             float position = 0;
             if (!table.motor->readMotorPosition(&position)) {
-                log(QStringLiteral("读取%1转台位置失败！").arg(table.name));
+                log(tr("读取%1转台位置失败！").arg(table.name));
                 break;
             }
             const float delta = position - table.start;
             back = delta == 0 || table.motor->ContrulMove(-delta, kReturnSpeed);
             if (!back && attempt == 0)
-                log(QStringLiteral("等待%1转台复位").arg(table.name));
+                log(tr("等待%1转台复位").arg(table.name));
         }
         if (!back)
-            log(QStringLiteral("%1转台复位失败！").arg(table.name));
+            log(tr("%1转台复位失败！").arg(table.name));
     }
 }
 
@@ -365,12 +365,12 @@ void AccuracyTest::evaluateResults()
             m_ResultFiles[k].writeVerdicts(line, d, accurate, r, repeatable);
             if (k != 0)
                 continue;
-            log((accurate ? QStringLiteral("通道: %1 : 雷达距离准度合格！\t\t\t误差的平均值为:\t\t%2")
-                          : QStringLiteral("通道: %1 : 雷达距离准度 不合格！\t\t误差的平均值为:\t\t%2"))
+            log((accurate ? tr("通道: %1 : 雷达距离准度合格！\t\t\t误差的平均值为:\t\t%2")
+                          : tr("通道: %1 : 雷达距离准度 不合格！\t\t误差的平均值为:\t\t%2"))
                     .arg(line)
                     .arg(double(d)));
-            log((repeatable ? QStringLiteral("通道: %1 : 雷达距离精度合格！\t\t95%的重复精度为:\t\t%2")
-                            : QStringLiteral("通道: %1 : 雷达距离精度 不合格！\t95%的重复精度为:\t\t%2"))
+            log((repeatable ? tr("通道: %1 : 雷达距离精度合格！\t\t95%的重复精度为:\t\t%2")
+                            : tr("通道: %1 : 雷达距离精度 不合格！\t95%的重复精度为:\t\t%2"))
                     .arg(line)
                     .arg(double(r)));
         }
@@ -391,7 +391,7 @@ void AccuracyTest::onWorkerLeft()
 {
     if (m_Worker.joinable())
         m_Worker.join();
-    ui->pushButton_start->setText(QStringLiteral("开始测试"));
+    ui->pushButton_start->setText(tr("开始测试"));
 }
 
 void AccuracyTest::onEvaluationEnded()
@@ -409,8 +409,8 @@ void AccuracyTest::onStopTest()
     emit isStart1(false, 0, 0.0, 0.0, 0);
     emit isStart2(false, 0, 0.0, 0.0, 0);
     emit isStart3(false, 0, 0.0, 0.0, 0);
-    cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("information"), QStringLiteral("测试中途停止!!!"));
-    log(QStringLiteral("******************测试停止:***************************************"));
+    cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("information"), tr("测试中途停止!!!"));
+    log(tr("******************测试停止:***************************************"));
     log(QString());
 }
 

@@ -9,12 +9,7 @@
 
 #include <QDir>
 
-namespace {
-const QString kStartSingle = QStringLiteral("单通道测试");
-const QString kStopSingle = QStringLiteral("停止单通道测试");
-const QString kStart10 = QStringLiteral("开始10%精度测试");
-const QString kStart70 = QStringLiteral("开始70%精度测试");
-}  // namespace
+#include <QEvent>
 
 AccuracyTest_NV::AccuracyTest_NV(QWidget* parent)
     : QWidget(parent)
@@ -39,6 +34,16 @@ AccuracyTest_NV::AccuracyTest_NV(QWidget* parent)
 AccuracyTest_NV::~AccuracyTest_NV()
 {
     stopTest();
+}
+
+void AccuracyTest_NV::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        bench::retranslateForm(this, *ui);
+        for (Test test : {Test::Board10, Test::Board70, Test::SingleChannel})
+            buttonOf(test)->setText(m_Running == test ? stopTextOf(test) : startTextOf(test));
+    }
+    QWidget::changeEvent(event);
 }
 
 // ---- Form ----
@@ -110,7 +115,16 @@ QPushButton* AccuracyTest_NV::buttonOf(Test test) const
 
 QString AccuracyTest_NV::startTextOf(Test test) const
 {
-    return test == Test::Board10 ? kStart10 : test == Test::Board70 ? kStart70 : kStartSingle;
+    return test == Test::Board10   ? tr("开始10%精度测试")
+           : test == Test::Board70 ? tr("开始70%精度测试")
+                                   : tr("单通道测试");
+}
+
+QString AccuracyTest_NV::stopTextOf(Test test) const
+{
+    return test == Test::Board10   ? tr("停止10%精度测试")
+           : test == Test::Board70 ? tr("停止70%精度测试")
+                                   : tr("停止单通道测试");
 }
 
 // ---- Start and stop ----
@@ -134,25 +148,25 @@ void AccuracyTest_NV::onBoardButton(board::Board which)
         return;
     }
     const auto refuse = [this](const QString& text) {
-        cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, QStringLiteral("提示"), text);
+        cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, tr("提示"), text);
     };
     const double target = (which == board::Board10 ? ui->AuccrudistanNbr_10 : ui->AuccrudistanNbr_70)->text().toDouble();
     if (target == 0)
-        return refuse(QStringLiteral("请输入实际距离值！！！"));
+        return refuse(tr("请输入实际距离值！！！"));
     const int required = ui->PointColdNumber->text().toInt();
     // Fewer than one point per channel leaves nothing to judge.
     if (required < 1)
-        return refuse(QStringLiteral("请输入所需点云数量！！！"));
+        return refuse(tr("请输入所需点云数量！！！"));
     // The tests share the counts, the collections and the result file.
     if (m_Running != Test::None)
-        return refuse(QStringLiteral("请先停止正在进行的测试！"));
+        return refuse(tr("请先停止正在进行的测试！"));
     (which == board::Board10 ? target10 : target70) = target;
     requiredPoints = required;
     boardTest = true;
     boardUnderTest = which == board::Board10 ? QStringLiteral("10%") : QStringLiteral("70%");
     boardTestStarted = true;
-    ui->pushButton_AccuracyTest_10->setText(which == board::Board10 ? QStringLiteral("停止10%精度测试") : kStart10);
-    ui->pushButton_AccuracyTest_70->setText(which == board::Board70 ? QStringLiteral("停止70%精度测试") : kStart70);
+    for (Test board : {Test::Board10, Test::Board70})
+        buttonOf(board)->setText(board == test ? stopTextOf(board) : startTextOf(board));
     startTest(test);
 }
 
@@ -164,17 +178,17 @@ void AccuracyTest_NV::on_pbn_LienAccuracyTest()
     }
     const int required = ui->PointColdNumber->text().toInt();
     if (required < 1) {
-        cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, QStringLiteral("提示"),
-                        QStringLiteral("请输入所需点云数量！！！"));
+        cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, tr("提示"),
+                        tr("请输入所需点云数量！！！"));
         return;
     }
     if (m_Running != Test::None) {
-        cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, QStringLiteral("提示"),
-                        QStringLiteral("请先停止正在进行的测试！"));
+        cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, tr("提示"),
+                        tr("请先停止正在进行的测试！"));
         return;
     }
     requiredPoints = required;
-    ui->pushButton_LineSelectionAccuracyTest->setText(kStopSingle);
+    ui->pushButton_LineSelectionAccuracyTest->setText(stopTextOf(Test::SingleChannel));
     boardTest = false;
     boardUnderTest = ui->ComboBox_ReflectivitySelection->currentIndex() == 0 ? QStringLiteral("10%")
                                                                              : QStringLiteral("70%");
@@ -213,9 +227,9 @@ QString AccuracyTest_NV::openResultFile(QString folder)
     if (boardUnderTest == QLatin1String("10%") || boardUnderTest == QLatin1String("70%"))
         writeReportHeader(path);
     if (resultFile.isOpen())
-        emit SendMessgeSignal(QStringLiteral("数据保存完毕，保存路径为：") + path, 0);
+        emit SendMessgeSignal(tr("数据保存完毕，保存路径为：") + path, 0);
     else
-        cw::ui::showBox(cw::ui::BoxKind::Information, this, QStringLiteral("提示"), QStringLiteral("文件打开失败！！！"));
+        cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("提示"), tr("文件打开失败！！！"));
     return path;
 }
 
@@ -322,7 +336,7 @@ void AccuracyTest_NV::onTestCompleted()
     stopTest();
     if (test == Test::SingleChannel)
         return;
-    emit SendMessgeSignal(test == Test::Board10 ? QStringLiteral("10%精度测试完成！") : QStringLiteral("70%精度测试完成！"),
+    emit SendMessgeSignal(test == Test::Board10 ? tr("10%精度测试完成！") : tr("70%精度测试完成！"),
                           1);
     boardUnderTest.clear();
 }

@@ -67,12 +67,17 @@ public slots:
     void getfromuiset(MyStruct_NumberFrames getNumberFrames);
     void AccuracyTestbegin(pcl::PointCloud<PointInfo>::Ptr LidarDataValue, int Control);
 
+protected:
+    // A language change: the form's texts again, the test buttons as their test stands.
+    void changeEvent(QEvent* event) override;
+
 private:
     enum class Test { None, Board10, Board70, SingleChannel };
 
     void onBoardButton(board::Board board);
     QPushButton* buttonOf(Test test) const;
     QString startTextOf(Test test) const;
+    QString stopTextOf(Test test) const;
     void startTest(Test test);
     void stopTest();
     void resetCounts();

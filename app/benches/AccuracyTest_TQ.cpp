@@ -8,6 +8,7 @@
 #include <IntegrationSeams.h>
 
 #include <QDir>
+#include <QEvent>
 
 #include <algorithm>
 
@@ -25,6 +26,15 @@ AccuracyTest_TQ::AccuracyTest_TQ(QWidget* parent)
 }
 
 AccuracyTest_TQ::~AccuracyTest_TQ() = default;
+
+void AccuracyTest_TQ::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        bench::retranslateForm(this, *ui);
+        ui->pushButton_OK->setText(m_TestStarted ? tr("结束测试") : tr("开始测试"));
+    }
+    QWidget::changeEvent(event);
+}
 
 void AccuracyTest_TQ::setLidarType(QString typeName)
 {
@@ -54,19 +64,19 @@ bool AccuracyTest_TQ::inputsAccepted()
 {
     QString refusal;
     if (ui->lineEdit_distance->text().isEmpty())
-        refusal = QStringLiteral("目标距离值为空！！！");
+        refusal = tr("目标距离值为空！！！");
     // Fewer than one sample gives nothing to judge.
     else if (ui->lineEdit_number->text().toInt() < 1)
-        refusal = QStringLiteral("采集点数为空！！！");
+        refusal = tr("采集点数为空！！！");
     else if (ui->lineEdit_radarNumber->text().isEmpty())
-        refusal = QStringLiteral("雷达编号为空！！！");
+        refusal = tr("雷达编号为空！！！");
     else if (bench::windowEmptyOrInverted(ui->lineEdit_line_H_aMin, ui->lineEdit_line_H_aMax))
-        refusal = QStringLiteral("水平角度为空，左边角度不能大于或等于右边！！！");
+        refusal = tr("水平角度为空，左边角度不能大于或等于右边！！！");
     else if (bench::windowEmptyOrInverted(ui->lineEdit_line_V_aMin, ui->lineEdit_line_V_aMax))
-        refusal = QStringLiteral("垂直角度为空，左边角度不能大于或等于右边！！！");
+        refusal = tr("垂直角度为空，左边角度不能大于或等于右边！！！");
     if (refusal.isEmpty())
         return true;
-    cw::ui::showBox(cw::ui::BoxKind::Information, this, QStringLiteral("提示"), refusal);
+    cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("提示"), refusal);
     return false;
 }
 
@@ -87,10 +97,10 @@ void AccuracyTest_TQ::start()
                            bench::namePart(ui->lineEdit_radarNumber->text());
     openResultFile(folder);
     ui->lineEdit_path->setText(folder);
-    m_Log->append(QStringLiteral("文件保存路径：%1").arg(folder));
+    m_Log->append(tr("文件保存路径：%1").arg(folder));
     m_Collecting = true;
     m_TestStarted = true;
-    ui->pushButton_OK->setText(QStringLiteral("结束测试"));
+    ui->pushButton_OK->setText(tr("结束测试"));
     emit startTesting();
 }
 
@@ -102,7 +112,7 @@ bool AccuracyTest_TQ::openResultFile(QString folder)
                          cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) +
                          QStringLiteral(".csv");
     if (!m_ResultFile.open(folder + QLatin1Char('/') + name)) {
-        cw::ui::showBox(cw::ui::BoxKind::Information, this, QStringLiteral("提示"), QStringLiteral("文件打开失败！！！"));
+        cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("提示"), tr("文件打开失败！！！"));
         return false;
     }
     m_ResultFile.writeTarget(m_TargetCm);
@@ -112,7 +122,7 @@ bool AccuracyTest_TQ::openResultFile(QString folder)
 void AccuracyTest_TQ::stop()
 {
     emit endTesting();
-    ui->pushButton_OK->setText(QStringLiteral("开始测试"));
+    ui->pushButton_OK->setText(tr("开始测试"));
     m_TestStarted = false;
     m_Collecting = false;
 }
@@ -155,8 +165,8 @@ void AccuracyTest_TQ::evaluate()
     m_Collecting = false;
     emit endTesting();
     m_TestStarted = false;
-    m_Log->append(QStringLiteral("结束测试"));
-    ui->pushButton_OK->setText(QStringLiteral("开始测试"));
+    m_Log->append(tr("结束测试"));
+    ui->pushButton_OK->setText(tr("开始测试"));
     m_TestPoints->clear();
     emit setTestData(m_TestPoints);
 }

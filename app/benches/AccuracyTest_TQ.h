@@ -47,6 +47,10 @@ public slots:
     void on_pushButton_clear_clicked();
     void receiveTips(QString isPass);
 
+protected:
+    // A language change: the form's texts again, the start button as the test stands.
+    void changeEvent(QEvent* event) override;
+
 private:
     bool inputsAccepted();
     void start();

@@ -4,6 +4,8 @@
 
 #include <PointInfo.h>
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace anglewindow {
@@ -16,9 +18,11 @@ QString number(double value)
     return QString::number(value, 'g', 6);
 }
 
+// Written to the result file as it is; the log shows its translation.
 QString verdict(bool pass)
 {
-    return pass ? QStringLiteral("合格") : QStringLiteral("不合格");
+    return QString::fromUtf8(pass ? QT_TRANSLATE_NOOP("AccuracyTest_TQ", "合格")
+                                  : QT_TRANSLATE_NOOP("AccuracyTest_TQ", "不合格"));
 }
 
 bool within(double value, int tolerance)
@@ -56,15 +60,22 @@ Evaluation evaluate(const QVector<double>& sortedSamples, int k, double targetCm
     return e;
 }
 
+// The lines show in the log of the bench window, in its language; the file keeps the
+// source texts.
 QStringList logLines(const Evaluation& e)
 {
+    const auto verdictText = [](const QString& verdict) {
+        return QCoreApplication::translate("AccuracyTest_TQ", verdict.toUtf8().constData());
+    };
     return {QStringLiteral(" "),
-            QStringLiteral("最小值：%1\t最大值：%2").arg(number(e.min), number(e.max)),
-            QStringLiteral("平均值：%1").arg(number(e.mean)),
-            QStringLiteral("%1个 西格玛置信区间：%2 - %3").arg(e.k).arg(number(e.lower), number(e.upper)),
-            QStringLiteral("绝对精度：%1").arg(number(e.accuracy)),
-            QStringLiteral("重复精度：%1").arg(e.repeatability),
-            QStringLiteral("绝对精度：%1").arg(e.absolute),
+            QCoreApplication::translate("AccuracyTest_TQ", "最小值：%1\t最大值：%2").arg(number(e.min), number(e.max)),
+            QCoreApplication::translate("AccuracyTest_TQ", "平均值：%1").arg(number(e.mean)),
+            QCoreApplication::translate("AccuracyTest_TQ", "%1个 西格玛置信区间：%2 - %3")
+                .arg(e.k)
+                .arg(number(e.lower), number(e.upper)),
+            QCoreApplication::translate("AccuracyTest_TQ", "绝对精度：%1").arg(number(e.accuracy)),
+            QCoreApplication::translate("AccuracyTest_TQ", "重复精度：%1").arg(verdictText(e.repeatability)),
+            QCoreApplication::translate("AccuracyTest_TQ", "绝对精度：%1").arg(verdictText(e.absolute)),
             QStringLiteral(" ")};
 }
 

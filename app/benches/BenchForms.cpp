@@ -4,6 +4,7 @@
 
 #include <DimmingMessageLog.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace bench {
@@ -11,7 +12,7 @@ namespace bench {
 void showMessage(QWidget* window, DimmingMessageLog& log, const QString& text, int contrl)
 {
     if (contrl != 0)
-        cw::ui::showBox(cw::ui::BoxKind::Warning, window, QStringLiteral("警告"), text);
+        cw::ui::showBox(cw::ui::BoxKind::Warning, window, QCoreApplication::translate("bench", "警告"), text);
     else
         log.append(text);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // What the bench windows share besides their result files: the road of their messages
-// (a log line, or a warning box) and the check of a typed angle window.
+// (a log line, or a warning box), the check of a typed angle window and the re-applying of
+// their form's texts after a language change.
+#include <dialogs/FormSnapshot.h>
+
 #include <QString>
 
 class DimmingMessageLog;
@@ -14,5 +17,15 @@ void showMessage(QWidget* window, DimmingMessageLog& log, const QString& text, i
 
 // An empty bound, or a first bound not below the second (compared as numbers).
 bool windowEmptyOrInverted(const QLineEdit* low, const QLineEdit* high);
+
+// The form's texts in the language now installed, the title included; what the user typed
+// and chose stays. Texts that follow the bench's state are the caller's to set again.
+template <class Form>
+void retranslateForm(QWidget* window, Form& form)
+{
+    const FormSnapshot typed(window, FormSnapshot::Title::FromForm);
+    form.retranslateUi(window);
+    typed.restore();
+}
 
 }  // namespace bench

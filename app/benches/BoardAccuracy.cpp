@@ -4,6 +4,8 @@
 
 #include <PointInfo.h>
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace board {
@@ -98,26 +100,31 @@ ChannelResult evaluateChannel(const QVector<double>& values, double target, int 
     return r;
 }
 
+// The lines show in the log of the bench window, in its language.
 QStringList channelLogLines(Board board, int channel, const ChannelResult& r)
 {
     const QString name = board == Board10 ? QStringLiteral("10%") : QStringLiteral("70%");
-    QStringList lines{QStringLiteral("通道:%1").arg(channel)};
+    const QString accuracyFailed = QCoreApplication::translate("AccuracyTest_NV", "反射率距离准度不合格！");
+    const QString repeatabilityFailed = QCoreApplication::translate("AccuracyTest_NV", "距离95%重复精度不合格！");
+    QStringList lines{QCoreApplication::translate("AccuracyTest_NV", "通道:%1").arg(channel)};
     if (!r.hasValues) {
-        lines << QStringLiteral("没有可评估的数据") << name + QStringLiteral("反射率距离准度不合格！")
-              << QStringLiteral("距离95%重复精度不合格！") << QString();
+        lines << QCoreApplication::translate("AccuracyTest_NV", "没有可评估的数据") << name + accuracyFailed
+              << repeatabilityFailed << QString();
         return lines;
     }
     if (board == Board10)
-        lines << QStringLiteral("10%板实际距离 = %1\t10%板距离平均值 = %2\t10%板距离差值 = %3")
+        lines << QCoreApplication::translate("AccuracyTest_NV",
+                                             "10%板实际距离 = %1\t10%板距离平均值 = %2\t10%板距离差值 = %3")
                      .arg(number(r.target), number(r.mean), number(r.difference));
     else
-        lines << QStringLiteral("70%板实际距离 =\t%1\t70%板距离平均值 =\t%2\t70%板距离差值 =\t%3")
+        lines << QCoreApplication::translate("AccuracyTest_NV",
+                                             "70%板实际距离 =\t%1\t70%板距离平均值 =\t%2\t70%板距离差值 =\t%3")
                      .arg(number(r.target), number(r.mean), number(r.difference));
-    lines << QStringLiteral("方差 = %1\t标准差 = %2\t最大值 = %3\t最小值 = %4\t")
+    lines << QCoreApplication::translate("AccuracyTest_NV", "方差 = %1\t标准差 = %2\t最大值 = %3\t最小值 = %4\t")
                  .arg(number(r.variance), number(r.sigma), number(r.max), number(r.min));
-    lines << name + (r.accurate ? QStringLiteral("反射率距离准度合格！") : QStringLiteral("反射率距离准度不合格！")) +
+    lines << name + (r.accurate ? QCoreApplication::translate("AccuracyTest_NV", "反射率距离准度合格！") : accuracyFailed) +
                  QStringLiteral("\t%1~~%2").arg(number(-r.difference), number(r.difference));
-    lines << (r.repeatable ? QStringLiteral("距离95%重复精度合格！") : QStringLiteral("距离95%重复精度不合格！")) +
+    lines << (r.repeatable ? QCoreApplication::translate("AccuracyTest_NV", "距离95%重复精度合格！") : repeatabilityFailed) +
                  QStringLiteral("\t%1~~%2").arg(number(-1.96 * r.sigma), number(1.96 * r.sigma));
     lines << QString();
     return lines;

@@ -1,5 +1,7 @@
 #include "DetectionRate.h"
 
+#include <QCoreApplication>
+
 namespace detection {
 
 namespace {
@@ -63,21 +65,24 @@ QStringList valueLogLines(const QVector<double>& values)
     return lines;
 }
 
+// Shown in the bench's log, in its language.
 QString summary(const RunParameters& run)
 {
     QString text;
-    const auto line = [&text](const QString& label, const QString& value) { text += label + '\t' + value + '\n'; };
-    line(QStringLiteral(" 雷达型号："), run.model);
-    line(QStringLiteral("机器编码："), run.machineCode);
-    line(QStringLiteral("测试采集的帧数："), QString::number(run.frames));
-    line(QStringLiteral("测试板距离(m)："), number(run.distance));
-    line(QStringLiteral("测试板长度(m)："), number(run.length));
-    line(QStringLiteral("测试板宽度(m)："), number(run.width));
-    line(QStringLiteral("水平分辨率："), number(run.horizontal));
-    line(QStringLiteral("垂直分辨率："), number(run.vertical));
-    line(QStringLiteral("采集的水平角度："), run.hMin + '\t' + run.hMax);
-    line(QStringLiteral("采集的垂直角度："), run.vMin + '\t' + run.vMax);
-    line(QStringLiteral("算得有效点数："), run.expectedText);
+    const auto line = [&text](const char* label, const QString& value) {
+        text += QCoreApplication::translate("PointDetectioRate", label) + '\t' + value + '\n';
+    };
+    line(QT_TRANSLATE_NOOP("PointDetectioRate", " 雷达型号："), run.model);
+    line(QT_TRANSLATE_NOOP("PointDetectioRate", "机器编码："), run.machineCode);
+    line(QT_TRANSLATE_NOOP("PointDetectioRate", "测试采集的帧数："), QString::number(run.frames));
+    line(QT_TRANSLATE_NOOP("PointDetectioRate", "测试板距离(m)："), number(run.distance));
+    line(QT_TRANSLATE_NOOP("PointDetectioRate", "测试板长度(m)："), number(run.length));
+    line(QT_TRANSLATE_NOOP("PointDetectioRate", "测试板宽度(m)："), number(run.width));
+    line(QT_TRANSLATE_NOOP("PointDetectioRate", "水平分辨率："), number(run.horizontal));
+    line(QT_TRANSLATE_NOOP("PointDetectioRate", "垂直分辨率："), number(run.vertical));
+    line(QT_TRANSLATE_NOOP("PointDetectioRate", "采集的水平角度："), run.hMin + '\t' + run.hMax);
+    line(QT_TRANSLATE_NOOP("PointDetectioRate", "采集的垂直角度："), run.vMin + '\t' + run.vMax);
+    line(QT_TRANSLATE_NOOP("PointDetectioRate", "算得有效点数："), run.expectedText);
     return text;
 }
 

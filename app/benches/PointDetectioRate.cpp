@@ -8,6 +8,7 @@
 #include <IntegrationSeams.h>
 
 #include <QDir>
+#include <QEvent>
 
 PointDetectioRate::PointDetectioRate(QWidget* parent)
     : QWidget(parent)
@@ -31,6 +32,15 @@ PointDetectioRate::~PointDetectioRate()
 {
     if (m_Worker.joinable())
         m_Worker.join();
+}
+
+void PointDetectioRate::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        bench::retranslateForm(this, *ui);
+        ui->pushButton_OK->setText(m_Running ? tr("停止") : tr("开始"));
+    }
+    QWidget::changeEvent(event);
 }
 
 void PointDetectioRate::setMessageEventLogShow(QString str, int contrl)
@@ -90,14 +100,14 @@ void PointDetectioRate::onOK_Clicked()
         m_FrameCount = ui->spinBox_FramesCapturedNumber->value();
         setInputsLocked(true);
         emit sendOkSignal(true);
-        m_Log->append(QStringLiteral("开始检测..."));
-        m_Log->append(QStringLiteral("检测中..."));
-        ui->pushButton_OK->setText(QStringLiteral("停止"));
+        m_Log->append(tr("开始检测..."));
+        m_Log->append(tr("检测中..."));
+        ui->pushButton_OK->setText(tr("停止"));
     } else {
         emit sendOkSignal(false);
         setInputsLocked(false);
-        m_Log->append(QStringLiteral("停止检测"));
-        ui->pushButton_OK->setText(QStringLiteral("开始"));
+        m_Log->append(tr("停止检测"));
+        ui->pushButton_OK->setText(tr("开始"));
     }
     m_Running = !m_Running;
 }
@@ -134,13 +144,13 @@ void PointDetectioRate::getStartSaveDataSlot(QVector<int> PointCount, bool mIs40
     const QString path = folder + model + QLatin1Char('_') + bench::namePart(ui->lineEdit_MachineCoding->text()) +
                          QLatin1Char('_') + now.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral(".csv");
     if (!m_ResultFile.open(path))
-        cw::ui::showBox(cw::ui::BoxKind::Information, this, QStringLiteral("提示"), QStringLiteral("文件打开失败！！！"));
+        cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("提示"), tr("文件打开失败！！！"));
     ui->lineEdit_SaveDataPath->setText(path);
     Run run{parametersFromForm(), PointCount, mIs400_Or_320, m_ExpectedPoints};
     m_ResultFile.writeHeader(run.parameters);
     m_Is400Or320 = mIs400_Or_320;
     m_PointCounts = PointCount;
-    m_Log->append(QStringLiteral("数据采集完成，计算中..."));
+    m_Log->append(tr("数据采集完成，计算中..."));
     m_Worker = std::thread([this, run] { computeDetectionRate(run); });
 }
 
@@ -154,12 +164,12 @@ void PointDetectioRate::computeDetectionRate(const Run& run)
         log(line);
     m_ResultFile.writeValues(values);
     const detection::Totals totals = detection::totals(values, run.expected);
-    log(QStringLiteral("总点数为: %1").arg(QString::number(totals.total, 'g', 6)));
-    log(QStringLiteral("平均点数为: %1").arg(QString::number(totals.average, 'g', 6)));
-    log(QStringLiteral("检出率为: %1 %").arg(QString::number(totals.rate, 'g', 6)));
+    log(tr("总点数为: %1").arg(QString::number(totals.total, 'g', 6)));
+    log(tr("平均点数为: %1").arg(QString::number(totals.average, 'g', 6)));
+    log(tr("检出率为: %1 %").arg(QString::number(totals.rate, 'g', 6)));
     m_ResultFile.writeTotals(totals);
     m_ResultFile.close();
-    log(QStringLiteral("检测完成"));
+    log(tr("检测完成"));
     log(QString());
     QMetaObject::invokeMethod(this, [this] { onEvaluationEnded(); }, Qt::QueuedConnection);
 }
@@ -169,6 +179,6 @@ void PointDetectioRate::onEvaluationEnded()
     if (m_Worker.joinable())
         m_Worker.join();
     setInputsLocked(false);
-    ui->pushButton_OK->setText(QStringLiteral("开始"));
+    ui->pushButton_OK->setText(tr("开始"));
     m_Running = false;
 }

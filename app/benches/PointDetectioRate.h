@@ -46,6 +46,10 @@ public slots:
     void OnValueChanged(double value);
     void setMessageEventLogShow(QString str, int contrl = 0);
 
+protected:
+    // A language change: the form's texts again, the start button as the run stands.
+    void changeEvent(QEvent* event) override;
+
 private:
     struct Run {
         detection::RunParameters parameters;

@@ -9,12 +9,13 @@
 #include <BenchPaths.h>
 
 #include <QCloseEvent>
+#include <QEvent>
 
 namespace {
 constexpr int kLogCap = 100;
 constexpr int kChannelsPerRun = 2;
 
-const QString kWindowRefusal = QStringLiteral("水平角度为空，左边角度不能大于或等于右边！！！");
+const char* const kWindowRefusal = QT_TRANSLATE_NOOP("RepAccuracy", "水平角度为空，左边角度不能大于或等于右边！！！");
 }  // namespace
 
 RepAccuracy::RepAccuracy(QWidget* parent)
@@ -38,6 +39,13 @@ void RepAccuracy::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+void RepAccuracy::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        bench::retranslateForm(this, *ui);
+    QWidget::changeEvent(event);
+}
+
 void RepAccuracy::receiveTips(QString isPass)
 {
     m_Log->append(isPass);
@@ -55,7 +63,7 @@ void RepAccuracy::on_pushButton_clear_2_clicked()
 
 void RepAccuracy::refuse(const QString& text)
 {
-    cw::ui::showBox(cw::ui::BoxKind::Information, this, QStringLiteral("提示"), text);
+    cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("提示"), text);
 }
 
 int RepAccuracy::sigmaMultiple() const
@@ -69,9 +77,9 @@ void RepAccuracy::on_pushButton_OK_2_clicked()
 {
     // Fewer than one frame gives nothing to judge.
     if (ui->lineEdit_count_2->text().toInt() < 1)
-        return refuse(QStringLiteral("验证帧数为空！！！"));
+        return refuse(tr("验证帧数为空！！！"));
     if (bench::windowEmptyOrInverted(ui->lineEdit_min_H_angle_2, ui->lineEdit_max_H_angle_2))
-        return refuse(kWindowRefusal);
+        return refuse(tr(kWindowRefusal));
     struct Band {
         const char* board;
         QLineEdit* min;
@@ -89,7 +97,7 @@ void RepAccuracy::on_pushButton_OK_2_clicked()
             break;
         }
     }
-    receiveTips(QStringLiteral("%1反射率合格范围为：%2 - %3").arg(board).arg(m_RefMin).arg(m_RefMax));
+    receiveTips(tr("%1反射率合格范围为：%2 - %3").arg(board).arg(m_RefMin).arg(m_RefMax));
     ui->lineEdit_channel->setText(QStringLiteral("0"));
     emit setRefParam(ui->lineEdit_min_H_angle_2->text().toFloat(), ui->lineEdit_max_H_angle_2->text().toFloat(),
                      ui->lineEdit_channel->text().toInt(), ui->lineEdit_count_2->text().toInt());
@@ -101,16 +109,16 @@ void RepAccuracy::disposeRef(QVector<double>& values)
     const int k = sigmaMultiple();
     const reflectivity::ChannelVerdict verdict = reflectivity::judge(values, k, m_RefMin, m_RefMax);
     if (verdict.hasValues) {
-        receiveTips(QStringLiteral("通道：%1\t平均值为：%2").arg(channel).arg(QString::number(double(verdict.mean), 'g', 6)));
-        receiveTips((verdict.pass ? QStringLiteral("通道：%1\t反射率合格！") : QStringLiteral("通道：%1\t反射率不合格！"))
+        receiveTips(tr("通道：%1\t平均值为：%2").arg(channel).arg(QString::number(double(verdict.mean), 'g', 6)));
+        receiveTips((verdict.pass ? tr("通道：%1\t反射率合格！") : tr("通道：%1\t反射率不合格！"))
                         .arg(channel));
-        receiveTips(QStringLiteral("\t%1个 西格玛置信区间：%2 - %3\t")
+        receiveTips(tr("\t%1个 西格玛置信区间：%2 - %3\t")
                         .arg(k)
                         .arg(QString::number(double(verdict.lower), 'g', 6), QString::number(double(verdict.upper), 'g', 6)));
     } else {
         // Nothing in the window: no statistics to show, and no pass.
-        receiveTips(QStringLiteral("通道：%1\t没有采集到数据").arg(channel));
-        receiveTips(QStringLiteral("通道：%1\t反射率不合格！").arg(channel));
+        receiveTips(tr("通道：%1\t没有采集到数据").arg(channel));
+        receiveTips(tr("通道：%1\t反射率不合格！").arg(channel));
     }
     const int next = channel + 1;
     ui->lineEdit_channel->setText(QString::number(next));
@@ -118,7 +126,7 @@ void RepAccuracy::disposeRef(QVector<double>& values)
     const float maxH = ui->lineEdit_max_H_angle_2->text().toFloat();
     const int count = ui->lineEdit_count_2->text().toInt();
     if (next >= kChannelsPerRun)
-        receiveTips(QStringLiteral("反射率测试结束\n"));
+        receiveTips(tr("反射率测试结束\n"));
     else
         emit setRefParam(minH, maxH, next, count);
 }
@@ -126,13 +134,13 @@ void RepAccuracy::disposeRef(QVector<double>& values)
 void RepAccuracy::on_pushButton_OK_clicked()
 {
     if (ui->lineEdit_dis->text().isEmpty())
-        return refuse(QStringLiteral("目标距离值为空！！！"));
+        return refuse(tr("目标距离值为空！！！"));
     if (ui->lineEdit_count->text().toInt() < 1)
-        return refuse(QStringLiteral("保存帧数为空！！！"));
+        return refuse(tr("保存帧数为空！！！"));
     if (ui->lineEdit_ID->text().isEmpty())
-        return refuse(QStringLiteral("雷达编号为空！！！"));
+        return refuse(tr("雷达编号为空！！！"));
     if (bench::windowEmptyOrInverted(ui->lineEdit_min_H_angle, ui->lineEdit_max_H_angle))
-        return refuse(kWindowRefusal);
+        return refuse(tr(kWindowRefusal));
     const QString id = ui->lineEdit_ID->text();
     const QString folder = benchpath::resultPath(QStringLiteral("D:/LidarCalibrationData/")) +
                            ui->comboBox_type->currentText() + QStringLiteral("_RepeatedAccuracy/") + bench::namePart(id);

@@ -88,8 +88,8 @@ std::string driverName(const std::string& interfaceName)
 
 }  // namespace
 
-// The type texts are marked for the program's catalogue (this library has no Qt of its
-// own): the adapter window shows them translated.
+// The type texts and the tooltip's captions are marked for the program's catalogue (this
+// library has no Qt of its own): the adapter window shows them translated.
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif
@@ -153,16 +153,26 @@ void setAdapterAddresses(AdapterInfo& info, const std::vector<AdapterAddress>& a
     }
 }
 
-std::string adapterTooltip(const AdapterInfo& info)
+const AdapterTooltipCaptions& adapterTooltipCaptions()
 {
-    return "网卡名称：" + info.friendlyName + "\n" +
-           "网卡描述：" + info.description + "\n" +
-           "网卡类型：" + info.typeText + "\n" +
-           "MAC地址：" + info.macText + "\n" +
-           "IP数量：" + info.ipCount + "\n" +
-           "IP地址：" + info.ipAddresses + "\n" +
-           "子关掩码：" + info.ipMasks + "\n" +
-           "网关：" + info.gateways;
+    static const AdapterTooltipCaptions captions{
+        QT_TRANSLATE_NOOP("NetWorkAdapterView", "网卡名称："), QT_TRANSLATE_NOOP("NetWorkAdapterView", "网卡描述："),
+        QT_TRANSLATE_NOOP("NetWorkAdapterView", "网卡类型："), QT_TRANSLATE_NOOP("NetWorkAdapterView", "MAC地址："),
+        QT_TRANSLATE_NOOP("NetWorkAdapterView", "IP数量："),   QT_TRANSLATE_NOOP("NetWorkAdapterView", "IP地址："),
+        QT_TRANSLATE_NOOP("NetWorkAdapterView", "子关掩码："), QT_TRANSLATE_NOOP("NetWorkAdapterView", "网关：")};
+    return captions;
+}
+
+std::string adapterTooltip(const AdapterInfo& info, const AdapterTooltipCaptions& captions)
+{
+    return captions[0] + info.friendlyName + "\n" +
+           captions[1] + info.description + "\n" +
+           captions[2] + info.typeText + "\n" +
+           captions[3] + info.macText + "\n" +
+           captions[4] + info.ipCount + "\n" +
+           captions[5] + info.ipAddresses + "\n" +
+           captions[6] + info.ipMasks + "\n" +
+           captions[7] + info.gateways;
 }
 
 std::string firstGatewayFromRouteTable(const std::string& routeTable, const std::string& interfaceName)

@@ -2,6 +2,7 @@
 // The capture adapters offered for a live capture: the devices libpcap can capture on
 // that are network interfaces of this computer, with the details the adapter table and
 // its tooltip show. No widgets here: the window turns the rows into table cells.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,8 +45,13 @@ struct AdapterAddress {
 void setAdapterAddresses(AdapterInfo& info, const std::vector<AdapterAddress>& addresses,
                          const std::string& firstGateway);
 
+// The captions of the tooltip's eight lines (UTF-8), in the order of AdapterInfo's fields.
+using AdapterTooltipCaptions = std::array<std::string, 8>;
+// The captions as the program's source texts ("网卡名称：" ...); the window shows them translated.
+const AdapterTooltipCaptions& adapterTooltipCaptions();
+
 // The tooltip of every cell of an adapter's row: eight lines, caption then value.
-std::string adapterTooltip(const AdapterInfo& info);
+std::string adapterTooltip(const AdapterInfo& info, const AdapterTooltipCaptions& captions = adapterTooltipCaptions());
 
 // The first gateway of an interface in the text of /proc/net/route (hexadecimal,
 // host byte order); "0.0.0.0" when it has none.

@@ -5,7 +5,9 @@
 
 #include <DebugLog.h>
 #include <IntegrationSeams.h>
+#include <dialogs/FormSnapshot.h>
 
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegExpValidator>
@@ -39,6 +41,16 @@ InquireData::InquireData(QWidget*) : ui(new Ui::InquireData)
 InquireData::~InquireData()
 {
     delete ui;
+}
+
+void InquireData::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const FormSnapshot typed(this, FormSnapshot::Title::FromForm);  // the write addresses stay
+        ui->retranslateUi(this);
+        typed.restore();
+    }
+    InteractionMuchSetInit::changeEvent(event);
 }
 
 const InquireData::Row* InquireData::rowOf(QObject* button) const

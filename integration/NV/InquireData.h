@@ -26,6 +26,10 @@ public:
     QList<QByteArray> binFiles;
     CalibrationTableSender tableSender;
 
+protected:
+    // A language change: the form's texts again; the typed addresses stay.
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void onOpenBinFile();
     void onWriteLidar();

@@ -8,12 +8,14 @@
 
 #include <IntegrationSeams.h>
 #include <NV/CalibrationTableSender.h>
+#include <dialogs/FormSnapshot.h>
 #include <Sleep.h>
 
 #include <qcustomplot.h>
 
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -25,14 +27,16 @@
 
 namespace {
 
-const QString kRailClosedText = QStringLiteral("打开导轨串口");
-const QString kRailOpenText = QStringLiteral("关闭导轨串口");
-const QString kTurntableReleasedText = QStringLiteral("打开左右转台串口");
-const QString kTurntableConnectedText = QStringLiteral("关闭左右转台串口");
-const QString kPulseWidthIdleText = QStringLiteral("开始脉宽采集");
-const QString kPulseWidthRunningText = QStringLiteral("停止采集数据");
-const QString kReflectivityIdleText = QStringLiteral("开始反射率采集");
-const QString kReflectivityRunningText = QStringLiteral("停止采集");
+// The captions follow the state they show; the state itself is kept in flags, so a
+// caption in another language never changes what a press does.
+const char* const kRailClosedText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "打开导轨串口");
+const char* const kRailOpenText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "关闭导轨串口");
+const char* const kTurntableReleasedText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "打开左右转台串口");
+const char* const kTurntableConnectedText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "关闭左右转台串口");
+const char* const kPulseWidthIdleText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "开始脉宽采集");
+const char* const kPulseWidthRunningText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "停止采集数据");
+const char* const kReflectivityIdleText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "开始反射率采集");
+const char* const kReflectivityRunningText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "停止采集");
 constexpr int kPulseWidthRunMs = 60000;
 
 }  // namespace
@@ -113,6 +117,25 @@ CalibrationDig_NV::~CalibrationDig_NV()
     pulseWidthTimer_.reset();
 }
 
+void CalibrationDig_NV::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const FormSnapshot typed(this, FormSnapshot::Title::FromForm);
+        ui_->retranslateUi(this);
+        typed.restore();
+        showCaptions();
+    }
+    QWidget::changeEvent(event);
+}
+
+void CalibrationDig_NV::showCaptions()
+{
+    ui_->pushButton_openSerialPort->setText(tr(railPortOpen_ ? kRailOpenText : kRailClosedText));
+    ui_->Btn_MotorOpen->setText(tr(turntablePortOpen_ ? kTurntableConnectedText : kTurntableReleasedText));
+    ui_->pushButton_DistanceStar->setText(tr(pulseWidthRunning_ ? kPulseWidthRunningText : kPulseWidthIdleText));
+    ui_->Btn_Rotation->setText(tr(reflectivityRunning_ ? kReflectivityRunningText : kReflectivityIdleText));
+}
+
 void CalibrationDig_NV::setLidarDifoData(const unsigned char* packet)
 {
     if (!packet)
@@ -135,7 +158,7 @@ void CalibrationDig_NV::setAngleRange(QVector<int> angles)
 void CalibrationDig_NV::setMessageEventLogShow(QString str, int contrl)
 {
     if (contrl != 0) {
-        cw::seam::showMessageBox(cw::seam::BoxKind::Warning, QStringLiteral("警告"), str, this);
+        cw::seam::showMessageBox(cw::seam::BoxKind::Warning, tr("警告"), str, this);
         return;
     }
     logLines_.append(str);
@@ -186,7 +209,7 @@ void CalibrationDig_NV::onFindSerialPort()
         list->setCurrentIndex(currentIndex < list->count() ? currentIndex : -1);
     };
     // An open device keeps the list it was opened from.
-    if (ui_->pushButton_openSerialPort->text() == kRailClosedText)
+    if (!railPortOpen_)
         fill(ui_->comboBox_SerialPort, 0);
     if (!turntablePortOpen_)
         fill(ui_->CBox_TurntSerialPort, 1);
@@ -196,14 +219,14 @@ void CalibrationDig_NV::on_pbn_openSerialPort()
 {
     const QString portName = ui_->comboBox_SerialPort->currentText();
     if (portName.isEmpty()) {
-        emit SendMessgeSignal(QStringLiteral("请检查是否接入串口！"), 0);
+        emit SendMessgeSignal(tr("请检查是否接入串口！"), 0);
         return;
     }
-    if (ui_->pushButton_openSerialPort->text() == kRailClosedText) {
+    if (!railPortOpen_) {
         if (servoDriver_->openPort(cw::serialPortPath(portName))) {
-            emit SendMessgeSignal(QStringLiteral("打开导轨串口成功！"), 0);
-            ui_->pushButton_openSerialPort->setText(kRailOpenText);
+            emit SendMessgeSignal(tr("打开导轨串口成功！"), 0);
             railPortOpen_ = true;
+            showCaptions();
             ui_->comboBox_SerialPort->setEnabled(false);
             ui_->pushButton_Stepping->setEnabled(true);
             ui_->pushButton_RailReset->setEnabled(true);
@@ -211,15 +234,15 @@ void CalibrationDig_NV::on_pbn_openSerialPort()
             servoDriver_->queryPosition(&position);  // the driver logs the reply
         } else {
             servoDriver_->closePort();
-            emit SendMessgeSignal(QStringLiteral("打开导轨串口失败！"), 0);
+            emit SendMessgeSignal(tr("打开导轨串口失败！"), 0);
             railPortOpen_ = false;
         }
         return;
     }
     servoDriver_->closePort();
-    ui_->pushButton_openSerialPort->setText(kRailClosedText);
-    emit SendMessgeSignal(QStringLiteral("关闭导轨串口！"), 0);
     railPortOpen_ = false;
+    showCaptions();
+    emit SendMessgeSignal(tr("关闭导轨串口！"), 0);
     ui_->comboBox_SerialPort->setEnabled(true);
     ui_->pushButton_Stepping->setEnabled(false);
     ui_->pushButton_RailReset->setEnabled(false);
@@ -228,14 +251,14 @@ void CalibrationDig_NV::on_pbn_openSerialPort()
 bool CalibrationDig_NV::on_pbn_steppingRailPosition()
 {
     if (!railPortOpen_) {
-        emit SendMessgeSignal(QStringLiteral("导轨串口未打开，请先连接导轨！"), 0);
+        emit SendMessgeSignal(tr("导轨串口未打开，请先连接导轨！"), 0);
         return false;
     }
     bool ok = false;
     const int target = ui_->lineEdit_SteppingDistances->text().trimmed().toInt(&ok, 10);
     // A typing slip must not send the rail to 0.
     if (!ok) {
-        emit SendMessgeSignal(QStringLiteral("步进位置请输入整数（mm）！"), 0);
+        emit SendMessgeSignal(tr("步进位置请输入整数（mm）！"), 0);
         return false;
     }
     return servoDriver_->moveTo(target);
@@ -244,7 +267,7 @@ bool CalibrationDig_NV::on_pbn_steppingRailPosition()
 bool CalibrationDig_NV::on_pbn_resetRailPosition()
 {
     if (!railPortOpen_) {
-        emit SendMessgeSignal(QStringLiteral("导轨串口未打开，请先连接导轨！"), 0);
+        emit SendMessgeSignal(tr("导轨串口未打开，请先连接导轨！"), 0);
         return false;
     }
     servoDriver_->setPosition(0);
@@ -254,32 +277,32 @@ bool CalibrationDig_NV::on_pbn_resetRailPosition()
 void CalibrationDig_NV::on_Btn_MotorOpenSerialPort()
 {
     if (ui_->CBox_TurntSerialPort->count() == 0) {
-        emit SendMessgeSignal(QStringLiteral("请检查是否接入串口！"), 0);
+        emit SendMessgeSignal(tr("请检查是否接入串口！"), 0);
         return;
     }
-    if (ui_->Btn_MotorOpen->text() == kTurntableReleasedText) {
+    if (!turntablePortOpen_) {
         const QString portName = ui_->CBox_TurntSerialPort->currentText();
         const int com = MotorSDK::comNumberForPort(portName.isEmpty() ? QString() : cw::serialPortPath(portName));
         motorSdk_->initMotorLib();
         if (!motorSdk_->connectMotor(com)) {
             motorSdk_->releaseMotor();
-            emit SendMessgeSignal(QStringLiteral("打开左右转台串口失败！"), 0);
+            emit SendMessgeSignal(tr("打开左右转台串口失败！"), 0);
             return;
         }
-        emit SendMessgeSignal(QStringLiteral("打开左右转台串口成功！"), 0);
-        ui_->Btn_MotorOpen->setText(kTurntableConnectedText);
+        emit SendMessgeSignal(tr("打开左右转台串口成功！"), 0);
+        turntablePortOpen_ = true;
+        showCaptions();
         motorSdk_->setMotorMode();
         float position = 0.0f;
         motorSdk_->readMotorPosition(&position);
-        emit SendMessgeSignal(QStringLiteral("左右转台位置") + QStringLiteral(":%1").arg(double(position)), 0);
-        turntablePortOpen_ = true;
+        emit SendMessgeSignal(tr("左右转台位置") + QStringLiteral(":%1").arg(double(position)), 0);
         ui_->CBox_TurntSerialPort->setEnabled(false);
         return;
     }
     motorSdk_->releaseMotor();
-    ui_->Btn_MotorOpen->setText(kTurntableReleasedText);
-    emit SendMessgeSignal(QStringLiteral("关闭左右转台串口！"), 0);
     turntablePortOpen_ = false;
+    showCaptions();
+    emit SendMessgeSignal(tr("关闭左右转台串口！"), 0);
     ui_->CBox_TurntSerialPort->setEnabled(true);
 }
 
@@ -289,11 +312,11 @@ bool CalibrationDig_NV::turn(bool left)
     const float angle = static_cast<float>(ui_->doubleSpinBox_LRangle->value());
     const float speed = static_cast<float>(ui_->doubleSpinBox_LRspeed->value());
     if (!turntablePortOpen_) {
-        emit SendMessgeSignal(QStringLiteral("左右转台串口未打开，请先连接转台！"), 0);
+        emit SendMessgeSignal(tr("左右转台串口未打开，请先连接转台！"), 0);
         return false;
     }
     if (angle == 0) {
-        emit SendMessgeSignal(QStringLiteral("左右转台步进距离请不要输入0！"), 0);
+        emit SendMessgeSignal(tr("左右转台步进距离请不要输入0！"), 0);
         return false;
     }
     const float length = left != reversed ? angle : -angle;
@@ -330,12 +353,12 @@ QString CalibrationDig_NV::runFolder(const QString& kindSuffix) const
 bool CalibrationDig_NV::runMayStart()
 {
     // The driver keeps one acquisition file: a second run would take it from the first.
-    if (reflectivityRunning_ || ui_->pushButton_DistanceStar->text() != kPulseWidthIdleText) {
-        emit SendMessgeSignal(QStringLiteral("已有采集正在进行，请先停止当前采集！"), 0);
+    if (reflectivityRunning_ || pulseWidthRunning_) {
+        emit SendMessgeSignal(tr("已有采集正在进行，请先停止当前采集！"), 0);
         return false;
     }
     if (benchpath::leavesItsFolder(ui_->lineEdit_MachineCoding->text())) {
-        emit SendMessgeSignal(QStringLiteral("机器编码不能包含“/”、“\\”或“..”！"), 0);
+        emit SendMessgeSignal(tr("机器编码不能包含“/”、“\\”或“..”！"), 0);
         return false;
     }
     return true;
@@ -352,7 +375,7 @@ QString CalibrationDig_NV::makeSaveFilePath(const QString& folder)
                          "_" + now.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + ".csv";
     const QString path = realFolder + "/" + name;
     ui_->lineEdit_SaveDataPath->setText(path);
-    emit SendMessgeSignal(QStringLiteral("数据保存完毕，保存路径为：") + path, 0);
+    emit SendMessgeSignal(tr("数据保存完毕，保存路径为：") + path, 0);
     return path;
 }
 
@@ -368,14 +391,15 @@ void CalibrationDig_NV::emitRunStop()
 
 void CalibrationDig_NV::on_pbn_DistanceStart()
 {
-    if (ui_->pushButton_DistanceStar->text() == kPulseWidthIdleText) {
+    if (!pulseWidthRunning_) {
         if (!runMayStart())
             return;
         joinSweep();  // the previous run's sweep has been told to stop; let it finish
         calibrationKind_ = 0;
         material_ = ui_->comboBox_material->currentText();
-        emit SendMessgeSignal(QStringLiteral("执行数据采集！"), 0);
-        ui_->pushButton_DistanceStar->setText(kPulseWidthRunningText);
+        emit SendMessgeSignal(tr("执行数据采集！"), 0);
+        pulseWidthRunning_ = true;
+        showCaptions();
         const QString path = makeSaveFilePath(runFolder(QStringLiteral("_RangeCalibration/")));
         pulseWidthTimer_->setInterval(kPulseWidthRunMs);
         pulseWidthTimer_->start();
@@ -390,18 +414,19 @@ void CalibrationDig_NV::on_pbn_DistanceStart()
     sweepStop_ = true;
     emitRunStop();
     pulseWidthTimer_->stop();
-    ui_->pushButton_DistanceStar->setText(kPulseWidthIdleText);
+    pulseWidthRunning_ = false;
+    showCaptions();
 }
 
 void CalibrationDig_NV::OnFixedPWTimeout()
 {
-    if (calibrationKind_ != 0 || ui_->pushButton_DistanceStar->text() == kPulseWidthIdleText)
+    if (calibrationKind_ != 0 || !pulseWidthRunning_)
         return;
     emitRunStop();
     pulseWidthTimer_->stop();
     on_pbn_DistanceStart();  // its stop branch: the driver ignores the second stop
     sweepStop_ = true;
-    cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("提示"), QStringLiteral("脉宽采集完成!"), this);
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("提示"), tr("脉宽采集完成!"), this);
 }
 
 void CalibrationDig_NV::On_RangeStart_Circulation()
@@ -430,7 +455,7 @@ void CalibrationDig_NV::runTurntableSweep()
 {
     float position = 0;
     motorSdk_->readMotorPosition(&position);
-    emit SendMessgeSignal(QStringLiteral(" 左右当前起始位置：当前位置： %1").arg(double(position)), 0);
+    emit SendMessgeSignal(tr(" 左右当前起始位置：当前位置： %1").arg(double(position)), 0);
     float target = 0 + sweepStep_;
     motorSdk_->startMotorMove(sweepStep_, sweepSpeed_);
     while (!sweepStop_) {
@@ -438,7 +463,7 @@ void CalibrationDig_NV::runTurntableSweep()
             if (sweepStop_)
                 break;
             motorSdk_->readMotorPosition(&position);
-            emit SendMessgeSignal(QStringLiteral(" 左右转台到达指定位置：当前位置： %1").arg(double(position)), 0);
+            emit SendMessgeSignal(tr(" 左右转台到达指定位置：当前位置： %1").arg(double(position)), 0);
             sweepStep_ = -sweepStep_;
             target += sweepStep_;
             motorSdk_->startMotorMove(sweepStep_, sweepSpeed_);
@@ -455,17 +480,17 @@ void CalibrationDig_NV::OnBtnRotation()
         if (!runMayStart())
             return;
         calibrationKind_ = 1;
-        emit SendMessgeSignal(QStringLiteral("执行数据采集！"), 0);
-        ui_->Btn_Rotation->setText(kReflectivityRunningText);
+        emit SendMessgeSignal(tr("执行数据采集！"), 0);
+        reflectivityRunning_ = true;
+        showCaptions();
         const QString path = makeSaveFilePath(runFolder(QStringLiteral("_ReflectivityCalibration/")));
         emitRunStart(path);
-    } else {
-        emitRunStop();
-        ui_->Btn_Rotation->setText(kReflectivityIdleText);
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("提示"), QStringLiteral("反射率采集完成!"),
-                                 this);
+        return;
     }
-    reflectivityRunning_ = !reflectivityRunning_;
+    emitRunStop();
+    reflectivityRunning_ = false;
+    showCaptions();
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("提示"), tr("反射率采集完成!"), this);
 }
 
 // ---- Tool programs ----

@@ -62,6 +62,7 @@ public:
     bool turntablePortOpen() const { return turntablePortOpen_; }
     int calibrationKind() const { return calibrationKind_; }
     bool reflectivityRunning() const { return reflectivityRunning_; }
+    bool pulseWidthRunning() const { return pulseWidthRunning_; }
     bool sweepStopped() const { return sweepStop_; }
     const QStringList& logLines() const { return logLines_; }
     const QTimer* pulseWidthTimer() const { return pulseWidthTimer_.get(); }
@@ -129,7 +130,13 @@ public slots:
     // The external table tools of the Tool folder.
     void onRunEXE();
 
+protected:
+    // A language change: the form's texts again; the device and run buttons keep the
+    // captions of their state.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showCaptions();
     // Loading and picking.
     void loadAcquisitionFile(const QString& path, acquisition::Kind kind);
     DrawAndChoose* openChooseWindow(int channel, bool range);
@@ -175,6 +182,7 @@ private:
     int calibrationKind_ = 0;  // 0 range (pulse width), 1 reflectivity
     QString material_;
     bool reflectivityRunning_ = false;
+    bool pulseWidthRunning_ = false;
     std::atomic<bool> sweepStop_{false};
     float sweepStep_ = 0;   // signed turntable step, the turntable's units
     float sweepSpeed_ = 0;

@@ -25,10 +25,10 @@
 
 namespace {
 
-const QString kConnectionText = QStringLiteral("请确定雷达是否正常连接!");
-const QString kOpenFailedText = QStringLiteral("Error: opening file fail!!!");
-const QString kWrittenText = QStringLiteral("寫入完成");
-const QString kSavedText = QStringLiteral("数据保存完毕，保存路径为：");
+const char* const kConnectionText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "请确定雷达是否正常连接!");
+const char* const kOpenFailedText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "Error: opening file fail!!!");
+const char* const kWrittenText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "寫入完成");
+const char* const kSavedText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "数据保存完毕，保存路径为：");
 constexpr uint16_t kLidarPort = 2368;
 
 using benchpath::kDataFolder;
@@ -39,7 +39,7 @@ QStringList askFiles(QWidget* parent, cw::seam::PathKind kind, const QString& fi
 {
     cw::seam::PathQuestion question;
     question.kind = kind;
-    question.caption = QStringLiteral("选择文件");
+    question.caption = QCoreApplication::translate("CalibrationDig_NV", "选择文件");
     question.proposed = resultPath(kDataFolder);
     question.filter = filter;
     const QStringList files = cw::seam::askPaths(parent, question);
@@ -129,7 +129,7 @@ void CalibrationDig_NV::loadAcquisitionFile(const QString& path, acquisition::Ki
     acquisition::Level& target = percent == 10 ? level10_ : percent == 70 ? level70_ : level200_;
     const acquisition::ParseCount count = acquisition::parseRows(*bytes, kind, target);
     if (count.skipped > 0)
-        emit SendMessgeSignal(QStringLiteral("%1：跳过%2行不完整或通道号无效的数据").arg(path).arg(count.skipped), 0);
+        emit SendMessgeSignal(tr("%1：跳过%2行不完整或通道号无效的数据").arg(path).arg(count.skipped), 0);
 }
 
 DrawAndChoose* CalibrationDig_NV::openChooseWindow(int channel, bool range)
@@ -137,11 +137,17 @@ DrawAndChoose* CalibrationDig_NV::openChooseWindow(int channel, bool range)
     auto* window = new DrawAndChoose;
     chooseWindows_.append(window);
     currentChooseWindow_ = window;
+    // The window shows the axis titles translated, and again after a language change.
     if (range) {
-        setPlotStyle(window->plotOfPage(1), QStringLiteral("脉宽值"), QStringLiteral("差值/mm"));
+        setPlotStyle(window->plotOfPage(1), QString(), QString());
+        window->setAxisTitles(1, QT_TRANSLATE_NOOP("DrawAndChoose", "脉宽值"),
+                              QT_TRANSLATE_NOOP("DrawAndChoose", "差值/mm"));
     } else {
-        setPlotStyle(window->plotOfPage(2), QStringLiteral("雷达实际距离/mm"), QStringLiteral("脉宽值"));
-        setPlotStyle(window->plotOfPage(0), QStringLiteral("雷达实际距离/mm"), QStringLiteral("脉宽值"));
+        for (int page : {2, 0}) {
+            setPlotStyle(window->plotOfPage(page), QString(), QString());
+            window->setAxisTitles(page, QT_TRANSLATE_NOOP("DrawAndChoose", "雷达实际距离/mm"),
+                                  QT_TRANSLATE_NOOP("DrawAndChoose", "脉宽值"));
+        }
     }
     connect(window, &DrawAndChoose::SendXY, this, &CalibrationDig_NV::on_GetXY, Qt::UniqueConnection);
     if (range)
@@ -200,7 +206,7 @@ bool CalibrationDig_NV::namesAreSafe()
     // The machine code and the initial distance become parts of file names.
     for (const QString& part : {ui_->lineEdit_MachineCoding->text(), ui_->lineEdit_InitialDistance->text()}) {
         if (benchpath::leavesItsFolder(part)) {
-            emit SendMessgeSignal(QStringLiteral("机器编码和初始距离不能包含“/”、“\\”或“..”！"), 1);
+            emit SendMessgeSignal(tr("机器编码和初始距离不能包含“/”、“\\”或“..”！"), 1);
             return false;
         }
     }
@@ -210,14 +216,14 @@ bool CalibrationDig_NV::namesAreSafe()
 std::optional<std::string> CalibrationDig_NV::takeDevicePacket(bool consume)
 {
     if (!devicePacketReceived_) {
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("warring"), kConnectionText, this);
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("warring"), tr(kConnectionText), this);
         return std::nullopt;
     }
     const uint8_t* address = devicePacket_.data() + cw::config::kLidarAddressOffset;
     const auto destination = cw::dialogs::singleHostDestination(address);
     if (!destination) {
         emit SendMessgeSignal(
-            QStringLiteral("设备包中的雷达地址%1不是单一主机地址，未发送！").arg(cw::dialogs::dottedAddress(address)), 1);
+            tr("设备包中的雷达地址%1不是单一主机地址，未发送！").arg(cw::dialogs::dottedAddress(address)), 1);
         return std::nullopt;
     }
     if (consume)
@@ -228,14 +234,14 @@ std::optional<std::string> CalibrationDig_NV::takeDevicePacket(bool consume)
 void CalibrationDig_NV::reportSkippedTableLines(const QString& path, int count)
 {
     if (count > 0)
-        emit SendMessgeSignal(QStringLiteral("%1：跳过%2行不完整或超出校准表范围的数据").arg(path).arg(count), 0);
+        emit SendMessgeSignal(tr("%1：跳过%2行不完整或超出校准表范围的数据").arg(path).arg(count), 0);
 }
 
 std::optional<QByteArray> CalibrationDig_NV::readFileOrReport(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        emit SendMessgeSignal(kOpenFailedText, 1);
+        emit SendMessgeSignal(tr(kOpenFailedText), 1);
         return std::nullopt;
     }
     return file.readAll();
@@ -248,7 +254,7 @@ bool CalibrationDig_NV::saveTableText(const QString& path, const QString& text)
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(bytes) == bytes.size() &&
                          file.flush();
     if (!written)
-        emit SendMessgeSignal(QStringLiteral("校准表文件未能保存：") + path, 1);
+        emit SendMessgeSignal(tr("校准表文件未能保存：") + path, 1);
     return written;
 }
 
@@ -264,10 +270,10 @@ bool CalibrationDig_NV::sendConfigurationPacket(const caltable::Packet& packet, 
 {
     caltable::Packet copy = packet;
     if (!SendPacketToLidar(copy.data(), destination.c_str(), int(copy.size()), kLidarPort)) {
-        emit SendMessgeSignal(QStringLiteral("发送失败：数据包未能发往雷达 %1").arg(QString::fromStdString(destination)), 1);
+        emit SendMessgeSignal(tr("发送失败：数据包未能发往雷达 %1").arg(QString::fromStdString(destination)), 1);
         return false;
     }
-    cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("提示"), doneText, this);
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("提示"), doneText, this);
     return true;
 }
 
@@ -313,16 +319,16 @@ bool CalibrationDig_NV::RangeLoad(QString path)
     if (path.isEmpty())
         return false;
     if (saveTableText(path, text + QStringLiteral("\r\n")))
-        emit SendMessgeSignal(kSavedText + path, 0);
+        emit SendMessgeSignal(tr(kSavedText) + path, 0);
     return sendConfigurationPacket(caltable::rangeTablePacket(devicePacket_.data(), built.table, channelCount_),
-                                   *destination, kWrittenText);
+                                   *destination, tr(kWrittenText));
 }
 
 void CalibrationDig_NV::on_btn_SingleRangeLoad(QVector<QVector<double>>& X, QVector<QVector<double>>& Y, int currentMode)
 {
     const int channel = currentMode;  // the window sends its channel number here
     if (channel < 0 || channel >= channelCount_) {
-        emit SendMessgeSignal(QStringLiteral("通道%1不在雷达的%2个通道之内，未写入！").arg(channel).arg(channelCount_), 1);
+        emit SendMessgeSignal(tr("通道%1不在雷达的%2个通道之内，未写入！").arg(channel).arg(channelCount_), 1);
         return;
     }
     const auto built = caltable::buildRangeTable(X, Y, {channel});
@@ -348,10 +354,10 @@ void CalibrationDig_NV::on_btn_SingleRangeLoad(QVector<QVector<double>>& X, QVec
                          ui_->lineEdit_MachineCoding->text() + "_" + ui_->lineEdit_InitialDistance->text() + "_" +
                          now.toString(QStringLiteral("yyyyMMddhhmmss")) + ".csv";
     if (saveTableText(path, text + QStringLiteral("\r\n")))
-        emit SendMessgeSignal(kSavedText + path, 0);
+        emit SendMessgeSignal(tr(kSavedText) + path, 0);
     sendConfigurationPacket(
         caltable::singleChannelRangePacket(devicePacket_.data(), built.table, channel, channelCount_), *destination,
-        kWrittenText);
+        tr(kWrittenText));
 }
 
 bool CalibrationDig_NV::SendPacketToLidarClear()
@@ -360,7 +366,7 @@ bool CalibrationDig_NV::SendPacketToLidarClear()
     if (!destination)
         return false;
     return sendConfigurationPacket(caltable::rangeTableClearPacket(devicePacket_.data()), *destination,
-                                   QStringLiteral("清除完成"));
+                                   tr("清除完成"));
 }
 
 void CalibrationDig_NV::on_btn_load2write()
@@ -400,7 +406,7 @@ void CalibrationDig_NV::RangeLoadFromFile(QString path)
     reportSkippedTableLines(path, read.skippedLines);
     emit SendMessgeSignal(caltable::rangeTableText(read.table, firstChannels(channelCount_), channelCount_), 0);
     sendConfigurationPacket(caltable::rangeTablePacket(devicePacket_.data(), read.table, channelCount_), *destination,
-                            kWrittenText);
+                            tr(kWrittenText));
 }
 
 // ---- Reflectivity tables ----
@@ -417,7 +423,7 @@ bool CalibrationDig_NV::ReflectivityLoad(QString path)
         return false;
     saveTableText(path, caltable::reflectivityTableText(built.table, channelCount_, layout24 ? 24 : 15));
     return sendReflectivityImage(caltable::reflectivityImage(built.table, channelCount_, layout24), true,
-                                 QStringLiteral("写入反射率完成"));
+                                 tr("写入反射率完成"));
 }
 
 bool CalibrationDig_NV::ReflectivityLoad_PD(QString path)
@@ -432,7 +438,7 @@ bool CalibrationDig_NV::ReflectivityLoad_PD(QString path)
         return false;
     saveTableText(path, caltable::reflectivityTableText(built.table, caltable::kPdChannels, caltable::kPdEntries));
     return sendConfigurationPacket(caltable::pdReflectivityPacket(devicePacket_.data(), built.table), *destination,
-                                   kWrittenText);
+                                   tr(kWrittenText));
 }
 
 void CalibrationDig_NV::writeReflectivityTableFromFile(QString path)
@@ -455,7 +461,7 @@ void CalibrationDig_NV::writeReflectivityTableFromFile(QString path)
     channelCount_ = channels;
     reportSkippedTableLines(path, read.skippedLines);
     sendReflectivityImage(caltable::reflectivityImage(read.table, channels, layout24), true,
-                          QStringLiteral("写入反射率完成"));
+                          tr("写入反射率完成"));
 }
 
 void CalibrationDig_NV::writeReflectivityTableFromFile_PD(QString path)
@@ -469,39 +475,40 @@ void CalibrationDig_NV::writeReflectivityTableFromFile_PD(QString path)
     const caltable::ReadReflectivity read =
         caltable::readReflectivityTableText(*bytes, caltable::kPdChannels, caltable::kPdEntries);
     reportSkippedTableLines(path, read.skippedLines);
-    sendConfigurationPacket(caltable::pdReflectivityPacket(devicePacket_.data(), read.table), *destination, kWrittenText);
+    sendConfigurationPacket(caltable::pdReflectivityPacket(devicePacket_.data(), read.table), *destination,
+                            tr(kWrittenText));
 }
 
 void CalibrationDig_NV::onWriteEXE_Data()
 {
     const QString path = askFiles(this, cw::seam::PathKind::OpenFile, QStringLiteral("TEXT(*.txt *.*)")).value(0);
     if (path.isEmpty()) {
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("提示"), QStringLiteral("未选择任何文件"),
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("提示"), tr("未选择任何文件"),
                                  this);
         return;
     }
     QFile file(path);
     const caltable::ToolTable table = caltable::readToolTable(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     if (table.skippedGroups > 0)
-        emit SendMessgeSignal(QStringLiteral("%1：跳过%2组通道号或组号无效的数据").arg(path).arg(table.skippedGroups), 0);
+        emit SendMessgeSignal(tr("%1：跳过%2组通道号或组号无效的数据").arg(path).arg(table.skippedGroups), 0);
     // An empty table would zero the lidar's: nothing is sent for a file without data.
     if (table.groups == 0) {
-        emit SendMessgeSignal(QStringLiteral("反射率数据文件无法读取或没有完整的数据组，未写入！"), 1);
+        emit SendMessgeSignal(tr("反射率数据文件无法读取或没有完整的数据组，未写入！"), 1);
         return;
     }
-    sendReflectivityImage(caltable::toolImage(table), false, QStringLiteral("反射率写入完成"), false);
+    sendReflectivityImage(caltable::toolImage(table), false, tr("反射率写入完成"), false);
 }
 
 bool CalibrationDig_NV::SendPacketToLidarReflectivityClear()
 {
-    return sendReflectivityImage(QByteArray(int(caltable::kImageSize), '\0'), false, QStringLiteral("反射率清空完成"));
+    return sendReflectivityImage(QByteArray(int(caltable::kImageSize), '\0'), false, tr("反射率清空完成"));
 }
 
 bool CalibrationDig_NV::sendReflectivityImage(const QByteArray& image, bool log, const QString& doneText,
                                               bool pauseAfterLast)
 {
     if (reflectivitySender_->isBusy()) {
-        emit SendMessgeSignal(QStringLiteral("反射率表正在发送，请稍候！"), 0);
+        emit SendMessgeSignal(tr("反射率表正在发送，请稍候！"), 0);
         return false;
     }
     CalibrationTableSender::Run run;
@@ -532,9 +539,9 @@ void CalibrationDig_NV::onReflectivitySent(bool allSent)
     reflectivityLog_.reset();
     setSendingButtonsEnabled(true);
     if (allSent)
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("提示"), reflectivityDoneText_, this);
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("提示"), reflectivityDoneText_, this);
     else
-        emit SendMessgeSignal(QStringLiteral("发送失败：反射率表未能完整发往雷达 %1")
+        emit SendMessgeSignal(tr("发送失败：反射率表未能完整发往雷达 %1")
                                   .arg(QString::fromLatin1(CalibrationTableSender::kDestination)),
                               1);
 }

@@ -5,6 +5,7 @@
 #include <LidarCommandPacket.h>
 #include <NV/CalibrationBinPacket.h>
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -14,8 +15,6 @@
 
 namespace caltable {
 namespace {
-
-const QString kRefused = QStringLiteral("，未生成校准表！");
 
 // A code as it travels: non-negative, at most 65535 after the 65536 fold (b + 4000 copies
 // above it keep their low 16 bits, as the lidar expects).
@@ -60,9 +59,10 @@ Coded codeReflectivitySegment(double x0, double y0, double x1, double y1)
     return coded(s, 256.0f, t, roundHalfAway(x1 * 0.0625));
 }
 
-QString pointName(int channel, int point)
+// The refusals are shown by the calibration bench, in its language.
+QString refusalText(const char* text)
 {
-    return QStringLiteral("通道%1点%2").arg(channel).arg(point + 1);
+    return QCoreApplication::translate("CalibrationDig_NV", text);
 }
 
 // Points 0..count-1 of `channel`: present, numbers, x strictly changing between the given
@@ -70,19 +70,29 @@ QString pointName(int channel, int point)
 QString checkPoints(const Points& x, const Points& y, int channel, int count, const QVector<QPair<int, int>>& segments)
 {
     if (channel >= x.size() || channel >= y.size() || x[channel].size() < count || y[channel].size() < count)
-        return QStringLiteral("通道%1的点数不足%2个").arg(channel).arg(count) + kRefused;
+        return refusalText(QT_TRANSLATE_NOOP("CalibrationDig_NV", "通道%1的点数不足%2个，未生成校准表！"))
+            .arg(channel)
+            .arg(count);
     for (int i = 0; i < count; ++i)
         if (std::isnan(x[channel][i]) || std::isnan(y[channel][i]) || std::isinf(x[channel][i]) || std::isinf(y[channel][i]))
-            return pointName(channel, i) + QStringLiteral("不是有效数字") + kRefused;
+            return refusalText(QT_TRANSLATE_NOOP("CalibrationDig_NV", "通道%1点%2不是有效数字，未生成校准表！"))
+                .arg(channel)
+                .arg(i + 1);
     for (const auto& [from, to] : segments)
         if (x[channel][from] == x[channel][to])
-            return pointName(channel, from) + QStringLiteral("与点%1横坐标相同").arg(to + 1) + kRefused;
+            return refusalText(QT_TRANSLATE_NOOP("CalibrationDig_NV", "通道%1点%2与点%3横坐标相同，未生成校准表！"))
+                .arg(channel)
+                .arg(from + 1)
+                .arg(to + 1);
     return {};
 }
 
 QString segmentRefusal(int channel, int from, int to)
 {
-    return pointName(channel, from) + QStringLiteral("到点%1的校准值超出范围").arg(to + 1) + kRefused;
+    return refusalText(QT_TRANSLATE_NOOP("CalibrationDig_NV", "通道%1点%2到点%3的校准值超出范围，未生成校准表！"))
+        .arg(channel)
+        .arg(from + 1)
+        .arg(to + 1);
 }
 
 bool fitsUnsigned(int value)
@@ -180,7 +190,7 @@ Built<RangeTable> buildRangeTable(const Points& x, const Points& y, const QVecto
     const auto pairs = rangeSegments();
     for (int c : channels) {
         if (c < 0 || c >= kChannels) {
-            built.refusal = QStringLiteral("通道%1不存在").arg(c) + kRefused;
+            built.refusal = refusalText(QT_TRANSLATE_NOOP("CalibrationDig_NV", "通道%1不存在，未生成校准表！")).arg(c);
             return built;
         }
         built.refusal = checkPoints(x, y, c, kRangePoints, pairs);
@@ -188,7 +198,9 @@ Built<RangeTable> buildRangeTable(const Points& x, const Points& y, const QVecto
             return built;
         built.table.start[c] = roundHalfAway(x[c][0]);
         if (!fitsUnsigned(built.table.start[c])) {
-            built.refusal = pointName(c, 0) + QStringLiteral("的起始值超出范围") + kRefused;
+            built.refusal = refusalText(QT_TRANSLATE_NOOP("CalibrationDig_NV", "通道%1点%2的起始值超出范围，未生成校准表！"))
+                                .arg(c)
+                                .arg(1);
             return built;
         }
         for (int e = 0; e < kRangeEntries; ++e) {

@@ -5,8 +5,10 @@
 #include "ui_DrawAndChoose.h"
 
 #include <IntegrationSeams.h>
+#include <dialogs/FormSnapshot.h>
 
 #include <QDebug>
+#include <QEvent>
 #include <QToolTip>
 
 namespace {
@@ -67,6 +69,35 @@ DrawAndChoose::DrawAndChoose(QWidget* parent)
 }
 
 DrawAndChoose::~DrawAndChoose() = default;
+
+void DrawAndChoose::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const FormSnapshot typed(this);  // the title is the channel, not a text of the form
+        ui_->retranslateUi(this);
+        typed.restore();
+        for (int page = 0; page < int(axisTitles_.size()); ++page)
+            showAxisTitles(page);
+    }
+    QWidget::changeEvent(event);
+}
+
+void DrawAndChoose::setAxisTitles(int page, const char* xTitle, const char* yTitle)
+{
+    axisTitles_.at(size_t(page)) = {xTitle, yTitle};
+    showAxisTitles(page);
+}
+
+void DrawAndChoose::showAxisTitles(int page)
+{
+    const auto& [xTitle, yTitle] = axisTitles_.at(size_t(page));
+    PtkCustomPlot* plot = plotOfPage(page);
+    if (!xTitle || !plot)
+        return;
+    plot->xAxis->setLabel(tr(xTitle));
+    plot->yAxis->setLabel(tr(yTitle));
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
 
 PtkCustomPlot* DrawAndChoose::plotOfPage(int page) const
 {
@@ -351,8 +382,8 @@ void DrawAndChoose::slot_mouseRelese(QMouseEvent* event)
     const int before = picks_.count();
     const PickSet::Added added = picks_.add(x, y, ChannelPicks::shared().isNV500W);
     if (added == PickSet::Added::XBelowTen) {
-        showBox(this, cw::seam::BoxKind::Warning, QStringLiteral("提示："),
-                QStringLiteral("错误 选点的横坐标不能小于10 ，当前选的点横坐标为：%1 , ").arg(readoutNumber(x)));
+        showBox(this, cw::seam::BoxKind::Warning, tr("提示："),
+                tr("错误 选点的横坐标不能小于10 ，当前选的点横坐标为：%1 , ").arg(readoutNumber(x)));
         return;
     }
     if (added != PickSet::Added::Point)
@@ -385,7 +416,7 @@ void DrawAndChoose::onBtnPause_Revocation()
 {
     const int n = picks_.count();
     if (n < 1) {
-        showBox(this, cw::seam::BoxKind::Information, QStringLiteral("提示："), QStringLiteral("请先选点！"));
+        showBox(this, cw::seam::BoxKind::Information, tr("提示："), tr("请先选点！"));
         return;
     }
     picks_.undo();
@@ -398,7 +429,7 @@ bool DrawAndChoose::confirm()
     // Completeness is the number of points: a readout the operator emptied by hand does
     // not make a point missing, nor does a filled one make a point present.
     if (!picks_.isComplete()) {
-        showBox(this, cw::seam::BoxKind::Information, QStringLiteral("提示："), QStringLiteral("点数未选够！"));
+        showBox(this, cw::seam::BoxKind::Information, tr("提示："), tr("点数未选够！"));
         return false;
     }
     const int ch = channel();

@@ -14,7 +14,9 @@
 #include <QVector>
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QCPGraph;
@@ -48,6 +50,9 @@ public:
     // The plot of page 0, 1 or 2, and the page shown.
     PtkCustomPlot* plotOfPage(int page) const;
     void showPage(int page);
+    // The axis titles of a page's plot, source texts of this window's context: shown in the
+    // language now installed and again after every language change.
+    void setAxisTitles(int page, const char* xTitle, const char* yTitle);
 
 signals:
     void SendXY(QVector<QVector<double>>& X, QVector<QVector<double>>& Y, int currentMode);
@@ -64,7 +69,13 @@ public slots:
     void slot_MousePressEvent(QMouseEvent* event);
     void onRedrawImage();
 
+protected:
+    // A language change: the form's texts and the axis titles again; the title (the
+    // channel) and the readouts stay.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showAxisTitles(int page);
     // The channel named by the title, or -1 when it names none of 0-7.
     int channel() const;
     // Sends the complete set; false when it was refused.
@@ -91,4 +102,5 @@ private:
     QVector<QLineEdit*> readoutsX_;
     QVector<QLineEdit*> readoutsY_;
     bool singleLoadActive_ = false;
+    std::array<std::pair<const char*, const char*>, 3> axisTitles_{};  // per page; none yet
 };

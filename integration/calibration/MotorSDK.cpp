@@ -120,7 +120,7 @@ bool MotorSDK::reopenPort(bool report)
     if (OpenSericalPort(com_) != kOpenFailed)
         return true;
     if (report)
-        emit SendMessgeSignal(QStringLiteral("轴控串口打开失败"), 0);
+        emit SendMessgeSignal(tr("轴控串口打开失败"), 0);
     return false;
 }
 
@@ -220,11 +220,11 @@ bool MotorSDK::ContrulMove(float length, float setSpeed)
         ++tries;
         finished_ = false;
         if (tries >= kArrivalPeriods) {
-            emit SendMessgeSignal(QString::number(kind_) + QStringLiteral(" Motor 转台电机没有响应！！！ 请检查电机！！!"), 1);
+            emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台电机没有响应！！！ 请检查电机！！!"), 1);
             return false;
         }
-        emit SendMessgeSignal(QString::number(kind_) + QStringLiteral(" Motor 转台电机等待超时!"), 0);
-        emit SendMessgeSignal(QStringLiteral("继续查询！！"), 0);
+        emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台电机等待超时!"), 0);
+        emit SendMessgeSignal(tr("继续查询！！"), 0);
         sendMove(length, setSpeed);
         if (reopenPort(false))
             queryPosition(start);
@@ -234,9 +234,9 @@ bool MotorSDK::ContrulMove(float length, float setSpeed)
 
     QString text;
     if (kind_ == LeftRight)
-        text = QStringLiteral(" 左右转台到达指定位置，当前距离： %1").arg(double(current));
+        text = tr(" 左右转台到达指定位置，当前距离： %1").arg(double(current));
     else if (kind_ == UpDown)
-        text = QStringLiteral(" 上下转台到达指定位置，当前距离： %1").arg(double(current));
+        text = tr(" 上下转台到达指定位置，当前距离： %1").arg(double(current));
     emit SendMessgeSignal(text, 0);
     finished_ = true;
     return true;

@@ -93,7 +93,7 @@ bool ServoDriver::valueFits(int value, const QString& what)
 {
     if (value >= 0 && value <= rail::kMaxValue)
         return true;
-    emit setMessageEventLog(QStringLiteral("%1超出导轨范围(0-65535)：%2").arg(what).arg(value), 0);
+    emit setMessageEventLog(tr("%1超出导轨范围(0-65535)：%2").arg(what).arg(value), 0);
     return false;
 }
 
@@ -111,7 +111,7 @@ bool ServoDriver::queryPosition(int* position)
 
 void ServoDriver::setPosition(int value)
 {
-    if (!valueFits(value, QStringLiteral("导轨位置")))
+    if (!valueFits(value, tr("导轨位置")))
         return;
     replyBuffer_.clear();
     sendFrame(rail::encodeFrame(rail::SetPosition, value));
@@ -121,10 +121,10 @@ void ServoDriver::setPosition(int value)
 
 bool ServoDriver::moveTo(int target)
 {
-    if (!valueFits(target, QStringLiteral("导轨目标位置")))
+    if (!valueFits(target, tr("导轨目标位置")))
         return false;
     if (!positionKnown_) {
-        emit setMessageEventLog(QStringLiteral("导轨当前位置未知，请先打开导轨串口读取位置！"), 0);
+        emit setMessageEventLog(tr("导轨当前位置未知，请先打开导轨串口读取位置！"), 0);
         return false;
     }
     const int delta = static_cast<int>(static_cast<float>(target) - position_);
@@ -144,17 +144,17 @@ bool ServoDriver::moveTo(int target)
         if (cw::monotonicNow() - periodStart > timeLimit) {
             ++tries;
             if (tries >= kTimeoutsBeforeGivingUp) {
-                emit setMessageEventLog(QStringLiteral("导轨电机多次尝试没有响应！！！ 请检查电机！！"), 1);
+                emit setMessageEventLog(tr("导轨电机多次尝试没有响应！！！ 请检查电机！！"), 1);
                 return false;
             }
-            emit setMessageEventLog(QStringLiteral("导轨电机等待超时%1次!").arg(tries), 0);
+            emit setMessageEventLog(tr("导轨电机等待超时%1次!").arg(tries), 0);
             cw::sleepFor(std::chrono::milliseconds(1000));
             periodStart = cw::monotonicNow();
         } else {
             cw::sleepFor(std::chrono::milliseconds(10));
         }
     }
-    emit setMessageEventLog(QStringLiteral("绝对走位导轨到达指定位置，导轨距离为:%1").arg(double(position_)), 0);
+    emit setMessageEventLog(tr("绝对走位导轨到达指定位置，导轨距离为:%1").arg(double(position_)), 0);
     return true;
 }
 
@@ -168,11 +168,11 @@ void ServoDriver::SimReadData()
         cut = rail::cutReplies(replyBuffer_);
     }
     if (cut.droppedBytes > 0)
-        emit setMessageEventLog(QStringLiteral("导轨距离读取出错，，，重新读取中......"), 0);
+        emit setMessageEventLog(tr("导轨距离读取出错，，，重新读取中......"), 0);
     for (int position : cut.positions) {
         position_ = static_cast<float>(position);
         positionKnown_ = true;
-        emit setMessageEventLog(QStringLiteral("导轨返回当前值为:") + QString::number(double(position_), 'g', 6), 0);
+        emit setMessageEventLog(tr("导轨返回当前值为:") + QString::number(double(position_), 'g', 6), 0);
         replied_ = true;
     }
 }

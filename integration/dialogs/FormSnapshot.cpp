@@ -4,7 +4,8 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 
-FormSnapshot::FormSnapshot(QWidget* root) : m_root(root), m_title(root->windowTitle())
+FormSnapshot::FormSnapshot(QWidget* root, Title title)
+    : m_root(root), m_titleOwner(title), m_title(root->windowTitle())
 {
     for (QLineEdit* edit : root->findChildren<QLineEdit*>())
         m_texts.append({edit, edit->text()});
@@ -18,7 +19,8 @@ void FormSnapshot::restore() const
 {
     if (!m_root)
         return;
-    m_root->setWindowTitle(m_title);  // set by the integration object, not by the form
+    if (m_titleOwner == Title::Kept)
+        m_root->setWindowTitle(m_title);  // set by the integration object, not by the form
     for (const auto& entry : m_texts)
         if (entry.first)
             entry.first->setText(entry.second);

@@ -14,11 +14,16 @@ class QLineEdit;
 
 class FormSnapshot {
 public:
-    explicit FormSnapshot(QWidget* root);
+    // Whose the window title is: set from outside the form (kept as it is), or the form's
+    // own text (left to the retranslation).
+    enum class Title { Kept, FromForm };
+
+    explicit FormSnapshot(QWidget* root, Title title = Title::Kept);
     void restore() const;
 
 private:
     QPointer<QWidget> m_root;
+    Title m_titleOwner;
     QString m_title;
     QList<QPair<QPointer<QLineEdit>, QString>> m_texts;
     QList<QPair<QPointer<QComboBox>, int>> m_selections;

@@ -1303,6 +1303,14 @@
         <source>Save completed</source>
         <translation>Save completed</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>打开文件失败,请检查!</source>
+        <translation>Failed to open the file, please check!</translation>
+    </message>
 </context>
 <context>
     <name>About_RK128x1</name>
@@ -3695,6 +3703,214 @@
         <source>You didn&apos;t select any files.</source>
         <translation>You didn&apos;t select any files.</translation>
     </message>
+    <message>
+        <source>关闭导轨串口</source>
+        <translation>Close the rail port</translation>
+    </message>
+    <message>
+        <source>关闭左右转台串口</source>
+        <translation>Close the left-right turntable port</translation>
+    </message>
+    <message>
+        <source>停止采集数据</source>
+        <translation>Stop acquisition</translation>
+    </message>
+    <message>
+        <source>停止采集</source>
+        <translation>Stop acquisition</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>请检查是否接入串口！</source>
+        <translation>Please check that a serial port is connected!</translation>
+    </message>
+    <message>
+        <source>打开导轨串口成功！</source>
+        <translation>Rail port opened!</translation>
+    </message>
+    <message>
+        <source>打开导轨串口失败！</source>
+        <translation>Failed to open the rail port!</translation>
+    </message>
+    <message>
+        <source>关闭导轨串口！</source>
+        <translation>Rail port closed!</translation>
+    </message>
+    <message>
+        <source>导轨串口未打开，请先连接导轨！</source>
+        <translation>The rail port is not open, please connect the rail first!</translation>
+    </message>
+    <message>
+        <source>步进位置请输入整数（mm）！</source>
+        <translation>Please enter the step position as a whole number (mm)!</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口失败！</source>
+        <translation>Failed to open the left-right turntable port!</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口成功！</source>
+        <translation>Left-right turntable port opened!</translation>
+    </message>
+    <message>
+        <source>左右转台位置</source>
+        <translation>Left-right turntable position</translation>
+    </message>
+    <message>
+        <source>关闭左右转台串口！</source>
+        <translation>Left-right turntable port closed!</translation>
+    </message>
+    <message>
+        <source>左右转台串口未打开，请先连接转台！</source>
+        <translation>The left-right turntable port is not open, please connect the turntable first!</translation>
+    </message>
+    <message>
+        <source>左右转台步进距离请不要输入0！</source>
+        <translation>Do not enter 0 as the left-right turntable step!</translation>
+    </message>
+    <message>
+        <source>已有采集正在进行，请先停止当前采集！</source>
+        <translation>An acquisition is running, please stop it first!</translation>
+    </message>
+    <message>
+        <source>机器编码不能包含“/”、“\”或“..”！</source>
+        <translation>The machine code must not contain &quot;/&quot;, &quot;\&quot; or &quot;..&quot;!</translation>
+    </message>
+    <message>
+        <source>数据保存完毕，保存路径为：</source>
+        <translation>Data saved, path: </translation>
+    </message>
+    <message>
+        <source>执行数据采集！</source>
+        <translation>Acquiring data!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>脉宽采集完成!</source>
+        <translation>Pulse width acquisition completed!</translation>
+    </message>
+    <message>
+        <source> 左右当前起始位置：当前位置： %1</source>
+        <translation> Left-right start position: current position: %1</translation>
+    </message>
+    <message>
+        <source> 左右转台到达指定位置：当前位置： %1</source>
+        <translation> Left-right turntable reached the position: current position: %1</translation>
+    </message>
+    <message>
+        <source>反射率采集完成!</source>
+        <translation>Reflectivity acquisition completed!</translation>
+    </message>
+    <message>
+        <source>请确定雷达是否正常连接!</source>
+        <translation>Please make sure the lidar is connected!</translation>
+    </message>
+    <message>
+        <source>Error: opening file fail!!!</source>
+        <translation>Error: opening file fail!!!</translation>
+    </message>
+    <message>
+        <source>寫入完成</source>
+        <translation>Write completed</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Choose files</translation>
+    </message>
+    <message>
+        <source>%1：跳过%2行不完整或通道号无效的数据</source>
+        <translation>%1: skipped %2 incomplete lines or lines with an invalid channel</translation>
+    </message>
+    <message>
+        <source>机器编码和初始距离不能包含“/”、“\”或“..”！</source>
+        <translation>The machine code and the initial distance must not contain &quot;/&quot;, &quot;\&quot; or &quot;..&quot;!</translation>
+    </message>
+    <message>
+        <source>设备包中的雷达地址%1不是单一主机地址，未发送！</source>
+        <translation>The lidar address %1 of the device packet is not a single host address; nothing was sent!</translation>
+    </message>
+    <message>
+        <source>%1：跳过%2行不完整或超出校准表范围的数据</source>
+        <translation>%1: skipped %2 incomplete lines or lines outside the calibration table</translation>
+    </message>
+    <message>
+        <source>校准表文件未能保存：</source>
+        <translation>The calibration table file could not be saved: </translation>
+    </message>
+    <message>
+        <source>发送失败：数据包未能发往雷达 %1</source>
+        <translation>Sending failed: the packet did not reach lidar %1</translation>
+    </message>
+    <message>
+        <source>通道%1不在雷达的%2个通道之内，未写入！</source>
+        <translation>Channel %1 is not one of the lidar&apos;s %2 channels; nothing was written!</translation>
+    </message>
+    <message>
+        <source>清除完成</source>
+        <translation>Clearing completed</translation>
+    </message>
+    <message>
+        <source>写入反射率完成</source>
+        <translation>Reflectivity written</translation>
+    </message>
+    <message>
+        <source>未选择任何文件</source>
+        <translation>No file chosen</translation>
+    </message>
+    <message>
+        <source>%1：跳过%2组通道号或组号无效的数据</source>
+        <translation>%1: skipped %2 groups with an invalid channel or group number</translation>
+    </message>
+    <message>
+        <source>反射率数据文件无法读取或没有完整的数据组，未写入！</source>
+        <translation>The reflectivity data file cannot be read or has no complete group; nothing was written!</translation>
+    </message>
+    <message>
+        <source>反射率写入完成</source>
+        <translation>Reflectivity write completed</translation>
+    </message>
+    <message>
+        <source>反射率清空完成</source>
+        <translation>Reflectivity cleared</translation>
+    </message>
+    <message>
+        <source>反射率表正在发送，请稍候！</source>
+        <translation>The reflectivity table is being sent, please wait!</translation>
+    </message>
+    <message>
+        <source>发送失败：反射率表未能完整发往雷达 %1</source>
+        <translation>Sending failed: the reflectivity table did not reach lidar %1 completely</translation>
+    </message>
+    <message>
+        <source>通道%1的点数不足%2个，未生成校准表！</source>
+        <translation>Channel %1 has fewer than %2 points; no calibration table was generated!</translation>
+    </message>
+    <message>
+        <source>通道%1点%2不是有效数字，未生成校准表！</source>
+        <translation>Channel %1 point %2 is not a valid number; no calibration table was generated!</translation>
+    </message>
+    <message>
+        <source>通道%1点%2与点%3横坐标相同，未生成校准表！</source>
+        <translation>Channel %1 point %2 has the same x as point %3; no calibration table was generated!</translation>
+    </message>
+    <message>
+        <source>通道%1点%2到点%3的校准值超出范围，未生成校准表！</source>
+        <translation>The calibration values of channel %1 from point %2 to point %3 are out of range; no calibration table was generated!</translation>
+    </message>
+    <message>
+        <source>通道%1不存在，未生成校准表！</source>
+        <translation>Channel %1 does not exist; no calibration table was generated!</translation>
+    </message>
+    <message>
+        <source>通道%1点%2的起始值超出范围，未生成校准表！</source>
+        <translation>The start value of channel %1 point %2 is out of range; no calibration table was generated!</translation>
+    </message>
 </context>
 <context>
     <name>ChangeIP</name>
@@ -3871,6 +4087,58 @@
     <message>
         <source>暂停</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>采集次数必须大于0！</source>
+        <translation>The number of acquisitions must be greater than 0!</translation>
+    </message>
+    <message>
+        <source>开始测试: 当前采集的APD 通道为:   %1;		 从x轴 %2 开始采集; 阈值为：%3</source>
+        <translation>Test started: APD channel acquired:   %1;		 acquisition from x %2; threshold: %3</translation>
+    </message>
+    <message>
+        <source>ADP 通道： %1 ;	结束测试</source>
+        <translation>ADP channel: %1 ;	test ended</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>Save Data</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>The path of saving the file is incorrect!</source>
+        <translation>The path of saving the file is incorrect!</translation>
+    </message>
+    <message>
+        <source>第%1 次 第一个波 最大值为：%2  : 最小值为：%3 :  阈值以上求和值： %4:</source>
+        <translation>Run %1 first wave maximum: %2  : minimum: %3 :  sum above the threshold: %4:</translation>
+    </message>
+    <message>
+        <source>：		第二个波 最大值为：%1  : 最小值为：%2 :  阈值以上求和值： %3</source>
+        <translation>:		second wave maximum: %1  : minimum: %2 :  sum above the threshold: %3</translation>
+    </message>
+    <message>
+        <source>：		此次基线的叠加数量: %1 , 基线值平均值为：%2 </source>
+        <translation>:		baseline samples summed this time: %1 , mean baseline: %2 </translation>
+    </message>
+    <message>
+        <source>第一个波信号 一共测试: %1 次： 所有最大值的平均值为：%2  : 所有阈值以上的和 平均值为： %3</source>
+        <translation>First wave signal tested %1 times: mean of all maxima: %2  : mean of all sums above the threshold: %3</translation>
+    </message>
+    <message>
+        <source>第二个波信号 一共测试: %1 次： 所有最大值的平均值为：%2  : 所有阈值以上的和 平均值为：%3</source>
+        <translation>Second wave signal tested %1 times: mean of all maxima: %2  : mean of all sums above the threshold: %3</translation>
+    </message>
+    <message>
+        <source>基线值 一共测试: %1 次： 基线值平均值为：%2</source>
+        <translation>Baseline tested %1 times: mean baseline: %2</translation>
     </message>
 </context>
 <context>
@@ -4455,6 +4723,34 @@
         <source>模式%1</source>
         <translation>Mode %1</translation>
     </message>
+    <message>
+        <source>单通道 %1通道 测试 完成;  测试结束!!! </source>
+        <translation>Single channel test of channel %1 completed;  test ended!!! </translation>
+    </message>
+    <message>
+        <source>所有 ADP 通道 结束测试!!! </source>
+        <translation>All ADP channels tested!!! </translation>
+    </message>
+    <message>
+        <source>串口连接</source>
+        <translation>Serial connection</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>高压值须在20-60V之间！</source>
+        <translation>The high voltage must be between 20 and 60 V!</translation>
+    </message>
+    <message>
+        <source>光功率模式%1的功率值超出范围(0-FF)！</source>
+        <translation>The power value of optical power mode %1 is out of range (0-FF)!</translation>
+    </message>
+    <message>
+        <source>校准参数须在-32768到65535之间！</source>
+        <translation>Calibration parameters must be between -32768 and 65535!</translation>
+    </message>
 </context>
 <context>
     <name>DimmingTool_NV_Net</name>
@@ -4650,6 +4946,22 @@
         <source>网口关闭</source>
         <translation>Network port closed</translation>
     </message>
+    <message>
+        <source>网口连接</source>
+        <translation>Network connection</translation>
+    </message>
+    <message>
+        <source>网口打开失败：端口 %1 无法绑定</source>
+        <translation>Failed to open the network port: port %1 cannot be bound</translation>
+    </message>
+    <message>
+        <source>串口连接</source>
+        <translation>Serial connection</translation>
+    </message>
+    <message>
+        <source>单通道 %1通道 测试 完成;  测试结束!!! </source>
+        <translation>Single channel test of channel %1 completed;  test ended!!! </translation>
+    </message>
 </context>
 <context>
     <name>DrawAndChoose</name>
@@ -4793,6 +5105,34 @@
         <source>Setup completed</source>
         <translation>Setup completed</translation>
     </message>
+    <message>
+        <source>脉宽值</source>
+        <translation>Pulse width</translation>
+    </message>
+    <message>
+        <source>差值/mm</source>
+        <translation>Difference/mm</translation>
+    </message>
+    <message>
+        <source>雷达实际距离/mm</source>
+        <translation>Lidar actual distance/mm</translation>
+    </message>
+    <message>
+        <source>提示：</source>
+        <translation>Tips:</translation>
+    </message>
+    <message>
+        <source>错误 选点的横坐标不能小于10 ，当前选的点横坐标为：%1 , </source>
+        <translation>Error: the x of a picked point must not be below 10, the point picked has x: %1 , </translation>
+    </message>
+    <message>
+        <source>请先选点！</source>
+        <translation>Please pick points first!</translation>
+    </message>
+    <message>
+        <source>点数未选够！</source>
+        <translation>Not enough points picked!</translation>
+    </message>
 </context>
 <context>
     <name>InquireData</name>
@@ -4874,6 +5214,30 @@
     <message>
         <source>The change could not be logged: %1 cannot be written.</source>
         <translation>The change could not be logged: %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>The Lidar IP cannot be set to %1.x.x.x!!!</source>
+        <translation>The Lidar IP cannot be set to %1.x.x.x!!!</translation>
+    </message>
+    <message>
+        <source>The Dest IP cannot be set to %1.x.x.x!!!</source>
+        <translation>The Dest IP cannot be set to %1.x.x.x!!!</translation>
+    </message>
+    <message>
+        <source>The NTP IP cannot be set to %1.x.x.x!!!</source>
+        <translation>The NTP IP cannot be set to %1.x.x.x!!!</translation>
+    </message>
+    <message>
+        <source>The Lidar IP cannot be set to broadcast(x.x.x.255)!!!</source>
+        <translation>The Lidar IP cannot be set to broadcast(x.x.x.255)!!!</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>Refresh completed</source>
+        <translation>Refresh completed</translation>
     </message>
 </context>
 <context>
@@ -7140,6 +7504,33 @@
     </message>
 </context>
 <context>
+    <name>MotorSDK</name>
+    <message>
+        <source>轴控串口打开失败</source>
+        <translation>Failed to open the axis controller port</translation>
+    </message>
+    <message>
+        <source> Motor 转台电机没有响应！！！ 请检查电机！！!</source>
+        <translation> Motor: the turntable motor does not respond!!! Please check the motor!!!</translation>
+    </message>
+    <message>
+        <source> Motor 转台电机等待超时!</source>
+        <translation> Motor: waiting for the turntable motor timed out!</translation>
+    </message>
+    <message>
+        <source>继续查询！！</source>
+        <translation>Querying again!!</translation>
+    </message>
+    <message>
+        <source> 左右转台到达指定位置，当前距离： %1</source>
+        <translation> Left-right turntable reached the position, current distance: %1</translation>
+    </message>
+    <message>
+        <source> 上下转台到达指定位置，当前距离： %1</source>
+        <translation> Up-down turntable reached the position, current distance: %1</translation>
+    </message>
+</context>
+<context>
     <name>RkSettingsWindow</name>
     <message>
         <source>The phase lock angle must be a number from 0 to 655.34!</source>
@@ -7208,6 +7599,41 @@
         <source>The open file is Empty!</source>
         <translation>The open file is Empty!</translation>
     </message>
+    <message>
+        <source>WireSharkCaptureFile</source>
+        <translation>WireSharkCaptureFile</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <source>串口打开失败</source>
+        <translation>Failed to open the serial port</translation>
+    </message>
+    <message>
+        <source>发送指令失败</source>
+        <translation>Failed to send the command</translation>
+    </message>
+    <message>
+        <source>串口打开成功</source>
+        <translation>Serial port opened</translation>
+    </message>
+    <message>
+        <source>查询超时</source>
+        <translation>Query timed out</translation>
+    </message>
+    <message>
+        <source>查询成功！</source>
+        <translation>Query succeeded!</translation>
+    </message>
+    <message>
+        <source>标识错误</source>
+        <translation>Wrong identifier</translation>
+    </message>
+    <message>
+        <source>数据错误</source>
+        <translation>Data error</translation>
+    </message>
 </context>
 <context>
     <name>ServoDriver</name>
@@ -7218,6 +7644,42 @@
     <message>
         <source>the  port is in using！</source>
         <translation>the  port is in using！</translation>
+    </message>
+    <message>
+        <source>%1超出导轨范围(0-65535)：%2</source>
+        <translation>%1 is outside the rail range (0-65535): %2</translation>
+    </message>
+    <message>
+        <source>导轨位置</source>
+        <translation>Rail position</translation>
+    </message>
+    <message>
+        <source>导轨目标位置</source>
+        <translation>Rail target position</translation>
+    </message>
+    <message>
+        <source>导轨当前位置未知，请先打开导轨串口读取位置！</source>
+        <translation>The rail position is unknown, please open the rail port to read it first!</translation>
+    </message>
+    <message>
+        <source>导轨电机多次尝试没有响应！！！ 请检查电机！！</source>
+        <translation>The rail motor did not respond after several tries!!! Please check the motor!!</translation>
+    </message>
+    <message>
+        <source>导轨电机等待超时%1次!</source>
+        <translation>Waiting for the rail motor timed out %1 times!</translation>
+    </message>
+    <message>
+        <source>绝对走位导轨到达指定位置，导轨距离为:%1</source>
+        <translation>The rail reached the absolute position, rail distance: %1</translation>
+    </message>
+    <message>
+        <source>导轨距离读取出错，，，重新读取中......</source>
+        <translation>Reading the rail distance failed, reading again......</translation>
+    </message>
+    <message>
+        <source>导轨返回当前值为:</source>
+        <translation>Rail reports its position: </translation>
     </message>
 </context>
 <context>

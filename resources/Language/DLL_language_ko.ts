@@ -1303,6 +1303,14 @@
         <source>Save completed</source>
         <translation>저장 완료</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>打开文件失败,请检查!</source>
+        <translation>파일 열기에 실패했습니다. 확인하십시오!</translation>
+    </message>
 </context>
 <context>
     <name>About_RK128x1</name>
@@ -3695,6 +3703,214 @@
         <source>You didn&apos;t select any files.</source>
         <translation>선택한 파일이 없습니다.</translation>
     </message>
+    <message>
+        <source>关闭导轨串口</source>
+        <translation>레일 직렬 포트 닫기</translation>
+    </message>
+    <message>
+        <source>关闭左右转台串口</source>
+        <translation>좌우 턴테이블 직렬 포트 닫기</translation>
+    </message>
+    <message>
+        <source>停止采集数据</source>
+        <translation>데이터 수집 중지</translation>
+    </message>
+    <message>
+        <source>停止采集</source>
+        <translation>수집 중지</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>请检查是否接入串口！</source>
+        <translation>직렬 포트가 연결되어 있는지 확인하십시오!</translation>
+    </message>
+    <message>
+        <source>打开导轨串口成功！</source>
+        <translation>레일 직렬 포트 열기 성공!</translation>
+    </message>
+    <message>
+        <source>打开导轨串口失败！</source>
+        <translation>레일 직렬 포트 열기 실패!</translation>
+    </message>
+    <message>
+        <source>关闭导轨串口！</source>
+        <translation>레일 직렬 포트를 닫았습니다!</translation>
+    </message>
+    <message>
+        <source>导轨串口未打开，请先连接导轨！</source>
+        <translation>레일 직렬 포트가 열리지 않았습니다. 먼저 레일을 연결하십시오!</translation>
+    </message>
+    <message>
+        <source>步进位置请输入整数（mm）！</source>
+        <translation>스텝 위치는 정수(mm)로 입력하십시오!</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口失败！</source>
+        <translation>좌우 턴테이블 직렬 포트 열기 실패!</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口成功！</source>
+        <translation>좌우 턴테이블 직렬 포트 열기 성공!</translation>
+    </message>
+    <message>
+        <source>左右转台位置</source>
+        <translation>좌우 턴테이블 위치</translation>
+    </message>
+    <message>
+        <source>关闭左右转台串口！</source>
+        <translation>좌우 턴테이블 직렬 포트를 닫았습니다!</translation>
+    </message>
+    <message>
+        <source>左右转台串口未打开，请先连接转台！</source>
+        <translation>좌우 턴테이블 직렬 포트가 열리지 않았습니다. 먼저 턴테이블을 연결하십시오!</translation>
+    </message>
+    <message>
+        <source>左右转台步进距离请不要输入0！</source>
+        <translation>좌우 턴테이블 스텝 거리에 0을 입력하지 마십시오!</translation>
+    </message>
+    <message>
+        <source>已有采集正在进行，请先停止当前采集！</source>
+        <translation>수집이 이미 진행 중입니다. 먼저 현재 수집을 중지하십시오!</translation>
+    </message>
+    <message>
+        <source>机器编码不能包含“/”、“\”或“..”！</source>
+        <translation>기계 코드에는 &quot;/&quot;, &quot;\&quot;, &quot;..&quot;를 쓸 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>数据保存完毕，保存路径为：</source>
+        <translation>데이터 저장 완료, 저장 경로: </translation>
+    </message>
+    <message>
+        <source>执行数据采集！</source>
+        <translation>데이터 수집 실행!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>脉宽采集完成!</source>
+        <translation>펄스 폭 수집 완료!</translation>
+    </message>
+    <message>
+        <source> 左右当前起始位置：当前位置： %1</source>
+        <translation> 좌우 현재 시작 위치: 현재 위치: %1</translation>
+    </message>
+    <message>
+        <source> 左右转台到达指定位置：当前位置： %1</source>
+        <translation> 좌우 턴테이블 지정 위치 도달: 현재 위치: %1</translation>
+    </message>
+    <message>
+        <source>反射率采集完成!</source>
+        <translation>반사율 수집 완료!</translation>
+    </message>
+    <message>
+        <source>请确定雷达是否正常连接!</source>
+        <translation>라이다가 정상적으로 연결되어 있는지 확인하십시오!</translation>
+    </message>
+    <message>
+        <source>Error: opening file fail!!!</source>
+        <translation>오류: 파일 열기 실패!!!</translation>
+    </message>
+    <message>
+        <source>寫入完成</source>
+        <translation>쓰기 완료</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>파일 선택</translation>
+    </message>
+    <message>
+        <source>%1：跳过%2行不完整或通道号无效的数据</source>
+        <translation>%1: 불완전하거나 채널 번호가 잘못된 데이터 %2줄을 건너뜀</translation>
+    </message>
+    <message>
+        <source>机器编码和初始距离不能包含“/”、“\”或“..”！</source>
+        <translation>기계 코드와 초기 거리에는 &quot;/&quot;, &quot;\&quot;, &quot;..&quot;를 쓸 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>设备包中的雷达地址%1不是单一主机地址，未发送！</source>
+        <translation>장치 패킷의 라이다 주소 %1은(는) 단일 호스트 주소가 아니므로 전송하지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>%1：跳过%2行不完整或超出校准表范围的数据</source>
+        <translation>%1: 불완전하거나 보정표 범위를 벗어난 데이터 %2줄을 건너뜀</translation>
+    </message>
+    <message>
+        <source>校准表文件未能保存：</source>
+        <translation>보정표 파일을 저장하지 못함: </translation>
+    </message>
+    <message>
+        <source>发送失败：数据包未能发往雷达 %1</source>
+        <translation>전송 실패: 패킷을 라이다 %1(으)로 보내지 못했습니다</translation>
+    </message>
+    <message>
+        <source>通道%1不在雷达的%2个通道之内，未写入！</source>
+        <translation>채널 %1은(는) 라이다의 %2개 채널에 속하지 않아 쓰지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>清除完成</source>
+        <translation>지우기 완료</translation>
+    </message>
+    <message>
+        <source>写入反射率完成</source>
+        <translation>반사율 쓰기 완료</translation>
+    </message>
+    <message>
+        <source>未选择任何文件</source>
+        <translation>선택한 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>%1：跳过%2组通道号或组号无效的数据</source>
+        <translation>%1: 채널 번호나 그룹 번호가 잘못된 데이터 %2그룹을 건너뜀</translation>
+    </message>
+    <message>
+        <source>反射率数据文件无法读取或没有完整的数据组，未写入！</source>
+        <translation>반사율 데이터 파일을 읽을 수 없거나 완전한 데이터 그룹이 없어 쓰지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>反射率写入完成</source>
+        <translation>반사율 쓰기 완료</translation>
+    </message>
+    <message>
+        <source>反射率清空完成</source>
+        <translation>반사율 지우기 완료</translation>
+    </message>
+    <message>
+        <source>反射率表正在发送，请稍候！</source>
+        <translation>반사율 표를 전송 중입니다. 잠시 기다려 주십시오!</translation>
+    </message>
+    <message>
+        <source>发送失败：反射率表未能完整发往雷达 %1</source>
+        <translation>전송 실패: 반사율 표를 라이다 %1(으)로 완전히 보내지 못했습니다</translation>
+    </message>
+    <message>
+        <source>通道%1的点数不足%2个，未生成校准表！</source>
+        <translation>채널 %1의 포인트가 %2개 미만이라 보정표를 생성하지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>通道%1点%2不是有效数字，未生成校准表！</source>
+        <translation>채널 %1 포인트 %2이(가) 유효한 숫자가 아니라 보정표를 생성하지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>通道%1点%2与点%3横坐标相同，未生成校准表！</source>
+        <translation>채널 %1 포인트 %2의 가로 좌표가 포인트 %3과(와) 같아 보정표를 생성하지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>通道%1点%2到点%3的校准值超出范围，未生成校准表！</source>
+        <translation>채널 %1 포인트 %2에서 포인트 %3까지의 보정값이 범위를 벗어나 보정표를 생성하지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>通道%1不存在，未生成校准表！</source>
+        <translation>채널 %1이(가) 없어 보정표를 생성하지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>通道%1点%2的起始值超出范围，未生成校准表！</source>
+        <translation>채널 %1 포인트 %2의 시작값이 범위를 벗어나 보정표를 생성하지 않았습니다!</translation>
+    </message>
 </context>
 <context>
     <name>ChangeIP</name>
@@ -3871,6 +4087,58 @@
     <message>
         <source>暂停</source>
         <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>采集次数必须大于0！</source>
+        <translation>수집 횟수는 0보다 커야 합니다!</translation>
+    </message>
+    <message>
+        <source>开始测试: 当前采集的APD 通道为:   %1;		 从x轴 %2 开始采集; 阈值为：%3</source>
+        <translation>테스트 시작: 현재 수집 APD 채널:   %1;		 x축 %2부터 수집; 임계값: %3</translation>
+    </message>
+    <message>
+        <source>ADP 通道： %1 ;	结束测试</source>
+        <translation>ADP 채널: %1 ;	테스트 종료</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>데이터 저장</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>The path of saving the file is incorrect!</source>
+        <translation>파일 저장 경로가 올바르지 않습니다!</translation>
+    </message>
+    <message>
+        <source>第%1 次 第一个波 最大值为：%2  : 最小值为：%3 :  阈值以上求和值： %4:</source>
+        <translation>%1회 첫 번째 파형 최대값: %2  : 최소값: %3 :  임계값 이상 합계: %4:</translation>
+    </message>
+    <message>
+        <source>：		第二个波 最大值为：%1  : 最小值为：%2 :  阈值以上求和值： %3</source>
+        <translation>:		두 번째 파형 최대값: %1  : 최소값: %2 :  임계값 이상 합계: %3</translation>
+    </message>
+    <message>
+        <source>：		此次基线的叠加数量: %1 , 基线值平均值为：%2 </source>
+        <translation>:		이번 기준선 누적 수: %1 , 기준선 평균값: %2 </translation>
+    </message>
+    <message>
+        <source>第一个波信号 一共测试: %1 次： 所有最大值的平均值为：%2  : 所有阈值以上的和 平均值为： %3</source>
+        <translation>첫 번째 파형 신호 총 %1회 테스트: 모든 최대값의 평균: %2  : 모든 임계값 이상 합계의 평균: %3</translation>
+    </message>
+    <message>
+        <source>第二个波信号 一共测试: %1 次： 所有最大值的平均值为：%2  : 所有阈值以上的和 平均值为：%3</source>
+        <translation>두 번째 파형 신호 총 %1회 테스트: 모든 최대값의 평균: %2  : 모든 임계값 이상 합계의 평균: %3</translation>
+    </message>
+    <message>
+        <source>基线值 一共测试: %1 次： 基线值平均值为：%2</source>
+        <translation>기준선 총 %1회 테스트: 기준선 평균값: %2</translation>
     </message>
 </context>
 <context>
@@ -4455,6 +4723,34 @@
         <source>模式%1</source>
         <translation>모드%1</translation>
     </message>
+    <message>
+        <source>单通道 %1通道 测试 完成;  测试结束!!! </source>
+        <translation>단일 채널 %1 채널 테스트 완료;  테스트 종료!!! </translation>
+    </message>
+    <message>
+        <source>所有 ADP 通道 结束测试!!! </source>
+        <translation>모든 ADP 채널 테스트 종료!!! </translation>
+    </message>
+    <message>
+        <source>串口连接</source>
+        <translation>직렬 포트 연결</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>高压值须在20-60V之间！</source>
+        <translation>고전압 값은 20-60V 사이여야 합니다!</translation>
+    </message>
+    <message>
+        <source>光功率模式%1的功率值超出范围(0-FF)！</source>
+        <translation>광출력 모드 %1의 출력 값이 범위(0-FF)를 벗어났습니다!</translation>
+    </message>
+    <message>
+        <source>校准参数须在-32768到65535之间！</source>
+        <translation>보정 매개변수는 -32768에서 65535 사이여야 합니다!</translation>
+    </message>
 </context>
 <context>
     <name>DimmingTool_NV_Net</name>
@@ -4650,6 +4946,22 @@
         <source>网口关闭</source>
         <translation>네트워크 포트 닫힘</translation>
     </message>
+    <message>
+        <source>网口连接</source>
+        <translation>네트워크 포트 연결</translation>
+    </message>
+    <message>
+        <source>网口打开失败：端口 %1 无法绑定</source>
+        <translation>네트워크 포트 열기 실패: 포트 %1을(를) 바인딩할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>串口连接</source>
+        <translation>직렬 포트 연결</translation>
+    </message>
+    <message>
+        <source>单通道 %1通道 测试 完成;  测试结束!!! </source>
+        <translation>단일 채널 %1 채널 테스트 완료;  테스트 종료!!! </translation>
+    </message>
 </context>
 <context>
     <name>DrawAndChoose</name>
@@ -4793,6 +5105,34 @@
         <source>Setup completed</source>
         <translation>설정 완료</translation>
     </message>
+    <message>
+        <source>脉宽值</source>
+        <translation>펄스 폭 값</translation>
+    </message>
+    <message>
+        <source>差值/mm</source>
+        <translation>차이/mm</translation>
+    </message>
+    <message>
+        <source>雷达实际距离/mm</source>
+        <translation>라이다 실제 거리/mm</translation>
+    </message>
+    <message>
+        <source>提示：</source>
+        <translation>알림:</translation>
+    </message>
+    <message>
+        <source>错误 选点的横坐标不能小于10 ，当前选的点横坐标为：%1 , </source>
+        <translation>오류: 선택한 포인트의 가로 좌표는 10보다 작을 수 없습니다. 현재 선택한 포인트의 가로 좌표: %1 , </translation>
+    </message>
+    <message>
+        <source>请先选点！</source>
+        <translation>먼저 포인트를 선택하십시오!</translation>
+    </message>
+    <message>
+        <source>点数未选够！</source>
+        <translation>선택한 포인트가 부족합니다!</translation>
+    </message>
 </context>
 <context>
     <name>InquireData</name>
@@ -4874,6 +5214,30 @@
     <message>
         <source>The change could not be logged: %1 cannot be written.</source>
         <translation>변경 내용을 기록하지 못했습니다: %1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The Lidar IP cannot be set to %1.x.x.x!!!</source>
+        <translation>라이다 IP를 %1.x.x.x로 설정할 수 없습니다!!!</translation>
+    </message>
+    <message>
+        <source>The Dest IP cannot be set to %1.x.x.x!!!</source>
+        <translation>목적지 IP를 %1.x.x.x로 설정할 수 없습니다!!!</translation>
+    </message>
+    <message>
+        <source>The NTP IP cannot be set to %1.x.x.x!!!</source>
+        <translation>NTP IP를 %1.x.x.x로 설정할 수 없습니다!!!</translation>
+    </message>
+    <message>
+        <source>The Lidar IP cannot be set to broadcast(x.x.x.255)!!!</source>
+        <translation>라이다 IP를 브로드캐스트 주소(x.x.x.255)로 설정할 수 없습니다!!!</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Refresh completed</source>
+        <translation>새로 고침 완료</translation>
     </message>
 </context>
 <context>
@@ -7140,6 +7504,33 @@
     </message>
 </context>
 <context>
+    <name>MotorSDK</name>
+    <message>
+        <source>轴控串口打开失败</source>
+        <translation>축 제어 직렬 포트 열기 실패</translation>
+    </message>
+    <message>
+        <source> Motor 转台电机没有响应！！！ 请检查电机！！!</source>
+        <translation> Motor 턴테이블 모터가 응답하지 않습니다!!! 모터를 확인하십시오!!!</translation>
+    </message>
+    <message>
+        <source> Motor 转台电机等待超时!</source>
+        <translation> Motor 턴테이블 모터 대기 시간 초과!</translation>
+    </message>
+    <message>
+        <source>继续查询！！</source>
+        <translation>계속 조회합니다!!</translation>
+    </message>
+    <message>
+        <source> 左右转台到达指定位置，当前距离： %1</source>
+        <translation> 좌우 턴테이블 지정 위치 도달, 현재 거리: %1</translation>
+    </message>
+    <message>
+        <source> 上下转台到达指定位置，当前距离： %1</source>
+        <translation> 상하 턴테이블 지정 위치 도달, 현재 거리: %1</translation>
+    </message>
+</context>
+<context>
     <name>RkSettingsWindow</name>
     <message>
         <source>The phase lock angle must be a number from 0 to 655.34!</source>
@@ -7208,6 +7599,41 @@
         <source>The open file is Empty!</source>
         <translation>연 파일이 비어 있습니다!</translation>
     </message>
+    <message>
+        <source>WireSharkCaptureFile</source>
+        <translation>Wireshark 캡처 파일</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <source>串口打开失败</source>
+        <translation>직렬 포트 열기 실패</translation>
+    </message>
+    <message>
+        <source>发送指令失败</source>
+        <translation>명령 전송 실패</translation>
+    </message>
+    <message>
+        <source>串口打开成功</source>
+        <translation>직렬 포트 열기 성공</translation>
+    </message>
+    <message>
+        <source>查询超时</source>
+        <translation>조회 시간 초과</translation>
+    </message>
+    <message>
+        <source>查询成功！</source>
+        <translation>조회 성공!</translation>
+    </message>
+    <message>
+        <source>标识错误</source>
+        <translation>식별자 오류</translation>
+    </message>
+    <message>
+        <source>数据错误</source>
+        <translation>데이터 오류</translation>
+    </message>
 </context>
 <context>
     <name>ServoDriver</name>
@@ -7218,6 +7644,42 @@
     <message>
         <source>the  port is in using！</source>
         <translation>포트가 사용 중입니다!</translation>
+    </message>
+    <message>
+        <source>%1超出导轨范围(0-65535)：%2</source>
+        <translation>%1이(가) 레일 범위(0-65535)를 벗어났습니다: %2</translation>
+    </message>
+    <message>
+        <source>导轨位置</source>
+        <translation>레일 위치</translation>
+    </message>
+    <message>
+        <source>导轨目标位置</source>
+        <translation>레일 목표 위치</translation>
+    </message>
+    <message>
+        <source>导轨当前位置未知，请先打开导轨串口读取位置！</source>
+        <translation>레일 현재 위치를 알 수 없습니다. 먼저 레일 직렬 포트를 열어 위치를 읽으십시오!</translation>
+    </message>
+    <message>
+        <source>导轨电机多次尝试没有响应！！！ 请检查电机！！</source>
+        <translation>레일 모터가 여러 번 시도해도 응답하지 않습니다!!! 모터를 확인하십시오!!</translation>
+    </message>
+    <message>
+        <source>导轨电机等待超时%1次!</source>
+        <translation>레일 모터 대기 시간 초과 %1회!</translation>
+    </message>
+    <message>
+        <source>绝对走位导轨到达指定位置，导轨距离为:%1</source>
+        <translation>레일이 지정한 절대 위치에 도달했습니다. 레일 거리: %1</translation>
+    </message>
+    <message>
+        <source>导轨距离读取出错，，，重新读取中......</source>
+        <translation>레일 거리 읽기 오류, 다시 읽는 중......</translation>
+    </message>
+    <message>
+        <source>导轨返回当前值为:</source>
+        <translation>레일 현재 값: </translation>
     </message>
 </context>
 <context>

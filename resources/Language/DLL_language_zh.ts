@@ -1303,6 +1303,14 @@
         <source>Save completed</source>
         <translation>保存完成</translation>
     </message>
+    <message>
+        <source>error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>打开文件失败,请检查!</source>
+        <translation>打开文件失败,请检查!</translation>
+    </message>
 </context>
 <context>
     <name>About_RK128x1</name>
@@ -3695,6 +3703,214 @@
         <source>You didn&apos;t select any files.</source>
         <translation>未选择任何文件。</translation>
     </message>
+    <message>
+        <source>关闭导轨串口</source>
+        <translation>关闭导轨串口</translation>
+    </message>
+    <message>
+        <source>关闭左右转台串口</source>
+        <translation>关闭左右转台串口</translation>
+    </message>
+    <message>
+        <source>停止采集数据</source>
+        <translation>停止采集数据</translation>
+    </message>
+    <message>
+        <source>停止采集</source>
+        <translation>停止采集</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>请检查是否接入串口！</source>
+        <translation>请检查是否接入串口！</translation>
+    </message>
+    <message>
+        <source>打开导轨串口成功！</source>
+        <translation>打开导轨串口成功！</translation>
+    </message>
+    <message>
+        <source>打开导轨串口失败！</source>
+        <translation>打开导轨串口失败！</translation>
+    </message>
+    <message>
+        <source>关闭导轨串口！</source>
+        <translation>关闭导轨串口！</translation>
+    </message>
+    <message>
+        <source>导轨串口未打开，请先连接导轨！</source>
+        <translation>导轨串口未打开，请先连接导轨！</translation>
+    </message>
+    <message>
+        <source>步进位置请输入整数（mm）！</source>
+        <translation>步进位置请输入整数（mm）！</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口失败！</source>
+        <translation>打开左右转台串口失败！</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口成功！</source>
+        <translation>打开左右转台串口成功！</translation>
+    </message>
+    <message>
+        <source>左右转台位置</source>
+        <translation>左右转台位置</translation>
+    </message>
+    <message>
+        <source>关闭左右转台串口！</source>
+        <translation>关闭左右转台串口！</translation>
+    </message>
+    <message>
+        <source>左右转台串口未打开，请先连接转台！</source>
+        <translation>左右转台串口未打开，请先连接转台！</translation>
+    </message>
+    <message>
+        <source>左右转台步进距离请不要输入0！</source>
+        <translation>左右转台步进距离请不要输入0！</translation>
+    </message>
+    <message>
+        <source>已有采集正在进行，请先停止当前采集！</source>
+        <translation>已有采集正在进行，请先停止当前采集！</translation>
+    </message>
+    <message>
+        <source>机器编码不能包含“/”、“\”或“..”！</source>
+        <translation>机器编码不能包含“/”、“\”或“..”！</translation>
+    </message>
+    <message>
+        <source>数据保存完毕，保存路径为：</source>
+        <translation>数据保存完毕，保存路径为：</translation>
+    </message>
+    <message>
+        <source>执行数据采集！</source>
+        <translation>执行数据采集！</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>脉宽采集完成!</source>
+        <translation>脉宽采集完成!</translation>
+    </message>
+    <message>
+        <source> 左右当前起始位置：当前位置： %1</source>
+        <translation> 左右当前起始位置：当前位置： %1</translation>
+    </message>
+    <message>
+        <source> 左右转台到达指定位置：当前位置： %1</source>
+        <translation> 左右转台到达指定位置：当前位置： %1</translation>
+    </message>
+    <message>
+        <source>反射率采集完成!</source>
+        <translation>反射率采集完成!</translation>
+    </message>
+    <message>
+        <source>请确定雷达是否正常连接!</source>
+        <translation>请确定雷达是否正常连接!</translation>
+    </message>
+    <message>
+        <source>Error: opening file fail!!!</source>
+        <translation>错误：打开文件失败!!!</translation>
+    </message>
+    <message>
+        <source>寫入完成</source>
+        <translation>寫入完成</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>%1：跳过%2行不完整或通道号无效的数据</source>
+        <translation>%1：跳过%2行不完整或通道号无效的数据</translation>
+    </message>
+    <message>
+        <source>机器编码和初始距离不能包含“/”、“\”或“..”！</source>
+        <translation>机器编码和初始距离不能包含“/”、“\”或“..”！</translation>
+    </message>
+    <message>
+        <source>设备包中的雷达地址%1不是单一主机地址，未发送！</source>
+        <translation>设备包中的雷达地址%1不是单一主机地址，未发送！</translation>
+    </message>
+    <message>
+        <source>%1：跳过%2行不完整或超出校准表范围的数据</source>
+        <translation>%1：跳过%2行不完整或超出校准表范围的数据</translation>
+    </message>
+    <message>
+        <source>校准表文件未能保存：</source>
+        <translation>校准表文件未能保存：</translation>
+    </message>
+    <message>
+        <source>发送失败：数据包未能发往雷达 %1</source>
+        <translation>发送失败：数据包未能发往雷达 %1</translation>
+    </message>
+    <message>
+        <source>通道%1不在雷达的%2个通道之内，未写入！</source>
+        <translation>通道%1不在雷达的%2个通道之内，未写入！</translation>
+    </message>
+    <message>
+        <source>清除完成</source>
+        <translation>清除完成</translation>
+    </message>
+    <message>
+        <source>写入反射率完成</source>
+        <translation>写入反射率完成</translation>
+    </message>
+    <message>
+        <source>未选择任何文件</source>
+        <translation>未选择任何文件</translation>
+    </message>
+    <message>
+        <source>%1：跳过%2组通道号或组号无效的数据</source>
+        <translation>%1：跳过%2组通道号或组号无效的数据</translation>
+    </message>
+    <message>
+        <source>反射率数据文件无法读取或没有完整的数据组，未写入！</source>
+        <translation>反射率数据文件无法读取或没有完整的数据组，未写入！</translation>
+    </message>
+    <message>
+        <source>反射率写入完成</source>
+        <translation>反射率写入完成</translation>
+    </message>
+    <message>
+        <source>反射率清空完成</source>
+        <translation>反射率清空完成</translation>
+    </message>
+    <message>
+        <source>反射率表正在发送，请稍候！</source>
+        <translation>反射率表正在发送，请稍候！</translation>
+    </message>
+    <message>
+        <source>发送失败：反射率表未能完整发往雷达 %1</source>
+        <translation>发送失败：反射率表未能完整发往雷达 %1</translation>
+    </message>
+    <message>
+        <source>通道%1的点数不足%2个，未生成校准表！</source>
+        <translation>通道%1的点数不足%2个，未生成校准表！</translation>
+    </message>
+    <message>
+        <source>通道%1点%2不是有效数字，未生成校准表！</source>
+        <translation>通道%1点%2不是有效数字，未生成校准表！</translation>
+    </message>
+    <message>
+        <source>通道%1点%2与点%3横坐标相同，未生成校准表！</source>
+        <translation>通道%1点%2与点%3横坐标相同，未生成校准表！</translation>
+    </message>
+    <message>
+        <source>通道%1点%2到点%3的校准值超出范围，未生成校准表！</source>
+        <translation>通道%1点%2到点%3的校准值超出范围，未生成校准表！</translation>
+    </message>
+    <message>
+        <source>通道%1不存在，未生成校准表！</source>
+        <translation>通道%1不存在，未生成校准表！</translation>
+    </message>
+    <message>
+        <source>通道%1点%2的起始值超出范围，未生成校准表！</source>
+        <translation>通道%1点%2的起始值超出范围，未生成校准表！</translation>
+    </message>
 </context>
 <context>
     <name>ChangeIP</name>
@@ -3871,6 +4087,58 @@
     <message>
         <source>暂停</source>
         <translation>暂停</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>采集次数必须大于0！</source>
+        <translation>采集次数必须大于0！</translation>
+    </message>
+    <message>
+        <source>开始测试: 当前采集的APD 通道为:   %1;		 从x轴 %2 开始采集; 阈值为：%3</source>
+        <translation>开始测试: 当前采集的APD 通道为:   %1;		 从x轴 %2 开始采集; 阈值为：%3</translation>
+    </message>
+    <message>
+        <source>ADP 通道： %1 ;	结束测试</source>
+        <translation>ADP 通道： %1 ;	结束测试</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>保存数据</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The path of saving the file is incorrect!</source>
+        <translation>保存文件的路径不正确！</translation>
+    </message>
+    <message>
+        <source>第%1 次 第一个波 最大值为：%2  : 最小值为：%3 :  阈值以上求和值： %4:</source>
+        <translation>第%1 次 第一个波 最大值为：%2  : 最小值为：%3 :  阈值以上求和值： %4:</translation>
+    </message>
+    <message>
+        <source>：		第二个波 最大值为：%1  : 最小值为：%2 :  阈值以上求和值： %3</source>
+        <translation>：		第二个波 最大值为：%1  : 最小值为：%2 :  阈值以上求和值： %3</translation>
+    </message>
+    <message>
+        <source>：		此次基线的叠加数量: %1 , 基线值平均值为：%2 </source>
+        <translation>：		此次基线的叠加数量: %1 , 基线值平均值为：%2 </translation>
+    </message>
+    <message>
+        <source>第一个波信号 一共测试: %1 次： 所有最大值的平均值为：%2  : 所有阈值以上的和 平均值为： %3</source>
+        <translation>第一个波信号 一共测试: %1 次： 所有最大值的平均值为：%2  : 所有阈值以上的和 平均值为： %3</translation>
+    </message>
+    <message>
+        <source>第二个波信号 一共测试: %1 次： 所有最大值的平均值为：%2  : 所有阈值以上的和 平均值为：%3</source>
+        <translation>第二个波信号 一共测试: %1 次： 所有最大值的平均值为：%2  : 所有阈值以上的和 平均值为：%3</translation>
+    </message>
+    <message>
+        <source>基线值 一共测试: %1 次： 基线值平均值为：%2</source>
+        <translation>基线值 一共测试: %1 次： 基线值平均值为：%2</translation>
     </message>
 </context>
 <context>
@@ -4455,6 +4723,34 @@
         <source>模式%1</source>
         <translation>模式%1</translation>
     </message>
+    <message>
+        <source>单通道 %1通道 测试 完成;  测试结束!!! </source>
+        <translation>单通道 %1通道 测试 完成;  测试结束!!! </translation>
+    </message>
+    <message>
+        <source>所有 ADP 通道 结束测试!!! </source>
+        <translation>所有 ADP 通道 结束测试!!! </translation>
+    </message>
+    <message>
+        <source>串口连接</source>
+        <translation>串口连接</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>高压值须在20-60V之间！</source>
+        <translation>高压值须在20-60V之间！</translation>
+    </message>
+    <message>
+        <source>光功率模式%1的功率值超出范围(0-FF)！</source>
+        <translation>光功率模式%1的功率值超出范围(0-FF)！</translation>
+    </message>
+    <message>
+        <source>校准参数须在-32768到65535之间！</source>
+        <translation>校准参数须在-32768到65535之间！</translation>
+    </message>
 </context>
 <context>
     <name>DimmingTool_NV_Net</name>
@@ -4650,6 +4946,22 @@
         <source>网口关闭</source>
         <translation>网口关闭</translation>
     </message>
+    <message>
+        <source>网口连接</source>
+        <translation>网口连接</translation>
+    </message>
+    <message>
+        <source>网口打开失败：端口 %1 无法绑定</source>
+        <translation>网口打开失败：端口 %1 无法绑定</translation>
+    </message>
+    <message>
+        <source>串口连接</source>
+        <translation>串口连接</translation>
+    </message>
+    <message>
+        <source>单通道 %1通道 测试 完成;  测试结束!!! </source>
+        <translation>单通道 %1通道 测试 完成;  测试结束!!! </translation>
+    </message>
 </context>
 <context>
     <name>DrawAndChoose</name>
@@ -4793,6 +5105,34 @@
         <source>Setup completed</source>
         <translation>设置完成</translation>
     </message>
+    <message>
+        <source>脉宽值</source>
+        <translation>脉宽值</translation>
+    </message>
+    <message>
+        <source>差值/mm</source>
+        <translation>差值/mm</translation>
+    </message>
+    <message>
+        <source>雷达实际距离/mm</source>
+        <translation>雷达实际距离/mm</translation>
+    </message>
+    <message>
+        <source>提示：</source>
+        <translation>提示：</translation>
+    </message>
+    <message>
+        <source>错误 选点的横坐标不能小于10 ，当前选的点横坐标为：%1 , </source>
+        <translation>错误 选点的横坐标不能小于10 ，当前选的点横坐标为：%1 , </translation>
+    </message>
+    <message>
+        <source>请先选点！</source>
+        <translation>请先选点！</translation>
+    </message>
+    <message>
+        <source>点数未选够！</source>
+        <translation>点数未选够！</translation>
+    </message>
 </context>
 <context>
     <name>InquireData</name>
@@ -4874,6 +5214,30 @@
     <message>
         <source>The change could not be logged: %1 cannot be written.</source>
         <translation>无法记录此次修改：%1 不可写。</translation>
+    </message>
+    <message>
+        <source>The Lidar IP cannot be set to %1.x.x.x!!!</source>
+        <translation>雷达IP不能设置为%1.x.x.x!!!</translation>
+    </message>
+    <message>
+        <source>The Dest IP cannot be set to %1.x.x.x!!!</source>
+        <translation>目的IP不能设置为%1.x.x.x!!!</translation>
+    </message>
+    <message>
+        <source>The NTP IP cannot be set to %1.x.x.x!!!</source>
+        <translation>NTP IP不能设置为%1.x.x.x!!!</translation>
+    </message>
+    <message>
+        <source>The Lidar IP cannot be set to broadcast(x.x.x.255)!!!</source>
+        <translation>雷达IP不能设置为广播地址(x.x.x.255)!!!</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Refresh completed</source>
+        <translation>刷新完成</translation>
     </message>
 </context>
 <context>
@@ -7140,6 +7504,33 @@
     </message>
 </context>
 <context>
+    <name>MotorSDK</name>
+    <message>
+        <source>轴控串口打开失败</source>
+        <translation>轴控串口打开失败</translation>
+    </message>
+    <message>
+        <source> Motor 转台电机没有响应！！！ 请检查电机！！!</source>
+        <translation> Motor 转台电机没有响应！！！ 请检查电机！！!</translation>
+    </message>
+    <message>
+        <source> Motor 转台电机等待超时!</source>
+        <translation> Motor 转台电机等待超时!</translation>
+    </message>
+    <message>
+        <source>继续查询！！</source>
+        <translation>继续查询！！</translation>
+    </message>
+    <message>
+        <source> 左右转台到达指定位置，当前距离： %1</source>
+        <translation> 左右转台到达指定位置，当前距离： %1</translation>
+    </message>
+    <message>
+        <source> 上下转台到达指定位置，当前距离： %1</source>
+        <translation> 上下转台到达指定位置，当前距离： %1</translation>
+    </message>
+</context>
+<context>
     <name>RkSettingsWindow</name>
     <message>
         <source>The phase lock angle must be a number from 0 to 655.34!</source>
@@ -7208,6 +7599,41 @@
         <source>The open file is Empty!</source>
         <translation>打开的文件为空！</translation>
     </message>
+    <message>
+        <source>WireSharkCaptureFile</source>
+        <translation>Wireshark抓包文件</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <source>串口打开失败</source>
+        <translation>串口打开失败</translation>
+    </message>
+    <message>
+        <source>发送指令失败</source>
+        <translation>发送指令失败</translation>
+    </message>
+    <message>
+        <source>串口打开成功</source>
+        <translation>串口打开成功</translation>
+    </message>
+    <message>
+        <source>查询超时</source>
+        <translation>查询超时</translation>
+    </message>
+    <message>
+        <source>查询成功！</source>
+        <translation>查询成功！</translation>
+    </message>
+    <message>
+        <source>标识错误</source>
+        <translation>标识错误</translation>
+    </message>
+    <message>
+        <source>数据错误</source>
+        <translation>数据错误</translation>
+    </message>
 </context>
 <context>
     <name>ServoDriver</name>
@@ -7218,6 +7644,42 @@
     <message>
         <source>the  port is in using！</source>
         <translation>该端口正在使用！</translation>
+    </message>
+    <message>
+        <source>%1超出导轨范围(0-65535)：%2</source>
+        <translation>%1超出导轨范围(0-65535)：%2</translation>
+    </message>
+    <message>
+        <source>导轨位置</source>
+        <translation>导轨位置</translation>
+    </message>
+    <message>
+        <source>导轨目标位置</source>
+        <translation>导轨目标位置</translation>
+    </message>
+    <message>
+        <source>导轨当前位置未知，请先打开导轨串口读取位置！</source>
+        <translation>导轨当前位置未知，请先打开导轨串口读取位置！</translation>
+    </message>
+    <message>
+        <source>导轨电机多次尝试没有响应！！！ 请检查电机！！</source>
+        <translation>导轨电机多次尝试没有响应！！！ 请检查电机！！</translation>
+    </message>
+    <message>
+        <source>导轨电机等待超时%1次!</source>
+        <translation>导轨电机等待超时%1次!</translation>
+    </message>
+    <message>
+        <source>绝对走位导轨到达指定位置，导轨距离为:%1</source>
+        <translation>绝对走位导轨到达指定位置，导轨距离为:%1</translation>
+    </message>
+    <message>
+        <source>导轨距离读取出错，，，重新读取中......</source>
+        <translation>导轨距离读取出错，，，重新读取中......</translation>
+    </message>
+    <message>
+        <source>导轨返回当前值为:</source>
+        <translation>导轨返回当前值为:</translation>
     </message>
 </context>
 <context>

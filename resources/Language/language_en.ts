@@ -243,6 +243,262 @@
         <source>information</source>
         <translation>information</translation>
     </message>
+    <message>
+        <source>测试进行中，请等待测试结束！</source>
+        <translation>A test is running, please wait until it ends!</translation>
+    </message>
+    <message>
+        <source>正在测试</source>
+        <translation>Testing</translation>
+    </message>
+    <message>
+        <source>关闭左右转台串口</source>
+        <translation>Close the left-right turntable port</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口成功！</source>
+        <translation>Left-right turntable port opened!</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口失败！</source>
+        <translation>Failed to open the left-right turntable port!</translation>
+    </message>
+    <message>
+        <source>左右转台位置</source>
+        <translation>Left-right turntable position</translation>
+    </message>
+    <message>
+        <source>关闭左右转台串口！</source>
+        <translation>Left-right turntable port closed!</translation>
+    </message>
+    <message>
+        <source>关闭上下转台串口</source>
+        <translation>Close the up-down turntable port</translation>
+    </message>
+    <message>
+        <source>打开上下转台串口成功！</source>
+        <translation>Up-down turntable port opened!</translation>
+    </message>
+    <message>
+        <source>打开上下转台串口失败！</source>
+        <translation>Failed to open the up-down turntable port!</translation>
+    </message>
+    <message>
+        <source>上下转台位置</source>
+        <translation>Up-down turntable position</translation>
+    </message>
+    <message>
+        <source>关闭上下转台串口！</source>
+        <translation>Up-down turntable port closed!</translation>
+    </message>
+    <message>
+        <source>请检查是否接入串口！</source>
+        <translation>Please check that a serial port is connected!</translation>
+    </message>
+    <message>
+        <source>左右转台串口未打开，请先连接转台！</source>
+        <translation>The left-right turntable port is not open, please connect the turntable first!</translation>
+    </message>
+    <message>
+        <source>上下转台串口未打开，请先连接转台！</source>
+        <translation>The up-down turntable port is not open, please connect the turntable first!</translation>
+    </message>
+    <message>
+        <source>左右转台步进距离请不要输入0！</source>
+        <translation>Do not enter 0 as the left-right turntable step!</translation>
+    </message>
+    <message>
+        <source>转台步进距离请不要输入0！</source>
+        <translation>Do not enter 0 as the turntable step!</translation>
+    </message>
+    <message>
+        <source>垂直轴确认复位成功</source>
+        <translation>Vertical axis reset confirmed</translation>
+    </message>
+    <message>
+        <source>垂直轴复位失败！</source>
+        <translation>Vertical axis reset failed!</translation>
+    </message>
+    <message>
+        <source>读取上下转台位置失败！</source>
+        <translation>Failed to read the up-down turntable position!</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>tips</translation>
+    </message>
+    <message>
+        <source>请选择雷达型号!!!</source>
+        <translation>Please choose the lidar model!!!</translation>
+    </message>
+    <message>
+        <source>未找到参数文件：%1</source>
+        <translation>Parameter file not found: %1</translation>
+    </message>
+    <message>
+        <source>参数文件中没有%1的参数</source>
+        <translation>The parameter file has no parameters for %1</translation>
+    </message>
+    <message>
+        <source>步进参数只有%1项，%2需要%3项</source>
+        <translation>The step parameters have only %1 entries, %2 needs %3</translation>
+    </message>
+    <message>
+        <source>%1的角度表最后一项为0，无法换算步进</source>
+        <translation>The last entry of the angle table of %1 is 0, the steps cannot be converted</translation>
+    </message>
+    <message>
+        <source>更新光斑配置成功</source>
+        <translation>Spot configuration updated</translation>
+    </message>
+    <message>
+        <source>光斑配置未改变</source>
+        <translation>Spot configuration unchanged</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>tipe</source>
+        <translation>tipe</translation>
+    </message>
+    <message>
+        <source>测试进行中，请等待测试结束!!!</source>
+        <translation>A test is running, please wait until it ends!!!</translation>
+    </message>
+    <message>
+        <source>请先输入机器编号!!!</source>
+        <translation>Please enter the machine number first!!!</translation>
+    </message>
+    <message>
+        <source>上下转台未开启!!!</source>
+        <translation>The up-down turntable is not open!!!</translation>
+    </message>
+    <message>
+        <source>输入的测试通道号异常!!!</source>
+        <translation>The test channel number entered is invalid!!!</translation>
+    </message>
+    <message>
+        <source>样本点数必须大于0!!!</source>
+        <translation>The number of sample points must be greater than 0!!!</translation>
+    </message>
+    <message>
+        <source>请至少选择一个测试距离!!!</source>
+        <translation>Please choose at least one test distance!!!</translation>
+    </message>
+    <message>
+        <source>步进参数只有%1项，不足%2线，请先确认上下光斑!!!</source>
+        <translation>The step parameters have only %1 entries, fewer than %2 lines; please confirm the upper and lower spots first!!!</translation>
+    </message>
+    <message>
+        <source>读取转台位置失败，无法开始测试!!!</source>
+        <translation>Failed to read the turntable positions, the test cannot start!!!</translation>
+    </message>
+    <message>
+        <source>机器编号、雷达型号和测试距离中不能有“/”、“\”或“..”：%1</source>
+        <translation>The machine number, lidar model and test distances must not contain &quot;/&quot;, &quot;\&quot; or &quot;..&quot;: %1</translation>
+    </message>
+    <message>
+        <source>数据文件%1打开失败！</source>
+        <translation>Failed to open data file %1!</translation>
+    </message>
+    <message>
+        <source>********************开始测试:  %1_%2   LineID:%3 ********************</source>
+        <translation>********************Test started:  %1_%2   LineID:%3 ********************</translation>
+    </message>
+    <message>
+        <source>******************正在测试:***************************************</source>
+        <translation>******************Testing:***************************************</translation>
+    </message>
+    <message>
+        <source>采集角度的范围:	%1 -- %2</source>
+        <translation>Acquisition angle range:	%1 -- %2</translation>
+    </message>
+    <message>
+        <source>通道: %1 : 所有采集的雷达距离:</source>
+        <translation>Channel: %1 : all acquired lidar distances:</translation>
+    </message>
+    <message>
+        <source>实际值: %1;	平均值：%2;	差值(实-平):  %3;	单位(cm)</source>
+        <translation>Actual: %1;	mean: %2;	difference (actual - mean):  %3;	unit (cm)</translation>
+    </message>
+    <message>
+        <source>距离准度合格标准(差值的范围)±： %1(cm)</source>
+        <translation>Distance accuracy criterion (range of the difference) ±: %1(cm)</translation>
+    </message>
+    <message>
+        <source>距离准度合格</source>
+        <translation>Distance accuracy passed</translation>
+    </message>
+    <message>
+        <source>距离准度不合格</source>
+        <translation>Distance accuracy failed</translation>
+    </message>
+    <message>
+        <source>距离重复精度95%合格标准±:	 %1 cm</source>
+        <translation>Distance repeatability 95% criterion ±:	 %1 cm</translation>
+    </message>
+    <message>
+        <source>距离： 重复精度95%: %1 ;		重复精度99%: %2 </source>
+        <translation>Distance: repeatability 95%: %1 ;		repeatability 99%: %2 </translation>
+    </message>
+    <message>
+        <source>距离95%重复精度合格</source>
+        <translation>Distance 95% repeatability passed</translation>
+    </message>
+    <message>
+        <source>距离95%重复精度不合格</source>
+        <translation>Distance 95% repeatability failed</translation>
+    </message>
+    <message>
+        <source>步进参数中没有第%1项，测试结束！</source>
+        <translation>The step parameters have no entry %1, the test ends!</translation>
+    </message>
+    <message>
+        <source>等待上下转台步进</source>
+        <translation>Waiting for the up-down turntable step</translation>
+    </message>
+    <message>
+        <source>上下转台步进失败，测试结束！</source>
+        <translation>The up-down turntable step failed, the test ends!</translation>
+    </message>
+    <message>
+        <source>读取%1转台位置失败！</source>
+        <translation>Failed to read the %1 turntable position!</translation>
+    </message>
+    <message>
+        <source>等待%1转台复位</source>
+        <translation>Waiting for the %1 turntable to return</translation>
+    </message>
+    <message>
+        <source>%1转台复位失败！</source>
+        <translation>The %1 turntable failed to return!</translation>
+    </message>
+    <message>
+        <source>通道: %1 : 雷达距离准度合格！			误差的平均值为:		%2</source>
+        <translation>Channel: %1 : lidar distance accuracy passed!			mean error:		%2</translation>
+    </message>
+    <message>
+        <source>通道: %1 : 雷达距离准度 不合格！		误差的平均值为:		%2</source>
+        <translation>Channel: %1 : lidar distance accuracy failed!		mean error:		%2</translation>
+    </message>
+    <message>
+        <source>通道: %1 : 雷达距离精度合格！		95%的重复精度为:		%2</source>
+        <translation>Channel: %1 : lidar distance precision passed!		95% repeatability:		%2</translation>
+    </message>
+    <message>
+        <source>通道: %1 : 雷达距离精度 不合格！	95%的重复精度为:		%2</source>
+        <translation>Channel: %1 : lidar distance precision failed!	95% repeatability:		%2</translation>
+    </message>
+    <message>
+        <source>测试中途停止!!!</source>
+        <translation>The test was stopped before its end!!!</translation>
+    </message>
+    <message>
+        <source>******************测试停止:***************************************</source>
+        <translation>******************Test stopped:***************************************</translation>
+    </message>
 </context>
 <context>
     <name>AccuracyTest_NV</name>
@@ -438,6 +694,86 @@
         <source>日志信息</source>
         <translation>Log</translation>
     </message>
+    <message>
+        <source>停止10%精度测试</source>
+        <translation>Stop 10% accuracy test</translation>
+    </message>
+    <message>
+        <source>停止70%精度测试</source>
+        <translation>Stop 70% accuracy test</translation>
+    </message>
+    <message>
+        <source>停止单通道测试</source>
+        <translation>Stop single channel test</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>请输入实际距离值！！！</source>
+        <translation>Please enter the actual distance!!!</translation>
+    </message>
+    <message>
+        <source>请输入所需点云数量！！！</source>
+        <translation>Please enter the number of points needed!!!</translation>
+    </message>
+    <message>
+        <source>请先停止正在进行的测试！</source>
+        <translation>Please stop the running test first!</translation>
+    </message>
+    <message>
+        <source>数据保存完毕，保存路径为：</source>
+        <translation>Data saved, path: </translation>
+    </message>
+    <message>
+        <source>文件打开失败！！！</source>
+        <translation>Failed to open the file!!!</translation>
+    </message>
+    <message>
+        <source>10%精度测试完成！</source>
+        <translation>10% accuracy test completed!</translation>
+    </message>
+    <message>
+        <source>70%精度测试完成！</source>
+        <translation>70% accuracy test completed!</translation>
+    </message>
+    <message>
+        <source>反射率距离准度不合格！</source>
+        <translation> reflectivity distance accuracy failed!</translation>
+    </message>
+    <message>
+        <source>距离95%重复精度不合格！</source>
+        <translation>Distance 95% repeatability failed!</translation>
+    </message>
+    <message>
+        <source>通道:%1</source>
+        <translation>Channel:%1</translation>
+    </message>
+    <message>
+        <source>没有可评估的数据</source>
+        <translation>No data to evaluate</translation>
+    </message>
+    <message>
+        <source>10%板实际距离 = %1	10%板距离平均值 = %2	10%板距离差值 = %3</source>
+        <translation>10% board actual distance = %1	10% board mean distance = %2	10% board distance difference = %3</translation>
+    </message>
+    <message>
+        <source>70%板实际距离 =	%1	70%板距离平均值 =	%2	70%板距离差值 =	%3</source>
+        <translation>70% board actual distance =	%1	70% board mean distance =	%2	70% board distance difference =	%3</translation>
+    </message>
+    <message>
+        <source>方差 = %1	标准差 = %2	最大值 = %3	最小值 = %4	</source>
+        <translation>Variance = %1	standard deviation = %2	maximum = %3	minimum = %4	</translation>
+    </message>
+    <message>
+        <source>反射率距离准度合格！</source>
+        <translation> reflectivity distance accuracy passed!</translation>
+    </message>
+    <message>
+        <source>距离95%重复精度合格！</source>
+        <translation>Distance 95% repeatability passed!</translation>
+    </message>
 </context>
 <context>
     <name>AccuracyTest_TQ</name>
@@ -569,6 +905,70 @@
         <source>日志信息</source>
         <translation>Log</translation>
     </message>
+    <message>
+        <source>结束测试</source>
+        <translation>End test</translation>
+    </message>
+    <message>
+        <source>目标距离值为空！！！</source>
+        <translation>The target distance is empty!!!</translation>
+    </message>
+    <message>
+        <source>采集点数为空！！！</source>
+        <translation>The number of acquired points is empty!!!</translation>
+    </message>
+    <message>
+        <source>雷达编号为空！！！</source>
+        <translation>The lidar number is empty!!!</translation>
+    </message>
+    <message>
+        <source>水平角度为空，左边角度不能大于或等于右边！！！</source>
+        <translation>A horizontal angle is empty, or the left angle is not below the right one!!!</translation>
+    </message>
+    <message>
+        <source>垂直角度为空，左边角度不能大于或等于右边！！！</source>
+        <translation>A vertical angle is empty, or the left angle is not below the right one!!!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>文件保存路径：%1</source>
+        <translation>File saved to: %1</translation>
+    </message>
+    <message>
+        <source>文件打开失败！！！</source>
+        <translation>Failed to open the file!!!</translation>
+    </message>
+    <message>
+        <source>合格</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>不合格</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>最小值：%1	最大值：%2</source>
+        <translation>Minimum: %1	maximum: %2</translation>
+    </message>
+    <message>
+        <source>平均值：%1</source>
+        <translation>Mean: %1</translation>
+    </message>
+    <message>
+        <source>%1个 西格玛置信区间：%2 - %3</source>
+        <translation>%1 sigma confidence interval: %2 - %3</translation>
+    </message>
+    <message>
+        <source>绝对精度：%1</source>
+        <translation>Absolute accuracy: %1</translation>
+    </message>
+    <message>
+        <source>重复精度：%1</source>
+        <translation>Repeatability: %1</translation>
+    </message>
 </context>
 <context>
     <name>NetWorkAdapterView</name>
@@ -643,6 +1043,38 @@
     <message>
         <source>其他类型适配器</source>
         <translation>Other adapter</translation>
+    </message>
+    <message>
+        <source>网卡名称：</source>
+        <translation>Adapter name: </translation>
+    </message>
+    <message>
+        <source>网卡描述：</source>
+        <translation>Adapter description: </translation>
+    </message>
+    <message>
+        <source>网卡类型：</source>
+        <translation>Adapter type: </translation>
+    </message>
+    <message>
+        <source>MAC地址：</source>
+        <translation>MAC address: </translation>
+    </message>
+    <message>
+        <source>IP数量：</source>
+        <translation>IP count: </translation>
+    </message>
+    <message>
+        <source>IP地址：</source>
+        <translation>IP addresses: </translation>
+    </message>
+    <message>
+        <source>子关掩码：</source>
+        <translation>Subnet masks: </translation>
+    </message>
+    <message>
+        <source>网关：</source>
+        <translation>Gateways: </translation>
     </message>
 </context>
 <context>
@@ -877,6 +1309,58 @@
         <source>清空日志信息</source>
         <translation>Clear the log</translation>
     </message>
+    <message>
+        <source> 雷达型号：</source>
+        <translation> Lidar model:</translation>
+    </message>
+    <message>
+        <source>垂直分辨率：</source>
+        <translation>Vertical resolution:</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>开始检测...</source>
+        <translation>Detection started...</translation>
+    </message>
+    <message>
+        <source>检测中...</source>
+        <translation>Detecting...</translation>
+    </message>
+    <message>
+        <source>停止检测</source>
+        <translation>Detection stopped</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>文件打开失败！！！</source>
+        <translation>Failed to open the file!!!</translation>
+    </message>
+    <message>
+        <source>数据采集完成，计算中...</source>
+        <translation>Acquisition finished, calculating...</translation>
+    </message>
+    <message>
+        <source>总点数为: %1</source>
+        <translation>Total points: %1</translation>
+    </message>
+    <message>
+        <source>平均点数为: %1</source>
+        <translation>Mean points: %1</translation>
+    </message>
+    <message>
+        <source>检出率为: %1 %</source>
+        <translation>Detection rate: %1 %</translation>
+    </message>
+    <message>
+        <source>检测完成</source>
+        <translation>Detection finished</translation>
+    </message>
 </context>
 <context>
     <name>QLaserSelectionMuch</name>
@@ -1050,6 +1534,60 @@
     <message>
         <source>文件保存位置：</source>
         <translation>Save folder:</translation>
+    </message>
+    <message>
+        <source>水平角度为空，左边角度不能大于或等于右边！！！</source>
+        <translation>A horizontal angle is empty, or the left angle is not below the right one!!!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>验证帧数为空！！！</source>
+        <translation>The number of frames to check is empty!!!</translation>
+    </message>
+    <message>
+        <source>%1反射率合格范围为：%2 - %3</source>
+        <translation>%1 reflectivity pass band: %2 - %3</translation>
+    </message>
+    <message>
+        <source>通道：%1	平均值为：%2</source>
+        <translation>Channel: %1	mean: %2</translation>
+    </message>
+    <message>
+        <source>通道：%1	反射率合格！</source>
+        <translation>Channel: %1	reflectivity passed!</translation>
+    </message>
+    <message>
+        <source>通道：%1	反射率不合格！</source>
+        <translation>Channel: %1	reflectivity failed!</translation>
+    </message>
+    <message>
+        <source>	%1个 西格玛置信区间：%2 - %3	</source>
+        <translation>	%1 sigma confidence interval: %2 - %3	</translation>
+    </message>
+    <message>
+        <source>通道：%1	没有采集到数据</source>
+        <translation>Channel: %1	no data acquired</translation>
+    </message>
+    <message>
+        <source>反射率测试结束
+</source>
+        <translation>Reflectivity test finished
+</translation>
+    </message>
+    <message>
+        <source>目标距离值为空！！！</source>
+        <translation>The target distance is empty!!!</translation>
+    </message>
+    <message>
+        <source>保存帧数为空！！！</source>
+        <translation>The number of frames to save is empty!!!</translation>
+    </message>
+    <message>
+        <source>雷达编号为空！！！</source>
+        <translation>The lidar number is empty!!!</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1790,13 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>bench</name>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +2208,10 @@
     <message>
         <source>Zave(cm)</source>
         <translation>Zave(cm)</translation>
+    </message>
+    <message>
+        <source>About Qt消息框</source>
+        <translation>About Qt</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,262 @@
         <source>information</source>
         <translation>정보</translation>
     </message>
+    <message>
+        <source>测试进行中，请等待测试结束！</source>
+        <translation>테스트 진행 중입니다. 테스트가 끝날 때까지 기다려 주십시오!</translation>
+    </message>
+    <message>
+        <source>正在测试</source>
+        <translation>테스트 중</translation>
+    </message>
+    <message>
+        <source>关闭左右转台串口</source>
+        <translation>좌우 턴테이블 직렬 포트 닫기</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口成功！</source>
+        <translation>좌우 턴테이블 직렬 포트 열기 성공!</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口失败！</source>
+        <translation>좌우 턴테이블 직렬 포트 열기 실패!</translation>
+    </message>
+    <message>
+        <source>左右转台位置</source>
+        <translation>좌우 턴테이블 위치</translation>
+    </message>
+    <message>
+        <source>关闭左右转台串口！</source>
+        <translation>좌우 턴테이블 직렬 포트를 닫았습니다!</translation>
+    </message>
+    <message>
+        <source>关闭上下转台串口</source>
+        <translation>상하 턴테이블 직렬 포트 닫기</translation>
+    </message>
+    <message>
+        <source>打开上下转台串口成功！</source>
+        <translation>상하 턴테이블 직렬 포트 열기 성공!</translation>
+    </message>
+    <message>
+        <source>打开上下转台串口失败！</source>
+        <translation>상하 턴테이블 직렬 포트 열기 실패!</translation>
+    </message>
+    <message>
+        <source>上下转台位置</source>
+        <translation>상하 턴테이블 위치</translation>
+    </message>
+    <message>
+        <source>关闭上下转台串口！</source>
+        <translation>상하 턴테이블 직렬 포트를 닫았습니다!</translation>
+    </message>
+    <message>
+        <source>请检查是否接入串口！</source>
+        <translation>직렬 포트가 연결되어 있는지 확인하십시오!</translation>
+    </message>
+    <message>
+        <source>左右转台串口未打开，请先连接转台！</source>
+        <translation>좌우 턴테이블 직렬 포트가 열리지 않았습니다. 먼저 턴테이블을 연결하십시오!</translation>
+    </message>
+    <message>
+        <source>上下转台串口未打开，请先连接转台！</source>
+        <translation>상하 턴테이블 직렬 포트가 열리지 않았습니다. 먼저 턴테이블을 연결하십시오!</translation>
+    </message>
+    <message>
+        <source>左右转台步进距离请不要输入0！</source>
+        <translation>좌우 턴테이블 스텝 거리에 0을 입력하지 마십시오!</translation>
+    </message>
+    <message>
+        <source>转台步进距离请不要输入0！</source>
+        <translation>턴테이블 스텝 거리에 0을 입력하지 마십시오!</translation>
+    </message>
+    <message>
+        <source>垂直轴确认复位成功</source>
+        <translation>수직축 리셋 확인 성공</translation>
+    </message>
+    <message>
+        <source>垂直轴复位失败！</source>
+        <translation>수직축 리셋 실패!</translation>
+    </message>
+    <message>
+        <source>读取上下转台位置失败！</source>
+        <translation>상하 턴테이블 위치 읽기 실패!</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>请选择雷达型号!!!</source>
+        <translation>라이다 모델을 선택하십시오!!!</translation>
+    </message>
+    <message>
+        <source>未找到参数文件：%1</source>
+        <translation>매개변수 파일을 찾을 수 없음: %1</translation>
+    </message>
+    <message>
+        <source>参数文件中没有%1的参数</source>
+        <translation>매개변수 파일에 %1의 매개변수가 없습니다</translation>
+    </message>
+    <message>
+        <source>步进参数只有%1项，%2需要%3项</source>
+        <translation>스텝 매개변수가 %1개뿐입니다. %2에는 %3개가 필요합니다</translation>
+    </message>
+    <message>
+        <source>%1的角度表最后一项为0，无法换算步进</source>
+        <translation>%1 각도표의 마지막 항목이 0이라 스텝을 환산할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>更新光斑配置成功</source>
+        <translation>광점 설정 업데이트 성공</translation>
+    </message>
+    <message>
+        <source>光斑配置未改变</source>
+        <translation>광점 설정 변경 없음</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>tipe</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>测试进行中，请等待测试结束!!!</source>
+        <translation>테스트 진행 중입니다. 테스트가 끝날 때까지 기다려 주십시오!!!</translation>
+    </message>
+    <message>
+        <source>请先输入机器编号!!!</source>
+        <translation>먼저 기계 번호를 입력하십시오!!!</translation>
+    </message>
+    <message>
+        <source>上下转台未开启!!!</source>
+        <translation>상하 턴테이블이 열리지 않았습니다!!!</translation>
+    </message>
+    <message>
+        <source>输入的测试通道号异常!!!</source>
+        <translation>입력한 테스트 채널 번호가 올바르지 않습니다!!!</translation>
+    </message>
+    <message>
+        <source>样本点数必须大于0!!!</source>
+        <translation>샘플 포인트 수는 0보다 커야 합니다!!!</translation>
+    </message>
+    <message>
+        <source>请至少选择一个测试距离!!!</source>
+        <translation>테스트 거리를 하나 이상 선택하십시오!!!</translation>
+    </message>
+    <message>
+        <source>步进参数只有%1项，不足%2线，请先确认上下光斑!!!</source>
+        <translation>스텝 매개변수가 %1개뿐이라 %2라인에 부족합니다. 먼저 상하 광점을 확인하십시오!!!</translation>
+    </message>
+    <message>
+        <source>读取转台位置失败，无法开始测试!!!</source>
+        <translation>턴테이블 위치 읽기에 실패하여 테스트를 시작할 수 없습니다!!!</translation>
+    </message>
+    <message>
+        <source>机器编号、雷达型号和测试距离中不能有“/”、“\”或“..”：%1</source>
+        <translation>기계 번호, 라이다 모델, 테스트 거리에는 &quot;/&quot;, &quot;\&quot;, &quot;..&quot;를 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>数据文件%1打开失败！</source>
+        <translation>데이터 파일 %1 열기 실패!</translation>
+    </message>
+    <message>
+        <source>********************开始测试:  %1_%2   LineID:%3 ********************</source>
+        <translation>********************테스트 시작:  %1_%2   LineID:%3 ********************</translation>
+    </message>
+    <message>
+        <source>******************正在测试:***************************************</source>
+        <translation>******************테스트 중:***************************************</translation>
+    </message>
+    <message>
+        <source>采集角度的范围:	%1 -- %2</source>
+        <translation>수집 각도 범위:	%1 -- %2</translation>
+    </message>
+    <message>
+        <source>通道: %1 : 所有采集的雷达距离:</source>
+        <translation>채널: %1 : 수집된 모든 라이다 거리:</translation>
+    </message>
+    <message>
+        <source>实际值: %1;	平均值：%2;	差值(实-平):  %3;	单位(cm)</source>
+        <translation>실제값: %1;	평균값: %2;	차이(실제-평균):  %3;	단위(cm)</translation>
+    </message>
+    <message>
+        <source>距离准度合格标准(差值的范围)±： %1(cm)</source>
+        <translation>거리 정확도 합격 기준(차이 범위)±: %1(cm)</translation>
+    </message>
+    <message>
+        <source>距离准度合格</source>
+        <translation>거리 정확도 합격</translation>
+    </message>
+    <message>
+        <source>距离准度不合格</source>
+        <translation>거리 정확도 불합격</translation>
+    </message>
+    <message>
+        <source>距离重复精度95%合格标准±:	 %1 cm</source>
+        <translation>거리 반복 정밀도 95% 합격 기준±:	 %1 cm</translation>
+    </message>
+    <message>
+        <source>距离： 重复精度95%: %1 ;		重复精度99%: %2 </source>
+        <translation>거리: 반복 정밀도 95%: %1 ;		반복 정밀도 99%: %2 </translation>
+    </message>
+    <message>
+        <source>距离95%重复精度合格</source>
+        <translation>거리 95% 반복 정밀도 합격</translation>
+    </message>
+    <message>
+        <source>距离95%重复精度不合格</source>
+        <translation>거리 95% 반복 정밀도 불합격</translation>
+    </message>
+    <message>
+        <source>步进参数中没有第%1项，测试结束！</source>
+        <translation>스텝 매개변수에 %1번째 항목이 없어 테스트를 종료합니다!</translation>
+    </message>
+    <message>
+        <source>等待上下转台步进</source>
+        <translation>상하 턴테이블 스텝 대기 중</translation>
+    </message>
+    <message>
+        <source>上下转台步进失败，测试结束！</source>
+        <translation>상하 턴테이블 스텝 실패, 테스트를 종료합니다!</translation>
+    </message>
+    <message>
+        <source>读取%1转台位置失败！</source>
+        <translation>%1 턴테이블 위치 읽기 실패!</translation>
+    </message>
+    <message>
+        <source>等待%1转台复位</source>
+        <translation>%1 턴테이블 복귀 대기 중</translation>
+    </message>
+    <message>
+        <source>%1转台复位失败！</source>
+        <translation>%1 턴테이블 복귀 실패!</translation>
+    </message>
+    <message>
+        <source>通道: %1 : 雷达距离准度合格！			误差的平均值为:		%2</source>
+        <translation>채널: %1 : 라이다 거리 정확도 합격!			오차 평균값:		%2</translation>
+    </message>
+    <message>
+        <source>通道: %1 : 雷达距离准度 不合格！		误差的平均值为:		%2</source>
+        <translation>채널: %1 : 라이다 거리 정확도 불합격!		오차 평균값:		%2</translation>
+    </message>
+    <message>
+        <source>通道: %1 : 雷达距离精度合格！		95%的重复精度为:		%2</source>
+        <translation>채널: %1 : 라이다 거리 정밀도 합격!		95% 반복 정밀도:		%2</translation>
+    </message>
+    <message>
+        <source>通道: %1 : 雷达距离精度 不合格！	95%的重复精度为:		%2</source>
+        <translation>채널: %1 : 라이다 거리 정밀도 불합격!	95% 반복 정밀도:		%2</translation>
+    </message>
+    <message>
+        <source>测试中途停止!!!</source>
+        <translation>테스트가 중간에 중지되었습니다!!!</translation>
+    </message>
+    <message>
+        <source>******************测试停止:***************************************</source>
+        <translation>******************테스트 중지:***************************************</translation>
+    </message>
 </context>
 <context>
     <name>AccuracyTest_NV</name>
@@ -438,6 +694,86 @@
         <source>日志信息</source>
         <translation>로그 정보</translation>
     </message>
+    <message>
+        <source>停止10%精度测试</source>
+        <translation>10% 정밀도 테스트 중지</translation>
+    </message>
+    <message>
+        <source>停止70%精度测试</source>
+        <translation>70% 정밀도 테스트 중지</translation>
+    </message>
+    <message>
+        <source>停止单通道测试</source>
+        <translation>단일 채널 테스트 중지</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>请输入实际距离值！！！</source>
+        <translation>실제 거리 값을 입력하십시오!!!</translation>
+    </message>
+    <message>
+        <source>请输入所需点云数量！！！</source>
+        <translation>필요한 포인트 클라우드 수를 입력하십시오!!!</translation>
+    </message>
+    <message>
+        <source>请先停止正在进行的测试！</source>
+        <translation>먼저 진행 중인 테스트를 중지하십시오!</translation>
+    </message>
+    <message>
+        <source>数据保存完毕，保存路径为：</source>
+        <translation>데이터 저장 완료, 저장 경로: </translation>
+    </message>
+    <message>
+        <source>文件打开失败！！！</source>
+        <translation>파일 열기 실패!!!</translation>
+    </message>
+    <message>
+        <source>10%精度测试完成！</source>
+        <translation>10% 정밀도 테스트 완료!</translation>
+    </message>
+    <message>
+        <source>70%精度测试完成！</source>
+        <translation>70% 정밀도 테스트 완료!</translation>
+    </message>
+    <message>
+        <source>反射率距离准度不合格！</source>
+        <translation> 반사율 거리 정확도 불합격!</translation>
+    </message>
+    <message>
+        <source>距离95%重复精度不合格！</source>
+        <translation>거리 95% 반복 정밀도 불합격!</translation>
+    </message>
+    <message>
+        <source>通道:%1</source>
+        <translation>채널:%1</translation>
+    </message>
+    <message>
+        <source>没有可评估的数据</source>
+        <translation>평가할 데이터가 없습니다</translation>
+    </message>
+    <message>
+        <source>10%板实际距离 = %1	10%板距离平均值 = %2	10%板距离差值 = %3</source>
+        <translation>10% 보드 실제 거리 = %1	10% 보드 거리 평균값 = %2	10% 보드 거리 차이 = %3</translation>
+    </message>
+    <message>
+        <source>70%板实际距离 =	%1	70%板距离平均值 =	%2	70%板距离差值 =	%3</source>
+        <translation>70% 보드 실제 거리 =	%1	70% 보드 거리 평균값 =	%2	70% 보드 거리 차이 =	%3</translation>
+    </message>
+    <message>
+        <source>方差 = %1	标准差 = %2	最大值 = %3	最小值 = %4	</source>
+        <translation>분산 = %1	표준편차 = %2	최대값 = %3	최소값 = %4	</translation>
+    </message>
+    <message>
+        <source>反射率距离准度合格！</source>
+        <translation> 반사율 거리 정확도 합격!</translation>
+    </message>
+    <message>
+        <source>距离95%重复精度合格！</source>
+        <translation>거리 95% 반복 정밀도 합격!</translation>
+    </message>
 </context>
 <context>
     <name>AccuracyTest_TQ</name>
@@ -569,6 +905,70 @@
         <source>日志信息</source>
         <translation>로그 정보</translation>
     </message>
+    <message>
+        <source>结束测试</source>
+        <translation>테스트 종료</translation>
+    </message>
+    <message>
+        <source>目标距离值为空！！！</source>
+        <translation>목표 거리 값이 비어 있습니다!!!</translation>
+    </message>
+    <message>
+        <source>采集点数为空！！！</source>
+        <translation>수집 포인트 수가 비어 있습니다!!!</translation>
+    </message>
+    <message>
+        <source>雷达编号为空！！！</source>
+        <translation>라이다 번호가 비어 있습니다!!!</translation>
+    </message>
+    <message>
+        <source>水平角度为空，左边角度不能大于或等于右边！！！</source>
+        <translation>수평 각도가 비어 있거나 왼쪽 각도가 오른쪽보다 크거나 같습니다!!!</translation>
+    </message>
+    <message>
+        <source>垂直角度为空，左边角度不能大于或等于右边！！！</source>
+        <translation>수직 각도가 비어 있거나 왼쪽 각도가 오른쪽보다 크거나 같습니다!!!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>文件保存路径：%1</source>
+        <translation>파일 저장 경로: %1</translation>
+    </message>
+    <message>
+        <source>文件打开失败！！！</source>
+        <translation>파일 열기 실패!!!</translation>
+    </message>
+    <message>
+        <source>合格</source>
+        <translation>합격</translation>
+    </message>
+    <message>
+        <source>不合格</source>
+        <translation>불합격</translation>
+    </message>
+    <message>
+        <source>最小值：%1	最大值：%2</source>
+        <translation>최소값: %1	최대값: %2</translation>
+    </message>
+    <message>
+        <source>平均值：%1</source>
+        <translation>평균값: %1</translation>
+    </message>
+    <message>
+        <source>%1个 西格玛置信区间：%2 - %3</source>
+        <translation>%1 시그마 신뢰 구간: %2 - %3</translation>
+    </message>
+    <message>
+        <source>绝对精度：%1</source>
+        <translation>절대 정확도: %1</translation>
+    </message>
+    <message>
+        <source>重复精度：%1</source>
+        <translation>반복 정밀도: %1</translation>
+    </message>
 </context>
 <context>
     <name>NetWorkAdapterView</name>
@@ -643,6 +1043,38 @@
     <message>
         <source>其他类型适配器</source>
         <translation>기타 어댑터</translation>
+    </message>
+    <message>
+        <source>网卡名称：</source>
+        <translation>네트워크 카드 이름: </translation>
+    </message>
+    <message>
+        <source>网卡描述：</source>
+        <translation>네트워크 카드 설명: </translation>
+    </message>
+    <message>
+        <source>网卡类型：</source>
+        <translation>네트워크 카드 유형: </translation>
+    </message>
+    <message>
+        <source>MAC地址：</source>
+        <translation>MAC 주소: </translation>
+    </message>
+    <message>
+        <source>IP数量：</source>
+        <translation>IP 수: </translation>
+    </message>
+    <message>
+        <source>IP地址：</source>
+        <translation>IP 주소: </translation>
+    </message>
+    <message>
+        <source>子关掩码：</source>
+        <translation>서브넷 마스크: </translation>
+    </message>
+    <message>
+        <source>网关：</source>
+        <translation>게이트웨이: </translation>
     </message>
 </context>
 <context>
@@ -877,6 +1309,58 @@
         <source>清空日志信息</source>
         <translation>로그 지우기</translation>
     </message>
+    <message>
+        <source> 雷达型号：</source>
+        <translation> 라이다 모델:</translation>
+    </message>
+    <message>
+        <source>垂直分辨率：</source>
+        <translation>수직 분해능:</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>开始检测...</source>
+        <translation>검출 시작...</translation>
+    </message>
+    <message>
+        <source>检测中...</source>
+        <translation>검출 중...</translation>
+    </message>
+    <message>
+        <source>停止检测</source>
+        <translation>검출 중지</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>文件打开失败！！！</source>
+        <translation>파일 열기 실패!!!</translation>
+    </message>
+    <message>
+        <source>数据采集完成，计算中...</source>
+        <translation>데이터 수집 완료, 계산 중...</translation>
+    </message>
+    <message>
+        <source>总点数为: %1</source>
+        <translation>총 포인트 수: %1</translation>
+    </message>
+    <message>
+        <source>平均点数为: %1</source>
+        <translation>평균 포인트 수: %1</translation>
+    </message>
+    <message>
+        <source>检出率为: %1 %</source>
+        <translation>검출률: %1 %</translation>
+    </message>
+    <message>
+        <source>检测完成</source>
+        <translation>검출 완료</translation>
+    </message>
 </context>
 <context>
     <name>QLaserSelectionMuch</name>
@@ -1050,6 +1534,60 @@
     <message>
         <source>文件保存位置：</source>
         <translation>파일 저장 위치:</translation>
+    </message>
+    <message>
+        <source>水平角度为空，左边角度不能大于或等于右边！！！</source>
+        <translation>수평 각도가 비어 있거나 왼쪽 각도가 오른쪽보다 크거나 같습니다!!!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>验证帧数为空！！！</source>
+        <translation>검증 프레임 수가 비어 있습니다!!!</translation>
+    </message>
+    <message>
+        <source>%1反射率合格范围为：%2 - %3</source>
+        <translation>%1 반사율 합격 범위: %2 - %3</translation>
+    </message>
+    <message>
+        <source>通道：%1	平均值为：%2</source>
+        <translation>채널: %1	평균값: %2</translation>
+    </message>
+    <message>
+        <source>通道：%1	反射率合格！</source>
+        <translation>채널: %1	반사율 합격!</translation>
+    </message>
+    <message>
+        <source>通道：%1	反射率不合格！</source>
+        <translation>채널: %1	반사율 불합격!</translation>
+    </message>
+    <message>
+        <source>	%1个 西格玛置信区间：%2 - %3	</source>
+        <translation>	%1 시그마 신뢰 구간: %2 - %3	</translation>
+    </message>
+    <message>
+        <source>通道：%1	没有采集到数据</source>
+        <translation>채널: %1	수집된 데이터 없음</translation>
+    </message>
+    <message>
+        <source>反射率测试结束
+</source>
+        <translation>반사율 테스트 종료
+</translation>
+    </message>
+    <message>
+        <source>目标距离值为空！！！</source>
+        <translation>목표 거리 값이 비어 있습니다!!!</translation>
+    </message>
+    <message>
+        <source>保存帧数为空！！！</source>
+        <translation>저장 프레임 수가 비어 있습니다!!!</translation>
+    </message>
+    <message>
+        <source>雷达编号为空！！！</source>
+        <translation>라이다 번호가 비어 있습니다!!!</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1790,13 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>bench</name>
+    <message>
+        <source>警告</source>
+        <translation>경고</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +2208,10 @@
     <message>
         <source>CSV recording stopped: %1 keeps %2 of %3 frames.</source>
         <translation>CSV 녹화 중지: %1에 %3개 프레임 중 %2개를 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>About Qt消息框</source>
+        <translation>Qt 정보</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,262 @@
         <source>information</source>
         <translation>信息</translation>
     </message>
+    <message>
+        <source>测试进行中，请等待测试结束！</source>
+        <translation>测试进行中，请等待测试结束！</translation>
+    </message>
+    <message>
+        <source>正在测试</source>
+        <translation>正在测试</translation>
+    </message>
+    <message>
+        <source>关闭左右转台串口</source>
+        <translation>关闭左右转台串口</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口成功！</source>
+        <translation>打开左右转台串口成功！</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口失败！</source>
+        <translation>打开左右转台串口失败！</translation>
+    </message>
+    <message>
+        <source>左右转台位置</source>
+        <translation>左右转台位置</translation>
+    </message>
+    <message>
+        <source>关闭左右转台串口！</source>
+        <translation>关闭左右转台串口！</translation>
+    </message>
+    <message>
+        <source>关闭上下转台串口</source>
+        <translation>关闭上下转台串口</translation>
+    </message>
+    <message>
+        <source>打开上下转台串口成功！</source>
+        <translation>打开上下转台串口成功！</translation>
+    </message>
+    <message>
+        <source>打开上下转台串口失败！</source>
+        <translation>打开上下转台串口失败！</translation>
+    </message>
+    <message>
+        <source>上下转台位置</source>
+        <translation>上下转台位置</translation>
+    </message>
+    <message>
+        <source>关闭上下转台串口！</source>
+        <translation>关闭上下转台串口！</translation>
+    </message>
+    <message>
+        <source>请检查是否接入串口！</source>
+        <translation>请检查是否接入串口！</translation>
+    </message>
+    <message>
+        <source>左右转台串口未打开，请先连接转台！</source>
+        <translation>左右转台串口未打开，请先连接转台！</translation>
+    </message>
+    <message>
+        <source>上下转台串口未打开，请先连接转台！</source>
+        <translation>上下转台串口未打开，请先连接转台！</translation>
+    </message>
+    <message>
+        <source>左右转台步进距离请不要输入0！</source>
+        <translation>左右转台步进距离请不要输入0！</translation>
+    </message>
+    <message>
+        <source>转台步进距离请不要输入0！</source>
+        <translation>转台步进距离请不要输入0！</translation>
+    </message>
+    <message>
+        <source>垂直轴确认复位成功</source>
+        <translation>垂直轴确认复位成功</translation>
+    </message>
+    <message>
+        <source>垂直轴复位失败！</source>
+        <translation>垂直轴复位失败！</translation>
+    </message>
+    <message>
+        <source>读取上下转台位置失败！</source>
+        <translation>读取上下转台位置失败！</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>请选择雷达型号!!!</source>
+        <translation>请选择雷达型号!!!</translation>
+    </message>
+    <message>
+        <source>未找到参数文件：%1</source>
+        <translation>未找到参数文件：%1</translation>
+    </message>
+    <message>
+        <source>参数文件中没有%1的参数</source>
+        <translation>参数文件中没有%1的参数</translation>
+    </message>
+    <message>
+        <source>步进参数只有%1项，%2需要%3项</source>
+        <translation>步进参数只有%1项，%2需要%3项</translation>
+    </message>
+    <message>
+        <source>%1的角度表最后一项为0，无法换算步进</source>
+        <translation>%1的角度表最后一项为0，无法换算步进</translation>
+    </message>
+    <message>
+        <source>更新光斑配置成功</source>
+        <translation>更新光斑配置成功</translation>
+    </message>
+    <message>
+        <source>光斑配置未改变</source>
+        <translation>光斑配置未改变</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>tipe</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>测试进行中，请等待测试结束!!!</source>
+        <translation>测试进行中，请等待测试结束!!!</translation>
+    </message>
+    <message>
+        <source>请先输入机器编号!!!</source>
+        <translation>请先输入机器编号!!!</translation>
+    </message>
+    <message>
+        <source>上下转台未开启!!!</source>
+        <translation>上下转台未开启!!!</translation>
+    </message>
+    <message>
+        <source>输入的测试通道号异常!!!</source>
+        <translation>输入的测试通道号异常!!!</translation>
+    </message>
+    <message>
+        <source>样本点数必须大于0!!!</source>
+        <translation>样本点数必须大于0!!!</translation>
+    </message>
+    <message>
+        <source>请至少选择一个测试距离!!!</source>
+        <translation>请至少选择一个测试距离!!!</translation>
+    </message>
+    <message>
+        <source>步进参数只有%1项，不足%2线，请先确认上下光斑!!!</source>
+        <translation>步进参数只有%1项，不足%2线，请先确认上下光斑!!!</translation>
+    </message>
+    <message>
+        <source>读取转台位置失败，无法开始测试!!!</source>
+        <translation>读取转台位置失败，无法开始测试!!!</translation>
+    </message>
+    <message>
+        <source>机器编号、雷达型号和测试距离中不能有“/”、“\”或“..”：%1</source>
+        <translation>机器编号、雷达型号和测试距离中不能有“/”、“\”或“..”：%1</translation>
+    </message>
+    <message>
+        <source>数据文件%1打开失败！</source>
+        <translation>数据文件%1打开失败！</translation>
+    </message>
+    <message>
+        <source>********************开始测试:  %1_%2   LineID:%3 ********************</source>
+        <translation>********************开始测试:  %1_%2   LineID:%3 ********************</translation>
+    </message>
+    <message>
+        <source>******************正在测试:***************************************</source>
+        <translation>******************正在测试:***************************************</translation>
+    </message>
+    <message>
+        <source>采集角度的范围:	%1 -- %2</source>
+        <translation>采集角度的范围:	%1 -- %2</translation>
+    </message>
+    <message>
+        <source>通道: %1 : 所有采集的雷达距离:</source>
+        <translation>通道: %1 : 所有采集的雷达距离:</translation>
+    </message>
+    <message>
+        <source>实际值: %1;	平均值：%2;	差值(实-平):  %3;	单位(cm)</source>
+        <translation>实际值: %1;	平均值：%2;	差值(实-平):  %3;	单位(cm)</translation>
+    </message>
+    <message>
+        <source>距离准度合格标准(差值的范围)±： %1(cm)</source>
+        <translation>距离准度合格标准(差值的范围)±： %1(cm)</translation>
+    </message>
+    <message>
+        <source>距离准度合格</source>
+        <translation>距离准度合格</translation>
+    </message>
+    <message>
+        <source>距离准度不合格</source>
+        <translation>距离准度不合格</translation>
+    </message>
+    <message>
+        <source>距离重复精度95%合格标准±:	 %1 cm</source>
+        <translation>距离重复精度95%合格标准±:	 %1 cm</translation>
+    </message>
+    <message>
+        <source>距离： 重复精度95%: %1 ;		重复精度99%: %2 </source>
+        <translation>距离： 重复精度95%: %1 ;		重复精度99%: %2 </translation>
+    </message>
+    <message>
+        <source>距离95%重复精度合格</source>
+        <translation>距离95%重复精度合格</translation>
+    </message>
+    <message>
+        <source>距离95%重复精度不合格</source>
+        <translation>距离95%重复精度不合格</translation>
+    </message>
+    <message>
+        <source>步进参数中没有第%1项，测试结束！</source>
+        <translation>步进参数中没有第%1项，测试结束！</translation>
+    </message>
+    <message>
+        <source>等待上下转台步进</source>
+        <translation>等待上下转台步进</translation>
+    </message>
+    <message>
+        <source>上下转台步进失败，测试结束！</source>
+        <translation>上下转台步进失败，测试结束！</translation>
+    </message>
+    <message>
+        <source>读取%1转台位置失败！</source>
+        <translation>读取%1转台位置失败！</translation>
+    </message>
+    <message>
+        <source>等待%1转台复位</source>
+        <translation>等待%1转台复位</translation>
+    </message>
+    <message>
+        <source>%1转台复位失败！</source>
+        <translation>%1转台复位失败！</translation>
+    </message>
+    <message>
+        <source>通道: %1 : 雷达距离准度合格！			误差的平均值为:		%2</source>
+        <translation>通道: %1 : 雷达距离准度合格！			误差的平均值为:		%2</translation>
+    </message>
+    <message>
+        <source>通道: %1 : 雷达距离准度 不合格！		误差的平均值为:		%2</source>
+        <translation>通道: %1 : 雷达距离准度 不合格！		误差的平均值为:		%2</translation>
+    </message>
+    <message>
+        <source>通道: %1 : 雷达距离精度合格！		95%的重复精度为:		%2</source>
+        <translation>通道: %1 : 雷达距离精度合格！		95%的重复精度为:		%2</translation>
+    </message>
+    <message>
+        <source>通道: %1 : 雷达距离精度 不合格！	95%的重复精度为:		%2</source>
+        <translation>通道: %1 : 雷达距离精度 不合格！	95%的重复精度为:		%2</translation>
+    </message>
+    <message>
+        <source>测试中途停止!!!</source>
+        <translation>测试中途停止!!!</translation>
+    </message>
+    <message>
+        <source>******************测试停止:***************************************</source>
+        <translation>******************测试停止:***************************************</translation>
+    </message>
 </context>
 <context>
     <name>AccuracyTest_NV</name>
@@ -438,6 +694,86 @@
         <source>日志信息</source>
         <translation>日志信息</translation>
     </message>
+    <message>
+        <source>停止10%精度测试</source>
+        <translation>停止10%精度测试</translation>
+    </message>
+    <message>
+        <source>停止70%精度测试</source>
+        <translation>停止70%精度测试</translation>
+    </message>
+    <message>
+        <source>停止单通道测试</source>
+        <translation>停止单通道测试</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>请输入实际距离值！！！</source>
+        <translation>请输入实际距离值！！！</translation>
+    </message>
+    <message>
+        <source>请输入所需点云数量！！！</source>
+        <translation>请输入所需点云数量！！！</translation>
+    </message>
+    <message>
+        <source>请先停止正在进行的测试！</source>
+        <translation>请先停止正在进行的测试！</translation>
+    </message>
+    <message>
+        <source>数据保存完毕，保存路径为：</source>
+        <translation>数据保存完毕，保存路径为：</translation>
+    </message>
+    <message>
+        <source>文件打开失败！！！</source>
+        <translation>文件打开失败！！！</translation>
+    </message>
+    <message>
+        <source>10%精度测试完成！</source>
+        <translation>10%精度测试完成！</translation>
+    </message>
+    <message>
+        <source>70%精度测试完成！</source>
+        <translation>70%精度测试完成！</translation>
+    </message>
+    <message>
+        <source>反射率距离准度不合格！</source>
+        <translation>反射率距离准度不合格！</translation>
+    </message>
+    <message>
+        <source>距离95%重复精度不合格！</source>
+        <translation>距离95%重复精度不合格！</translation>
+    </message>
+    <message>
+        <source>通道:%1</source>
+        <translation>通道:%1</translation>
+    </message>
+    <message>
+        <source>没有可评估的数据</source>
+        <translation>没有可评估的数据</translation>
+    </message>
+    <message>
+        <source>10%板实际距离 = %1	10%板距离平均值 = %2	10%板距离差值 = %3</source>
+        <translation>10%板实际距离 = %1	10%板距离平均值 = %2	10%板距离差值 = %3</translation>
+    </message>
+    <message>
+        <source>70%板实际距离 =	%1	70%板距离平均值 =	%2	70%板距离差值 =	%3</source>
+        <translation>70%板实际距离 =	%1	70%板距离平均值 =	%2	70%板距离差值 =	%3</translation>
+    </message>
+    <message>
+        <source>方差 = %1	标准差 = %2	最大值 = %3	最小值 = %4	</source>
+        <translation>方差 = %1	标准差 = %2	最大值 = %3	最小值 = %4	</translation>
+    </message>
+    <message>
+        <source>反射率距离准度合格！</source>
+        <translation>反射率距离准度合格！</translation>
+    </message>
+    <message>
+        <source>距离95%重复精度合格！</source>
+        <translation>距离95%重复精度合格！</translation>
+    </message>
 </context>
 <context>
     <name>AccuracyTest_TQ</name>
@@ -569,6 +905,70 @@
         <source>日志信息</source>
         <translation>日志信息</translation>
     </message>
+    <message>
+        <source>结束测试</source>
+        <translation>结束测试</translation>
+    </message>
+    <message>
+        <source>目标距离值为空！！！</source>
+        <translation>目标距离值为空！！！</translation>
+    </message>
+    <message>
+        <source>采集点数为空！！！</source>
+        <translation>采集点数为空！！！</translation>
+    </message>
+    <message>
+        <source>雷达编号为空！！！</source>
+        <translation>雷达编号为空！！！</translation>
+    </message>
+    <message>
+        <source>水平角度为空，左边角度不能大于或等于右边！！！</source>
+        <translation>水平角度为空，左边角度不能大于或等于右边！！！</translation>
+    </message>
+    <message>
+        <source>垂直角度为空，左边角度不能大于或等于右边！！！</source>
+        <translation>垂直角度为空，左边角度不能大于或等于右边！！！</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>文件保存路径：%1</source>
+        <translation>文件保存路径：%1</translation>
+    </message>
+    <message>
+        <source>文件打开失败！！！</source>
+        <translation>文件打开失败！！！</translation>
+    </message>
+    <message>
+        <source>合格</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>不合格</source>
+        <translation>不合格</translation>
+    </message>
+    <message>
+        <source>最小值：%1	最大值：%2</source>
+        <translation>最小值：%1	最大值：%2</translation>
+    </message>
+    <message>
+        <source>平均值：%1</source>
+        <translation>平均值：%1</translation>
+    </message>
+    <message>
+        <source>%1个 西格玛置信区间：%2 - %3</source>
+        <translation>%1个 西格玛置信区间：%2 - %3</translation>
+    </message>
+    <message>
+        <source>绝对精度：%1</source>
+        <translation>绝对精度：%1</translation>
+    </message>
+    <message>
+        <source>重复精度：%1</source>
+        <translation>重复精度：%1</translation>
+    </message>
 </context>
 <context>
     <name>NetWorkAdapterView</name>
@@ -643,6 +1043,38 @@
     <message>
         <source>其他类型适配器</source>
         <translation>其他类型适配器</translation>
+    </message>
+    <message>
+        <source>网卡名称：</source>
+        <translation>网卡名称：</translation>
+    </message>
+    <message>
+        <source>网卡描述：</source>
+        <translation>网卡描述：</translation>
+    </message>
+    <message>
+        <source>网卡类型：</source>
+        <translation>网卡类型：</translation>
+    </message>
+    <message>
+        <source>MAC地址：</source>
+        <translation>MAC地址：</translation>
+    </message>
+    <message>
+        <source>IP数量：</source>
+        <translation>IP数量：</translation>
+    </message>
+    <message>
+        <source>IP地址：</source>
+        <translation>IP地址：</translation>
+    </message>
+    <message>
+        <source>子关掩码：</source>
+        <translation>子关掩码：</translation>
+    </message>
+    <message>
+        <source>网关：</source>
+        <translation>网关：</translation>
     </message>
 </context>
 <context>
@@ -877,6 +1309,58 @@
         <source>清空日志信息</source>
         <translation>清空日志信息</translation>
     </message>
+    <message>
+        <source> 雷达型号：</source>
+        <translation> 雷达型号：</translation>
+    </message>
+    <message>
+        <source>垂直分辨率：</source>
+        <translation>垂直分辨率：</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>开始检测...</source>
+        <translation>开始检测...</translation>
+    </message>
+    <message>
+        <source>检测中...</source>
+        <translation>检测中...</translation>
+    </message>
+    <message>
+        <source>停止检测</source>
+        <translation>停止检测</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>文件打开失败！！！</source>
+        <translation>文件打开失败！！！</translation>
+    </message>
+    <message>
+        <source>数据采集完成，计算中...</source>
+        <translation>数据采集完成，计算中...</translation>
+    </message>
+    <message>
+        <source>总点数为: %1</source>
+        <translation>总点数为: %1</translation>
+    </message>
+    <message>
+        <source>平均点数为: %1</source>
+        <translation>平均点数为: %1</translation>
+    </message>
+    <message>
+        <source>检出率为: %1 %</source>
+        <translation>检出率为: %1 %</translation>
+    </message>
+    <message>
+        <source>检测完成</source>
+        <translation>检测完成</translation>
+    </message>
 </context>
 <context>
     <name>QLaserSelectionMuch</name>
@@ -1050,6 +1534,60 @@
     <message>
         <source>文件保存位置：</source>
         <translation>文件保存位置：</translation>
+    </message>
+    <message>
+        <source>水平角度为空，左边角度不能大于或等于右边！！！</source>
+        <translation>水平角度为空，左边角度不能大于或等于右边！！！</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>验证帧数为空！！！</source>
+        <translation>验证帧数为空！！！</translation>
+    </message>
+    <message>
+        <source>%1反射率合格范围为：%2 - %3</source>
+        <translation>%1反射率合格范围为：%2 - %3</translation>
+    </message>
+    <message>
+        <source>通道：%1	平均值为：%2</source>
+        <translation>通道：%1	平均值为：%2</translation>
+    </message>
+    <message>
+        <source>通道：%1	反射率合格！</source>
+        <translation>通道：%1	反射率合格！</translation>
+    </message>
+    <message>
+        <source>通道：%1	反射率不合格！</source>
+        <translation>通道：%1	反射率不合格！</translation>
+    </message>
+    <message>
+        <source>	%1个 西格玛置信区间：%2 - %3	</source>
+        <translation>	%1个 西格玛置信区间：%2 - %3	</translation>
+    </message>
+    <message>
+        <source>通道：%1	没有采集到数据</source>
+        <translation>通道：%1	没有采集到数据</translation>
+    </message>
+    <message>
+        <source>反射率测试结束
+</source>
+        <translation>反射率测试结束
+</translation>
+    </message>
+    <message>
+        <source>目标距离值为空！！！</source>
+        <translation>目标距离值为空！！！</translation>
+    </message>
+    <message>
+        <source>保存帧数为空！！！</source>
+        <translation>保存帧数为空！！！</translation>
+    </message>
+    <message>
+        <source>雷达编号为空！！！</source>
+        <translation>雷达编号为空！！！</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1790,13 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>bench</name>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +2208,10 @@
     <message>
         <source>CSV recording stopped: %1 keeps %2 of %3 frames.</source>
         <translation>CSV录制已停止：%1 保存了 %3 帧中的 %2 帧。</translation>
+    </message>
+    <message>
+        <source>About Qt消息框</source>
+        <translation>About Qt消息框</translation>
     </message>
 </context>
 <context>

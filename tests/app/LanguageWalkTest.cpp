@@ -1,7 +1,8 @@
-// A walk over every text the user can see, in each language: the main window, its dialogs
-// and the settings, advanced-parameter and About windows (with their access-code prompts)
-// of one model of every window set. A window is checked as built in a language and after
-// the switch to the other one; switching there and back leaves every text as it was.
+// A walk over every text the user can see, in each language: the main window, its dialogs,
+// the bench windows and the settings, advanced-parameter and About windows (with their
+// access-code prompts and the NV advanced form's tools) of one model of every window set. A
+// window is checked as built in a language and after the switch to the other one; switching
+// there and back leaves every text as it was.
 #include "AppTestSupport.h"
 
 #include <LidarIntegration.h>
@@ -154,29 +155,6 @@ bool hiddenByChoice(const QWidget* widget, const QWidget* top)
     return false;
 }
 
-bool within(const QWidget* widget, std::initializer_list<const char*> classes)
-{
-    for (const QWidget* w = widget; w; w = w->parentWidget())
-        for (const char* name : classes)
-            if (w->inherits(name))
-                return true;
-    return false;
-}
-
-// The NV advanced form's tools take the texts of the language current when they are built
-// and keep them (their forms hold the user's set-up): checked as built only.
-bool keepsItsFirstLanguage(const QWidget* widget)
-{
-    return within(widget, {"DimmingTool_NV", "DimmingTool_NV_Net", "CalibrationDig_NV", "InquireData"});
-}
-
-// The bench windows are built with the main window, before it installs a catalogue, and
-// never retranslated: they show their source texts in every language.
-bool isBench(const QWidget* widget)
-{
-    return within(widget, {"AccuracyTest", "AccuracyTest_NV", "AccuracyTest_TQ", "RepAccuracy", "PointDetectioRate"});
-}
-
 void add(Texts& texts, const QString& where, QString text)
 {
     if (Qt::mightBeRichText(text))
@@ -185,13 +163,11 @@ void add(Texts& texts, const QString& where, QString text)
         texts[where] = text;
 }
 
-void collect(QWidget* top, const QString& key, Texts& texts, bool withFirstLanguageTools)
+void collect(QWidget* top, const QString& key, Texts& texts)
 {
-    if (isBench(top))
-        return;
     add(texts, key + place(top, top) + QStringLiteral("#title"), top->windowTitle());
     for (QWidget* w : top->findChildren<QWidget*>()) {
-        if (w->isWindow() || hiddenByChoice(w, top) || (!withFirstLanguageTools && keepsItsFirstLanguage(w)))
+        if (w->isWindow() || hiddenByChoice(w, top))
             continue;
         if (w->objectName() == QLatin1String("comboBox_Language"))
             continue;  // the language names, each in its own language
@@ -249,8 +225,7 @@ std::vector<QWidget*> openWindows(manwindow& window, const QSet<QWidget*>& dialo
         if (!qobject_cast<QMenu*>(built))
             windows.push_back(built);
     for (QWidget* w : windows)
-        if (!isBench(w))
-            w->show();
+        w->show();
     windows.insert(windows.begin(), &window);
     return windows;
 }
@@ -262,11 +237,11 @@ void hide(const std::vector<QWidget*>& windows)
         w->hide();
 }
 
-Texts shownTexts(const std::vector<QWidget*>& windows, bool withFirstLanguageTools)
+Texts shownTexts(const std::vector<QWidget*>& windows)
 {
     Texts texts;
     for (size_t i = 0; i < windows.size(); ++i)  // windows of one class apart
-        collect(windows[i], QStringLiteral("%1:").arg(i), texts, withFirstLanguageTools);
+        collect(windows[i], QStringLiteral("%1:").arg(i), texts);
     return texts;
 }
 
@@ -355,13 +330,13 @@ TEST_P(LanguageWalk, EveryWindowShowsTheChosenLanguageAndSwitchesBackWithoutStal
     for (const char* model : kModels) {
         SCOPED_TRACE(model);
         const std::vector<QWidget*> windows = openWindows(window, program.dialogs, model);
-        expectLanguage(shownTexts(windows, true), walk.first, "built in");
+        expectLanguage(shownTexts(windows), walk.first, "built in");
         choose(window, walk.firstEntry);  // the same language again: a retranslation
-        const Texts switched = shownTexts(windows, false);
+        const Texts switched = shownTexts(windows);
         choose(window, walk.otherEntry);
-        expectLanguage(shownTexts(windows, false), walk.other, "switched to");
+        expectLanguage(shownTexts(windows), walk.other, "switched to");
         choose(window, walk.firstEntry);
-        expectUnchanged(switched, shownTexts(windows, false), "there and back");
+        expectUnchanged(switched, shownTexts(windows), "there and back");
         hide(windows);
     }
 }
@@ -382,9 +357,9 @@ TEST(LanguageWalk, KoreanBuildShowsKoreanAndSwitchesToEnglishWithoutStaleText)
     for (const char* model : kModels) {
         SCOPED_TRACE(model);
         const std::vector<QWidget*> windows = openWindows(window, program.dialogs, model);
-        expectLanguage(shownTexts(windows, true), Language::Korean, "built in");
+        expectLanguage(shownTexts(windows), Language::Korean, "built in");
         choose(window, "English");
-        expectLanguage(shownTexts(windows, false), Language::English, "switched to");
+        expectLanguage(shownTexts(windows), Language::English, "switched to");
         // Back to the Korean catalogue for the next model, as the build setting stores it: a
         // text that is no selector entry loads the stored catalogue again.
         g_LanguageType = QStringLiteral("language_ko.qm");

@@ -2,6 +2,7 @@
 // the confirm/cancel roads and their reports, a capture on the loopback interface, and
 // the channel choice, layout and stored choices of the options form.
 #include "AppTestSupport.h"
+#include "LanguageChangeSupport.h"
 
 #include <NetWorkAdapterView.h>
 #include <ProgramSettings.h>
@@ -83,6 +84,22 @@ TEST(NetWorkAdapterView, ShowsOneRowPerNamedAdapterWithTheEightLineTooltip)
     EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(table->item(0, 0)->text(), "0");
     EXPECT_EQ(table->item(1, 0)->data(NetWorkAdapterView::DeviceNameRole).toString(), "eth9");
+}
+
+// The tooltip's captions and the type text are the program's: a language change reaches them
+// (the adapter's own details stay as the system names them).
+TEST(NetWorkAdapterView, TheTooltipFollowsALanguageChange)
+{
+    NetWorkAdapterView view;
+    view.showAdapters({fakeAdapter("eth9", "lab")});
+    const QTableWidgetItem* item = child<QTableWidget>(view, "tableWidget")->item(0, 2);
+    MarkingTranslator marking;
+    view.retranslate();  // as the main window's language switch does
+    const QStringList lines = item->toolTip().split('\n');
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[0].toStdString(), MarkingTranslator::marked("网卡名称：") + "lab");
+    EXPECT_EQ(lines[2].toStdString(), MarkingTranslator::marked("网卡类型：") + MarkingTranslator::marked("以太网适配器"));
+    EXPECT_EQ(lines[7].toStdString(), MarkingTranslator::marked("网关：") + "192.168.1.1、192.168.1.1");
 }
 
 TEST(NetWorkAdapterView, ListsThisMachinesLoopbackInterface)

@@ -1,6 +1,7 @@
 // Loading acquisition files into picking windows, through the bench with its file dialog
 // answered: kinds and levels from the names, columns per kind, bad rows, window sets.
 #include "BenchFixture.h"
+#include "LanguageChangeSupport.h"
 
 #include <ChannelPicks.h>
 #include <PtkCustomPlot.h>
@@ -82,6 +83,24 @@ TEST_F(AcquisitionLoadTest, RangeFilesOpenOneRangeWindowPerChannel)
         EXPECT_EQ(w->plotOfPage(1)->xAxis->label(), "脉宽值");
         EXPECT_EQ(w->plotOfPage(1)->yAxis->label(), "差值/mm");
     }
+}
+
+TEST_F(AcquisitionLoadTest, PickingWindowsFollowALanguageChangeAndKeepTheirChannelAndReadouts)
+{
+    answers << QStringList{writeCsv("NV_S1_RangeCalibration_A01_10%_2024.csv", rowsFor(4, 3, 100))};
+    ASSERT_TRUE(bench->on_pbn_loadData());
+    DrawAndChoose* w = window(2);
+    ASSERT_NE(w, nullptr);
+    const FormEntries typed = typeIntoEveryField(*w);
+    {
+        MarkingTranslator marking;
+        EXPECT_EQ(w->windowTitle(), "2");
+        EXPECT_EQ(w->plotOfPage(1)->xAxis->label().toStdString(), MarkingTranslator::marked("脉宽值"));
+        EXPECT_EQ(w->plotOfPage(1)->yAxis->label().toStdString(), MarkingTranslator::marked("差值/mm"));
+        EXPECT_EQ(formEntries(*w), typed);
+    }
+    EXPECT_EQ(w->plotOfPage(1)->xAxis->label(), "脉宽值");
+    EXPECT_EQ(formEntries(*w), typed);
 }
 
 TEST_F(AcquisitionLoadTest, FirstFileSetsChannelsAndPdMode)

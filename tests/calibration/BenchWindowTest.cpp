@@ -2,6 +2,7 @@
 // log, the rail and the turntable on their fakes, acquisition runs with the turntable sweep,
 // and the tool programs.
 #include "BenchFixture.h"
+#include "LanguageChangeSupport.h"
 
 #include <CalibrationDig_NV.h>
 #include <MotorSDK.h>
@@ -272,6 +273,36 @@ TEST_F(BenchTest, RunStartsAndStopsByButton)
     EXPECT_TRUE(runs[1].finish);
     EXPECT_EQ(text("Btn_Rotation"), "开始反射率采集");
     EXPECT_EQ(boxTexts(), QStringList{"提示 反射率采集完成!"});
+}
+
+// Another language (a marking catalogue): the form's texts follow, the typed set-up stays,
+// and the device and run buttons show and act on their state, whatever their caption reads.
+TEST_F(BenchTest, ALanguageChangeKeepsTheSetUpAndTheButtonsActOnTheirState)
+{
+    FakeRail rail;
+    build({{"ttyRail", rail.devicePath()}});
+    const FormEntries typed = typeIntoEveryField(*bench);
+    const auto marked = [](const char* source) { return MarkingTranslator::marked(source); };
+    const auto caption = [this](const char* name) { return text(name).toStdString(); };
+    MarkingTranslator marking;
+    EXPECT_EQ(formEntries(*bench), typed);
+    EXPECT_EQ(caption("groupBox_6"), marked("导轨转台"));
+
+    click("pushButton_DistanceStar");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(runs[0].start);
+    EXPECT_EQ(caption("pushButton_DistanceStar"), marked("停止采集数据"));
+    EXPECT_EQ(bench->logLines().first().toStdString(), marked("执行数据采集！"));
+    click("pushButton_DistanceStar");
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_FALSE(runs[1].start);
+    EXPECT_EQ(caption("pushButton_DistanceStar"), marked("开始脉宽采集"));
+
+    click("pushButton_openSerialPort");
+    EXPECT_TRUE(bench->railPortOpen());
+    EXPECT_EQ(caption("pushButton_openSerialPort"), marked("关闭导轨串口"));
+    click("pushButton_openSerialPort");
+    EXPECT_FALSE(bench->railPortOpen());
 }
 
 TEST_F(BenchTest, RunsNeverOverlapNorNameFilesOutsideTheirFolder)

@@ -1,6 +1,7 @@
 // The base of the settings windows: address checks, packet logs, the configuration-write
 // road through the send seam, device-packet steps and the config.ini switches.
 #include "IntegrationTestSupport.h"
+#include "LanguageChangeSupport.h"
 
 #include <IntegrationSettings.h>
 #include <LidarCommandPacket.h>
@@ -73,6 +74,21 @@ TEST(SettingsWindowBaseTest, AddressChecksRefuseTheListedRangesWithTheirTexts)
             EXPECT_TRUE(boxes.boxes.empty());
         }
     }
+
+    // In another language the refusals speak it, the drivers' fixed text included.
+    MarkingTranslator marking;
+    BoxLog boxes;
+    window.CheckLidarIP("127", "0", "0", "1");
+    window.CheckLidarIP("10", "0", "0", "255");
+    window.CheckNtpIP("x", "0", "0", "1");
+    ASSERT_EQ(boxes.boxes.size(), 3u);
+    EXPECT_EQ(boxes.boxes[0].title, MarkingTranslator::marked(QStringLiteral("warning")));
+    EXPECT_EQ(boxes.boxes[0].text,
+              MarkingTranslator::marked(QStringLiteral("The Lidar IP cannot be set to %1.x.x.x!!!")).arg(127));
+    EXPECT_EQ(boxes.boxes[1].text,
+              MarkingTranslator::marked(QStringLiteral("The Lidar IP cannot be set to broadcast(x.x.x.255)!!!")));
+    EXPECT_EQ(boxes.boxes[2].text,
+              MarkingTranslator::marked(QStringLiteral("The NTP IP cannot be set to %1.x.x.x!!!")).arg("x"));
 }
 
 TEST(SettingsWindowBaseTest, ByteToHexAndPacketLogLayout)

@@ -1,6 +1,7 @@
 // The serial dimming tool offscreen, its frames caught at its send signal: the form, the set
 // command and the control handlers, replies, power modes and calibration files, the angle
 // window, stepping, the waveform display, the dimming test, the log and the recording switch.
+#include "LanguageChangeSupport.h"
 #include "NvToolsTestSupport.h"
 
 #include <DimmingTool_NV.h>
@@ -470,6 +471,48 @@ TEST_F(ToolTest, LinkStatusTextsReachTheStatusBar)
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("串口连接|发送指令失败")});
     EXPECT_EQ(status->text(), QStringLiteral("发送指令失败"));
     EXPECT_FALSE(child<QTimer>(&tool, "pollTimer")->isActive());
+}
+
+// Another language (a marking catalogue) while the tool steps, is paused, tests and reports:
+// the set-up on every page stays, the board is sent nothing, and every caption that shows a
+// state, the status line and the power modes speak the new language.
+TEST_F(ToolTest, ALanguageChangeKeepsTheSetUpSendsNothingAndShowsEachStateAnew)
+{
+    writePowerModes({"10", "20", "30"});
+    DimmingTool_NV tool;
+    FrameLog sent(&tool, &DimmingTool_NV::Sig_SendToMachine);
+    typeIntoEveryField(tool);
+    child<QCheckBox>(&tool, "CheckBox_bombard")->setChecked(true);
+    child<QPushButton>(&tool, "Btn_Stepping")->click();
+    child<QPushButton>(&tool, "pushButton_stop")->click();
+    child<QPushButton>(&tool, "pushButton_startTest")->click();
+    invoke(&tool, "serialPortErrorSlot", QStringLiteral("查询超时"));
+    const FormEntries entries = formEntries(tool);
+    sent.take();
+
+    const auto caption = [&tool](const char* button) {
+        return child<QPushButton>(&tool, button)->text().toStdString();
+    };
+    using M = MarkingTranslator;
+    {
+        MarkingTranslator marking;
+        EXPECT_TRUE(sent.frames.isEmpty());
+        EXPECT_EQ(formEntries(tool), entries);
+        EXPECT_EQ(tool.windowTitle().toStdString(), M::marked("1550混合固态_发射接收控制软件"));
+        EXPECT_EQ(caption("Btn_Stepping"), M::marked("步进中"));
+        EXPECT_EQ(caption("pushButton_stop"), M::marked("继续"));
+        EXPECT_EQ(caption("pushButton_startTest"), M::marked("正在测试采集数据, 请等待..."));
+        EXPECT_EQ(caption("pushButton_Open_2"), M::marked("打开"));
+        EXPECT_EQ(caption("pushButton_SaveData"), M::marked("开始保存曲线数据"));
+        EXPECT_EQ(tool.statusBar()->findChild<QLabel*>()->text().toStdString(), M::marked("查询超时"));
+        EXPECT_EQ(child<QComboBox>(&tool, "CBox_dBm")->itemText(2), M::marked(QStringLiteral("模式%1")).arg(3));
+        // The player's position is no text of its form.
+        EXPECT_EQ(child<QLabel>(&tool, "label_Count")->text(), "0/0");
+    }
+    EXPECT_TRUE(sent.frames.isEmpty());
+    EXPECT_EQ(formEntries(tool), entries);
+    EXPECT_EQ(caption("Btn_Stepping"), "步进中");
+    EXPECT_EQ(tool.statusBar()->findChild<QLabel*>()->text(), QStringLiteral("查询超时"));
 }
 
 TEST_F(ToolTest, PayloadsAreDrawnAnewOrOneAfterAnother)

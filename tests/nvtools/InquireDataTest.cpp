@@ -1,6 +1,7 @@
 // The calibration-table writer: its datagrams as bytes, the sender paced on its timer, and
 // the page offscreen (file dialog, send and boxes through the seams).
 #include "DialogTestSupport.h"
+#include "LanguageChangeSupport.h"
 
 #include <NV/CalibrationBinPacket.h>
 #include <NV/CalibrationTableSender.h>
@@ -165,6 +166,15 @@ struct InquireDataFixture : DialogFixture {
         processEventsUntil([&] { return !page.tableSender.isBusy(); });
     }
 };
+
+TEST_F(InquireDataFixture, ALanguageChangeKeepsTheTypedAddresses)
+{
+    InquireData page;
+    const FormEntries typed = typeIntoEveryField(page);
+    MarkingTranslator marking;
+    EXPECT_EQ(page.windowTitle().toStdString(), MarkingTranslator::marked("雷达新校准方式参数bin文件写入"));
+    EXPECT_EQ(formEntries(page), typed);
+}
 
 TEST_F(InquireDataFixture, OpenJoinsTwoTablesLongerFirst)
 {

@@ -1,5 +1,6 @@
 // The network dimming tool: frame assembly from datagrams, the receiver on the loopback (on
 // a port of its own), and the window's test runs and recording switch offscreen.
+#include "LanguageChangeSupport.h"
 #include "NvToolsTestSupport.h"
 
 #include <DimmingTool_NV_Net.h>
@@ -252,6 +253,15 @@ TEST_F(NetWindowTest, FormShowsTheReceiverClosed)
     EXPECT_EQ(child<QLabel>(&tool, "label_EchoMax_2")->text(), QStringLiteral("第二波最大值减基线"));
     EXPECT_TRUE(child<QCheckBox>(&tool, "checkBox_SingleChannelTest")->isChecked());
     EXPECT_EQ(child<QComboBox>(&tool, "CBox_ShowMode")->itemText(1), QStringLiteral("叠加"));
+}
+
+TEST_F(NetWindowTest, ALanguageChangeKeepsTheSetUpAndShowsTheClosedReceiverAnew)
+{
+    const FormEntries typed = typeIntoEveryField(tool);
+    MarkingTranslator marking;
+    EXPECT_EQ(formEntries(tool), typed);
+    EXPECT_EQ(child<QPushButton>(&tool, "pushButton_Open")->text().toStdString(), MarkingTranslator::marked("打开"));
+    EXPECT_EQ(tool.statusBar()->findChild<QLabel*>()->text().toStdString(), MarkingTranslator::marked("网未打开"));
 }
 
 TEST_F(NetWindowTest, ASingleChannelTestFillsRowZeroAndReleasesTheControls)

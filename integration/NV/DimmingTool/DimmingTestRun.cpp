@@ -32,8 +32,9 @@ bool DimmingTestRun::start()
     const int wanted = editInteger(w.collectionCount->text());
     if (wanted < 1) {
         // A run of no payloads would never end.
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("提示"),
-                                 QStringLiteral("采集次数必须大于0！"), w.window);
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information,
+                                 QCoreApplication::translate("DimmingToolWindow", "提示"),
+                                 QCoreApplication::translate("DimmingToolWindow", "采集次数必须大于0！"), w.window);
         return false;
     }
     log.clear();
@@ -44,10 +45,9 @@ bool DimmingTestRun::start()
                             static_cast<QWidget*>(w.collectionCount), static_cast<QWidget*>(w.singleChannel),
                             static_cast<QWidget*>(w.startButton), static_cast<QWidget*>(w.startButton2)})
         widget->setEnabled(false);
-    w.startButton->setText(QCoreApplication::translate("DimmingToolWindow", "正在测试采集数据, 请等待..."));
-    w.startButton2->setText(QCoreApplication::translate("DimmingToolWindow", "正在测试采集数据，请等待..."));
     single = w.singleChannel->isChecked();
     underWay = true;
+    showStartCaptions();
     if (hooks.lockChannel)
         hooks.lockChannel(true);
     if (!single) {
@@ -61,7 +61,8 @@ bool DimmingTestRun::start()
 
 void DimmingTestRun::beginRun()
 {
-    log.append(QStringLiteral("开始测试: 当前采集的APD 通道为:   %1;\t\t 从x轴 %2 开始采集; 阈值为：%3")
+    log.append(QCoreApplication::translate("DimmingToolWindow",
+                                           "开始测试: 当前采集的APD 通道为:   %1;\t\t 从x轴 %2 开始采集; 阈值为：%3")
                    .arg(w.channelShown->text())
                    .arg(xStart)
                    .arg(threshold));
@@ -90,7 +91,7 @@ void DimmingTestRun::endRun()
     testing = false;
     count = 0;
     const int channel = hooks.channel ? hooks.channel() : 0;
-    log.append(QStringLiteral("ADP 通道： %1 ;\t结束测试").arg(channel));
+    log.append(QCoreApplication::translate("DimmingToolWindow", "ADP 通道： %1 ;\t结束测试").arg(channel));
     log.append(QString());
     log.append(QString());
     const int row = hooks.resultRow ? hooks.resultRow(channel) : -1;
@@ -115,15 +116,25 @@ void DimmingTestRun::clearResults()
 void DimmingTestRun::release()
 {
     underWay = false;
-    for (QPushButton* button : {w.startButton, w.startButton2}) {
+    for (QPushButton* button : {w.startButton, w.startButton2})
         button->setEnabled(true);
-        button->setText(QCoreApplication::translate("DimmingToolWindow", "开始调光测试"));
-    }
+    showStartCaptions();
     for (QWidget* widget : {static_cast<QWidget*>(w.xStart), static_cast<QWidget*>(w.threshold),
                             static_cast<QWidget*>(w.collectionCount), static_cast<QWidget*>(w.singleChannel)})
         widget->setEnabled(true);
     if (hooks.lockChannel)
         hooks.lockChannel(false);
+}
+
+void DimmingTestRun::showStartCaptions()
+{
+    if (!underWay) {
+        for (QPushButton* button : {w.startButton, w.startButton2})
+            button->setText(QCoreApplication::translate("DimmingToolWindow", "开始调光测试"));
+        return;
+    }
+    w.startButton->setText(QCoreApplication::translate("DimmingToolWindow", "正在测试采集数据, 请等待..."));
+    w.startButton2->setText(QCoreApplication::translate("DimmingToolWindow", "正在测试采集数据，请等待..."));
 }
 
 void DimmingTestRun::nextRun()

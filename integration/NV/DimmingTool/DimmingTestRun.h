@@ -68,6 +68,8 @@ public:
     // Enables the start buttons, the settings edits, the check box and the channel controls.
     void release();
     void nextRun();
+    // The start buttons' captions for the test's state, in the language now installed.
+    void showStartCaptions();
 
 private:
     Widgets w;

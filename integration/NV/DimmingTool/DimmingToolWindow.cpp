@@ -2,6 +2,10 @@
 
 #include "DimmingMessageLog.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTimer>
 
 DimmingToolWindow::DimmingToolWindow(QWidget* parent)
@@ -24,6 +28,37 @@ void DimmingToolWindow::setUpWaveformTest(const WaveformDisplay::Widgets& displa
     testTimer = test->timer();
     connect(testTimer, &QTimer::timeout, this, &DimmingToolWindow::on_TimeDmmingTest_Timeout);
     connect(this, &DimmingToolWindow::Sig_sendMessage, this, &DimmingToolWindow::getMessage);
+}
+
+void DimmingToolWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateForm();
+        waveform->showPauseCaption();
+        recording->showCaption();
+        test->showStartCaptions();
+        if (statusSource)
+            statusLabel->setText(statusSource());
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void DimmingToolWindow::setUpStatusLine()
+{
+    statusLabel = new QLabel(this);
+    statusLabel->setMinimumSize(150, 20);
+    statusBar()->addWidget(statusLabel, 0);
+}
+
+void DimmingToolWindow::showStatus(std::function<QString()> text)
+{
+    statusSource = std::move(text);
+    statusLabel->setText(statusSource());
+}
+
+QString DimmingToolWindow::linkText(const QString& report)
+{
+    return QCoreApplication::translate("SerialPort", report.toUtf8().constData());
 }
 
 QStringList DimmingToolWindow::messageLines() const

@@ -10,9 +10,11 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class DimmingMessageLog;
+class QLabel;
 class QListView;
 class QPushButton;
 class QTimer;
@@ -48,6 +50,19 @@ protected slots:
 protected:
     explicit DimmingToolWindow(QWidget* parent);
 
+    // A language change: the tool's form (retranslateForm), then every caption that follows
+    // a state (pause, record, test, status line) in the language now installed.
+    void changeEvent(QEvent* event) override;
+    // The tool's own form texts again; what the user typed and chose stays.
+    virtual void retranslateForm() = 0;
+
+    // The status line in the window's status bar. It shows what `text` gives, asked again
+    // after a language change.
+    void setUpStatusLine();
+    void showStatus(std::function<QString()> text);
+    // A report of the link (the serial port or the receiver) as the user reads it.
+    static QString linkText(const QString& report);
+
     // Sets up the plot, the log, the recording switch and the test on the form's widgets.
     template <class Form>
     void setUpWaveformTest(Form* ui, QByteArray liveEndMarker, DimmingTestRun::Hooks hooks,
@@ -62,6 +77,8 @@ protected:
     std::unique_ptr<RecordingSwitch> recording;
     DimmingTestRun* test = nullptr;
     QTimer* testTimer = nullptr;
+    QLabel* statusLabel = nullptr;
+    std::function<QString()> statusSource;
 
 private:
     void setUpWaveformTest(const WaveformDisplay::Widgets& display, QListView* log,

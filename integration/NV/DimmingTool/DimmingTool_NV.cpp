@@ -10,6 +10,7 @@
 
 #include <DebugLog.h>
 #include <IntegrationSeams.h>
+#include <dialogs/FormSnapshot.h>
 
 #include <QLabel>
 #include <QRegExpValidator>
@@ -45,6 +46,17 @@ DimmingTool_NV::DimmingTool_NV(QWidget* parent)
     ui->groupBox_10->hide();
     ui->groupBox_27->hide();
     ui->pushButton_SaveData->setEnabled(false);
+}
+
+void DimmingTool_NV::retranslateForm()
+{
+    const FormSnapshot typed(this, FormSnapshot::Title::FromForm);
+    ui->retranslateUi(this);
+    typed.restore();
+    showPortCaptions();
+    showSteppingCaption();
+    for (int i = 0; i < ui->CBox_dBm->count(); ++i)  // filled from dBmconfig.ini, mode i + 1
+        ui->CBox_dBm->setItemText(i, tr("模式%1").arg(i + 1));
 }
 
 DimmingTool_NV::~DimmingTool_NV()
@@ -93,10 +105,8 @@ void DimmingTool_NV::initControls()
     serialPort->moveToThread(serialThread);
     serialThread->start(QThread::InheritPriority);
 
-    statusLabel = new QLabel(this);
-    statusLabel->setMinimumSize(150, 20);
-    statusBar()->addWidget(statusLabel, 0);
-    statusLabel->setText(tr("串口未打开"));
+    setUpStatusLine();
+    showStatus([] { return tr("串口未打开"); });
 
     leftStartEdits = {ui->lineEdit_Parameter,   ui->lineEdit_Parameter_2, ui->lineEdit_Parameter_3,
                       ui->lineEdit_Parameter_4, ui->lineEdit_Parameter_5, ui->lineEdit_Parameter_6};
@@ -127,10 +137,10 @@ void DimmingTool_NV::initWaveformTest()
     hooks.afterRun = [this](int channel) {
         if (test->singleChannel()) {
             cw::seam::showMessageBox(cw::seam::BoxKind::Information, QString(),
-                                     QStringLiteral("单通道 %1通道 测试 完成;  测试结束!!! ").arg(channel), this);
+                                     tr("单通道 %1通道 测试 完成;  测试结束!!! ").arg(channel), this);
             test->release();
         } else if (channel == 24) {
-            const QString done = QStringLiteral("所有 ADP 通道 结束测试!!! ");
+            const QString done = tr("所有 ADP 通道 结束测试!!! ");
             emit Sig_sendMessage(done);
             cw::seam::showMessageBox(cw::seam::BoxKind::Information, QString(), done, this);
             test->release();
@@ -204,50 +214,54 @@ void DimmingTool_NV::togglePort()
         const QString name = ui->comboBox_portName->currentText();
         if (name.isEmpty())
             return;
-        ui->pushButton_Open->setText(tr("关闭"));
-        ui->pushButton_Open_2->setText(tr("关闭"));
-        statusLabel->setText(tr("串口打开"));
+        portOpen = true;
+        showPortCaptions();
+        showStatus([] { return tr("串口打开"); });
         emit sendPortInfo(cw::serialPortPath(name));
         if (!pollTimer->isActive())
             pollTimer->start(500);
         waveform->restart();
         ui->pushButton_SaveData->setEnabled(true);
-        portOpen = true;
         return;
     }
     pollTimer->stop();
-    ui->pushButton_Open->setText(tr("打开"));
-    ui->pushButton_Open_2->setText(tr("打开"));
-    emit sendCloseSerial();
-    statusLabel->setText(tr("串口关闭"));
-    ui->pushButton_SaveData->setEnabled(false);
     portOpen = false;
+    showPortCaptions();
+    emit sendCloseSerial();
+    showStatus([] { return tr("串口关闭"); });
+    ui->pushButton_SaveData->setEnabled(false);
+}
+
+void DimmingTool_NV::showPortCaptions()
+{
+    for (QPushButton* button : {ui->pushButton_Open, ui->pushButton_Open_2})
+        button->setText(portOpen ? tr("关闭") : tr("打开"));
 }
 
 void DimmingTool_NV::closePortControls()
 {
     // The link has closed the port itself: no further queries, nothing left to record from.
     pollTimer->stop();
-    ui->pushButton_Open->setText(tr("打开"));
-    ui->pushButton_Open_2->setText(tr("打开"));
-    ui->pushButton_SaveData->setEnabled(false);
     portOpen = false;
+    showPortCaptions();
+    ui->pushButton_SaveData->setEnabled(false);
 }
 
 void DimmingTool_NV::serialPortErrorSlot(QString str)
 {
+    // The link reports in its source texts; the user reads them translated.
     if (str == QStringLiteral("串口打开失败") || str == QStringLiteral("发送指令失败")) {
         closePortControls();
-        statusLabel->setText(tr("串口关闭") + QStringLiteral("  ") + str);
-        cw::seam::showMessageBox(cw::seam::BoxKind::Warning, QStringLiteral("串口连接"), str, this);
-        statusLabel->setText(str);
+        showStatus([str] { return tr("串口关闭") + QStringLiteral("  ") + linkText(str); });
+        cw::seam::showMessageBox(cw::seam::BoxKind::Warning, tr("串口连接"), linkText(str), this);
+        showStatus([str] { return linkText(str); });
         return;
     }
     if (str == QStringLiteral("串口打开成功")) {
         pollingQuery = false;
         sendStatusQuery();
     }
-    statusLabel->setText(str);
+    showStatus([str] { return linkText(str); });
 }
 
 void DimmingTool_NV::On_currentIndexChanged(int index)
@@ -262,14 +276,14 @@ void DimmingTool_NV::On_currentIndexChanged(int index)
 
 void DimmingTool_NV::refuse(const QString& text)
 {
-    cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("提示"), text, this);
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("提示"), text, this);
 }
 
 bool DimmingTool_NV::applyHvSetpoint(QLineEdit* edit, int offset)
 {
     if (!hvTextAccepted(edit->text())) {
         // A half-typed value such as "2" would set 2 V.
-        refuse(QStringLiteral("高压值须在20-60V之间！"));
+        refuse(tr("高压值须在20-60V之间！"));
         return false;
     }
     controlInfo.setU16(offset, hvCode(edit->text()));
@@ -283,7 +297,7 @@ bool DimmingTool_NV::applyPowerMode()
     if (it == powerModes.constEnd())
         return true;
     if (it.value() < 0 || it.value() > kMaxPowerValue) {
-        refuse(QStringLiteral("光功率模式%1的功率值超出范围(0-FF)！").arg(mode));
+        refuse(tr("光功率模式%1的功率值超出范围(0-FF)！").arg(mode));
         return false;
     }
     controlInfo[control::kPower] = uint8_t(it.value());
@@ -313,7 +327,7 @@ void DimmingTool_NV::on_pushButton_Set_clicked()
 {
     // Refusals first, so a refused Set leaves the record as it was.
     if (!hvTextAccepted(ui->lineEdit_HV1_Set->text()) || !hvTextAccepted(ui->lineEdit_HV2_Set->text())) {
-        refuse(QStringLiteral("高压值须在20-60V之间！"));
+        refuse(tr("高压值须在20-60V之间！"));
         return;
     }
     if (!applyPowerMode())
@@ -571,11 +585,16 @@ void DimmingTool_NV::on_Btn_Stepping_Clicked()
     }
     const bool running = ui->Btn_Stepping->isChecked();
     ui->CheckBox_bombard->setEnabled(!running);
-    ui->Btn_Stepping->setText(running ? tr("步进中") : tr("步进"));
     if (running)
         stepTimer->start();
     else
         stepTimer->stop();
+    showSteppingCaption();
+}
+
+void DimmingTool_NV::showSteppingCaption()
+{
+    ui->Btn_Stepping->setText(stepTimer->isActive() ? tr("步进中") : tr("步进"));
 }
 
 void DimmingTool_NV::On_TimePlay()

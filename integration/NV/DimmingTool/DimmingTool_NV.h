@@ -91,6 +91,9 @@ private slots:
     void on_lineEdit_Parameter_19_2_editingFinished();
     void on_lineEdit_Parameter_20_2_editingFinished();
 
+protected:
+    void retranslateForm() override;
+
 private:
     void initControls();
     void initWaveformTest();
@@ -102,6 +105,8 @@ private:
 
     void togglePort();
     void closePortControls();
+    void showPortCaptions();
+    void showSteppingCaption();
     void sendStatusQuery();
     void sendMirrorStep();
     void sendControl();  // SendSettingInfo with the current record
@@ -122,7 +127,6 @@ private:
     QThread* serialThread = nullptr;
     bool portOpen = false;
     bool updatingFromReply = false;
-    QLabel* statusLabel = nullptr;
     QTimer* pollTimer = nullptr;
     bool pollingQuery = false;
     QVector<QLineEdit*> calibrationEdits;

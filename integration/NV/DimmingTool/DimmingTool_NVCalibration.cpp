@@ -121,7 +121,7 @@ void DimmingTool_NV::on_Btn_Calibration_Set_clicked()
     for (QLineEdit* edit : calibrationEdits) {
         if (!calibrationValueFits(editInteger(edit->text()))) {
             // Two bytes carry -32768..65535; anything else would reach the board cut off.
-            refuse(QStringLiteral("校准参数须在-32768到65535之间！"));
+            refuse(tr("校准参数须在-32768到65535之间！"));
             edit->setFocus();
             return;
         }

@@ -7,8 +7,8 @@
 #include "ui_DimmingTool_NV_Net.h"
 
 #include <IntegrationSeams.h>
+#include <dialogs/FormSnapshot.h>
 
-#include <QLabel>
 #include <QTimer>
 
 DimmingTool_NV_Net::DimmingTool_NV_Net(QWidget* parent)
@@ -24,10 +24,8 @@ DimmingTool_NV_Net::DimmingTool_NV_Net(QWidget* parent)
     setUpWaveformTest(ui, QByteArray::fromHex("FAFB3344"), std::move(hooks),
                       [this](bool on, const QString& path) { return devData->setRecording(on, path); });
 
-    statusLabel = new QLabel(this);
-    statusLabel->setMinimumSize(150, 20);
-    statusBar()->addWidget(statusLabel);
-    statusLabel->setText(tr("网未打开"));
+    setUpStatusLine();
+    showStatus([] { return tr("网未打开"); });
 
     connect(ui->widget_SaveAndPlay, &SaveAndPlay::sendShowData, this, &DimmingTool_NV_Net::getShowData);
     connect(devData.get(), &getDevData::sendShowData, this, &DimmingTool_NV_Net::getShowData);
@@ -45,37 +43,49 @@ void DimmingTool_NV_Net::on_pushButton_Open_clicked()
     if (!netOpen) {
         if (!devData->InitClass(kReceivePort)) {
             // Nothing would arrive: say so instead of showing an open receiver.
-            const QString text = tr("网口打开失败");
-            statusLabel->setText(text);
-            cw::seam::showMessageBox(cw::seam::BoxKind::Warning, QStringLiteral("网口连接"),
-                                     text + QStringLiteral("：端口 %1 无法绑定").arg(kReceivePort), this);
+            showStatus([] { return tr("网口打开失败"); });
+            cw::seam::showMessageBox(cw::seam::BoxKind::Warning, tr("网口连接"),
+                                     tr("网口打开失败：端口 %1 无法绑定").arg(kReceivePort), this);
             return;
         }
         devData->start(QThread::InheritPriority);
-        ui->pushButton_Open->setText(tr("关闭"));
-        statusLabel->setText(tr("网口打开"));
+        netOpen = true;
+        showOpenCaption();
+        showStatus([] { return tr("网口打开"); });
         emit sendPortInfo(QStringLiteral("网口已打开， 开始接收数据"));
         waveform->restart();
         ui->pushButton_SaveData->setEnabled(true);
-        netOpen = true;
         return;
     }
     devData->requestStop();
-    ui->pushButton_Open->setText(tr("打开"));
-    emit sendCloseSerial();
-    statusLabel->setText(tr("网口关闭"));
-    ui->pushButton_SaveData->setEnabled(false);
     netOpen = false;
+    showOpenCaption();
+    emit sendCloseSerial();
+    showStatus([] { return tr("网口关闭"); });
+    ui->pushButton_SaveData->setEnabled(false);
+}
+
+void DimmingTool_NV_Net::showOpenCaption()
+{
+    ui->pushButton_Open->setText(netOpen ? tr("关闭") : tr("打开"));
+}
+
+void DimmingTool_NV_Net::retranslateForm()
+{
+    const FormSnapshot typed(this, FormSnapshot::Title::FromForm);
+    ui->retranslateUi(this);
+    typed.restore();
+    showOpenCaption();
 }
 
 void DimmingTool_NV_Net::serialPortErrorSlot(QString str)
 {
     if (str == QStringLiteral("串口打开失败") || str == QStringLiteral("发送指令失败")) {
-        ui->pushButton_Open->setText(tr("打开"));
         netOpen = false;
-        cw::seam::showMessageBox(cw::seam::BoxKind::Warning, QStringLiteral("串口连接"), str, this);
+        showOpenCaption();
+        cw::seam::showMessageBox(cw::seam::BoxKind::Warning, tr("串口连接"), linkText(str), this);
     }
-    statusLabel->setText(str);
+    showStatus([str] { return linkText(str); });
 }
 
 void DimmingTool_NV_Net::all_comboBox_change(int)
@@ -118,7 +128,7 @@ void DimmingTool_NV_Net::afterRun()
 {
     if (test->singleChannel()) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, QString(),
-                                 QStringLiteral("单通道 %1通道 测试 完成;  测试结束!!! ").arg(0), this);
+                                 tr("单通道 %1通道 测试 完成;  测试结束!!! ").arg(0), this);
         test->release();
     } else if (stopAfterRun) {
         stopAfterRun = false;

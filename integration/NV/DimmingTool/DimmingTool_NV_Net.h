@@ -10,7 +10,6 @@
 
 #include <memory>
 
-class QLabel;
 class getDevData;
 
 namespace Ui {
@@ -41,13 +40,16 @@ private slots:
     void on_pushButton_startTest_clicked();
     void on_pushButton_startTest_2_clicked();
 
+protected:
+    void retranslateForm() override;
+
 private:
     void startOrStopTest();
+    void showOpenCaption();
     void afterRun();
 
     Ui::DimmingTool_NV_Net* ui;
     std::unique_ptr<getDevData> devData;
     bool netOpen = false;
     bool stopAfterRun = false;  // a start button pressed while the test repeats
-    QLabel* statusLabel = nullptr;
 };

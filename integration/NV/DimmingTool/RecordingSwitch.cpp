@@ -17,12 +17,12 @@ void RecordingSwitch::toggle()
     if (recordingOn) {
         recordingOn = false;
         recorder(false, QString());
-        button->setText(QCoreApplication::translate("DimmingToolWindow", "开始保存曲线数据"));
+        showCaption();
         return;
     }
     cw::seam::PathQuestion question;
     question.kind = cw::seam::PathKind::SaveFile;
-    question.caption = QStringLiteral("Save Data");
+    question.caption = QCoreApplication::translate("DimmingToolWindow", "Save Data");
     question.proposed =
         QStringLiteral("NV_") + cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm")) + ".bin";
     question.filter = QStringLiteral("WireSharkCaptureFile (*.bin)");
@@ -30,10 +30,17 @@ void RecordingSwitch::toggle()
     const QString path = cw::seam::askPath(window, question);
     // A file that cannot be opened would record nothing while the button says it does.
     if (path.isEmpty() || !recorder(true, path)) {
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Hint"),
-                                 QStringLiteral("The path of saving the file is incorrect!"), window);
+        cw::seam::showMessageBox(
+            cw::seam::BoxKind::Information, QCoreApplication::translate("DimmingToolWindow", "Hint"),
+            QCoreApplication::translate("DimmingToolWindow", "The path of saving the file is incorrect!"), window);
         return;
     }
     recordingOn = true;
-    button->setText(QCoreApplication::translate("DimmingToolWindow", "停止保存曲线数据"));
+    showCaption();
+}
+
+void RecordingSwitch::showCaption()
+{
+    button->setText(recordingOn ? QCoreApplication::translate("DimmingToolWindow", "停止保存曲线数据")
+                                : QCoreApplication::translate("DimmingToolWindow", "开始保存曲线数据"));
 }

@@ -17,6 +17,8 @@ public:
 
     void toggle();
     bool isOn() const { return recordingOn; }
+    // The button's caption for the recording's state, in the language now installed.
+    void showCaption();
 
 private:
     QPushButton* button;

@@ -5,8 +5,10 @@
 #include "ui_SaveAndPlay.h"
 
 #include <IntegrationSeams.h>
+#include <dialogs/FormSnapshot.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 
 #include <chrono>
@@ -46,11 +48,23 @@ SaveAndPlay::~SaveAndPlay()
     delete ui;
 }
 
+void SaveAndPlay::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const QString position = ui->label_Count->text();
+        const FormSnapshot chosen(this);
+        ui->retranslateUi(this);
+        chosen.restore();
+        ui->label_Count->setText(position);
+    }
+    QWidget::changeEvent(event);
+}
+
 void SaveAndPlay::onOpenFileData()
 {
     cw::seam::PathQuestion question;
     question.kind = cw::seam::PathKind::OpenFile;
-    question.caption = QStringLiteral("WireSharkCaptureFile");
+    question.caption = tr("WireSharkCaptureFile");
     question.filter = QStringLiteral("Supported Files (*.bin)");
     question.qtDialog = true;
     const QString path = cw::seam::askPath(this, question);

@@ -45,6 +45,11 @@ private slots:
     void onPlaySpeed(int index);
     void onFinish(bool finished);
 
+protected:
+    // A language change: the form's texts again; the speed, the looping choice and the
+    // position stay.
+    void changeEvent(QEvent* event) override;
+
 private:
     void startRun();
     void playLoop();

@@ -6,9 +6,11 @@
 #include <QThread>
 #include <QTimer>
 
+// The link's reports are source texts of its context: the tools compare them as they are
+// and show them translated.
 namespace {
-const QString kOpenFailed = QStringLiteral("串口打开失败");
-const QString kSendFailed = QStringLiteral("发送指令失败");
+const QString kOpenFailed = QString::fromUtf8(QT_TRANSLATE_NOOP("SerialPort", "串口打开失败"));
+const QString kSendFailed = QString::fromUtf8(QT_TRANSLATE_NOOP("SerialPort", "发送指令失败"));
 }  // namespace
 
 SerialPort::SerialPort(QObject* parent)
@@ -50,7 +52,7 @@ void SerialPort::getSerialPortInfo(QString portName)
     setStopBits(QSerialPort::OneStop);
     setFlowControl(QSerialPort::NoFlowControl);
     emit checkSerialPortConnect(true);
-    emit sendSerialPortError(QStringLiteral("串口打开成功"));
+    emit sendSerialPortError(QString::fromUtf8(QT_TRANSLATE_NOOP("SerialPort", "串口打开成功")));
 }
 
 bool SerialPort::OffSerialPort()
@@ -66,7 +68,7 @@ void SerialPort::readTimerSlot()
 {
     if (m_readTimer->isActive())
         m_readTimer->stop();
-    const QString text = QStringLiteral("查询超时");
+    const QString text = QString::fromUtf8(QT_TRANSLATE_NOOP("SerialPort", "查询超时"));
     CW_DEBUG() << text;
     emit sendSerialPortError(text);
 }

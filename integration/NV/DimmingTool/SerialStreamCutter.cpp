@@ -100,9 +100,9 @@ SerialStreamCutter::Step SerialStreamCutter::cutReply(std::vector<Output>& out, 
     }
     if (reply[6] == kReplyCommand) {
         out.push_back({kind, m_buffer.mid(m_offset, size), {}});
-        out.push_back({Output::Kind::Status, {}, QStringLiteral("查询成功！")});
+        out.push_back({Output::Kind::Status, {}, QString::fromUtf8(QT_TRANSLATE_NOOP("SerialPort", "查询成功！"))});
     } else {
-        out.push_back({Output::Kind::Status, {}, QStringLiteral("标识错误")});
+        out.push_back({Output::Kind::Status, {}, QString::fromUtf8(QT_TRANSLATE_NOOP("SerialPort", "标识错误"))});
     }
     m_offset += size;
     m_inUnknown = false;
@@ -124,7 +124,7 @@ void SerialStreamCutter::reportUnknown(std::vector<Output>& out)
     if (m_inUnknown)
         return;
     m_inUnknown = true;
-    out.push_back({Output::Kind::Status, {}, QStringLiteral("数据错误")});
+    out.push_back({Output::Kind::Status, {}, QString::fromUtf8(QT_TRANSLATE_NOOP("SerialPort", "数据错误"))});
 }
 
 }  // namespace cw::dimming

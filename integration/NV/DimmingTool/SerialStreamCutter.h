@@ -21,7 +21,7 @@ public:
             ControlReply,      // bytes: the 95-byte reply
             CalibrationReply,  // bytes: the 85-byte reply
             Waveform,          // bytes: the whole frame, start and end marker included
-            Status,            // text: "查询成功！", "标识错误" or "数据错误"
+            Status,            // text: "查询成功！", "标识错误" or "数据错误" (source texts of "SerialPort")
         };
         Kind kind;
         QByteArray bytes;

@@ -85,14 +85,20 @@ void WaveformDisplay::clearWaveform()
 void WaveformDisplay::togglePause()
 {
     plotPaused = !plotPaused;
-    w.pauseButton->setText(plotPaused ? QCoreApplication::translate("DimmingToolWindow", "继续") : QCoreApplication::translate("DimmingToolWindow", "暂停"));
+    showPauseCaption();
 }
 
 void WaveformDisplay::restart()
 {
     sampleIndexes.fill(0);
     plotPaused = false;
-    w.pauseButton->setText(QCoreApplication::translate("DimmingToolWindow", "暂停"));
+    showPauseCaption();
+}
+
+void WaveformDisplay::showPauseCaption()
+{
+    w.pauseButton->setText(plotPaused ? QCoreApplication::translate("DimmingToolWindow", "继续")
+                                      : QCoreApplication::translate("DimmingToolWindow", "暂停"));
 }
 
 void WaveformDisplay::showLayer(int index)

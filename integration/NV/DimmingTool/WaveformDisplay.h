@@ -41,6 +41,8 @@ public:
     void restart();
     // Graph visibility of the layer chooser: 0 all, 1 waveform, 2 speed, 3 position.
     void showLayer(int index);
+    // The pause button's caption for the plot's state, in the language now installed.
+    void showPauseCaption();
 
     bool isPaused() const { return plotPaused; }
     int sampleIndex(int graph) const { return sampleIndexes[size_t(graph)]; }

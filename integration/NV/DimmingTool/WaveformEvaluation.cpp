@@ -1,5 +1,7 @@
 #include "WaveformEvaluation.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -86,14 +88,17 @@ QString resultText(double value)
     return QString::number(value, 'g', 6);
 }
 
+// The log lines show in the tool's language.
 QString payloadLogLine(int runCount, const PayloadEvaluation& e)
 {
-    return QStringLiteral("第%1 次 第一个波 最大值为：%2  : 最小值为：%3 :  阈值以上求和值： %4:")
+    return QCoreApplication::translate("DimmingToolWindow",
+                                       "第%1 次 第一个波 最大值为：%2  : 最小值为：%3 :  阈值以上求和值： %4:")
                .arg(runCount)
                .arg(extremeText(e.first.maximum), extremeText(e.first.minimum), resultText(e.first.sum)) +
-           QStringLiteral("：\t\t第二个波 最大值为：%1  : 最小值为：%2 :  阈值以上求和值： %3")
+           QCoreApplication::translate("DimmingToolWindow",
+                                       "：\t\t第二个波 最大值为：%1  : 最小值为：%2 :  阈值以上求和值： %3")
                .arg(extremeText(e.second.maximum), extremeText(e.second.minimum), resultText(e.second.sum)) +
-           QStringLiteral("：\t\t此次基线的叠加数量: %1 , 基线值平均值为：%2 ")
+           QCoreApplication::translate("DimmingToolWindow", "：\t\t此次基线的叠加数量: %1 , 基线值平均值为：%2 ")
                .arg(e.baselineCount)
                .arg(resultText(e.baselineAverage()));
 }
@@ -131,16 +136,19 @@ RunStatistics::Summary RunStatistics::summary() const
             average(m_secondWaveSums), baseline};
 }
 
+// The log lines show in the tool's language.
 QStringList RunStatistics::summaryLogLines() const
 {
     return {
-        QStringLiteral("第一个波信号 一共测试: %1 次： 所有最大值的平均值为：%2  : 所有阈值以上的和 平均值为： %3")
+        QCoreApplication::translate("DimmingToolWindow",
+                                    "第一个波信号 一共测试: %1 次： 所有最大值的平均值为：%2  : 所有阈值以上的和 平均值为： %3")
             .arg(m_firstWaveMaxima.size())
             .arg(resultText(average(m_firstWaveMaxima)), resultText(average(m_firstWaveSums))),
-        QStringLiteral("第二个波信号 一共测试: %1 次： 所有最大值的平均值为：%2  : 所有阈值以上的和 平均值为：%3")
+        QCoreApplication::translate("DimmingToolWindow",
+                                    "第二个波信号 一共测试: %1 次： 所有最大值的平均值为：%2  : 所有阈值以上的和 平均值为：%3")
             .arg(m_secondWaveMaxima.size())
             .arg(resultText(average(m_secondWaveMaxima)), resultText(average(m_secondWaveSums))),
-        QStringLiteral("基线值 一共测试: %1 次： 基线值平均值为：%2")
+        QCoreApplication::translate("DimmingToolWindow", "基线值 一共测试: %1 次： 基线值平均值为：%2")
             .arg(m_baselineAverages.size())
             .arg(resultText(average(m_baselineAverages))),
     };
