@@ -1311,6 +1311,14 @@
         <source>打开文件失败,请检查!</source>
         <translation>Failed to open the file, please check!</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>0 or 0.88 rpm and more</source>
+        <translation>0 or 0.88 rpm and more</translation>
+    </message>
 </context>
 <context>
     <name>About_RK128x1</name>
@@ -4139,6 +4147,14 @@
     <message>
         <source>基线值 一共测试: %1 次： 基线值平均值为：%2</source>
         <translation>Baseline tested %1 times: mean baseline: %2</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numbers</translation>
     </message>
 </context>
 <context>

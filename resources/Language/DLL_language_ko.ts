@@ -1311,6 +1311,14 @@
         <source>打开文件失败,请检查!</source>
         <translation>파일 열기에 실패했습니다. 확인하십시오!</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 ~ %2</translation>
+    </message>
+    <message>
+        <source>0 or 0.88 rpm and more</source>
+        <translation>0 또는 0.88 rpm 이상</translation>
+    </message>
 </context>
 <context>
     <name>About_RK128x1</name>
@@ -4139,6 +4147,14 @@
     <message>
         <source>基线值 一共测试: %1 次： 基线值平均值为：%2</source>
         <translation>기준선 총 %1회 테스트: 기준선 평균값: %2</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>번호</translation>
     </message>
 </context>
 <context>

@@ -1311,6 +1311,14 @@
         <source>打开文件失败,请检查!</source>
         <translation>打开文件失败,请检查!</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>0 or 0.88 rpm and more</source>
+        <translation>0 或 0.88 rpm 及以上</translation>
+    </message>
 </context>
 <context>
     <name>About_RK128x1</name>
@@ -4139,6 +4147,14 @@
     <message>
         <source>基线值 一共测试: %1 次： 基线值平均值为：%2</source>
         <translation>基线值 一共测试: %1 次： 基线值平均值为：%2</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>序号</translation>
     </message>
 </context>
 <context>

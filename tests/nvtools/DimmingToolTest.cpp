@@ -506,6 +506,7 @@ TEST_F(ToolTest, ALanguageChangeKeepsTheSetUpSendsNothingAndShowsEachStateAnew)
         EXPECT_EQ(caption("pushButton_SaveData"), M::marked("开始保存曲线数据"));
         EXPECT_EQ(tool.statusBar()->findChild<QLabel*>()->text().toStdString(), M::marked("查询超时"));
         EXPECT_EQ(child<QComboBox>(&tool, "CBox_dBm")->itemText(2), M::marked(QStringLiteral("模式%1")).arg(3));
+        EXPECT_EQ(child<LGraphView>(&tool, "widget_show")->xAxis->label().toStdString(), M::marked("Numbers"));
         // The player's position is no text of its form.
         EXPECT_EQ(child<QLabel>(&tool, "label_Count")->text(), "0/0");
     }

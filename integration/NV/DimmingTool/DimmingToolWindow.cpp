@@ -34,7 +34,7 @@ void DimmingToolWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslateForm();
-        waveform->showPauseCaption();
+        waveform->retranslate();
         recording->showCaption();
         test->showStartCaptions();
         if (statusSource)

@@ -32,8 +32,7 @@ void WaveformDisplay::initWaveformPlot()
     plot->yAxis->setNumberPrecision(10);
     plot->xAxis->setTickLabels(true);
     plot->yAxis->setTickLabels(true);
-    plot->yAxis->setLabel(QStringLiteral("Value"));
-    plot->xAxis->setLabel(QStringLiteral("Numbers"));
+    showAxisTitles();
     plot->legend->setVisible(false);
     plot->legend->setIconSize(20, 15);
     plot->legend->setBrush(QColor(255, 255, 255, 100));
@@ -93,6 +92,19 @@ void WaveformDisplay::restart()
     sampleIndexes.fill(0);
     plotPaused = false;
     showPauseCaption();
+}
+
+void WaveformDisplay::retranslate()
+{
+    showAxisTitles();
+    showPauseCaption();
+    w.plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void WaveformDisplay::showAxisTitles()
+{
+    w.plot->yAxis->setLabel(QCoreApplication::translate("DimmingToolWindow", "Value"));
+    w.plot->xAxis->setLabel(QCoreApplication::translate("DimmingToolWindow", "Numbers"));
 }
 
 void WaveformDisplay::showPauseCaption()

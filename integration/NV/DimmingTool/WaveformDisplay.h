@@ -41,13 +41,17 @@ public:
     void restart();
     // Graph visibility of the layer chooser: 0 all, 1 waveform, 2 speed, 3 position.
     void showLayer(int index);
-    // The pause button's caption for the plot's state, in the language now installed.
-    void showPauseCaption();
+    // The axis titles and the pause button's caption (for the plot's state) in the language
+    // now installed.
+    void retranslate();
 
     bool isPaused() const { return plotPaused; }
     int sampleIndex(int graph) const { return sampleIndexes[size_t(graph)]; }
 
 private:
+    void showAxisTitles();
+    void showPauseCaption();
+
     Widgets w;
     bool plotPaused = false;
     QVector<double> plotKeys;

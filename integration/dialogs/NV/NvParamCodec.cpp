@@ -4,6 +4,8 @@
 
 #include <ByteOrder.h>
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -164,26 +166,30 @@ void putNvNumber(NvNumber kind, int64_t raw, uint8_t* at)
     }
 }
 
+// Shown in the advanced form's refusal boxes, in the form's language.
 QString nvNumberLimits(NvNumber kind)
 {
+    const auto between = [](const QString& low, const QString& high) {
+        return QCoreApplication::translate("ACWPSettingUI", "%1 to %2").arg(low, high);
+    };
     switch (kind) {
     case NvNumber::Hundredths:
-        return QStringLiteral("-327.68 to 327.67");
+        return between(QStringLiteral("-327.68"), QStringLiteral("327.67"));
     case NvNumber::HexByte:
-        return QStringLiteral("0x0 to 0xff");
+        return between(QStringLiteral("0x0"), QStringLiteral("0xff"));
     case NvNumber::FastAxisRpm:
-        return QStringLiteral("0 or 0.88 rpm and more");
+        return QCoreApplication::translate("ACWPSettingUI", "0 or 0.88 rpm and more");
     case NvNumber::Tenths:
-        return QStringLiteral("-3276.8 to 3276.7");
+        return between(QStringLiteral("-3276.8"), QStringLiteral("3276.7"));
     case NvNumber::TenthsByte:
-        return QStringLiteral("-12.8 to 12.7");
+        return between(QStringLiteral("-12.8"), QStringLiteral("12.7"));
     case NvNumber::ThresholdVolts:
-        return QStringLiteral("-80.00 to 79.99");
+        return between(QStringLiteral("-80.00"), QStringLiteral("79.99"));
     case NvNumber::QuarterByte:
-        return QStringLiteral("0 to 63.75");
+        return between(QStringLiteral("0"), QStringLiteral("63.75"));
     default: {
         const Range range = rangeOf(kind);
-        return QStringLiteral("%1 to %2").arg(range.low).arg(range.high);
+        return between(QString::number(range.low), QString::number(range.high));
     }
     }
 }
