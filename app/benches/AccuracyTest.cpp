@@ -42,6 +42,15 @@ AccuracyTest::AccuracyTest(QWidget* parent)
     initConnections();
 }
 
+AccuracyTest::~AccuracyTest()
+{
+    stopThreads();
+    if (m_LeftRightOpen.load())
+        m_LeftRightMotor->releaseMotor();
+    if (m_UpDownOpen.load())
+        m_UpDownMotor->releaseMotor();
+}
+
 void AccuracyTest::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -57,15 +66,6 @@ void AccuracyTest::retranslate()
         port.button->setText(tr(port.open->load() ? port.closeCaption : port.openCaption));
     }
     ui->pushButton_start->setText(m_Worker.joinable() ? tr("正在测试") : tr("开始测试"));
-}
-
-AccuracyTest::~AccuracyTest()
-{
-    stopThreads();
-    if (m_LeftRightOpen.load())
-        m_LeftRightMotor->releaseMotor();
-    if (m_UpDownOpen.load())
-        m_UpDownMotor->releaseMotor();
 }
 
 void AccuracyTest::initConnections()

@@ -178,13 +178,11 @@ void AccuracyTest_NV::on_pbn_LienAccuracyTest()
     }
     const int required = ui->PointColdNumber->text().toInt();
     if (required < 1) {
-        cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, tr("提示"),
-                        tr("请输入所需点云数量！！！"));
+        cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, tr("提示"), tr("请输入所需点云数量！！！"));
         return;
     }
     if (m_Running != Test::None) {
-        cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, tr("提示"),
-                        tr("请先停止正在进行的测试！"));
+        cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, tr("提示"), tr("请先停止正在进行的测试！"));
         return;
     }
     requiredPoints = required;
@@ -336,7 +334,6 @@ void AccuracyTest_NV::onTestCompleted()
     stopTest();
     if (test == Test::SingleChannel)
         return;
-    emit SendMessgeSignal(test == Test::Board10 ? tr("10%精度测试完成！") : tr("70%精度测试完成！"),
-                          1);
+    emit SendMessgeSignal(test == Test::Board10 ? tr("10%精度测试完成！") : tr("70%精度测试完成！"), 1);
     boardUnderTest.clear();
 }

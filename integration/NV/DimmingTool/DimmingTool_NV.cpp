@@ -12,7 +12,6 @@
 #include <IntegrationSeams.h>
 #include <dialogs/FormSnapshot.h>
 
-#include <QLabel>
 #include <QRegExpValidator>
 #include <QThread>
 #include <QTimer>
@@ -48,17 +47,6 @@ DimmingTool_NV::DimmingTool_NV(QWidget* parent)
     ui->pushButton_SaveData->setEnabled(false);
 }
 
-void DimmingTool_NV::retranslateForm()
-{
-    const FormSnapshot typed(this, FormSnapshot::Title::FromForm);
-    ui->retranslateUi(this);
-    typed.restore();
-    showPortCaptions();
-    showSteppingCaption();
-    for (int i = 0; i < ui->CBox_dBm->count(); ++i)  // filled from dBmconfig.ini, mode i + 1
-        ui->CBox_dBm->setItemText(i, tr("模式%1").arg(i + 1));
-}
-
 DimmingTool_NV::~DimmingTool_NV()
 {
     pollTimer->stop();
@@ -74,6 +62,17 @@ DimmingTool_NV::~DimmingTool_NV()
     }
     delete serialThread;
     delete ui;
+}
+
+void DimmingTool_NV::retranslateForm()
+{
+    const FormSnapshot typed(this, FormSnapshot::Title::FromForm);
+    ui->retranslateUi(this);
+    typed.restore();
+    showPortCaptions();
+    showSteppingCaption();
+    for (int i = 0; i < ui->CBox_dBm->count(); ++i)  // filled from dBmconfig.ini, mode i + 1
+        ui->CBox_dBm->setItemText(i, tr("模式%1").arg(i + 1));
 }
 
 void DimmingTool_NV::initControls()

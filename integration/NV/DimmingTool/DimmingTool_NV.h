@@ -14,7 +14,6 @@
 
 #include <memory>
 
-class QLabel;
 class QLineEdit;
 class QComboBox;
 class QThread;
