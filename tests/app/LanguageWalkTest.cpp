@@ -353,6 +353,9 @@ TEST(LanguageWalk, KoreanBuildShowsKoreanAndSwitchesToEnglishWithoutStaleText)
     Program program(true);
     manwindow& window = *program.window;
     ASSERT_EQ(g_LanguageType, "language_ko.qm");
+    // The main window's dialogs and benches are built in the configured language, before
+    // any event has been delivered.
+    expectLanguage(shownTexts({program.dialogs.begin(), program.dialogs.end()}), Language::Korean, "as built");
 
     for (const char* model : kModels) {
         SCOPED_TRACE(model);
