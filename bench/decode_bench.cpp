@@ -7,7 +7,8 @@
 // playback end is not counted; the points of the last, unfinished frame never arrive).
 // Each case runs several times; the median is printed.
 // Usage: decode_bench [datagrams per run, default 200000] [runs, default 5]
-//                     [cpu to pin the process to, default -1: none (use taskset)] [model name filter]
+//                     [cpu to pin the process to, default -1: none (use taskset)]
+//                     [filter: part of "<model> <echo>", e.g. "RK16 single"]
 #include <GetLidarDataDll_GZ03.h>
 #include <GetLidarDataDll_HVW.h>
 #include <GetLidarDataDll_PD06.h>
@@ -297,7 +298,7 @@ int main(int argc, char** argv)
                  cpu >= 0 ? "pinned to one core" : "affinity as started");
     std::fprintf(table, "%-16s %-7s %12s %12s %11s\n", "model", "echo", "points/run", "M points/s", "ns/point");
     for (const Case& c : Cases()) {
-        if (!filter.empty() && c.name.find(filter) == std::string::npos)
+        if (!filter.empty() && (c.name + " " + c.echo).find(filter) == std::string::npos)
             continue;
         const Ring ring = c.datagrams();
         std::vector<Result> results;

@@ -67,6 +67,9 @@ public:
     }
     static const std::vector<double>& CosTable();
     static const std::vector<double>& SinTable();
+    // Table reads for the decoders' inner loops.
+    double TableSin(float degrees) const { return m_SinEntries[AngleToTableIndex(degrees)]; }
+    double TableCos(float degrees) const { return m_CosEntries[AngleToTableIndex(degrees)]; }
 
     // Playback entry (after the exported class's checks).
     void FeedOffLine(const unsigned char* packet, unsigned short length, int type, int index);
@@ -217,6 +220,9 @@ protected:
     // "parse error" text) when the date cannot be converted.
     double DevTimeToSeconds(bool localTime);
     CalendarSeconds m_Calendar;  // decoder thread
+
+    const double* const m_SinEntries = SinTable().data();
+    const double* const m_CosEntries = CosTable().data();
 
     // Colours a point with the model's colouring (SetPointRGB unless the model binds another).
     std::function<void(PointInfo*, _SetRGB_Type)> m_ColorPoint;

@@ -215,50 +215,39 @@ void PointRecordEngine::EmitAdmitted()
     m_AdmittedCount = 0;
     CalcGeometry(m_Admitted.data(), m_Geometry.data(), count);
 
+    // Points are built where they stay: a point built aside and copied would be read back
+    // before its field-by-field writes have settled, which stalls the copy.
     auto& all = m_Cloud[0]->points;
     auto& selection = m_Cloud[1]->points;
     const PointColouring& colouring = *m_pColouring;
     const double time = m_PacketTime.time, step = m_PacketTime.step;
+    const bool first = !Dual || m_Echo != 2, second = Dual && m_Echo != 1;
     for (size_t i = 0; i < count; ++i) {
         const Admitted& r = m_Admitted[i];
         const Geometry& g = m_Geometry[i];
-        PointInfo first{};
-        first.Channel = r.pointChannel;
-        first.H_angle = g.hAngle;
-        first.V_angle = g.vAngle;
-        first.Mtimestamp_nsce = time - static_cast<double>(kLast - r.index) * step;
-        if (!Dual) {
-            first.x = g.x1, first.y = g.y1, first.z = g.z1;
-            first.Distance = r.distance1;
-            first.Intensity = r.intensity1;
-            colouring.Apply(first);
-            all.push_back(first);
-            if (m_Box.Contains(first))
-                selection.push_back(first);
-            continue;
-        }
-        PointInfo second = first;
-        first.x = g.x1, first.y = g.y1, first.z = g.z1;
-        first.Distance = r.distance1;
-        first.Intensity = r.intensity1;
-        first.Distance2 = r.distance2;
-        first.Intensity2 = r.intensity2;
-        second.x = g.x2, second.y = g.y2, second.z = g.z2;
-        second.Distance = second.Distance2 = r.distance2;
-        second.Intensity = second.Intensity2 = r.intensity2;
-        // Kept echoes go to both clouds first echo first; the box sees each kept point.
-        if (m_Echo != 2) {
-            colouring.Apply(first);
-            all.push_back(first);
-        }
-        if (m_Echo != 1) {
-            colouring.Apply(second);
-            all.push_back(second);
-        }
-        if (m_Echo != 2 && m_Box.Contains(first))
-            selection.push_back(first);
-        if (m_Echo != 1 && m_Box.Contains(second))
-            selection.push_back(second);
+        const double pointTime = time - static_cast<double>(kLast - r.index) * step;
+        // The second echo's point carries its own distance and intensity in both fields.
+        const auto put = [&](bool echo2) {
+            PointInfo& p = all.emplace_back();
+            p.x = echo2 ? g.x2 : g.x1, p.y = echo2 ? g.y2 : g.y1, p.z = echo2 ? g.z2 : g.z1;
+            p.Channel = r.pointChannel;
+            p.H_angle = g.hAngle;
+            p.V_angle = g.vAngle;
+            p.Distance = echo2 ? r.distance2 : r.distance1;
+            p.Intensity = echo2 ? r.intensity2 : r.intensity1;
+            if (Dual) {
+                p.Distance2 = r.distance2;
+                p.Intensity2 = r.intensity2;
+            }
+            p.Mtimestamp_nsce = pointTime;
+            colouring.Apply(p);
+            if (m_Box.Contains(p))
+                selection.push_back(p);
+        };
+        if (first)
+            put(false);
+        if (second)
+            put(true);
     }
 }
 

@@ -17,8 +17,6 @@ constexpr double kPi = 3.1415926;
 constexpr PointRecordEngine::Layout kLayout{kPacketSize, PointRecordEngine::TimeForm::DeviceDate, kReturnMode};
 constexpr PointRecordModel::CommandSlots kSlots{40, 44, 45};
 
-double TableSin(float degrees) { return LIDAR_Template::SinTable()[LIDAR_Template::AngleToTableIndex(degrees)]; }
-double TableCos(float degrees) { return LIDAR_Template::CosTable()[LIDAR_Template::AngleToTableIndex(degrees)]; }
 double Degrees(double radians) { return radians * 180.0 / kPi; }
 
 // The beam's bearing in the prism face: polynomial fits of each face's refraction.
