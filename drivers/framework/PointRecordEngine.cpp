@@ -148,6 +148,10 @@ void PointRecordEngine::WalkRecords(const uint8_t* packet)
     const size_t pointsPerRecord = Dual ? (m_Echo != 2) + (m_Echo != 1) : 1;
     const int frameRecords = Dual ? m_Layout.dualEchoFrameRecords : m_Layout.singleEchoFrameRecords;
     m_AdmittedCount = 0;
+    // Kept in step with the members at every frame end: the points the frame holds and
+    // whether its markers are complete (records are then skipped until the next marker).
+    size_t framePoints = m_Cloud[0]->points.size();
+    bool markersComplete = m_MarkerCount >= m_MarkersPerFrame;
 
     for (size_t k = 0; k < kCount; ++k) {
         const uint8_t* record = packet + k * kSize;
@@ -175,11 +179,14 @@ void PointRecordEngine::WalkRecords(const uint8_t* packet)
                     m_bSyncError = 0;
                     rules = ChannelTable();  // a frame end may change them (the face shown)
                 }
+                framePoints = m_Cloud[0]->points.size();
+                markersComplete = m_MarkerCount >= m_MarkersPerFrame;
                 continue;
             }
-            if (FrameOverLimit(m_Cloud[0]->points.size() + m_AdmittedCount * pointsPerRecord))
+            if (framePoints + m_AdmittedCount * pointsPerRecord > kFramePointLimit
+                && FrameOverLimit(framePoints + m_AdmittedCount * pointsPerRecord))
                 continue;
-            if (m_MarkerCount >= m_MarkersPerFrame || !rules[channel].record)
+            if (markersComplete || !rules[channel].record)
                 continue;
         }
         const ChannelRule& rule = rules[channel];
