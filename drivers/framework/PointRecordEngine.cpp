@@ -148,9 +148,11 @@ void PointRecordEngine::WalkRecords(const uint8_t* packet)
     const size_t pointsPerRecord = Dual ? (m_Echo != 2) + (m_Echo != 1) : 1;
     const int frameRecords = Dual ? m_Layout.dualEchoFrameRecords : m_Layout.singleEchoFrameRecords;
     m_AdmittedCount = 0;
-    // Kept in step with the members at every frame end: the points the frame holds and
-    // whether its markers are complete (records are then skipped until the next marker).
+    // Kept in step with the members at every change: the points the frame holds, whether
+    // they pass the limit, and whether the frame's markers are complete (records are then
+    // skipped until the next marker).
     size_t framePoints = m_Cloud[0]->points.size();
+    bool overLimit = framePoints > kFramePointLimit;
     bool markersComplete = m_MarkerCount >= m_MarkersPerFrame;
 
     for (size_t k = 0; k < kCount; ++k) {
@@ -180,11 +182,11 @@ void PointRecordEngine::WalkRecords(const uint8_t* packet)
                     rules = ChannelTable();  // a frame end may change them (the face shown)
                 }
                 framePoints = m_Cloud[0]->points.size();
+                overLimit = framePoints > kFramePointLimit;
                 markersComplete = m_MarkerCount >= m_MarkersPerFrame;
                 continue;
             }
-            if (framePoints + m_AdmittedCount * pointsPerRecord > kFramePointLimit
-                && FrameOverLimit(framePoints + m_AdmittedCount * pointsPerRecord))
+            if (overLimit && FrameOverLimit(framePoints + m_AdmittedCount * pointsPerRecord))
                 continue;
             if (markersComplete || !rules[channel].record)
                 continue;
@@ -208,6 +210,7 @@ void PointRecordEngine::WalkRecords(const uint8_t* packet)
         admitted.hAngle = angle / 100.0f;
         admitted.distance1 = distance1;
         admitted.distance2 = Dual ? RecordDistance(record + 7) : -1.0f;
+        overLimit = framePoints + m_AdmittedCount * pointsPerRecord > kFramePointLimit;
     }
     EmitAdmitted<Dual>();
 }
