@@ -17,7 +17,6 @@
 #include <QIcon>
 #include <QProgressDialog>
 
-#include <Sleep.h>
 #include <pcl/io/pcd_io.h>
 
 #include <utility>
@@ -471,20 +470,12 @@ void OffLineClass::getProgDlgCanceled()
 
 void OffLineClass::playPcdThread()
 {
-    const int count = int(m_PcdClouds.size());
-    for (int i = 0; i < count && !m_Control.stopPlay;) {
-        m_Control.gate.hold();
-        emit SendLidarData_PCD(m_PcdClouds[size_t(i)]);
-        m_Control.currentFrame = i;
-        emit SendProgressValue(0, i);
-        cw::sleepFor(cw::playback::frameDelay(m_Control.speedIndex));
-        if (m_Control.pauseRequest)
-            m_Control.gate.waitAtBoundary();
-        const int direction = m_Control.requestedDirection >= 0 ? 1 : -1;
-        m_Control.gate.unhold();
-        if ((i == 0 && direction < 0) || i == count - 1)
-            break;
-        i += direction;
-    }
+    cw::playback::playFrameSequence(
+        m_Control, int(m_PcdClouds.size()),
+        [this](int i) {
+            emit SendLidarData_PCD(m_PcdClouds[size_t(i)]);
+            emit SendProgressValue(0, i);
+        },
+        cw::playback::kPcapSpeeds);
     emit sendFinish(true);
 }

@@ -656,6 +656,7 @@ void manwindow::CalculateMuch(Cloud::Ptr all, Cloud::Ptr selection, int stackCou
         emit SendAccuracyTestbegin(m_CurrentFrame, 0);
     else if (m_TestMode.load() == 0)
         m_pAccuracyTest_TQ->processFrame(all);
+    m_pAccuracyTest->offerFrame(*all);
 
     if (!displayText.isEmpty()) {
         m_TitleSuffix = QStringLiteral(" --") + g_LidarTypeName + displayText;
@@ -1008,6 +1009,9 @@ void manwindow::getPointDetectioRateSolt(bool start)
 {
     m_DetectionCounts.clear();
     m_bCountDetection = start;
-    if (start)
+    // Each run counts from its own first frame, with its own 400/320 flag.
+    if (start) {
         m_DetectionFrames = 0;
+        m_bDetection400or320 = false;
+    }
 }

@@ -382,7 +382,6 @@ void manwindow::handAngleWindowToBenches(double averageDistance)
     const AngleRange& window = advanced->selectAngleRange;
     const QVector<int> hundredths = pick::angleWindowHundredths(window);
     m_pAccuracyTest_NV->setAngleRange(hundredths);
-    m_pAccuracyTest_NV->setAngleWindow(window.hMin, window.hMax, window.vMin, window.vMax);
     if (m_pPointDetectioRate) {
         m_pPointDetectioRate->setBoardDistance(averageDistance);
         m_pPointDetectioRate->setAngleRange(hundredths);

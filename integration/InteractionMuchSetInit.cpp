@@ -156,7 +156,7 @@ bool InteractionMuchSetInit::WritePacketLog(const unsigned char* packet)
 
 bool InteractionMuchSetInit::logPacket(const QString& tag, const unsigned char* packet)
 {
-    const bool opened = OpenPacketLog(logRoot, displayName, tag);
+    const bool opened = OpenPacketLog(logRoot, packetLogName(), tag);
     return WritePacketLog(packet) && opened;
 }
 
@@ -176,6 +176,11 @@ void InteractionMuchSetInit::ReadConfigIni()
 
 // ---- configuration write and device packets ---------------------------------------------
 
+QString InteractionMuchSetInit::packetLogName() const
+{
+    return logTypeName.isEmpty() ? displayName : logTypeName;
+}
+
 InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(const ConfigurationWrite& write)
 {
     if (!refreshDone)
@@ -190,9 +195,10 @@ InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(c
         return WriteResult::FieldRefused;
 
     commandPacket = difopPacket;
+    // Framed first: a packet of its own kind (another header) may replace the frame.
+    cw::config::frameCommandPacket(commandPacket.data());
     if (write.writeFields)
         write.writeFields(commandPacket.data());
-    cw::config::frameCommandPacket(commandPacket.data());
     // The fallback address is used for the send only; the stored device packet stays as
     // the lidar sent it.
     const std::string destination = write.fixedDestination.isEmpty()
@@ -201,11 +207,17 @@ InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(c
 
     logged = logPacket(QStringLiteral("Modify"), commandPacket.data()) && logged;
 
+    const cw::config::SendPlan plan =
+        write.sendPlan.empty() ? cw::config::repeatedSends(write.sendCount, write.pauseMs) : write.sendPlan;
     bool allSent = true;
-    for (int i = 0; i < write.sendCount; ++i) {
+    for (const cw::config::PlannedSend& send : plan) {
+        if (send.pauseBeforeMs > 0)
+            cw::sleepFor(std::chrono::milliseconds(send.pauseBeforeMs));
+        if (send.standby)
+            commandPacket[cw::config::kStandbyOffset] = *send.standby;
         allSent = SendPacketToLidar(commandPacket.data(), destination.c_str(), kPacketSize,
                                     cw::config::kLidarCommandPort) && allSent;
-        cw::sleepFor(std::chrono::milliseconds(write.pauseMs));
+        cw::sleepFor(std::chrono::milliseconds(send.pauseAfterMs));
     }
     packetReceived = false;
     refreshDone = false;
@@ -219,9 +231,10 @@ InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(c
     return WriteResult::Sent;
 }
 
-void InteractionMuchSetInit::storeDevicePacket(const unsigned char* data)
+void InteractionMuchSetInit::storeDevicePacket(const unsigned char* data, bool followDeviceError)
 {
-    InteractionMuchSetInit::onLidarDifoData(data);
+    if (followDeviceError)
+        InteractionMuchSetInit::onLidarDifoData(data);
     if (!data)
         return;
     std::copy(data, data + kPacketSize, difopPacket.begin());
@@ -229,13 +242,16 @@ void InteractionMuchSetInit::storeDevicePacket(const unsigned char* data)
     refreshDone = true;
 }
 
-void InteractionMuchSetInit::finishDevicePacket(const std::function<void()>& refreshForm)
+void InteractionMuchSetInit::finishDevicePacket(const std::function<void()>& refreshForm, int newDelaySeconds,
+                                               const std::function<void()>& afterNewLog)
 {
     // Whole seconds, as the write's time was kept: 2.9 s after it still counts as 2.
-    if (writePending && lastWriteTime.secsTo(cw::seam::currentDateTime()) > 2) {
+    if (writePending && lastWriteTime.secsTo(cw::seam::currentDateTime()) > newDelaySeconds) {
         if (!logPacket(QStringLiteral("New"), difopPacket.data()) && !unloggedWriteTold)
             warnUnlogged();
         writePending = false;
+        if (afterNewLog)
+            afterNewLog();
     }
     if (refreshRequest > 0) {
         if (refreshForm)

@@ -6,6 +6,7 @@
 // virtual operations through which the integration object drives the windows. It shows
 // nothing itself.
 #include "CodeDialog.h"
+#include "LidarCommandPacket.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -68,6 +69,9 @@ public:
         std::function<void(unsigned char* packet)> writeFields;  // the changed fields
         int sendCount = 2;
         int pauseMs = 200;                                  // after each send
+        // When not empty, the sends in their order (with their byte 50 and pauses) in place
+        // of sendCount and pauseMs; read after fieldsOk, which may set it from the packet.
+        std::vector<cw::config::PlannedSend> sendPlan;
         QString fixedDestination;                           // empty: from the device packet
     };
     enum class WriteResult { NotRefreshed, AddressRefused, FieldRefused, SendFailed, Sent };
@@ -77,10 +81,13 @@ public:
     WriteResult writeConfiguration(const ConfigurationWrite& write);
 
     // The device-packet steps around a window's decoding: storeDevicePacket first (base
-    // step, copy, flags), finishDevicePacket after (the "New" log of a finished write, then
-    // a pending refresh of the form).
-    void storeDevicePacket(const unsigned char* data);
-    void finishDevicePacket(const std::function<void()>& refreshForm);
+    // step, copy, flags), finishDevicePacket after (the "New" log of the first packet more
+    // than newDelaySeconds whole seconds after a write, then afterNewLog, then a pending
+    // refresh of the form). A window that does not follow device errors skips the base step
+    // and leaves the error mark alone.
+    void storeDevicePacket(const unsigned char* data, bool followDeviceError = true);
+    void finishDevicePacket(const std::function<void()>& refreshForm, int newDelaySeconds = 2,
+                            const std::function<void()>& afterNewLog = {});
 
     bool restrictedMode = false;
     AngleRange selectAngleRange;
@@ -117,6 +124,9 @@ signals:
     void sendLidarMessage(int, int);
 
 private:
+    // The folder and file name of the write's packet logs: the window's log name, else its
+    // display name.
+    QString packetLogName() const;
     // One packet log of a write: opened with the tag, written, closed. False when the log
     // could not be written; the user is told once per write, with the folder it went for.
     bool logPacket(const QString& tag, const unsigned char* packet);

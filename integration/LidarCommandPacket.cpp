@@ -12,6 +12,11 @@ void frameCommandPacket(uint8_t* packet)
     packet[kPacketSize - 1] = 0xF0;
 }
 
+SendPlan repeatedSends(int count, int pauseMs)
+{
+    return SendPlan(static_cast<size_t>(std::max(count, 0)), PlannedSend{0, std::nullopt, pauseMs});
+}
+
 std::string commandDestination(const uint8_t* devicePacket)
 {
     const uint8_t* address = devicePacket + kLidarAddressOffset;

@@ -10,7 +10,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace cw::config {
 
@@ -18,6 +20,18 @@ constexpr size_t kPacketSize = devpkt::kSize;
 constexpr uint16_t kLidarCommandPort = 2368;   // whatever data port is configured
 constexpr size_t kLidarAddressOffset = devpkt::kLidarIP;  // 4 bytes in the device packet
 constexpr const char* kFallbackLidarAddress = "192.168.1.200";
+
+// One datagram of a write and the pauses around it. Some lidars take a write only across a
+// standby/run switch, so a send may carry its own value of byte 50 (the standby byte).
+constexpr size_t kStandbyOffset = 50;
+struct PlannedSend {
+    int pauseBeforeMs = 0;
+    std::optional<uint8_t> standby;  // byte 50 of this send; nothing: as the packet was built
+    int pauseAfterMs = 0;
+};
+using SendPlan = std::vector<PlannedSend>;
+// `count` sends of the packet as built, each followed by the pause.
+SendPlan repeatedSends(int count, int pauseMs);
 
 // Writes the header (bytes 0-7) and the tail (bytes 1204-1205) of a 1206-byte packet.
 void frameCommandPacket(uint8_t* packet);

@@ -6,7 +6,8 @@
 namespace cw {
 namespace {
 std::atomic<SleepHook> g_sleepHook{nullptr};
-}
+std::atomic<std::chrono::steady_clock::rep> g_monotonicOffset{0};
+}  // namespace
 
 void sleepFor(std::chrono::milliseconds duration)
 {
@@ -19,6 +20,16 @@ void sleepFor(std::chrono::milliseconds duration)
 SleepHook setSleepHook(SleepHook hook)
 {
     return g_sleepHook.exchange(hook);
+}
+
+std::chrono::steady_clock::time_point monotonicNow()
+{
+    return std::chrono::steady_clock::now() + std::chrono::steady_clock::duration(g_monotonicOffset.load());
+}
+
+void advanceMonotonicClock(std::chrono::milliseconds by)
+{
+    g_monotonicOffset += std::chrono::duration_cast<std::chrono::steady_clock::duration>(by).count();
 }
 
 }  // namespace cw

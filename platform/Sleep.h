@@ -13,4 +13,10 @@ void sleepFor(std::chrono::milliseconds duration);
 // Installs a hook (nullptr restores real sleeping); returns the previous one.
 SleepHook setSleepHook(SleepHook hook);
 
+// The clock of time limits that are measured across such waits (a device's 10-s arrival
+// periods, a rail move's time limit): the steady clock plus whatever a test's sleep hook
+// has added, so a limit passes as quickly as the hooked waits do.
+std::chrono::steady_clock::time_point monotonicNow();
+void advanceMonotonicClock(std::chrono::milliseconds by);
+
 }  // namespace cw

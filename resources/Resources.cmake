@@ -12,7 +12,8 @@ set(CW_PICTURES
   Coordinate.png LidarDataList.png Record.png InteractionSetUp.png AdvancedSetting.png Chanel.png
   Csv.png Measure_mentGrid.png zhengshi.png fushi.png zuoshi.png Purple.png Color.png Green.png
   Yellow.png About.png ReflectivityCalibration.png RangeAccuracy.png ViewLogo.ico NVAppLogo.ico
-  OpenCaptureFile.png Seekbackward.png Play.png Pause.png Seekforward.png Gotostop.png saveas.ico NVAppLogo.jpg)
+  OpenCaptureFile.png Seekbackward.png Play.png Pause.png Seekforward.png Gotostop.png saveas.ico NVAppLogo.jpg
+  Refresh.png)
 set(CW_CATALOGUES language_zh language_en language_ko DLL_language_zh DLL_language_en DLL_language_ko)
 
 function(cw_program_resources)

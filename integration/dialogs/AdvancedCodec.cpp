@@ -2,6 +2,8 @@
 
 #include <ByteOrder.h>
 
+#include <QRegExp>
+
 #include <cmath>
 
 namespace cw::dialogs {
@@ -241,5 +243,60 @@ QString temperatureText(const uint8_t* d)
     return adcTemperatureText(cw::be16(d + 42), 2.5);
 }
 }  // namespace rk64
+
+namespace factoryParams {
+namespace {
+constexpr AdvancedField at(FieldKind kind, size_t offset)
+{
+    return {kind, offset, offset};
+}
+}  // namespace
+
+const AdvancedField measureSpan = at(FieldKind::Range, 168);
+const AdvancedField highVoltageLeft = at(FieldKind::Byte, 194);
+const AdvancedField highVoltageRight = at(FieldKind::Byte, 195);
+const AdvancedField temperatureLimits[4] = {at(FieldKind::TemperatureCode, 1056), at(FieldKind::TemperatureCode, 1058),
+                                            at(FieldKind::TemperatureCode, 1060), at(FieldKind::TemperatureCode, 1062)};
+const AdvancedField fpgaMaxTemperature = at(FieldKind::FpgaTemperatureCode, 1064);
+const AdvancedField highVoltageError = at(FieldKind::HighVoltageErrorCode, 1066);
+const AdvancedField highVoltageMax = at(FieldKind::Word, 1068);
+const AdvancedField highVoltageMin = at(FieldKind::Word, 1070);
+const AdvancedField voltageLimits[8] = {at(FieldKind::Hundredths, 1072), at(FieldKind::Hundredths, 1074),
+                                        at(FieldKind::Hundredths, 1076), at(FieldKind::Hundredths, 1078),
+                                        at(FieldKind::Hundredths, 1080), at(FieldKind::Hundredths, 1082),
+                                        at(FieldKind::Hundredths, 1084), at(FieldKind::Hundredths, 1086)};
+const AdvancedField adcNoiseFloor = at(FieldKind::Byte, 1088);
+
+QString versionText(const uint8_t* pair)
+{
+    return QStringLiteral("%1.%2.%3").arg(pair[0]).arg(pair[1] >> 4).arg(pair[1] & 0x0F);
+}
+
+std::optional<std::array<uint8_t, 2>> versionCode(const QString& text)
+{
+    QRegExp pattern{QLatin1String(kVersionPattern)};
+    if (pattern.indexIn(text) < 0)
+        return std::nullopt;
+    // The parts of the match, so text around it cannot shift them.
+    const QStringList parts = pattern.cap(0).split(QLatin1Char('.'));
+    const int a = parts[0].toInt(), b = parts[1].toInt(), c = parts[2].toInt();
+    return std::array<uint8_t, 2>{static_cast<uint8_t>(a), static_cast<uint8_t>((b << 4) | c)};
+}
+
+QString serialText(const uint8_t* device)
+{
+    return latin1Text(device + kSerialOffset, kSerialLength);
+}
+
+std::optional<std::array<uint8_t, kSerialLength>> serialBytes(const QString& text)
+{
+    if (text.size() != static_cast<int>(kSerialLength))
+        return std::nullopt;
+    const QByteArray latin1 = text.toLatin1();
+    std::array<uint8_t, kSerialLength> bytes{};
+    std::copy(latin1.begin(), latin1.end(), bytes.begin());
+    return bytes;
+}
+}  // namespace factoryParams
 
 }  // namespace cw::dialogs

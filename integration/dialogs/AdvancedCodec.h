@@ -86,4 +86,32 @@ QString temperatureText(const uint8_t* device);
 constexpr size_t kThreshold = 49;
 }  // namespace rk64
 
+// The factory block that the RK128x1, WD64S1 and GZ lidars keep at the same places, in the
+// device packet and in the advanced write alike:
+//   160-167 AdvancedParamMarker | 168-169 measuring span x100 | 176 echo | 194-195 left and
+//   right high voltage | 1056-1087 error limits | 1088 ADC noise floor | 1170-1189 serial
+//   number | 1190-1197 board versions (main control, emission, receive, structure)
+namespace factoryParams {
+constexpr size_t kMarkerOffset = 160;
+constexpr size_t kEchoOffset = 176;
+constexpr size_t kSerialOffset = 1170;
+constexpr size_t kSerialLength = 20;
+constexpr size_t kVersionsOffset = 1190;  // four boards, 2 bytes each
+constexpr int kBoardCount = 4;
+extern const AdvancedField measureSpan, highVoltageLeft, highVoltageRight, temperatureLimits[4], fpgaMaxTemperature,
+    highVoltageError, highVoltageMax, highVoltageMin, voltageLimits[8], adcNoiseFloor;
+
+// Board versions: "a.b.c" from a byte and the two halves of the next; the code of a typed
+// "a.b.c" (each part 0-15, found anywhere in the text); nothing for any other text. The
+// pattern: three parts joined by dots, each a single digit, or 0 or 1 and an optional 0-5.
+constexpr const char* kVersionPattern = "\\b(?:(?:[0-9]|[0-1][0-5]?)\\.){2}(?:[0-9]|[0-1][0-5]?)\\b";
+QString versionText(const uint8_t* pair);
+std::optional<std::array<uint8_t, 2>> versionCode(const QString& text);
+
+// The serial number: 20 bytes as Latin-1 characters both ways; nothing for a text of any
+// other length.
+QString serialText(const uint8_t* device);
+std::optional<std::array<uint8_t, kSerialLength>> serialBytes(const QString& text);
+}  // namespace factoryParams
+
 }  // namespace cw::dialogs

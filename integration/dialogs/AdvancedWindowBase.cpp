@@ -29,8 +29,9 @@ void AdvancedWindowBase::setupCommon(const CommonControls& c)
     connect(c.ok, SIGNAL(clicked()), this, SLOT(onOK_Clicked()));
     connect(c.refresh, SIGNAL(clicked()), this, SLOT(onRefreshCilcked()));
     connect(c.cancel, SIGNAL(clicked()), this, SLOT(onCancel_Clicked()));
-    for (const char* item : {" 5 HZ", " 10 HZ", " 20 HZ"})
-        c.rotateSpeed->addItem(QLatin1String(item));
+    if (c.rotateSpeed)
+        for (const char* item : {" 5 HZ", " 10 HZ", " 20 HZ"})
+            c.rotateSpeed->addItem(QLatin1String(item));
 }
 
 void AdvancedWindowBase::setLidarType(int type, QString name)
@@ -67,46 +68,59 @@ void AdvancedWindowBase::onLidarDifoData(const unsigned char* data)
         return;
     storeDevicePacket(data);
     const uint8_t* d = difopPacket.data();
-    m_common.readSpeed->setText(QString::number(cw::be16(d + kRpmOffset)));
+    if (m_common.readSpeed)
+        m_common.readSpeed->setText(QString::number(cw::be16(d + kRpmOffset)));
     m_common.readMac->setText(macText(d, QStringLiteral(" ")));
     for (const FieldRow& row : fieldRows)
         if (row.active && row.readBack)
             row.readBack->setText(decodeField(row.field, d));
     showOwnReadBack();
 
-    finishDevicePacket([this, d] {
+    const auto refill = [this, d] {
         for (const FieldRow& row : fieldRows)
             if (row.active)
                 row.edit->setText(decodeField(row.field, d));
         m_common.writeMac->setText(macText(d, QStringLiteral(" ")));
         refillSpeed(static_cast<int>(cw::be16(d + kRpmOffset)));
-        const int echo = d[echoDeviceOffset()];
-        if (echo < m_common.echo->count())  // an unknown mode keeps the selection
-            m_common.echo->setCurrentIndex(echo);
+        m_common.echo->setCurrentIndex(echoItem(d[echoDeviceOffset()]));
         refillOwn();
         if (refreshRequest == 1) {
             refreshRequest = 0;
-            cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Refresh completed"),
-                                     this);
+            if (reportsOutcome())
+                cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"),
+                                         text("Refresh completed"), this);
         }
-    });
+    };
+    finishDevicePacket(refill, newPacketDelaySeconds(), [this] { afterNewPacket(); });
+}
+
+int AdvancedWindowBase::echoItem(int code) const
+{
+    return code < m_common.echo->count() ? code : m_common.echo->currentIndex();
+}
+
+int AdvancedWindowBase::commandRpm() const
+{
+    return m_common.rotateSpeed ? advancedSpeedRpm(m_common.rotateSpeed->currentIndex()) : -1;
+}
+
+void AdvancedWindowBase::refillSpeed(int rpm)
+{
+    if (!m_common.rotateSpeed)
+        return;
+    const int speedIndex = advancedSpeedIndex(rpm);
+    if (speedIndex >= 0)
+        m_common.rotateSpeed->setCurrentIndex(speedIndex);
+}
+
+cw::config::SendPlan AdvancedWindowBase::sendPlan(const Packet&) const
+{
+    return cw::config::repeatedSends(2, kAdvancedPauseMs);
 }
 
 void AdvancedWindowBase::onRefreshCilcked()
 {
     refreshRequest = 1;
-}
-
-int AdvancedWindowBase::commandRpm() const
-{
-    return advancedSpeedRpm(m_common.rotateSpeed->currentIndex());
-}
-
-void AdvancedWindowBase::refillSpeed(int rpm)
-{
-    const int speedIndex = advancedSpeedIndex(rpm);
-    if (speedIndex >= 0)
-        m_common.rotateSpeed->setCurrentIndex(speedIndex);
 }
 
 // ---- write ------------------------------------------------------------------------------
@@ -119,21 +133,18 @@ std::optional<Packet> AdvancedWindowBase::buildCommand()
             continue;
         const QString typed = row.edit->text();
         // A value nobody touched keeps the lidar's bytes (already in the copy), also where
-        // the field's code is finer than what the form shows.
-        if (row.readBack && typed == row.readBack->text() && !typed.isEmpty())
+        // the field's code is finer than what the form shows. Compared with the packet, not
+        // with the read-back editor, which some forms leave editable.
+        if (row.readBack && typed == decodeField(row.field, difopPacket.data()) && !typed.isEmpty())
             continue;
         if (row.field.kind == FieldKind::Range && typed.isEmpty()) {
             // The write goes on with the range the lidar reported (already in the copy).
-            cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("警告"), text(emptyRangeText));
+            cw::seam::showMessageBox(cw::seam::BoxKind::Information, text(refusalTitle), text(emptyRangeText), this);
             continue;
         }
         const auto raw = parseField(row.field, typed);
         if (!raw) {
-            const auto* label = qobject_cast<QLabel*>(row.caption);
-            cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("警告"),
-                                     text("%1 \"%2\" is not a number from %3; nothing was sent.")
-                                         .arg(label ? label->text() : row.edit->objectName(), typed,
-                                              fieldLimits(row.field.kind)));
+            refuseValue(row.caption, row.edit, fieldLimits(row.field.kind));
             return std::nullopt;
         }
         encodeField(row.field, *raw, p.data());
@@ -141,10 +152,19 @@ std::optional<Packet> AdvancedWindowBase::buildCommand()
     if (!checkOwn())
         return std::nullopt;
     writeOwn(p);
-    if (m_common.echo->currentIndex() >= 0)
-        p[echoConfigOffset()] = static_cast<uint8_t>(m_common.echo->currentIndex());
+    if (m_common.echo->currentIndex() >= 0)  // no item: the lidar's mode stays
+        p[echoConfigOffset()] = static_cast<uint8_t>(echoCode(m_common.echo->currentIndex()));
     frame(p);
     return p;
+}
+
+void AdvancedWindowBase::refuseValue(QWidget* caption, const QLineEdit* edit, const QString& limits)
+{
+    const auto* label = qobject_cast<QLabel*>(caption);
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, text(refusalTitle),
+                             text("%1 \"%2\" is not a number from %3; nothing was sent.")
+                                 .arg(label ? label->text() : edit->objectName(), edit->text(), limits),
+                             this);
 }
 
 void AdvancedWindowBase::onOK_Clicked()
@@ -171,11 +191,10 @@ void AdvancedWindowBase::onOK_Clicked()
         std::copy(command->begin(), command->end(), packet);
         appendChangeRecord();  // before the send, as the lidar may reboot on it
     };
-    write.sendCount = 2;
-    write.pauseMs = kAdvancedPauseMs;
+    write.sendPlan = sendPlan(*command);
     write.fixedDestination = *destination;
     const WriteResult result = writeConfiguration(write);
-    if (result == WriteResult::Sent)
+    if (result == WriteResult::Sent && reportsOutcome())
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("设置成功!"), this);
     else if (result == WriteResult::SendFailed)
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"),
@@ -194,15 +213,15 @@ QByteArray AdvancedWindowBase::changeRecord() const
     QTextCodec* gbk = QTextCodec::codecForName("GBK");
     auto label = [gbk](const char* utf8) { return gbk->fromUnicode(QString::fromUtf8(utf8)); };
     const QByteArray lineEnd("\r\n");
-    QByteArray record = label("时间:") + ' '
+    QByteArray record = label(recordTimeLabel) + ' '
         + cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")).toUtf8() + lineEnd;
     for (const RecordRow& row : recordRows)
-        record += label(row.previousLabel) + "  " + row.readBack->text().toUtf8() + "    ";
+        record += label(row.previousLabel) + "  " + row.readBack->text().toUtf8() + row.separator;
     record += lineEnd;
     for (size_t i = 0; i < recordRows.size(); ++i) {
         const RecordRow& row = recordRows[i];
         record += label(row.newLabel) + "  " + row.edit->text().toUtf8();
-        record += i + 1 == recordRows.size() ? QByteArray(lastValueSeparator) : QByteArray("    ");
+        record += i + 1 == recordRows.size() ? QByteArray(lastValueSeparator) : QByteArray(row.separator);
     }
     record += lineEnd + lineEnd;
     return record;

@@ -24,16 +24,16 @@ public slots:
     void onLidarDifoData(const unsigned char* data) override;
     void onOK_Clicked();
     void onRefreshCilcked();
-    void onCancel_Clicked();
+    virtual void onCancel_Clicked();
 
 protected:
     struct CommonControls {
         QPushButton* ok;
         QPushButton* refresh;
         QPushButton* cancel;
-        QComboBox* rotateSpeed;
+        QComboBox* rotateSpeed;  // none where the lidars take no speed setting
         QComboBox* echo;
-        QLineEdit* readSpeed;
+        QLineEdit* readSpeed;    // none with the speed row
         QLineEdit* writeMac;
         QLineEdit* readMac;
         QLineEdit* recordFolder;
@@ -52,15 +52,22 @@ protected:
         QLineEdit* readBack;
         const char* newLabel;
         QLineEdit* edit;
+        const char* separator = "    ";  // after the value
     };
 
-    // The common controls carry the same names on every form of these types.
+    // The common controls carry the same names on every form; only the echo choice and the
+    // speed read-back are named apart on some.
     template <class Ui>
     static CommonControls commonControls(Ui* ui)
     {
-        return {ui->pushButton_OK,         ui->pushButton_Refresh,      ui->pushButton_Cancel,
-                ui->comboBox_rotateSpeed,  ui->comboBox_SingleOrDouble, ui->lineEdit_read__rotateSpeed,
-                ui->lineEdit_write_MAC,    ui->lineEdit_read_MAC,       ui->lineEdit};
+        return commonControls(ui, ui->comboBox_SingleOrDouble, ui->lineEdit_read__rotateSpeed);
+    }
+    template <class Ui>
+    static CommonControls commonControls(Ui* ui, QComboBox* echo, QLineEdit* readSpeed)
+    {
+        return {ui->pushButton_OK,        ui->pushButton_Refresh, ui->pushButton_Cancel,
+                ui->comboBox_rotateSpeed, echo,                   readSpeed,
+                ui->lineEdit_write_MAC,   ui->lineEdit_read_MAC,  ui->lineEdit};
     }
     // Record entries every form of these types has, in record order.
     template <class Ui>
@@ -71,6 +78,21 @@ protected:
                 {"上一棱镜角度1：：", ui->lineEdit_read_Prism1, "新的棱镜角度1：：", ui->lineEdit_Prism_1},
                 {"上一棱镜角度2：：", ui->lineEdit_read_Prism2, "新的棱镜角度2：：", ui->lineEdit_Prism_2},
                 {"上一棱镜角度3：：", ui->lineEdit_read_Prism3, "新的棱镜角度3：：", ui->lineEdit_Prism_3}};
+    }
+    // The serial number and the five board versions, where a form carries them.
+    template <class Ui>
+    static std::vector<RecordRow> identityRecordRows(Ui* ui)
+    {
+        return {{"上一雷达序列号 ：", ui->lineEdit_read_LidarSerial, "上一雷达序列号 ：", ui->lineEdit_LidarSerial},
+                {"上一二号板硬件版本号 ：", ui->lineEdit_read_MasterControl_2, "上一二号板硬件版本号 ：",
+                 ui->lineEdit_MasterControl_2},
+                {"上一三号板硬件版本号 ：", ui->lineEdit_read_MasterControl_3, "上一三号板硬件版本号 ：",
+                 ui->lineEdit_MasterControl_3},
+                {"上一发射板硬件版本号 ：", ui->lineEdit_read_EmissionBoard, "上一发射板硬件版本号 ：",
+                 ui->lineEdit_EmissionBoard},
+                {"上一接收板硬件版本号 ：", ui->lineEdit_read_ReceiveBoard, "上一接收板硬件版本号 ：",
+                 ui->lineEdit_ReceiveBoard},
+                {"上一结构版本号 ：", ui->lineEdit_read_StructureBoard, "上一结构版本号 ：", ui->lineEdit_StructureBoard}};
     }
     template <class Ui>
     static std::vector<RecordRow> rangeAndFaceRecordRows(Ui* ui)
@@ -89,13 +111,19 @@ protected:
     std::vector<FieldRow> fieldRows;
     std::vector<RecordRow> recordRows;
     const char* lastValueSeparator = "    ";  // after the last new value
-    const char* emptyRangeText = "请输入量程";  // the notice of a write without a range
+    const char* recordTimeLabel = "时间:";    // the record's first label
+    const char* refusalTitle = "警告";          // boxes of refused values and of a missing range
+    const char* emptyRangeText = "请输入量程";
 
     virtual void applyFormTexts() = 0;
     virtual bool shiftedLayout() const { return false; }
     virtual size_t echoDeviceOffset() const = 0;
     virtual size_t echoConfigOffset() const { return cw::dialogs::kEchoConfigOffset; }
     virtual size_t markerOffset() const { return cw::dialogs::kRkMarkerOffset; }
+    // The echo item a reported echo byte selects (an unknown byte keeps the selection), and
+    // the byte an item writes.
+    virtual int echoItem(int code) const;
+    virtual int echoCode(int item) const { return item; }
     // The rpm a write sends (below 0: the device's stays), and the speed item a reported
     // rpm selects on a refill.
     virtual int commandRpm() const;
@@ -106,13 +134,24 @@ protected:
     // returns false, and nothing is sent.
     virtual bool checkOwn() { return true; }
     virtual void writeOwn(cw::dialogs::Packet&) {}
+    // The packet of a write from difopPacket and the form; nothing after a refusal box.
+    virtual std::optional<cw::dialogs::Packet> buildCommand();
+    // The sends of a write: two, 50 ms apart, unless the family says otherwise.
+    virtual cw::config::SendPlan sendPlan(const cw::dialogs::Packet& command) const;
+    // How many whole seconds after a write a device packet counts as its answer ("New"),
+    // and what follows that packet's log.
+    virtual int newPacketDelaySeconds() const { return 2; }
+    virtual void afterNewPacket() {}
+    // Whether a write and a refill end with their "设置成功!" and "Refresh completed" boxes.
+    virtual bool reportsOutcome() const { return true; }
 
     QString text(const char* source) const;
+    // A typed value the write cannot send: its box (caption, text, what the field takes).
+    void refuseValue(QWidget* caption, const QLineEdit* edit, const QString& limits);
     // The change-record text of one write (GBK labels, "\r\n" line ends).
     QByteArray changeRecord() const;
 
 private:
-    std::optional<cw::dialogs::Packet> buildCommand();
     void appendChangeRecord();
 
     CommonControls m_common{};

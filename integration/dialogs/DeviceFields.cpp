@@ -82,6 +82,11 @@ QString shortNumber(double value)
     return QString::number(static_cast<float>(value), 'g', 6);
 }
 
+QString runningTimeText(uint32_t minutes)
+{
+    return QStringLiteral("%1::%2 hh::mm").arg(minutes / 60).arg(minutes % 60);
+}
+
 QString hundredthsText(int raw)
 {
     return QString::number(raw / 100.0, 'g', 6);
@@ -94,14 +99,22 @@ QStringList cutAtDots(const QString& text)
     return parts;
 }
 
-std::optional<std::array<uint8_t, 4>> addressBytes(const QString& text)
+std::optional<QStringList> completeAddressParts(const QString& text)
 {
     const QStringList parts = cutAtDots(text);
-    if (parts.size() < 4 || parts[3].isEmpty())
+    if (text.isEmpty() || parts.size() < 4 || parts[3].isEmpty())
+        return std::nullopt;
+    return parts;
+}
+
+std::optional<std::array<uint8_t, 4>> addressBytes(const QString& text)
+{
+    const auto parts = completeAddressParts(text);
+    if (!parts)
         return std::nullopt;
     std::array<uint8_t, 4> bytes{};
     for (int i = 0; i < 4; ++i) {
-        const auto value = wholeNumber(parts[i], 0, 255);
+        const auto value = wholeNumber((*parts)[i], 0, 255);
         if (!value)
             return std::nullopt;
         bytes[static_cast<size_t>(i)] = static_cast<uint8_t>(*value);

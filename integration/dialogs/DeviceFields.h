@@ -38,6 +38,11 @@ QString macText(const uint8_t* device, const QString& separator);
 // Four bytes as a dotted decimal address.
 QString dottedAddress(const uint8_t* fourBytes);
 
+// What an address field accepts: four dot-separated decimal numbers from 0 to 255 (a
+// validator lets every beginning of such an address stand while it is typed).
+constexpr const char* kDottedAddressPattern =
+    "\\b(?:(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.){3}(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\b";
+
 // The address as a destination of a write; nothing when it names no single host (0.x.x.x,
 // a multicast or broadcast address), where a packet would go nowhere or to every lidar.
 std::optional<QString> singleHostDestination(const uint8_t* fourBytes);
@@ -65,12 +70,19 @@ QString fpgaTemperatureText(uint32_t raw);
 // A value rounded to single precision, six significant digits, shortest notation.
 QString shortNumber(double value);
 
+// Minutes of running time as "hours::minutes hh::mm" ("25::0 hh::mm" for 1500).
+QString runningTimeText(uint32_t minutes);
+
 // A 16-bit raw value in hundredths as text (1234 -> "12.34", -150 -> "-1.5").
 QString hundredthsText(int raw);
 
 // The typed address cut at its dots, as the settings windows read it: a dot is appended
 // and every run up to a dot is a part, empty parts included.
 QStringList cutAtDots(const QString& text);
+
+// The parts of a typed address that has all four (cutAtDots, a non-empty fourth); nothing
+// for an empty text or one with a part missing.
+std::optional<QStringList> completeAddressParts(const QString& text);
 
 // Four parts each a decimal number 0..255, from the first four of cutAtDots; nothing when
 // there are fewer, the fourth is empty or a part is no byte value.

@@ -14,10 +14,7 @@ InteractionMuchSet_WD64S1::InteractionMuchSet_WD64S1() : ui(new Ui::InteractionM
     for (QWidget* w : frontEndDisplays(ui))
         w->setFocusPolicy(Qt::NoFocus);
     // These lidars' cover-dirt readings are not shown.
-    for (QWidget* w : unshownRows(ui) + QList<QWidget*>{ui->label_Cover_Dirt_info, ui->comboBox_Cover_Dirt_info,
-                                                          ui->label_Cover_Dirt_CountValue,
-                                                          ui->lineEdit_Cover_Dirt_CountValue, ui->label_Cover_Dirt_Energy,
-                                                          ui->lineEdit_Cover_Dirt_Energy})
+    for (QWidget* w : unshownRows(ui) + coverDirtRows(ui))
         w->hide();
     onCleanUCWPControl();
 }

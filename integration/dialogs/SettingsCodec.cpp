@@ -22,15 +22,31 @@ uint32_t word(const uint8_t* device, size_t offset)
 
 }  // namespace
 
-LinkSettings decodeLinkSettings(const uint8_t* d)
+LanSettings decodeLanSettings(const uint8_t* d)
 {
-    LinkSettings s;
+    LanSettings s;
     s.network = decodeNetworkSettings(d);
     std::array<uint8_t, 6> mac{};
     std::copy(d + kMacOffset, d + kMacOffset + 6, mac.begin());
     s.mac = mac;
     std::copy(d + kGatewayOffset, d + kGatewayOffset + 4, s.gateway.begin());
     std::copy(d + kSubnetMaskOffset, d + kSubnetMaskOffset + 4, s.subnetMask.begin());
+    return s;
+}
+
+void encodeLanSettings(const LanSettings& s, uint8_t* command)
+{
+    encodeNetworkSettings(s.network, command);
+    if (s.mac)
+        std::copy(s.mac->begin(), s.mac->end(), command + kMacOffset);
+    putBytes(command + kGatewayOffset, s.gateway);
+    putBytes(command + kSubnetMaskOffset, s.subnetMask);
+}
+
+LinkSettings decodeLinkSettings(const uint8_t* d)
+{
+    LinkSettings s;
+    static_cast<LanSettings&>(s) = decodeLanSettings(d);
     s.phaseLockedStatus = d[kPhaseLockedOffset];
     s.phaseAngleRaw = static_cast<uint16_t>(word(d, kPhaseAngleOffset));
     return s;
@@ -38,11 +54,7 @@ LinkSettings decodeLinkSettings(const uint8_t* d)
 
 void encodeLinkSettings(const LinkSettings& s, uint8_t* command)
 {
-    encodeNetworkSettings(s.network, command);
-    if (s.mac)
-        std::copy(s.mac->begin(), s.mac->end(), command + kMacOffset);
-    putBytes(command + kGatewayOffset, s.gateway);
-    putBytes(command + kSubnetMaskOffset, s.subnetMask);
+    encodeLanSettings(s, command);
     if (s.phaseLockedStatus >= 0)
         command[kPhaseLockedOffset] = static_cast<uint8_t>(s.phaseLockedStatus);
     cw::putBe16(command + kPhaseAngleOffset, s.phaseAngleRaw);
@@ -115,9 +127,7 @@ Packet factoryResetPacket(const uint8_t* device, ResetLayout layout)
     factory.devicePort = 2369;
     factory.ntpIp = {0, 0, 0, 0};
     encodeNetworkSettings(factory, packet.data());
-    std::copy(kMakerOui.begin(), kMakerOui.end(), packet.begin() + kMacOffset);
-    const uint8_t macTail[3] = {0x00, 0x00, 0x02};
-    std::copy(macTail, macTail + 3, packet.begin() + kMacOffset + 3);
+    std::copy(kDefaultMac.begin(), kDefaultMac.end(), packet.begin() + kMacOffset);
     if (layout == ResetLayout::WD64S1) {
         std::fill(packet.begin() + 32, packet.begin() + 40, 0);
         std::fill(packet.begin() + 160, packet.begin() + 168, 0);

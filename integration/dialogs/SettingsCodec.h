@@ -20,14 +20,19 @@ struct NetworkSettings {
 NetworkSettings decodeNetworkSettings(const uint8_t* device);
 void encodeNetworkSettings(const NetworkSettings& settings, uint8_t* command);
 
-// What the WD64S1 and RK128x1 writes carry at the same places:
-//   10-31 network | 18-23 MAC | 32-35 gateway | 36-39 mask | 46 phase lock on | 47-48 phase
-//   angle x100
-struct LinkSettings {
+// What the WD64S1, RK128x1 and GZ writes carry at the same places:
+//   10-31 network | 18-23 MAC | 32-35 gateway | 36-39 mask
+struct LanSettings {
     NetworkSettings network;
     std::optional<std::array<uint8_t, 6>> mac;  // nothing: the device's MAC stays
     std::array<uint8_t, 4> gateway{};
     std::array<uint8_t, 4> subnetMask{};
+};
+LanSettings decodeLanSettings(const uint8_t* device);
+void encodeLanSettings(const LanSettings& settings, uint8_t* command);
+
+// The WD64S1 and RK128x1 lidars add their phase lock: 46 on | 47-48 angle x100
+struct LinkSettings : LanSettings {
     int phaseLockedStatus = 0;                   // 0 off, 1 on; -1 no item: the device's byte stays
     uint16_t phaseAngleRaw = 0;                  // hundredths of a degree
 };
@@ -67,6 +72,8 @@ enum class ResetLayout {
 
 // The maker's OUI: the first half of a factory MAC address.
 constexpr std::array<uint8_t, 3> kMakerOui = {0x04, 0x84, 0x8A};
+// The MAC address a factory reset or an address change gives the lidar.
+constexpr std::array<uint8_t, 6> kDefaultMac = {kMakerOui[0], kMakerOui[1], kMakerOui[2], 0x00, 0x00, 0x02};
 
 // The factory-reset packet: the device packet when one arrived since the last refresh or
 // write (else zeros) with the factory network settings. Never shifted.

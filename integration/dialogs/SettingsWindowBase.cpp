@@ -22,8 +22,6 @@ using namespace cw::dialogs;
 
 namespace {
 
-const char* const kAddressPattern =
-    "\\b(?:(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.){3}(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\b";
 constexpr int kSettingsPauseMs = 200;
 constexpr uint16_t kResetPort = 2368;
 
@@ -34,20 +32,27 @@ void SettingsWindowBase::setupCommon(const CommonControls& c)
     m_common = c;
     setAttribute(Qt::WA_QuitOnClose, false);
     for (QLineEdit* edit : {c.defaultIP, c.destIP, c.ntp})
-        edit->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kAddressPattern)), this));
+        edit->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kDottedAddressPattern)), this));
     for (QLineEdit* edit : {c.defaultPort, c.destPort})
         edit->setValidator(new QIntValidator(1025, 65535, this));
     c.macAddress->setEnabled(false);
-    for (const char* item : {" 5 HZ", " 10 HZ", " 20 HZ"})
-        c.rotateSpeed->addItem(QLatin1String(item));
+    if (c.rotateSpeed)  // forms without a speed choice leave the rpm to the lidar
+        for (const char* item : {" 5 HZ", " 10 HZ", " 20 HZ"})
+            c.rotateSpeed->addItem(QLatin1String(item));
     connect(c.ok, SIGNAL(clicked()), this, SLOT(onOK_Clicked()));
     connect(c.refresh, SIGNAL(clicked()), this, SLOT(onRefreshCilcked()));
     connect(c.cancel, SIGNAL(clicked()), this, SLOT(onCancel_Clicked()));
     connect(c.resetShow, SIGNAL(clicked()), this, SLOT(onReSetShowCilcked()));
     connect(c.reset, SIGNAL(clicked()), this, SLOT(onReSetCilcked()));
     connect(&codeDialog, SIGNAL(sendCode(QString)), this, SLOT(onSendCode(QString)));
-    c.phaseAngle->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^(-?\\d+)(\\.\\d+)?$")), this));
+    if (c.phaseAngle)
+        c.phaseAngle->setValidator(newNumberValidator());
     c.resetGroup->hide();
+}
+
+QValidator* SettingsWindowBase::newNumberValidator()
+{
+    return new QRegExpValidator(QRegExp(QStringLiteral("^(-?\\d+)(\\.\\d+)?$")), this);
 }
 
 void SettingsWindowBase::setLidarType(int type, QString name)
@@ -131,7 +136,7 @@ void SettingsWindowBase::onLidarDifoData(const unsigned char* data)
 {
     if (!data)
         return;
-    storeDevicePacket(data);
+    storeDevicePacket(data, refreshRules.followsDeviceError);
     showStatus();
     emit sendHardwareInfo(hardwareList());
     // A pending refresh runs the whole refresh (its own translated notice); the base then
@@ -141,6 +146,8 @@ void SettingsWindowBase::onLidarDifoData(const unsigned char* data)
 
 void SettingsWindowBase::onRefreshCilcked()
 {
+    if (refreshRules.pressArmsRequest)
+        refreshRequest = 1;
     if (!packetReceived) {
         refuse(text("Please check the device package port!"));
         return;
@@ -149,7 +156,7 @@ void SettingsWindowBase::onRefreshCilcked()
                             m_common.gateway, m_common.subnetMask})
         edit->clear();
     refreshFields();
-    if (refreshRequest == 1) {
+    if (refreshRequest == 1 && refreshRules.confirms) {
         refreshRequest = 0;
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Refresh completed"),
                                  this);
@@ -176,20 +183,25 @@ bool SettingsWindowBase::destAddressAllowed(const QStringList& p)
     return CheckDestIP(p[0], p[1], p[2], p[3]);
 }
 
-bool SettingsWindowBase::readAddress(QLineEdit* edit, const char* incomplete,
+bool SettingsWindowBase::ntpAddressAllowed(const QStringList& p)
+{
+    return !writeRules.checkNtpAddress || CheckNtpIP(p[0], p[1], p[2], p[3]);
+}
+
+bool SettingsWindowBase::readAddress(QLineEdit* edit, const char* incomplete, const char* partial,
                                      bool (SettingsWindowBase::*check)(const QStringList&), std::array<uint8_t, 4>& bytes)
 {
     const QString typed = edit->text();
-    const QStringList parts = cutAtDots(typed);
-    if (typed.isEmpty() || parts.size() < 4 || parts[3].isEmpty()) {
-        refuse(text(incomplete));
+    const auto parts = completeAddressParts(typed);
+    if (!parts) {
+        refuse(text(typed.isEmpty() ? incomplete : partial));
         return false;
     }
-    if (!(this->*check)(parts))
+    if (!(this->*check)(*parts))
         return false;
     const auto parsed = addressBytes(typed);
     if (!parsed) {  // a part that is no byte value is refused, never wrapped
-        refuse(text(incomplete));
+        refuse(text(partial));
         return false;
     }
     bytes = *parsed;
@@ -215,10 +227,10 @@ std::optional<NetworkSettings> SettingsWindowBase::readNetworkSettings()
 {
     NetworkSettings n;
     if (!readAddress(m_common.defaultIP, "Please enter the full Lidar IP address!!",
-                     &SettingsWindowBase::lidarAddressAllowed, n.lidarIp))
+                     writeRules.partialLidarAddressText, &SettingsWindowBase::lidarAddressAllowed, n.lidarIp))
         return std::nullopt;
-    if (!readAddress(m_common.destIP, "Please enter the full Dest IP address!!", &SettingsWindowBase::destAddressAllowed,
-                     n.destIp))
+    const char* const destIncomplete = "Please enter the full Dest IP address!!";
+    if (!readAddress(m_common.destIP, destIncomplete, destIncomplete, &SettingsWindowBase::destAddressAllowed, n.destIp))
         return std::nullopt;
     const auto dataPort = portNumber(m_common.defaultPort->text());
     if (!dataPort) {
@@ -236,46 +248,85 @@ std::optional<NetworkSettings> SettingsWindowBase::readNetworkSettings()
         refuse(text("Please enter the full NTP IP address!!"));
         return std::nullopt;
     }
-    if (!readAddress(m_common.ntp, "Please enter the full NTP IP address!", &SettingsWindowBase::noAddressRule, n.ntpIp))
+    const char* const ntpPartial = "Please enter the full NTP IP address!";
+    if (!readAddress(m_common.ntp, ntpPartial, ntpPartial, &SettingsWindowBase::ntpAddressAllowed, n.ntpIp))
         return std::nullopt;
     return n;
 }
 
-void SettingsWindowBase::onOK_Clicked()
+SettingsWindowBase::SameEntry SettingsWindowBase::sameEntry()
+{
+    if (m_common.destIP->text() == m_common.defaultIP->text()) {
+        refuse(text("The Computer IP cannot be set to the same as the Lidar IP.Please reset it!"));
+        return SameEntry::Addresses;
+    }
+    const QString dataPort = m_common.defaultPort->text();
+    const QString devicePort = m_common.destPort->text();
+    const auto dataNumber = portNumber(dataPort);
+    const bool samePort = devicePort == dataPort
+        || (writeRules.portsAsNumbers && dataNumber && dataNumber == portNumber(devicePort));
+    if (samePort) {
+        refuse(text(writeRules.samePortsText));
+        return SameEntry::Ports;
+    }
+    return SameEntry::None;
+}
+
+bool SettingsWindowBase::addressesDiffer()
+{
+    return sameEntry() == SameEntry::None;
+}
+
+bool SettingsWindowBase::passesPreChecks()
 {
     if (!refreshDone) {
         refuse(text("Please click on the the 'Refresh State!!!"));
-        return;
+        return false;
     }
-    ConfigurationWrite write;
-    write.addressesOk = [this] {
-        if (m_common.destIP->text() == m_common.defaultIP->text()) {
-            refuse(text("The Computer IP cannot be set to the same as the Lidar IP.Please reset it!"));
-            return false;
-        }
-        if (m_common.destPort->text() == m_common.defaultPort->text()) {
-            refuse(text("The EquipmentPort cannot be set to the same as the DataPort .Please reset it!"));
-            return false;
-        }
+    const SameEntry same = sameEntry();
+    if (same == SameEntry::None)
         return true;
-    };
-    // Read after the "Before" log: a write refused for a typed entry has logged the device
-    // packet it was refused against.
-    std::optional<Packet> command;
-    write.fieldsOk = [this, &command] {
-        if (const auto network = readNetworkSettings())
-            command = buildCommand(*network);
-        return command.has_value();
-    };
-    write.writeFields = [&command](unsigned char* packet) { std::copy(command->begin(), command->end(), packet); };
-    write.sendCount = 2;
-    write.pauseMs = kSettingsPauseMs;
-    const WriteResult result = writeConfiguration(write);
+    if (same == SameEntry::Addresses || writeRules.samePortsNeedRefresh)
+        refreshDone = false;
+    return false;
+}
+
+cw::config::SendPlan SettingsWindowBase::sendPlan(const Packet&) const
+{
+    return cw::config::repeatedSends(2, kSettingsPauseMs);
+}
+
+void SettingsWindowBase::reportWrite(WriteResult result, const QString& destination)
+{
     if (result == WriteResult::Sent)
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Setup completed"), this);
     else if (result == WriteResult::SendFailed)
-        refuse(text("The settings could not be sent to the lidar at %1!")
-                   .arg(QString::fromStdString(cw::config::commandDestination(difopPacket.data()))));
+        refuse(text("The settings could not be sent to the lidar at %1!").arg(destination));
+}
+
+void SettingsWindowBase::onOK_Clicked()
+{
+    if (!passesPreChecks())
+        return;
+    ConfigurationWrite write;
+    // Read after the "Before" log: a write refused for a typed entry has logged the device
+    // packet it was refused against. The sends follow from the packet the fields give.
+    std::optional<Packet> command;
+    write.fieldsOk = [this, &command, &write] {
+        if (const auto network = readNetworkSettings())
+            command = buildCommand(*network);
+        if (command)
+            write.sendPlan = sendPlan(*command);
+        return command.has_value();
+    };
+    write.writeFields = [&command](unsigned char* packet) { std::copy(command->begin(), command->end(), packet); };
+    write.fixedDestination = writeRules.fixedDestination;
+    const WriteResult result = writeConfiguration(write);
+    reportWrite(result, writeRules.fixedDestination.isEmpty()
+                            ? QString::fromStdString(cw::config::commandDestination(difopPacket.data()))
+                            : writeRules.fixedDestination);
+    if (result == WriteResult::Sent && refreshRules.afterWrite)
+        refreshRequest = 1;
 }
 
 void SettingsWindowBase::onCancel_Clicked()
@@ -285,12 +336,24 @@ void SettingsWindowBase::onCancel_Clicked()
 
 // ---- access code and factory reset ------------------------------------------------------
 
+bool SettingsWindowBase::fifthUnlockClick()
+{
+    if (++m_common.resetShow->clickCount < 5)
+        return false;
+    m_common.resetShow->clickCount = 0;
+    return true;
+}
+
+void SettingsWindowBase::openCodePrompt(int)
+{
+    codeDialog.show();
+}
+
+
 void SettingsWindowBase::onReSetShowCilcked()
 {
-    if (++m_common.resetShow->clickCount >= 5) {
-        m_common.resetShow->clickCount = 0;
-        codeDialog.show();
-    }
+    if (fifthUnlockClick())
+        openCodePrompt(kResetGroup);
 }
 
 void SettingsWindowBase::refuseCode()

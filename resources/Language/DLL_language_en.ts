@@ -23,4 +23,15 @@
         <translation>Off</translation>
     </message>
 </context>
+<context>
+    <name>AdvancedParameteSet_GZ0</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

@@ -262,6 +262,27 @@ TEST(Launchers, AccuracyLauncherOpensTheFormOfTheFamily)
     EXPECT_TRUE(channels->isVisible());
 }
 
+TEST(Launchers, FramesOfAllPointsReachTheTurntableBenchWhileItCollects)
+{
+    apptest::ProgramFolder folder;
+    const QSet<QWidget*> before = topLevels();
+    manwindow window;
+    auto* turntable = madeSince<AccuracyTest>(before);
+    ASSERT_NE(turntable, nullptr);
+    emit turntable->isStart1(true, 3, 92, 97, 2);  // line 3, two samples
+    ASSERT_TRUE(turntable->collecting());
+    const auto frame = [&](const Cloud::Ptr& all) {
+        QMetaObject::invokeMethod(&window, "CalculateMuch", Qt::DirectConnection,
+                                  Q_ARG(pcl::PointCloud<PointInfo>::Ptr, all),
+                                  Q_ARG(pcl::PointCloud<PointInfo>::Ptr, Cloud::Ptr(new Cloud)), Q_ARG(int, 1),
+                                  Q_ARG(QString, QString()));
+    };
+    frame(cloudOf({point(3, 0, 10, 0, 94)}));
+    EXPECT_TRUE(turntable->collecting());
+    frame(cloudOf({point(2, 0, 10, 0, 94), point(3, 0, 10, 0, 95)}));
+    EXPECT_FALSE(turntable->collecting());
+}
+
 // ---- channel chooser ---------------------------------------------------------------------
 
 struct ChannelForm {

@@ -9,8 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 template <class T>
 T* child(QWidget* window, const char* name)
@@ -34,6 +41,60 @@ struct DialogFixture : ::testing::Test {
         for (const auto& b : boxes.boxes)
             texts << b.title + "|" + b.text;
         return texts;
+    }
+    QString lastBox() const { return boxTexts().value(boxTexts().size() - 1); }
+
+    // The packet logs a settings window wrote today (the fake clock's day), oldest first.
+    QStringList writeLogs(const InteractionMuchSetInit& window) const
+    {
+        return QDir(root.dir.path() + "/NVLidar_Log/" + window.logTypeName + "/2024-03-20")
+            .entryList(QDir::Files, QDir::Name);
+    }
+
+    // The device packet arrives and fills the form without a box, as after a device error.
+    static void refreshFrom(InteractionMuchSetInit& window, const std::vector<unsigned char>& device)
+    {
+        window.refreshRequest = 2;
+        window.onLidarDifoData(device.data());
+    }
+
+    // A named child that the window shows once it is shown itself.
+    static bool isShown(QWidget* window, const char* name) { return child<QWidget>(window, name)->isVisibleTo(window); }
+
+    // One entry typed into a settings form and what its write answers: the text of the
+    // refusal, or nullptr when the packet goes out.
+    struct TypedEntry {
+        const char* field;
+        const char* typed;
+        const char* refusal;
+    };
+    // Types each entry into a form refreshed from the device packet and presses Set. A
+    // refusal shows its "warning" box, sends nothing and leaves the write open (corrected,
+    // it goes out without a new device packet); an accepted entry is sent twice. `restore`
+    // runs after each entry.
+    template <class Window>
+    void expectWriteAnswers(Window& window, const std::vector<unsigned char>& device,
+                            std::initializer_list<TypedEntry> entries, const std::function<void()>& restore = {})
+    {
+        for (const TypedEntry& e : entries) {
+            SCOPED_TRACE(std::string(e.field) + " " + e.typed);
+            refreshFrom(window, device);
+            boxes.boxes.clear();
+            sends.sent.clear();
+            child<QLineEdit>(&window, e.field)->setText(QString::fromUtf8(e.typed));
+            window.onOK_Clicked();
+            ASSERT_EQ(boxes.boxes.size(), 1u);
+            if (e.refusal) {
+                EXPECT_EQ(boxTexts()[0], QStringLiteral("warning|") + QString::fromUtf8(e.refusal));
+                EXPECT_TRUE(sends.sent.empty());
+                EXPECT_TRUE(window.refreshDone);
+            } else {
+                EXPECT_EQ(boxTexts()[0], "Tips|Setup completed");
+                EXPECT_EQ(sends.sent.size(), 2u);
+            }
+            if (restore)
+                restore();
+        }
     }
 };
 

@@ -76,4 +76,14 @@ TEST(Sleep, HookReceivesTheRequestedDurationAndCanBeRemoved)
     EXPECT_EQ(g_slept.count(), 2200);
 }
 
+TEST(Sleep, MonotonicClockMovesWithTheStepsAHookAdds)
+{
+    const auto before = cw::monotonicNow();
+    cw::advanceMonotonicClock(std::chrono::milliseconds(10000));
+    const auto after = cw::monotonicNow();
+    EXPECT_GE(after - before, std::chrono::milliseconds(10000));
+    EXPECT_LT(after - before, std::chrono::milliseconds(11000));
+    EXPECT_GE(cw::monotonicNow(), after);
+}
+
 }  // namespace

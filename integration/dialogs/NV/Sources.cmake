@@ -7,3 +7,10 @@ target_sources(LidarIntegration PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ACWPSettingUI.cpp ${CMAKE_CURRENT_LIST_DIR}/ACWPSettingUI.h
   ${CMAKE_CURRENT_LIST_DIR}/ACWPSettingUI.ui
 )
+# The NV settings window with its form and packet codec.
+target_sources(LidarIntegration PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/NvSettingsCodec.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InteractionMuchSet_NV.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InteractionMuchSet_NV.ui
+)
+target_include_directories(LidarIntegration PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)

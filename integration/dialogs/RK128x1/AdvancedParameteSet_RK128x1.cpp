@@ -6,7 +6,6 @@
 #include <ByteOrder.h>
 #include <IntegrationSeams.h>
 
-#include <QRegExpValidator>
 
 using namespace cw::dialogs;
 
@@ -35,10 +34,14 @@ AdvancedParameteSet_RK128x1::AdvancedParameteSet_RK128x1(QWidget*) : ui(new Ui::
                                 ui->lineEdit_read_Prism3, ui->lineEdit_read_Prism4, ui->lineEdit_read_Prism5,
                                 ui->lineEdit_read_Prism6, ui->lineEdit_read_Measure_Span})
         readBack->setEnabled(false);
-    ui->lineEdit_LidarSerial->setMaxLength(static_cast<int>(rk128x1::kSerialLength));
     versionPattern = QRegExp(QLatin1String(rk128x1::kVersionPattern));
-    for (const VersionField& v : versionFields())
-        v.edit->setValidator(new QRegExpValidator(versionPattern, this));
+    m_identity.emplace(BoardIdentityRows::Row{ui->lineEdit_LidarSerial, ui->lineEdit_read_LidarSerial},
+                       std::array<BoardIdentityRows::Row, 4>{{{ui->lineEdit_MasterControl, ui->lineEdit_read_MasterControl},
+                                                              {ui->lineEdit_EmissionBoard, ui->lineEdit_read_EmissionBoard},
+                                                              {ui->lineEdit_ReceiveBoard, ui->lineEdit_read_ReceiveBoard},
+                                                              {ui->lineEdit_StructureBoard, ui->lineEdit_read_StructureBoard}}},
+                       &rk128x1::serialBytes);
+    m_identity->installValidators(this);
     // The MAC address is shown, never written.
     ui->label_write_MAC->hide();
     ui->lineEdit_write_MAC->hide();
@@ -177,14 +180,6 @@ AdvancedParameteSet_RK128x1::~AdvancedParameteSet_RK128x1()
     delete ui;
 }
 
-QList<AdvancedParameteSet_RK128x1::VersionField> AdvancedParameteSet_RK128x1::versionFields() const
-{
-    return {{ui->lineEdit_MasterControl, ui->lineEdit_read_MasterControl},
-            {ui->lineEdit_EmissionBoard, ui->lineEdit_read_EmissionBoard},
-            {ui->lineEdit_ReceiveBoard, ui->lineEdit_read_ReceiveBoard},
-            {ui->lineEdit_StructureBoard, ui->lineEdit_read_StructureBoard}};
-}
-
 QList<QSpinBox*> AdvancedParameteSet_RK128x1::s2Delays() const
 {
     return {ui->spinBox__DelaySettingValueADC_S20, ui->spinBox__DelaySettingValueADC_S21,
@@ -274,10 +269,7 @@ void AdvancedParameteSet_RK128x1::showOwnReadBack()
                                    ui->lineEdit_read_DelaySettingValueADC_S22, ui->lineEdit_read_DelaySettingValueADC_S23};
     for (int i = 0; i < delays.size(); ++i)
         delays[i]->setText(QString::number(d[rk128x1::kS2DelaysOffset + i]));
-    ui->lineEdit_read_LidarSerial->setText(rk128x1::serialText(d));
-    const QList<VersionField> versions = versionFields();
-    for (int i = 0; i < versions.size(); ++i)
-        versions[i].readBack->setText(rk128x1::versionText(d + rk128x1::kVersionsOffset + 2 * i));
+    m_identity->showReadBack(d);
     ui->lineEdit_read_FPGAProgramVersion->setText(fpgaVersionText(d));
     colourCells({&bitStateList_S20, &bitStateList_S21, &bitStateList_S22, &bitStateList_S23},
                 rk128x1::s2CellAlarms(d).data());
@@ -320,9 +312,7 @@ void AdvancedParameteSet_RK128x1::refillOwn()
     const QList<QSpinBox*> s2 = s2Delays();
     for (int i = 0; i < s2.size(); ++i)
         s2[i]->setValue(d[rk128x1::kS2DelaysOffset + i]);
-    ui->lineEdit_LidarSerial->setText(ui->lineEdit_read_LidarSerial->text());
-    for (const VersionField& v : versionFields())
-        v.edit->setText(v.readBack->text());
+    m_identity->refill(d);
     if (lidarType != rk128x1::kRk256)
         return;
     ui->comboBox_mode_RK256->setCurrentIndex(rk128x1::motorModeIndex(d[rk128x1::kMotorModeOffset]));
@@ -342,16 +332,9 @@ void AdvancedParameteSet_RK128x1::refuse(const char* message)
 bool AdvancedParameteSet_RK128x1::checkOwn()
 {
     // What still reads as the lidar reported it is kept, not checked again.
-    if (ui->lineEdit_LidarSerial->text() != ui->lineEdit_read_LidarSerial->text()
-        && !rk128x1::serialBytes(ui->lineEdit_LidarSerial->text())) {
-        refuse("请输入20位的序列号，中间不要加入其它的符号！！！");
+    if (const char* refusal = m_identity->refusal(difopPacket.data())) {
+        refuse(refusal);
         return false;
-    }
-    for (const VersionField& v : versionFields()) {
-        if (v.edit->text() != v.readBack->text() && !rk128x1::versionCode(v.edit->text())) {
-            refuse("请正确的版本号信息，例如: 1.0.1 ！！！, 每位最大不能超过15！！");
-            return false;
-        }
     }
     return true;
 }
@@ -366,17 +349,7 @@ void AdvancedParameteSet_RK128x1::writeOwn(Packet& p)
     const QList<QSpinBox*> s2 = s2Delays();
     for (int i = 0; i < s2.size(); ++i)
         p[rk128x1::kS2DelaysOffset + i] = static_cast<uint8_t>(s2[i]->value());
-    if (ui->lineEdit_LidarSerial->text() != ui->lineEdit_read_LidarSerial->text()) {
-        const auto serial = rk128x1::serialBytes(ui->lineEdit_LidarSerial->text());
-        std::copy(serial->begin(), serial->end(), p.begin() + rk128x1::kSerialOffset);
-    }
-    const QList<VersionField> versions = versionFields();
-    for (int i = 0; i < versions.size(); ++i) {
-        if (versions[i].edit->text() == versions[i].readBack->text())
-            continue;
-        const auto code = rk128x1::versionCode(versions[i].edit->text());
-        std::copy(code->begin(), code->end(), p.begin() + rk128x1::kVersionsOffset + 2 * i);
-    }
+    m_identity->write(difopPacket.data(), p);
     if (lidarType != rk128x1::kRk256)
         return;
     // The RK256's own set overwrites the bytes it shares with the others.

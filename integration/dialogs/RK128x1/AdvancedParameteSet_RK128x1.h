@@ -4,9 +4,12 @@
 // and the ADC calibration of the VQ128S2 and the RK256. It reports the lidar's status word
 // to the main window with every device packet (VQ128S2 and RK256).
 #include "AdvancedWindowBase.h"
+#include "BoardIdentityRows.h"
 
 #include <QRegExp>
 #include <QVector>
+
+#include <optional>
 
 class QLabel;
 class QSpinBox;
@@ -49,16 +52,12 @@ protected:
     void writeOwn(cw::dialogs::Packet& packet) override;
 
 private:
-    struct VersionField {
-        QLineEdit* edit;
-        QLineEdit* readBack;
-    };
-    QList<VersionField> versionFields() const;
     QList<QSpinBox*> s2Delays() const;
     QList<QSpinBox*> rk256Delays() const;
     void colourCells(const QVector<QVector<QLabel*>*>& lists, const bool* alarms);
     void refuse(const char* message);
 
     Ui::AdvancedParameteSet_RK128x1* ui;
+    std::optional<BoardIdentityRows> m_identity;  // built with the form
     size_t m_firstRk256Row = 0;  // the RK256's own rows follow all others
 };

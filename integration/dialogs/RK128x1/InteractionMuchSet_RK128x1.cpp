@@ -27,6 +27,7 @@ InteractionMuchSet_RK128x1::InteractionMuchSet_RK128x1() : ui(new Ui::Interactio
         w->hide();
     onCleanUCWPControl();
     ui->pushButton_openChangeIP->hide();
+    connect(ui->pushButton_openChangeIP, SIGNAL(clicked()), this, SLOT(onOpenChangeIP_Clicked()));
 }
 
 InteractionMuchSet_RK128x1::~InteractionMuchSet_RK128x1()
@@ -43,9 +44,7 @@ QList<QLineEdit*> InteractionMuchSet_RK128x1::supplyFields() const
 
 QList<QWidget*> InteractionMuchSet_RK128x1::coverDirtWidgets() const
 {
-    return {ui->label_Cover_Dirt_info,       ui->comboBox_Cover_Dirt_info,       ui->label_Cover_Dirt_CountValue,
-            ui->lineEdit_Cover_Dirt_CountValue, ui->label_Cover_Dirt_Energy,     ui->lineEdit_Cover_Dirt_Energy,
-            ui->label_Cover_Dirt_Initial,    ui->lineEdit_Cover_Dirt_Initial};
+    return coverDirtRows(ui) + QList<QWidget*>{ui->label_Cover_Dirt_Initial, ui->lineEdit_Cover_Dirt_Initial};
 }
 
 void InteractionMuchSet_RK128x1::setLidarType(int type, QString name)
@@ -79,6 +78,12 @@ void InteractionMuchSet_RK128x1::onCleanUCWPControl()
     clearFrontEnd(ui);
     for (QLineEdit* edit : supplyFields())
         edit->clear();
+}
+
+void InteractionMuchSet_RK128x1::onOpenChangeIP_Clicked()
+{
+    changeIP.show();
+    changeIP.retranslate();
 }
 
 void InteractionMuchSet_RK128x1::applyFormTexts()

@@ -3,6 +3,7 @@
 // VQ128S2, VQ12xS3, VQ1S3, VQ3S3, VQ6S3 and VQPD3 lidars. The form follows the type: speed
 // items, time sources, the RK256's line count and supplies, the VQ6S3 cue light, the
 // RK128x1's cover-dirt detection.
+#include "ChangeIP/ChangeIP.h"
 #include "SettingsWindowBase.h"
 
 namespace Ui {
@@ -17,8 +18,12 @@ public:
 
     void setLidarType(int lidarType, QString displayName) override;
 
+    // The address changer of the VQ6S3 types, a window of its own.
+    ChangeIP changeIP;
+
 public slots:
     void onCleanUCWPControl() override;
+    void onOpenChangeIP_Clicked();
 
 protected:
     void applyFormTexts() override;

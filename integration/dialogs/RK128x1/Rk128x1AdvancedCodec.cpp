@@ -4,8 +4,6 @@
 
 #include <ByteOrder.h>
 
-#include <QRegExp>
-
 #include <iterator>
 
 namespace cw::dialogs::rk128x1 {
@@ -34,14 +32,11 @@ std::array<bool, N> cellAlarms(const uint8_t* device, size_t switchOffset, size_
 
 }  // namespace
 
-const AdvancedField measureSpan = at(FieldKind::Range, 168);
 const AdvancedField model = at(FieldKind::Byte, 177);
 const AdvancedField morton = at(FieldKind::Angle, 178);
 const AdvancedField doubleAngle = at(FieldKind::Angle, 180);
 const AdvancedField prism[6] = {at(FieldKind::Angle, 182), at(FieldKind::Angle, 184), at(FieldKind::Angle, 186),
                                 at(FieldKind::Angle, 188), at(FieldKind::Angle, 190), at(FieldKind::Angle, 192)};
-const AdvancedField highVoltageLeft = at(FieldKind::Byte, 194);
-const AdvancedField highVoltageRight = at(FieldKind::Byte, 195);
 const AdvancedField motorAngle = at(FieldKind::SignedTruncated, 196);
 const AdvancedField motorControl[12] = {at(FieldKind::Mode, 199), at(FieldKind::Mode, 201), at(FieldKind::Mode, 203),
                                         at(FieldKind::Mode, 205), at(FieldKind::Mode, 207), at(FieldKind::Mode, 209),
@@ -51,17 +46,6 @@ const AdvancedField s2Baselines[4] = {at(FieldKind::Byte, 228), at(FieldKind::By
                                       at(FieldKind::Byte, 231)};
 const AdvancedField speedErrors[3] = {at(FieldKind::SignedWord, 1050), at(FieldKind::SignedWord, 1052),
                                       at(FieldKind::SignedWord, 1054)};
-const AdvancedField temperatureLimits[4] = {at(FieldKind::TemperatureCode, 1056), at(FieldKind::TemperatureCode, 1058),
-                                            at(FieldKind::TemperatureCode, 1060), at(FieldKind::TemperatureCode, 1062)};
-const AdvancedField fpgaMaxTemperature = at(FieldKind::FpgaTemperatureCode, 1064);
-const AdvancedField highVoltageError = at(FieldKind::HighVoltageErrorCode, 1066);
-const AdvancedField highVoltageMax = at(FieldKind::Word, 1068);
-const AdvancedField highVoltageMin = at(FieldKind::Word, 1070);
-const AdvancedField voltageLimits[8] = {at(FieldKind::Hundredths, 1072), at(FieldKind::Hundredths, 1074),
-                                        at(FieldKind::Hundredths, 1076), at(FieldKind::Hundredths, 1078),
-                                        at(FieldKind::Hundredths, 1080), at(FieldKind::Hundredths, 1082),
-                                        at(FieldKind::Hundredths, 1084), at(FieldKind::Hundredths, 1086)};
-const AdvancedField adcNoiseFloor = at(FieldKind::Byte, 1088);
 const AdvancedField prismVertically = at(FieldKind::Angle, 240);
 const AdvancedField prismFace[4] = {at(FieldKind::Angle, 242), at(FieldKind::Angle, 244), at(FieldKind::Angle, 246),
                                     at(FieldKind::Angle, 248)};
@@ -124,37 +108,6 @@ int rk256SwitchIndex(uint8_t byte)
 uint8_t rk256SwitchByte(int index)
 {
     return index == 1 ? kCalibrationMode : index == 2 ? kCalibrationMode2 : 0;
-}
-
-QString versionText(const uint8_t* pair)
-{
-    return QStringLiteral("%1.%2.%3").arg(pair[0]).arg(pair[1] >> 4).arg(pair[1] & 0x0F);
-}
-
-std::optional<std::array<uint8_t, 2>> versionCode(const QString& text)
-{
-    QRegExp pattern{QLatin1String(kVersionPattern)};
-    if (pattern.indexIn(text) < 0)
-        return std::nullopt;
-    // The parts of the match, so text around it cannot shift them.
-    const QStringList parts = pattern.cap(0).split(QLatin1Char('.'));
-    const int a = parts[0].toInt(), b = parts[1].toInt(), c = parts[2].toInt();
-    return std::array<uint8_t, 2>{static_cast<uint8_t>(a), static_cast<uint8_t>((b << 4) | c)};
-}
-
-QString serialText(const uint8_t* device)
-{
-    return latin1Text(device + kSerialOffset, kSerialLength);
-}
-
-std::optional<std::array<uint8_t, kSerialLength>> serialBytes(const QString& text)
-{
-    if (text.size() != static_cast<int>(kSerialLength))
-        return std::nullopt;
-    const QByteArray latin1 = text.toLatin1();
-    std::array<uint8_t, kSerialLength> bytes{};
-    std::copy(latin1.begin(), latin1.end(), bytes.begin());
-    return bytes;
 }
 
 std::array<bool, 32> s2CellAlarms(const uint8_t* device)

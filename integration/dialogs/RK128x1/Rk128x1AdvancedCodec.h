@@ -16,8 +16,28 @@
 
 namespace cw::dialogs::rk128x1 {
 
-constexpr size_t kMarkerOffset = 160;
-constexpr size_t kEchoOffset = 176;
+// The factory block these lidars share with the GZ lidars.
+using factoryParams::kEchoOffset;
+using factoryParams::kMarkerOffset;
+using factoryParams::kSerialLength;
+using factoryParams::kSerialOffset;
+using factoryParams::kVersionPattern;
+using factoryParams::kVersionsOffset;
+using factoryParams::adcNoiseFloor;
+using factoryParams::fpgaMaxTemperature;
+using factoryParams::highVoltageError;
+using factoryParams::highVoltageLeft;
+using factoryParams::highVoltageMax;
+using factoryParams::highVoltageMin;
+using factoryParams::highVoltageRight;
+using factoryParams::measureSpan;
+using factoryParams::serialBytes;
+using factoryParams::serialText;
+using factoryParams::temperatureLimits;
+using factoryParams::versionCode;
+using factoryParams::versionText;
+using factoryParams::voltageLimits;
+
 constexpr size_t kLaunchFrequencyOffset = 170;  // 2 bytes: the item index
 constexpr size_t kMotorModeOffset = 198;
 constexpr size_t kS2SwitchOffset = 223;
@@ -27,16 +47,12 @@ constexpr size_t kRk256SwitchOffset = 219;
 constexpr size_t kRk256DelaysOffset = 220;  // ADC 0-7
 constexpr size_t kRk256StatusOffset = 228;  // ADC 0-7
 constexpr size_t kRk256ThresholdsOffset = 120;  // eight bytes
-constexpr size_t kSerialOffset = 1170;
-constexpr size_t kSerialLength = 20;
-constexpr size_t kVersionsOffset = 1190;    // main control, emission, receive, structure: 2 bytes each
 constexpr int kRk256 = 3;
 constexpr int kVq128s2 = 4;
 
-// The number fields, in the order a write checks them.
-extern const AdvancedField measureSpan, model, morton, doubleAngle, prism[6], highVoltageLeft, highVoltageRight,
-    motorAngle, motorControl[12], s2Baselines[4], speedErrors[3], temperatureLimits[4], fpgaMaxTemperature,
-    highVoltageError, highVoltageMax, highVoltageMin, voltageLimits[8], adcNoiseFloor, prismVertically, prismFace[4];
+// The number fields of their own (the window checks them in form order with the shared ones).
+extern const AdvancedField model, morton, doubleAngle, prism[6], motorAngle, motorControl[12], s2Baselines[4],
+    speedErrors[3], prismVertically, prismFace[4];
 // The RK256's own motor set and baselines, written after all others.
 extern const AdvancedField rk256MotorControl[8], rk256Baselines[8];
 
@@ -55,18 +71,6 @@ int s2SwitchIndex(uint8_t byte);        // 0x99: ADC calibration
 uint8_t s2SwitchByte(int index);
 int rk256SwitchIndex(uint8_t byte);     // 0x99, 0xAA: the two calibration modes
 uint8_t rk256SwitchByte(int index);
-
-// Board versions: "a.b.c" from a byte and the two halves of the next; the code of a typed
-// "a.b.c" (each part 0-15, found anywhere in the text); nothing for any other text. The
-// pattern: three parts joined by dots, each a single digit, or 0 or 1 and an optional 0-5.
-constexpr const char* kVersionPattern = "\\b(?:(?:[0-9]|[0-1][0-5]?)\\.){2}(?:[0-9]|[0-1][0-5]?)\\b";
-QString versionText(const uint8_t* pair);
-std::optional<std::array<uint8_t, 2>> versionCode(const QString& text);
-
-// The serial number: 20 bytes as Latin-1 characters both ways; nothing for a text of any
-// other length.
-QString serialText(const uint8_t* device);
-std::optional<std::array<uint8_t, kSerialLength>> serialBytes(const QString& text);
 
 // ADC state cells, bit 0 of each block first: set where the lidar reports a fault while it
 // is in ADC calibration mode; all clear in any other mode.

@@ -66,11 +66,6 @@ int rk128x1ProbeStart(int type)
     return rk128x1Traits(type).cueLight ? kProbeLast : 51;
 }
 
-QString runningTimeText(uint32_t minutes)
-{
-    return QStringLiteral("%1::%2 hh::mm").arg(minutes / 60).arg(minutes % 60);
-}
-
 QString probedByteText(const uint8_t* device, int position)
 {
     if (position < kProbeFirst || position > kProbeLast)

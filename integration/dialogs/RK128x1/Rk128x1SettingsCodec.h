@@ -51,9 +51,6 @@ struct Rk128x1Status : FrontEndStatus {
 };
 Rk128x1Status decodeRk128x1Status(const uint8_t* device, int lidarType);
 
-// Minutes as "hours::minutes hh::mm" ("25::0 hh::mm" for 1500).
-QString runningTimeText(uint32_t minutes);
-
 // The byte a probe position reads (empty outside 50..159).
 QString probedByteText(const uint8_t* device, int position);
 

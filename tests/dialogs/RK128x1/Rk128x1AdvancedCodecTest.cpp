@@ -2,6 +2,7 @@
 // writes, what a reported value reads, and the codes of the error limits.
 #include <Rk128x1AdvancedCodec.h>
 
+#include "AdvancedPacketExpectations.h"
 #include "PatternDevicePacket.h"
 
 #include <gtest/gtest.h>
@@ -10,17 +11,6 @@ using namespace cw::dialogs;
 namespace f = cw::dialogs::rk128x1;
 
 namespace {
-
-std::vector<uint8_t> written(const AdvancedField& field, const QString& text)
-{
-    Packet p{};
-    const auto raw = parseField(field, text);
-    if (!raw)
-        return {};
-    encodeField(field, *raw, p.data());
-    const size_t width = field.kind == FieldKind::Byte ? 1 : 2;
-    return std::vector<uint8_t>(p.begin() + field.configOffset, p.begin() + field.configOffset + width);
-}
 
 TEST(Rk128x1AdvancedCodecTest, TypedValuesWriteTheseBytes)
 {
@@ -55,7 +45,7 @@ TEST(Rk128x1AdvancedCodecTest, TypedValuesWriteTheseBytes)
         {f::measureSpan, "abc", {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(written(c.field, c.text), c.bytes) << c.text;
+        EXPECT_EQ(writtenFieldBytes(c.field, c.text), c.bytes) << c.text;
 
     EXPECT_EQ(f::speedRpm(" 25 HZ", 1), 1500);
     EXPECT_EQ(f::speedRpm(" 90 HZ", 9), 1800);

@@ -1,6 +1,7 @@
 // The RK128x1 advanced-parameter window and the About window offscreen: pages per type,
 // the write with its change record and refusals, the status word, the ADC state cells, a
 // language change. Sends go through the send seam.
+#include "AdvancedPacketExpectations.h"
 #include "DialogTestSupport.h"
 
 #include <About_RK128x1.h>
@@ -50,15 +51,6 @@ std::vector<uint8_t> devicePacket()
     std::copy(serial, serial + 20, p.begin() + 1170);
     const uint8_t versions[8] = {1, 0x01, 2, 0x34, 15, 0xFF, 0, 0x00};
     std::copy(versions, versions + 8, p.begin() + 1190);
-    return p;
-}
-
-std::vector<uint8_t> framed(std::vector<uint8_t> p)
-{
-    const uint8_t header[8] = {0xAA, 0x00, 0xFF, 0x11, 0x22, 0x22, 0xAA, 0xAA};
-    std::copy(header, header + 8, p.begin());
-    std::copy(cw::dialogs::kAdvancedParamMarker.begin(), cw::dialogs::kAdvancedParamMarker.end(), p.begin() + 160);
-    p[1204] = 0x0F, p[1205] = 0xF0;
     return p;
 }
 
@@ -127,7 +119,7 @@ TEST_F(Rk128x1AdvancedWindowTest, Rk128x1AdvancedUntouchedWriteChangesOnlyHeader
         ASSERT_EQ(sends.sent.size(), 2u);
         EXPECT_EQ(sends.sent[0].address, "192.168.1.200");
         EXPECT_EQ(sends.sent[0].port, 2368);
-        EXPECT_EQ(sends.sent[0].bytes, framed(device));
+        EXPECT_EQ(sends.sent[0].bytes, framedWithMarker(device));
         EXPECT_EQ(sends.sent[1].bytes, sends.sent[0].bytes);
     }
 }

@@ -26,14 +26,7 @@ QString displayName(const char* model)
     return QStringLiteral("GetLidarDataType_%1_display_v2.5.6_20240320").arg(QLatin1String(model));
 }
 
-struct Rk128x1WindowFixture : DialogFixture {
-    QString lastBox() const { return boxTexts().value(boxTexts().size() - 1); }
-    QStringList logs(const InteractionMuchSetInit& window) const
-    {
-        return QDir(root.dir.path() + "/NVLidar_Log/" + window.displayName + "/2024-03-20")
-            .entryList(QDir::Files, QDir::Name);
-    }
-};
+using Rk128x1WindowFixture = DialogFixture;
 
 // A device packet of an RK128x1 lidar at a.b.c.d: 600 rpm, computer 192.168.1.102, ports
 // 2368/2369, gateway and mask set, PTP over layer 2, the other fields a position pattern.
@@ -49,16 +42,7 @@ std::vector<unsigned char> devicePacket(unsigned char a = 192, unsigned char b =
     return p;
 }
 
-void refreshed(InteractionMuchSetInit& window, const std::vector<unsigned char>& device)
-{
-    window.refreshRequest = 2;  // a silent refill, as after a device error
-    window.onLidarDifoData(device.data());
-}
 
-bool shown(QWidget* window, const char* name)
-{
-    return child<QWidget>(window, name)->isVisibleTo(window);
-}
 
 TEST_F(Rk128x1WindowFixture, FormFollowsTheType)
 {
@@ -95,16 +79,16 @@ TEST_F(Rk128x1WindowFixture, FormFollowsTheType)
         EXPECT_EQ(source->itemText(1), QString::fromUtf8("PTP（p2p+l2）"));
         EXPECT_EQ(source->currentIndex(), 1);
 
-        EXPECT_EQ(shown(&window, "comboBox_LineSwitching"), c.rk256);
-        EXPECT_EQ(shown(&window, "lineEdit_Input_Power"), c.rk256);
-        EXPECT_EQ(shown(&window, "lineEdit_1_2v_Voltage"), !c.rk256);
-        EXPECT_EQ(shown(&window, "comboBox_light"), c.cueLight);
-        EXPECT_EQ(shown(&window, "pushButton_openChangeIP"), c.cueLight);
-        EXPECT_EQ(shown(&window, "comboBox_Cover_Dirt_info"), c.coverDirt);
-        EXPECT_EQ(shown(&window, "lineEdit_Cover_Dirt_Initial"), c.coverDirt);
+        EXPECT_EQ(isShown(&window, "comboBox_LineSwitching"), c.rk256);
+        EXPECT_EQ(isShown(&window, "lineEdit_Input_Power"), c.rk256);
+        EXPECT_EQ(isShown(&window, "lineEdit_1_2v_Voltage"), !c.rk256);
+        EXPECT_EQ(isShown(&window, "comboBox_light"), c.cueLight);
+        EXPECT_EQ(isShown(&window, "pushButton_openChangeIP"), c.cueLight);
+        EXPECT_EQ(isShown(&window, "comboBox_Cover_Dirt_info"), c.coverDirt);
+        EXPECT_EQ(isShown(&window, "lineEdit_Cover_Dirt_Initial"), c.coverDirt);
         EXPECT_EQ(child<QSpinBox>(&window, "spinBox_setAddress1")->value(), c.probe);
         for (const char* hidden : {"lineEdit_NTP", "lineEdit_Hight_T_Stop", "lineEdit_Control_Panel_T", "gBox_ReSetLidar"})
-            EXPECT_FALSE(shown(&window, hidden)) << hidden;
+            EXPECT_FALSE(isShown(&window, hidden)) << hidden;
         EXPECT_EQ(window.logTypeName, window.displayName);
         EXPECT_EQ(window.logRoot, "D:/NVLidar_Log/");
     }
@@ -166,12 +150,8 @@ TEST_F(Rk128x1WindowFixture, WriteRefusalsShowTheirTexts)
     window.onOK_Clicked();  // nothing received yet
     EXPECT_EQ(boxTexts(), QStringList{"warning|Please click on the the 'Refresh State!!!"});
 
-    struct Case {
-        const char* field;
-        const char* typed;
-        const char* text;  // nullptr: written
-    };
-    const Case cases[] = {
+    const auto device = devicePacket();
+    expectWriteAnswers(window, device, {
         {"lineEdit_DefaultIP", "192.168.1.", "Please enter the full Lidar IP address!!"},
         {"lineEdit_defaultPort", "1024", "Please check the DataPort! Port cannot be lower than 1025 and be upperr than 65535!!"},
         {"lineEdit_defaultPort", "65535", nullptr},
@@ -183,29 +163,10 @@ TEST_F(Rk128x1WindowFixture, WriteRefusalsShowTheirTexts)
         {"lineEdit_Cover_Dirt_Initial", "256", "The initial cover-dirt value must be a whole number from 0 to 255!"},
         {"lineEdit_w1", "300", "The byte to write must be a whole number from 0 to 255!"},
         {"lineEdit_w1", "", "The byte to write must be a whole number from 0 to 255!"},
-    };
-    const auto device = devicePacket();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
-        refreshed(window, device);
-        boxes.boxes.clear();
-        sends.sent.clear();
-        child<QLineEdit>(&window, c.field)->setText(c.typed);
-        window.onOK_Clicked();
-        ASSERT_EQ(boxes.boxes.size(), 1u);
-        if (c.text) {
-            EXPECT_EQ(boxTexts()[0], QStringLiteral("warning|") + c.text);
-            EXPECT_TRUE(sends.sent.empty());
-            EXPECT_TRUE(window.refreshDone);  // corrected and written again without a new packet
-        } else {
-            EXPECT_EQ(boxTexts()[0], "Tips|Setup completed");
-            EXPECT_EQ(sends.sent.size(), 2u);
-        }
-        child<QLineEdit>(&window, "lineEdit_w1")->setText("0");
-    }
+    }, [&window] { child<QLineEdit>(&window, "lineEdit_w1")->setText("0"); });
 
     // Right after a completed write the next one asks for a device packet first.
-    refreshed(window, device);
+    refreshFrom(window, device);
     window.onOK_Clicked();
     EXPECT_EQ(lastBox(), "Tips|Setup completed");
     window.onOK_Clicked();
@@ -218,7 +179,7 @@ TEST_F(Rk128x1WindowFixture, WriteToADeviceWithoutAddressAndItsPacketLogs)
     window.setLidarType(4, displayName("VQ128S2"));
     auto device = devicePacket(0, 0, 0, 0);
     device[44] = 2;  // a time source without item of its own
-    refreshed(window, device);
+    refreshFrom(window, device);
     EXPECT_EQ(child<QComboBox>(&window, "comboBox_SoureSelection")->currentIndex(), -1);
     child<QLineEdit>(&window, "lineEdit_DefaultIP")->setText("192.168.1.201");
     child<QComboBox>(&window, "comboBox_rotateSpeed")->setCurrentText(" 10 HZ");
@@ -245,7 +206,7 @@ TEST_F(Rk128x1WindowFixture, WriteToADeviceWithoutAddressAndItsPacketLogs)
     // The fallback serves the send; the stored device packet stays as received.
     EXPECT_EQ(window.difopPacket[10], 0);
 
-    QStringList written = logs(window);
+    QStringList written = writeLogs(window);
     ASSERT_EQ(written.size(), 2);
     EXPECT_TRUE(written[0].endsWith("__Before.ini"));
     EXPECT_TRUE(written[1].endsWith("__Modify.ini"));
@@ -253,7 +214,7 @@ TEST_F(Rk128x1WindowFixture, WriteToADeviceWithoutAddressAndItsPacketLogs)
         clock.advanceMs(1000);
         window.onLidarDifoData(device.data());
     }
-    written = logs(window);
+    written = writeLogs(window);
     ASSERT_EQ(written.size(), 3);
     EXPECT_TRUE(written[2].contains("-10-00-03-500__New.ini")) << written[2].toStdString();
 }
@@ -262,19 +223,19 @@ TEST_F(Rk128x1WindowFixture, EqualAddressesOrPortsAskForARefreshAndSendNothing)
 {
     InteractionMuchSet_RK128x1 window;
     window.setLidarType(0, displayName("RK16x1"));
-    refreshed(window, devicePacket());
+    refreshFrom(window, devicePacket());
     child<QLineEdit>(&window, "lineEdit_DestIP")->setText("192.168.1.200");
     window.onOK_Clicked();
     EXPECT_EQ(lastBox(), "warning|The Computer IP cannot be set to the same as the Lidar IP.Please reset it!");
     window.onOK_Clicked();
     EXPECT_EQ(lastBox(), "warning|Please click on the the 'Refresh State!!!");
     EXPECT_TRUE(sends.sent.empty());
-    EXPECT_TRUE(logs(window).isEmpty());
+    EXPECT_TRUE(writeLogs(window).isEmpty());
 
     window.setOffLineMode(true);
-    EXPECT_FALSE(shown(&window, "pushButton_OK"));
+    EXPECT_FALSE(isShown(&window, "pushButton_OK"));
     window.setOffLineMode(false);
-    EXPECT_TRUE(shown(&window, "pushButton_OK"));
+    EXPECT_TRUE(isShown(&window, "pushButton_OK"));
 }
 
 TEST_F(Rk128x1WindowFixture, FactoryResetBehindFiveClicksAndTheAccessCode)
@@ -348,7 +309,7 @@ TEST_F(Rk128x1WindowFixture, LanguageChangeKeepsEveryFieldAndSelection)
     InteractionMuchSet_RK128x1 window;
     window.setLidarType(3, displayName("RK256"));
     window.setWindowTitle("InteractionMuchSet_GetLidarDataType_RK256");
-    refreshed(window, devicePacket());
+    refreshFrom(window, devicePacket());
     child<QComboBox>(&window, "comboBox_LineSwitching")->setCurrentIndex(1);
     child<QComboBox>(&window, "comboBox_PhaseLockedStatus")->setCurrentIndex(0);
     child<QComboBox>(&window, "comboBox_rotateSpeed")->setCurrentIndex(3);
@@ -394,7 +355,7 @@ TEST(Rk128x1LoopbackWriteTest, SettingsReachTheLidarTwice)
     InteractionMuchSet_RK128x1 window;
     window.setLidarType(12, displayName("VQ6S3"));
     const auto device = devicePacket(127, 0, 0, 1);
-    refreshed(window, device);
+    DialogFixture::refreshFrom(window, device);
     child<QLineEdit>(&window, "lineEdit_DefaultIP")->setText("192.168.1.201");  // the lidar's new address
     child<QComboBox>(&window, "comboBox_light")->setCurrentIndex(0);
     window.onOK_Clicked();

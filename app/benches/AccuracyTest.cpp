@@ -1,0 +1,373 @@
+// The bench's form, its turntable ports and jog buttons, the model choice, the log and the
+// programme of Parameter.ini. The run itself is in AccuracyTestRun.cpp.
+#include "AccuracyTest.h"
+
+#include "BenchForms.h"
+#include "UiSeams.h"
+#include "ui_AccuracyTest.h"
+
+#include <MotorSDK.h>
+#include <SerialPortLister.h>
+#include <Sleep.h>
+
+#include <cmath>
+
+namespace {
+constexpr int kLogCap = 10000;
+const QString kBusyText = QStringLiteral("测试进行中，请等待测试结束！");
+}  // namespace
+
+struct AccuracyTest::PortControls {
+    QPushButton* button;
+    QComboBox* list;
+    MotorSDK* motor;
+    std::atomic<bool>* open;
+    QString openCaption;
+    QString closeCaption;
+    QString openedText;
+    QString failedText;
+    QString positionPrefix;
+    QString closedText;
+};
+
+AccuracyTest::AccuracyTest(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::AccuracyTest>())
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    initConnections();
+}
+
+AccuracyTest::~AccuracyTest()
+{
+    stopThreads();
+    if (m_LeftRightOpen.load())
+        m_LeftRightMotor->releaseMotor();
+    if (m_UpDownOpen.load())
+        m_UpDownMotor->releaseMotor();
+}
+
+void AccuracyTest::initConnections()
+{
+    fillSerialPortLists();
+    m_LeftRightMotor = std::make_unique<MotorSDK>(MotorSDK::LeftRight);
+    m_UpDownMotor = std::make_unique<MotorSDK>(MotorSDK::UpDown);
+    // The drivers say why a port or a move failed: the operator reads it in the log.
+    for (MotorSDK* motor : {m_LeftRightMotor.get(), m_UpDownMotor.get()})
+        connect(motor, &MotorSDK::SendMessgeSignal, this, &AccuracyTest::getMessage);
+
+    connect(ui->Btn_MotorOpen, &QPushButton::clicked, this, &AccuracyTest::on_pbn_openMotorSerial,
+            Qt::UniqueConnection);
+    connect(ui->Btn_MotorOpen_2, &QPushButton::clicked, this, &AccuracyTest::on_pbn_openMotorSerial_2,
+            Qt::UniqueConnection);
+    connect(ui->pushButton_L, &QPushButton::clicked, this, &AccuracyTest::turn_left, Qt::UniqueConnection);
+    connect(ui->pushButton_R, &QPushButton::clicked, this, &AccuracyTest::turn_right, Qt::UniqueConnection);
+    connect(ui->pushButton_U, &QPushButton::clicked, this, &AccuracyTest::turn_up, Qt::UniqueConnection);
+    connect(ui->pushButton_D, &QPushButton::clicked, this, &AccuracyTest::turn_down, Qt::UniqueConnection);
+    connect(ui->checkBox_ud, &QCheckBox::stateChanged, this, &AccuracyTest::OnRailBackBtnState, Qt::UniqueConnection);
+    connect(ui->Btn_v_startconfirm, &QPushButton::clicked, this, &AccuracyTest::ObtainAngleParameter,
+            Qt::UniqueConnection);
+    connect(ui->Btn_v_endconfirm, &QPushButton::clicked, this, &AccuracyTest::on_btn_v_endconfirm,
+            Qt::UniqueConnection);
+    connect(ui->pushButton_start, &QPushButton::clicked, this, &AccuracyTest::onStartTest, Qt::UniqueConnection);
+    connect(ui->pushButton_stop, &QPushButton::clicked, this, &AccuracyTest::onStopTest, Qt::UniqueConnection);
+
+    m_Log = std::make_unique<DimmingMessageLog>(ui->listView, kLogCap);
+    connect(this, &AccuracyTest::SendMessgeSignal, this, &AccuracyTest::getMessage);
+
+    // The sample collection follows the run's start and stop signals on the emitting thread.
+    const auto collect = [this](int k) {
+        return [this, k](bool value, int line, double angle1, double angle2, int num) {
+            m_Collector.setCollection(k, value, line, angle1, angle2, num);
+        };
+    };
+    connect(this, &AccuracyTest::isStart1, collect(0));
+    connect(this, &AccuracyTest::isStart2, collect(1));
+    connect(this, &AccuracyTest::isStart3, collect(2));
+}
+
+void AccuracyTest::log(const QString& text)
+{
+    emit SendMessgeSignal(text, 0);
+}
+
+bool AccuracyTest::busy() const
+{
+    return m_Worker.joinable() || m_Evaluation.joinable();
+}
+
+void AccuracyTest::offerFrame(const pcl::PointCloud<PointInfo>& frame)
+{
+    m_Collector.addFrame(frame);
+}
+
+// ---- Ports and jog ----
+
+void AccuracyTest::fillSerialPortLists()
+{
+    const QList<cw::SerialPortEntry> ports = cw::availableSerialPorts();
+    const auto fill = [&ports](QComboBox* list, int index) {
+        list->clear();
+        for (const cw::SerialPortEntry& port : ports)
+            list->addItem(port.name);
+        list->setCurrentIndex(index);
+    };
+    if (!m_LeftRightOpen.load())
+        fill(ui->CBox_TurntSerialPort, 1);
+    if (!m_UpDownOpen.load())
+        fill(ui->CBox_TurntSerialPort_2, 0);
+}
+
+AccuracyTest::PortControls AccuracyTest::portControls(bool leftRight)
+{
+    if (leftRight)
+        return {ui->Btn_MotorOpen,
+                ui->CBox_TurntSerialPort,
+                m_LeftRightMotor.get(),
+                &m_LeftRightOpen,
+                QStringLiteral("打开左右转台串口"),
+                QStringLiteral("关闭左右转台串口"),
+                QStringLiteral("打开左右转台串口成功！"),
+                QStringLiteral("打开左右转台串口失败！"),
+                QStringLiteral("左右转台位置"),
+                QStringLiteral("关闭左右转台串口！")};
+    return {ui->Btn_MotorOpen_2,
+            ui->CBox_TurntSerialPort_2,
+            m_UpDownMotor.get(),
+            &m_UpDownOpen,
+            QStringLiteral("打开上下转台串口"),
+            QStringLiteral("关闭上下转台串口"),
+            QStringLiteral("打开上下转台串口成功！"),
+            QStringLiteral("打开上下转台串口失败！"),
+            QStringLiteral("上下转台位置"),
+            QStringLiteral("关闭上下转台串口！")};
+}
+
+void AccuracyTest::on_pbn_openMotorSerial()
+{
+    togglePort(portControls(true));
+}
+
+void AccuracyTest::on_pbn_openMotorSerial_2()
+{
+    togglePort(portControls(false));
+}
+
+void AccuracyTest::togglePort(const PortControls& port)
+{
+    if (port.list->count() == 0) {
+        log(QStringLiteral("请检查是否接入串口！"));
+        return;
+    }
+    // The run's worker drives both turntables until it has returned them.
+    if (busy()) {
+        log(kBusyText);
+        return;
+    }
+    if (port.button->text() == port.openCaption) {
+        const QString name = port.list->currentText();
+        port.motor->initMotorLib();
+        // No chosen port names no device: that is a failed open, not port number 0.
+        if (name.isEmpty() || !port.motor->connectMotor(MotorSDK::comNumberForPort(cw::serialPortPath(name)))) {
+            port.motor->releaseMotor();
+            log(port.failedText);
+            return;
+        }
+        log(port.openedText);
+        port.button->setText(port.closeCaption);
+        port.motor->setMotorMode();
+        float position = 0;
+        port.motor->readMotorPosition(&position);
+        log(port.positionPrefix + QStringLiteral(":%1").arg(double(position)));
+        port.open->store(true);
+        port.list->setEnabled(false);
+        return;
+    }
+    port.motor->releaseMotor();
+    port.button->setText(port.openCaption);
+    log(port.closedText);
+    port.open->store(false);
+    port.list->setEnabled(true);
+}
+
+bool AccuracyTest::jog(bool leftRight, bool negativeWhenChecked)
+{
+    const bool checked = (leftRight ? ui->checkBox_lr : ui->checkBox_ud)->isChecked();
+    const float step = float((leftRight ? ui->doubleSpinBox_LRangle : ui->doubleSpinBox_UDangle)->value());
+    const float speed = float((leftRight ? ui->doubleSpinBox_LRspeed : ui->doubleSpinBox_UDspeed)->value());
+    if (!(leftRight ? m_LeftRightOpen : m_UpDownOpen).load()) {
+        log(leftRight ? QStringLiteral("左右转台串口未打开，请先连接转台！")
+                      : QStringLiteral("上下转台串口未打开，请先连接转台！"));
+        return false;
+    }
+    if (step == 0) {
+        log(leftRight ? QStringLiteral("左右转台步进距离请不要输入0！") : QStringLiteral("转台步进距离请不要输入0！"));
+        return false;
+    }
+    if (busy()) {
+        log(kBusyText);
+        return false;
+    }
+    MotorSDK* motor = leftRight ? m_LeftRightMotor.get() : m_UpDownMotor.get();
+    const bool started = motor->startMotorMove(checked == negativeWhenChecked ? -step : step, speed);
+    cw::sleepFor(std::chrono::milliseconds(10));
+    return started;
+}
+
+// "左正" makes left the negative direction, "上正" makes up the positive one.
+bool AccuracyTest::turn_left()
+{
+    return jog(true, true);
+}
+
+bool AccuracyTest::turn_right()
+{
+    return jog(true, false);
+}
+
+bool AccuracyTest::turn_up()
+{
+    return jog(false, false);
+}
+
+bool AccuracyTest::turn_down()
+{
+    return jog(false, true);
+}
+
+void AccuracyTest::OnRailBackBtnState()
+{
+    m_UpPositive = ui->checkBox_ud->isChecked();
+}
+
+// ---- Model, log ----
+
+void AccuracyTest::setLidarType(QString typeName)
+{
+    m_LidarType = typeName.mid(17);
+    ui->lineEdit_type->setText(m_LidarType);
+    m_ChannelCount = accuracy::lineCountForModel(m_LidarType, m_ChannelCount);
+}
+
+void AccuracyTest::getMessage(QString str, int contrl)
+{
+    bench::showMessage(this, *m_Log, str, contrl);
+}
+
+QString AccuracyTest::modelCode() const
+{
+    const QString typed = ui->lineEdit_type->text();
+    return typed == QLatin1String("TQ_v4_0") ? ui->comboBox_type_TQ_v4_0->currentText() : typed;
+}
+
+// ---- Spots and programme ----
+
+void AccuracyTest::on_pbn_VHome()
+{
+    if (m_UpDownMotor->zeroAllAxes())
+        log(QStringLiteral("垂直轴确认复位成功"));
+    else
+        log(QStringLiteral("垂直轴复位失败！"));
+    m_SubModel = ui->comboBox_type_TQ_v4_0->currentText();
+    LoadMovParameter();
+}
+
+void AccuracyTest::on_btn_v_startconfirm()
+{
+    confirmSpot(m_UpperSpotPos, QStringLiteral("确认上光斑"));
+}
+
+void AccuracyTest::on_btn_v_endconfirm()
+{
+    confirmSpot(m_LowerSpotPos, QStringLiteral("确认下光斑"));
+}
+
+void AccuracyTest::confirmSpot(float& spot, const QString& confirmation)
+{
+    if (busy()) {
+        log(kBusyText);
+        return;
+    }
+    if (!m_UpDownMotor->readMotorPosition(&spot))
+        log(QStringLiteral("读取上下转台位置失败！"));
+    log(confirmation);
+    LongitudinalSpotsConfirm();
+}
+
+void AccuracyTest::ObtainAngleParameter()
+{
+    if (ui->comboBox_type_TQ_v4_0->currentIndex() == -1) {
+        cw::ui::showBox(cw::ui::BoxKind::Information, this, QStringLiteral("tips"), QStringLiteral("请选择雷达型号!!!"));
+        return;
+    }
+    // Homing zeroes the up-down turntable a running test returns to.
+    if (busy()) {
+        log(kBusyText);
+        return;
+    }
+    QString code = ui->lineEdit_type->text();
+    if (code == QLatin1String("TQ_v4_0")) {
+        code = ui->comboBox_type_TQ_v4_0->currentText();
+        m_SubModel = code;
+    }
+    m_ChannelCount = accuracy::lineCountForSubModel(m_SubModel, m_ChannelCount);
+    m_AngleTables.readFromFile(accuracy::parameterFilePath(), code);
+    on_pbn_VHome();
+}
+
+void AccuracyTest::LoadMovParameter()
+{
+    const QString path = accuracy::parameterFilePath();
+    m_MovParameters.clear();
+    if (const auto programme = accuracy::readProgramme(path, modelCode())) {
+        if (!programme->fileFound)
+            log(QStringLiteral("未找到参数文件：%1").arg(path));
+        else if (!programme->groupFound)
+            log(QStringLiteral("参数文件中没有%1的参数").arg(programme->group));
+        m_Divmeter = programme->divmeter;
+        m_LowerSpotPos = programme->lowerSpot;
+        m_RoStart = programme->roStart;
+        m_RoEnd = programme->roEnd;
+        m_MovParameters = programme->entries;
+    }
+    float position = 0;
+    m_UpDownMotor->readMotorPosition(&position);
+    m_UpperSpotPos = position;
+    log(QStringLiteral("确认上光斑"));
+    LongitudinalSpotsConfirm();
+}
+
+void AccuracyTest::LongitudinalSpotsConfirm()
+{
+    const float span = std::fabs(m_LowerSpotPos - m_UpperSpotPos);
+    bool written = false;
+    const auto enoughEntries = [this](int entries) {
+        if (m_MovParameters.size() >= entries)
+            return true;
+        log(QStringLiteral("步进参数只有%1项，%2需要%3项").arg(m_MovParameters.size()).arg(m_SubModel).arg(entries));
+        return false;
+    };
+    if (span > 10.0f) {
+        const auto plan = accuracy::rescalePlanFor(m_SubModel);
+        if (plan && enoughEntries(plan->entries)) {
+            const QVector<float>& table = m_AngleTables.table(plan->table);
+            const float last = table.size() >= plan->entries ? table[plan->entries - 1] : 0.0f;
+            // Every step is a share of the table's last angle: without one there is no share.
+            if (last == 0.0f || !std::isfinite(last)) {
+                log(QStringLiteral("%1的角度表最后一项为0，无法换算步进").arg(plan->table));
+            } else {
+                const QVector<float> steps = accuracy::rescaledSteps(table, plan->entries, span);
+                for (int i = 0; i < steps.size(); ++i)
+                    m_MovParameters[i].Vpos = steps[i];
+                accuracy::writeSteps(accuracy::parameterFilePath(), plan->writeGroup, steps);
+                written = true;
+            }
+        }
+    } else if (m_SubModel == QLatin1String("TQ1") && enoughEntries(1)) {
+        m_MovParameters[0].Vpos = 0;
+        accuracy::writeSteps(accuracy::parameterFilePath(), QStringLiteral("TQ1"), {0.0f});
+        written = true;
+    }
+    log(written ? QStringLiteral("更新光斑配置成功") : QStringLiteral("光斑配置未改变"));
+}

@@ -1,0 +1,425 @@
+// A run of the turntable accuracy bench: the start's checks and result files, the worker
+// that measures line after line and steps the up-down turntable, the stop, the return of
+// both turntables and the final verdicts.
+#include "AccuracyTest.h"
+
+#include "UiSeams.h"
+#include "ui_AccuracyTest.h"
+
+#include <BenchPaths.h>
+#include <IntegrationSeams.h>
+#include <MotorSDK.h>
+#include <Sleep.h>
+
+#include <QDir>
+
+#include <cmath>
+
+namespace {
+constexpr float kStepSpeed = 4.0f;
+constexpr float kReturnSpeed = 3.0f;
+
+QString number(double value)
+{
+    return QStringLiteral("%1").arg(value);
+}
+}  // namespace
+
+// ---- Start ----
+
+void AccuracyTest::onStartTest()
+{
+    const auto refuse = [this](const QString& title, const QString& text) {
+        cw::ui::showBox(cw::ui::BoxKind::Information, this, title, text);
+    };
+    const QString tip = QStringLiteral("提示");
+    const QString tipe = QStringLiteral("tipe");
+    if (busy())
+        return refuse(tip, QStringLiteral("测试进行中，请等待测试结束!!!"));
+    if (ui->lineEdit_ID->text().isEmpty())
+        return refuse(tip, QStringLiteral("请先输入机器编号!!!"));
+    if (!m_UpDownOpen.load())
+        return refuse(tipe, QStringLiteral("上下转台未开启!!!"));
+    const int line = ui->lineEdit_line->text().toInt();
+    if (line < 0 || line > m_ChannelCount - 1)
+        return refuse(tipe, QStringLiteral("输入的测试通道号异常!!!"));
+    // Statistics of no samples are no statistics.
+    if (ui->lineEdit_number->text().toInt() < 1)
+        return refuse(tip, QStringLiteral("样本点数必须大于0!!!"));
+    if (!ui->checkBox_1->isChecked() && !ui->checkBox_2->isChecked() && !ui->checkBox_3->isChecked())
+        return refuse(tip, QStringLiteral("请至少选择一个测试距离!!!"));
+    if (m_LidarType.contains(QLatin1String("TQ_v4_0")) && m_MovParameters.size() < m_ChannelCount)
+        return refuse(tip, QStringLiteral("步进参数只有%1项，不足%2线，请先确认上下光斑!!!")
+                               .arg(m_MovParameters.size())
+                               .arg(m_ChannelCount));
+    // The run ends by turning back by the difference to these: never from an unknown place.
+    if (!startPositionsKnown())
+        return refuse(tip, QStringLiteral("读取转台位置失败，无法开始测试!!!"));
+    QString base = benchpath::resultPath(QStringLiteral("D:/LidarCalibrationData/"));
+    if (!saveValue(base))
+        return;
+
+    ui->pushButton_start->setText(QStringLiteral("正在测试"));
+    stepFromForm(line);
+    m_Plan = planFromForm(line);
+    m_Results = LineResults();
+    writeRunHeader();
+    m_StopRequested = false;
+    m_Worker = std::thread([this] { dataProcessing(); });
+}
+
+bool AccuracyTest::startPositionsKnown()
+{
+    if (m_LeftRightOpen.load() && !m_LeftRightMotor->readMotorPosition(&m_LeftRightStartPos))
+        return false;
+    return m_UpDownMotor->readMotorPosition(&m_UpDownStartPos);
+}
+
+// Half the typed gap, signed for the run's direction. The field keeps what was typed.
+void AccuracyTest::stepFromForm(int line)
+{
+    const float spacing = float(ui->lineEdit_gap->text().toDouble() * 0.5);
+    const bool upPositive = ui->checkBox_ud->isChecked();
+    if (line == 0) {
+        m_Step = upPositive ? -spacing : std::fabs(spacing);
+        m_Descending = false;
+    } else if (line == m_ChannelCount - 1) {
+        m_Step = upPositive ? std::fabs(spacing) : -spacing;
+        m_Descending = true;
+    } else {
+        // A start in the middle goes on in the direction of the last run.
+        m_Step = m_Step != 0 ? std::copysign(std::fabs(spacing), m_Step) : spacing;
+    }
+}
+
+AccuracyTest::RunPlan AccuracyTest::planFromForm(int line) const
+{
+    RunPlan plan;
+    const QCheckBox* boxes[kTargets] = {ui->checkBox_1, ui->checkBox_2, ui->checkBox_3};
+    const QLineEdit* distances[kTargets] = {ui->lineEdit_distance, ui->lineEdit_distance_2, ui->lineEdit_distance_3};
+    const QLineEdit* firsts[kTargets] = {ui->lineEdit_line_a1, ui->lineEdit_line_a1_2, ui->lineEdit_line_a1_3};
+    const QLineEdit* seconds[kTargets] = {ui->lineEdit_line_a2, ui->lineEdit_line_a2_2, ui->lineEdit_line_a2_3};
+    for (size_t k = 0; k < size_t(kTargets); ++k) {
+        plan.enabled[k] = boxes[k]->isChecked();
+        plan.actual[k] = distances[k]->text().toFloat();
+        plan.angle1[k] = firsts[k]->text().toFloat();
+        plan.angle2[k] = seconds[k]->text().toFloat();
+    }
+    plan.tolerance = ui->lineEdit_error->text().toFloat();
+    plan.sampleCount = ui->lineEdit_number->text().toInt();
+    plan.startLine = line;
+    plan.lineCount = m_ChannelCount;
+    plan.singleLine = ui->checkBox_single->isChecked();
+    plan.descending = m_Descending;
+    plan.step = m_Step;
+    plan.lidarType = m_LidarType;
+    for (const accuracy::MovParameter& entry : m_MovParameters)
+        plan.programmeSteps.append(entry.Vpos);
+    plan.upPositive = m_UpPositive;
+    plan.model = modelCode();
+    plan.id = ui->lineEdit_ID->text();
+    return plan;
+}
+
+// A typed name must not lead a file out of its folder.
+bool AccuracyTest::namesAreSafe()
+{
+    QStringList names{ui->lineEdit_ID->text(), modelCode()};
+    const QCheckBox* boxes[kTargets] = {ui->checkBox_1, ui->checkBox_2, ui->checkBox_3};
+    const QLineEdit* distances[kTargets] = {ui->lineEdit_distance, ui->lineEdit_distance_2, ui->lineEdit_distance_3};
+    for (int k = 0; k < kTargets; ++k)
+        if (boxes[k]->isChecked())
+            names << distances[k]->text();
+    for (const QString& name : names) {
+        if (benchpath::leavesItsFolder(name)) {
+            cw::ui::showBox(cw::ui::BoxKind::Information, this, QStringLiteral("提示"),
+                            QStringLiteral("机器编号、雷达型号和测试距离中不能有“/”、“\\”或“..”：%1").arg(name));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AccuracyTest::saveValue(QString& path)
+{
+    const QDateTime start = cw::seam::currentDateTime();
+    if (!namesAreSafe())
+        return false;
+    const QString folder = accuracy::resultFolder(path, modelCode(), start);
+    QDir().mkpath(folder);
+
+    const QString id = ui->lineEdit_ID->text();
+    const QString reflectivity = ui->comboBox_Reflectivity->currentText();
+    const QString lineText = ui->checkBox_single->isChecked() ? ui->lineEdit_line->text() : QString();
+    const QCheckBox* boxes[kTargets] = {ui->checkBox_1, ui->checkBox_2, ui->checkBox_3};
+    const QLineEdit* distances[kTargets] = {ui->lineEdit_distance, ui->lineEdit_distance_2, ui->lineEdit_distance_3};
+    for (size_t k = 0; k < size_t(kTargets); ++k) {
+        if (!boxes[k]->isChecked())
+            continue;
+        const QString name = accuracy::resultFileName(id, distances[k]->text(), reflectivity, lineText, start);
+        if (!m_ResultFiles[k].open(folder + QLatin1Char('/') + name)) {
+            // The run does not start: the files opened for it are of no use.
+            for (accuracy::RangeAccuracyCsvFile& file : m_ResultFiles)
+                file.close();
+            cw::ui::showBox(cw::ui::BoxKind::Information, this, QStringLiteral("提示"),
+                            QStringLiteral("数据文件%1打开失败！").arg(k + 1));
+            return false;
+        }
+    }
+    ui->lineEdit_path->setText(folder);
+    return true;
+}
+
+void AccuracyTest::writeRunHeader()
+{
+    for (size_t k = 0; k < size_t(kTargets); ++k)
+        if (m_Plan.enabled[k])
+            m_ResultFiles[k].writeRunHeader(m_Plan.model, m_Plan.id, m_Plan.sampleCount, m_Plan.actual[k],
+                                            m_Plan.angle1[k], m_Plan.angle2[k]);
+    log(QStringLiteral("********************开始测试:  %1_%2   LineID:%3 ********************")
+            .arg(m_Plan.model, m_Plan.id)
+            .arg(m_Plan.startLine));
+    log(QStringLiteral("******************正在测试:***************************************"));
+    log(QString());
+    log(QStringLiteral("采集角度的范围:\t%1 -- %2").arg(double(m_Plan.angle1[0])).arg(double(m_Plan.angle2[0])));
+    log(QString());
+}
+
+// ---- Run worker ----
+
+void AccuracyTest::dataProcessing()
+{
+    RunEnd end = measureLines();
+    for (int k = 0; k < kTargets; ++k)
+        m_Collector.setCollection(k, false, 0, 0, 0, 0);
+    // Only one side ends a run: a stop that came after the last line still counts as a stop.
+    if (m_StopRequested.exchange(true) && end == RunEnd::Finished)
+        end = RunEnd::Stopped;
+    if (end != RunEnd::Finished)
+        for (accuracy::RangeAccuracyCsvFile& file : m_ResultFiles)
+            file.writeStopLine();
+    QMetaObject::invokeMethod(this, [this] { onLinesEnded(); }, Qt::QueuedConnection);
+    returnToStartPositions();
+    QMetaObject::invokeMethod(this, [this] { onWorkerLeft(); }, Qt::QueuedConnection);
+}
+
+AccuracyTest::RunEnd AccuracyTest::measureLines()
+{
+    int line = m_Plan.startLine;
+    const int lastLine = m_Plan.descending ? 0 : m_Plan.lineCount - 1;
+    for (;;) {
+        if (m_StopRequested.load())
+            return RunEnd::Stopped;
+        startCollection(line);
+        accuracy::AccuracySampleCollector::Samples samples;
+        if (!m_Collector.waitForSamples(samples, m_StopRequested))
+            return RunEnd::Stopped;
+        processLine(line, samples);
+        if (m_Plan.singleLine || line == lastLine)
+            return RunEnd::Finished;
+        if (m_StopRequested.load())
+            return RunEnd::Stopped;
+        const int next = line + (m_Plan.descending ? -1 : 1);
+        QMetaObject::invokeMethod(
+            this, [this, next] { ui->lineEdit_line->setText(QString::number(next)); }, Qt::QueuedConnection);
+        if (!verticalStep(line, next))
+            return m_StopRequested.load() ? RunEnd::Stopped : RunEnd::StepFailed;
+        line = next;
+    }
+}
+
+void AccuracyTest::startCollection(int line)
+{
+    void (AccuracyTest::*const starts[kTargets])(bool, int, double, double, int) = {
+        &AccuracyTest::isStart1, &AccuracyTest::isStart2, &AccuracyTest::isStart3};
+    for (size_t k = 0; k < size_t(kTargets); ++k)
+        if (m_Plan.enabled[k])
+            (this->*starts[k])(true, line, m_Plan.angle1[k], m_Plan.angle2[k], m_Plan.sampleCount);
+}
+
+void AccuracyTest::processLine(int line, const accuracy::AccuracySampleCollector::Samples& samples)
+{
+    const double tol = double(m_Plan.tolerance) / 100.0;
+    for (size_t k = 0; k < size_t(kTargets); ++k) {
+        if (!m_Plan.enabled[k])
+            continue;
+        const QVector<double>& values = samples[k];
+        const accuracy::LineQuantities q = accuracy::lineQuantities(values, m_Plan.actual[k], tol);
+        m_ResultFiles[k].writeLineBlock(line, values, m_Plan.actual[k], q, m_Plan.tolerance);
+        m_Results.difference[k][size_t(line)] = float(q.difference);
+        m_Results.repeatability[k][size_t(line)] = float(q.r95);
+        if (k != 0)
+            continue;
+        log(QStringLiteral("通道: %1 : 所有采集的雷达距离:").arg(line));
+        QString text;
+        for (int i = 0; i < values.size(); ++i) {
+            if (i > 0 && i % 10 == 0) {
+                log(text);
+                text.clear();
+            }
+            text += number(values[i]) + QLatin1Char('\t');
+        }
+        log(text);
+        log(QString());
+        log(QStringLiteral("实际值: %1;\t平均值：%2;\t差值(实-平):  %3;\t单位(cm)")
+                .arg(number(double(m_Plan.actual[k])), number(q.mean), number(q.difference)));
+        log(QString());
+        log(QStringLiteral("距离准度合格标准(差值的范围)±： %1(cm)").arg(number(double(m_Plan.tolerance))));
+        log(q.accurate ? QStringLiteral("距离准度合格") : QStringLiteral("距离准度不合格"));
+        log(QString());
+        log(QStringLiteral("距离重复精度95%合格标准±:\t %1 cm").arg(number(double(m_Plan.tolerance))));
+        log(QStringLiteral("距离： 重复精度95%: %1 ;\t\t重复精度99%: %2 ").arg(number(q.r95), number(q.r99)));
+        log(q.repeatable ? QStringLiteral("距离95%重复精度合格") : QStringLiteral("距离95%重复精度不合格"));
+        log(QString());
+        log(QString());
+        log(QString());
+    }
+    m_Results.measured[size_t(line)] = true;
+}
+
+bool AccuracyTest::verticalStep(int lineBefore, int lineAfter)
+{
+    float length = m_Plan.step;
+    if (m_Plan.lidarType.contains(QLatin1String("VQ128S2"))) {
+        // Two lines of this model share one spot row: those steps need no move.
+        const bool shared = m_Plan.descending ? (lineBefore % 2 != 0 && lineBefore >= 9 && lineBefore <= 21)
+                                              : (lineBefore % 2 == 0 && lineBefore >= 8 && lineBefore <= 20);
+        if (shared)
+            return true;
+    } else if (m_Plan.lidarType.contains(QLatin1String("TQ_v4_0"))) {
+        const int entry = m_Plan.lineCount - lineAfter - 1;
+        if (entry < 0 || entry >= m_Plan.programmeSteps.size()) {
+            log(QStringLiteral("步进参数中没有第%1项，测试结束！").arg(entry));
+            return false;
+        }
+        length = m_Plan.programmeSteps[entry];
+        if (m_Plan.upPositive)
+            length = -length;
+    }
+    if (!moveUpDown(length))
+        return false;
+    cw::sleepFor(std::chrono::milliseconds(10));
+    return true;
+}
+
+// A failed move is tried once more; a second failure ends the run.
+bool AccuracyTest::moveUpDown(float length)
+{
+    if (m_UpDownMotor->ContrulMove(length, kStepSpeed))
+        return true;
+    if (m_StopRequested.load())
+        return false;
+    log(QStringLiteral("等待上下转台步进"));
+    if (m_UpDownMotor->ContrulMove(length, kStepSpeed))
+        return true;
+    log(QStringLiteral("上下转台步进失败，测试结束！"));
+    return false;
+}
+
+void AccuracyTest::returnToStartPositions()
+{
+    struct Turntable {
+        MotorSDK* motor;
+        const std::atomic<bool>& open;
+        float start;
+        QString name;
+    };
+    const Turntable turntables[] = {
+        {m_LeftRightMotor.get(), m_LeftRightOpen, m_LeftRightStartPos, QStringLiteral("左右")},
+        {m_UpDownMotor.get(), m_UpDownOpen, m_UpDownStartPos, QStringLiteral("上下")},
+    };
+    for (const Turntable& table : turntables) {
+        if (!table.open.load())
+            continue;
+        // Each try starts from where the turntable stands: a failed move may have gone part way.
+        bool back = false;
+        for (int attempt = 0; attempt < 2 && !back; ++attempt) {
+            float position = 0;
+            if (!table.motor->readMotorPosition(&position)) {
+                log(QStringLiteral("读取%1转台位置失败！").arg(table.name));
+                break;
+            }
+            const float delta = position - table.start;
+            back = delta == 0 || table.motor->ContrulMove(-delta, kReturnSpeed);
+            if (!back && attempt == 0)
+                log(QStringLiteral("等待%1转台复位").arg(table.name));
+        }
+        if (!back)
+            log(QStringLiteral("%1转台复位失败！").arg(table.name));
+    }
+}
+
+void AccuracyTest::evaluateResults()
+{
+    const double tol = double(m_Plan.tolerance) / 100.0;
+    for (int line = 0; line < m_Plan.lineCount && line < kMaxLines; ++line) {
+        if (!m_Results.measured[size_t(line)])
+            continue;
+        for (size_t k = 0; k < size_t(kTargets); ++k) {
+            if (!m_Plan.enabled[k])
+                continue;
+            const float d = m_Results.difference[k][size_t(line)];
+            const float r = m_Results.repeatability[k][size_t(line)];
+            const bool accurate = accuracy::withinTolerance(d, tol);
+            const bool repeatable = accuracy::repeatableWithin(r, tol);
+            m_ResultFiles[k].writeVerdicts(line, d, accurate, r, repeatable);
+            if (k != 0)
+                continue;
+            log((accurate ? QStringLiteral("通道: %1 : 雷达距离准度合格！\t\t\t误差的平均值为:\t\t%2")
+                          : QStringLiteral("通道: %1 : 雷达距离准度 不合格！\t\t误差的平均值为:\t\t%2"))
+                    .arg(line)
+                    .arg(double(d)));
+            log((repeatable ? QStringLiteral("通道: %1 : 雷达距离精度合格！\t\t95%的重复精度为:\t\t%2")
+                            : QStringLiteral("通道: %1 : 雷达距离精度 不合格！\t95%的重复精度为:\t\t%2"))
+                    .arg(line)
+                    .arg(double(r)));
+        }
+    }
+    for (accuracy::RangeAccuracyCsvFile& file : m_ResultFiles)
+        file.close();
+    QMetaObject::invokeMethod(this, [this] { onEvaluationEnded(); }, Qt::QueuedConnection);
+}
+
+// ---- Ends, in the GUI thread ----
+
+void AccuracyTest::onLinesEnded()
+{
+    m_Evaluation = std::thread([this] { evaluateResults(); });
+}
+
+void AccuracyTest::onWorkerLeft()
+{
+    if (m_Worker.joinable())
+        m_Worker.join();
+    ui->pushButton_start->setText(QStringLiteral("开始测试"));
+}
+
+void AccuracyTest::onEvaluationEnded()
+{
+    if (m_Evaluation.joinable())
+        m_Evaluation.join();
+}
+
+void AccuracyTest::onStopTest()
+{
+    // Nothing to stop, or the run already ends by itself.
+    if (!m_Worker.joinable() || m_StopRequested.exchange(true))
+        return;
+    m_Collector.interrupt();
+    emit isStart1(false, 0, 0.0, 0.0, 0);
+    emit isStart2(false, 0, 0.0, 0.0, 0);
+    emit isStart3(false, 0, 0.0, 0.0, 0);
+    cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("information"), QStringLiteral("测试中途停止!!!"));
+    log(QStringLiteral("******************测试停止:***************************************"));
+    log(QString());
+}
+
+void AccuracyTest::stopThreads()
+{
+    m_StopRequested = true;
+    m_Collector.interrupt();
+    if (m_Worker.joinable())
+        m_Worker.join();
+    if (m_Evaluation.joinable())
+        m_Evaluation.join();
+}

@@ -1,0 +1,328 @@
+#include "AccuracyTest_NV.h"
+
+#include "BenchForms.h"
+#include "UiSeams.h"
+#include "ui_AccuracyTest_NV.h"
+
+#include <BenchPaths.h>
+#include <IntegrationSeams.h>
+
+#include <QDir>
+
+namespace {
+const QString kStartSingle = QStringLiteral("单通道测试");
+const QString kStopSingle = QStringLiteral("停止单通道测试");
+const QString kStart10 = QStringLiteral("开始10%精度测试");
+const QString kStart70 = QStringLiteral("开始70%精度测试");
+}  // namespace
+
+AccuracyTest_NV::AccuracyTest_NV(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::AccuracyTest_NV>())
+{
+    ui->setupUi(this);
+    ui->comboBox_material->setCurrentIndex(0);
+    ui->ComboBox_ReflectivitySelection->setCurrentText(QStringLiteral("10%"));
+    qRegisterMetaType<MyStruct_NumberFrames>("MyStruct_NumberFrames");
+
+    connect(ui->pushButton_AccuracyTest_10, &QPushButton::clicked, this, &AccuracyTest_NV::on_pbn_AccuracyTest_10);
+    connect(ui->pushButton_AccuracyTest_70, &QPushButton::clicked, this, &AccuracyTest_NV::on_pbn_AccuracyTest_70);
+    connect(ui->pushButton_LineSelectionAccuracyTest, &QPushButton::clicked, this,
+            &AccuracyTest_NV::on_pbn_LienAccuracyTest);
+    connect(ui->pushButton_clear, &QPushButton::clicked, this, &AccuracyTest_NV::on_pbn_Clear);
+    connect(this, &AccuracyTest_NV::sendtoui, this, &AccuracyTest_NV::getfromuiset);
+    connect(this, &AccuracyTest_NV::SendMessgeSignal, this, &AccuracyTest_NV::setMessageEventLogShow,
+            Qt::UniqueConnection);
+    m_Log = std::make_unique<DimmingMessageLog>(ui->listView_Log, 0);
+}
+
+AccuracyTest_NV::~AccuracyTest_NV()
+{
+    stopTest();
+}
+
+// ---- Form ----
+
+void AccuracyTest_NV::setAngleRange(QVector<int> angles)
+{
+    if (angles.size() < 4)
+        return;
+    const auto show = [&angles](int i, QLineEdit* first, QLineEdit* second) {
+        const QString text = QString::number(angles[i] / 100.0, 'g', 6);
+        first->setText(text);
+        second->setText(text);
+    };
+    show(0, ui->Edit_MinAngle_H_1, ui->Edit_MinAngle_H_2);
+    show(1, ui->Edit_MaxAngle_H_1, ui->Edit_MaxAngle_H_2);
+    show(2, ui->Edit_MinAngle_V_1, ui->Edit_MinAngle_V_2);
+    show(3, ui->Edit_MaxAngle_V_1, ui->Edit_MaxAngle_V_2);
+}
+
+void AccuracyTest_NV::setMessageEventLogShow(QString str, int contrl)
+{
+    bench::showMessage(this, *m_Log, str, contrl);
+}
+
+void AccuracyTest_NV::on_pbn_Clear()
+{
+    m_Log->clear();
+}
+
+void AccuracyTest_NV::getfromuiset(MyStruct_NumberFrames getNumberFrames)
+{
+    QLineEdit* const fields[board::kChannels] = {ui->Line_onenbr,   ui->Line_twonbr,   ui->Line_threenbr,
+                                                 ui->Line_fownbr,   ui->Line_onenbr_2, ui->Line_twonbr_2,
+                                                 ui->Line_threenbr_2, ui->Line_fownbr_2};
+    for (size_t c = 0; c < size_t(board::kChannels); ++c)
+        fields[c]->setText(QString::number(getNumberFrames.counts[c]));
+}
+
+board::FormInputs AccuracyTest_NV::formInputs() const
+{
+    board::FormInputs inputs;
+    inputs.boards[board::Board10] = {ui->Edit_MinAngle_H_1->text().toFloat(), ui->Edit_MaxAngle_H_1->text().toFloat(),
+                                     ui->Edit_MinAngle_V_1->text().toFloat(), ui->Edit_MaxAngle_V_1->text().toFloat(),
+                                     ui->AuccrudistanNbr_10->text().toDouble()};
+    inputs.boards[board::Board70] = {ui->Edit_MinAngle_H_2->text().toFloat(), ui->Edit_MaxAngle_H_2->text().toFloat(),
+                                     ui->Edit_MinAngle_V_2->text().toFloat(), ui->Edit_MaxAngle_V_2->text().toFloat(),
+                                     ui->AuccrudistanNbr_70->text().toDouble()};
+    inputs.modelIndex = ui->comboBox_lidartype->currentIndex();
+    inputs.channelIndex = ui->ComboBox_LineSelection->currentIndex();
+    inputs.channelNumber = ui->ComboBox_LineSelection->currentText().toInt();
+    inputs.criterion = ui->Criteria->text().toInt();
+    return inputs;
+}
+
+QPushButton* AccuracyTest_NV::buttonOf(Test test) const
+{
+    switch (test) {
+    case Test::Board10:
+        return ui->pushButton_AccuracyTest_10;
+    case Test::Board70:
+        return ui->pushButton_AccuracyTest_70;
+    case Test::SingleChannel:
+        return ui->pushButton_LineSelectionAccuracyTest;
+    case Test::None:
+        break;
+    }
+    return nullptr;
+}
+
+QString AccuracyTest_NV::startTextOf(Test test) const
+{
+    return test == Test::Board10 ? kStart10 : test == Test::Board70 ? kStart70 : kStartSingle;
+}
+
+// ---- Start and stop ----
+
+void AccuracyTest_NV::on_pbn_AccuracyTest_10()
+{
+    onBoardButton(board::Board10);
+}
+
+void AccuracyTest_NV::on_pbn_AccuracyTest_70()
+{
+    onBoardButton(board::Board70);
+}
+
+void AccuracyTest_NV::onBoardButton(board::Board which)
+{
+    const Test test = which == board::Board10 ? Test::Board10 : Test::Board70;
+    // A stop always stops, whatever the fields hold now.
+    if (m_Running == test) {
+        stopTest();
+        return;
+    }
+    const auto refuse = [this](const QString& text) {
+        cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, QStringLiteral("提示"), text);
+    };
+    const double target = (which == board::Board10 ? ui->AuccrudistanNbr_10 : ui->AuccrudistanNbr_70)->text().toDouble();
+    if (target == 0)
+        return refuse(QStringLiteral("请输入实际距离值！！！"));
+    const int required = ui->PointColdNumber->text().toInt();
+    // Fewer than one point per channel leaves nothing to judge.
+    if (required < 1)
+        return refuse(QStringLiteral("请输入所需点云数量！！！"));
+    // The tests share the counts, the collections and the result file.
+    if (m_Running != Test::None)
+        return refuse(QStringLiteral("请先停止正在进行的测试！"));
+    (which == board::Board10 ? target10 : target70) = target;
+    requiredPoints = required;
+    boardTest = true;
+    boardUnderTest = which == board::Board10 ? QStringLiteral("10%") : QStringLiteral("70%");
+    boardTestStarted = true;
+    ui->pushButton_AccuracyTest_10->setText(which == board::Board10 ? QStringLiteral("停止10%精度测试") : kStart10);
+    ui->pushButton_AccuracyTest_70->setText(which == board::Board70 ? QStringLiteral("停止70%精度测试") : kStart70);
+    startTest(test);
+}
+
+void AccuracyTest_NV::on_pbn_LienAccuracyTest()
+{
+    if (m_Running == Test::SingleChannel) {
+        stopTest();
+        return;
+    }
+    const int required = ui->PointColdNumber->text().toInt();
+    if (required < 1) {
+        cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, QStringLiteral("提示"),
+                        QStringLiteral("请输入所需点云数量！！！"));
+        return;
+    }
+    if (m_Running != Test::None) {
+        cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, QStringLiteral("提示"),
+                        QStringLiteral("请先停止正在进行的测试！"));
+        return;
+    }
+    requiredPoints = required;
+    ui->pushButton_LineSelectionAccuracyTest->setText(kStopSingle);
+    boardTest = false;
+    boardUnderTest = ui->ComboBox_ReflectivitySelection->currentIndex() == 0 ? QStringLiteral("10%")
+                                                                             : QStringLiteral("70%");
+    startTest(Test::SingleChannel);
+}
+
+void AccuracyTest_NV::startTest(Test test)
+{
+    m_Running = test;
+    const QString folder = benchpath::resultPath(QStringLiteral("D:/LidarCalibrationData/")) +
+                           ui->comboBox_lidartype->currentText() + QStringLiteral("_AccuracyCalibration/") +
+                           cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd"));
+    openResultFile(folder);
+    {
+        std::lock_guard<std::mutex> lock(frameMutex);
+        m_StopWorker = false;
+        pendingFrame.reset();
+    }
+    testRunning = true;
+    acceptFrames = true;
+    m_Worker = std::thread([this, test] { workerLoop(test); });
+}
+
+QString AccuracyTest_NV::openResultFile(QString folder)
+{
+    const QDateTime now = cw::seam::currentDateTime();
+    QDir().mkpath(folder);
+    const QString third =
+        boardTestStarted ? boardUnderTest + QStringLiteral("_AccuracyCalibration") : ui->comboBox_material->currentText();
+    const QString model = ui->comboBox_lidartype->currentText();
+    const QString path = folder + QLatin1Char('/') + model + QLatin1Char('_') +
+                         bench::namePart(ui->lineEdit_MachineCoding->text().trimmed()) + QLatin1Char('_') + third +
+                         QLatin1Char('_') + now.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) +
+                         QStringLiteral(".csv");
+    ui->lineEdit_SaveDataPath->setText(path);
+    if (boardUnderTest == QLatin1String("10%") || boardUnderTest == QLatin1String("70%"))
+        writeReportHeader(path);
+    if (resultFile.isOpen())
+        emit SendMessgeSignal(QStringLiteral("数据保存完毕，保存路径为：") + path, 0);
+    else
+        cw::ui::showBox(cw::ui::BoxKind::Information, this, QStringLiteral("提示"), QStringLiteral("文件打开失败！！！"));
+    return path;
+}
+
+void AccuracyTest_NV::writeReportHeader(const QString& path)
+{
+    resultFile.close();
+    if (!resultFile.open(path))
+        return;
+    const board::FormInputs inputs = formInputs();
+    const board::Board which = boardUnderTest == QLatin1String("70%") ? board::Board70 : board::Board10;
+    resultFile.writeHeader(ui->comboBox_lidartype->currentText(), ui->lineEdit_MachineCoding->text(),
+                           inputs.boards[size_t(which)]);
+}
+
+void AccuracyTest_NV::stopTest()
+{
+    if (m_Worker.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(frameMutex);
+            m_StopWorker = true;
+        }
+        m_FrameArrived.notify_all();
+        m_Worker.join();  // a pass or an evaluation in flight ends first
+    }
+    testRunning = false;
+    acceptFrames = false;
+    if (m_Running != Test::None)
+        buttonOf(m_Running)->setText(startTextOf(m_Running));
+    m_Running = Test::None;
+    for (board::Collection& collection : m_Collections)
+        collection.clear();
+    resultFile.close();
+    resetCounts();
+}
+
+void AccuracyTest_NV::resetCounts()
+{
+    channelCounts.fill(0);
+    getfromuiset(MyStruct_NumberFrames{channelCounts});
+}
+
+// ---- Frames, on the worker ----
+
+void AccuracyTest_NV::AccuracyTestbegin(pcl::PointCloud<PointInfo>::Ptr LidarDataValue, int Control)
+{
+    (void)Control;
+    if (!acceptFrames.load())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(frameMutex);
+        pendingFrame = LidarDataValue;  // a frame still waiting is dropped
+        m_PendingInputs = formInputs();
+    }
+    m_FrameArrived.notify_one();
+}
+
+void AccuracyTest_NV::workerLoop(Test test)
+{
+    for (;;) {
+        pcl::PointCloud<PointInfo>::Ptr frame;
+        board::FormInputs inputs;
+        {
+            std::unique_lock<std::mutex> lock(frameMutex);
+            m_FrameArrived.wait(lock, [this] { return m_StopWorker || pendingFrame; });
+            if (m_StopWorker)
+                return;
+            frame.swap(pendingFrame);
+            inputs = m_PendingInputs;
+        }
+        if (frame->empty())
+            continue;
+        if (board::filterFrame(*frame, inputs, m_Collections, channelCounts))
+            emit sendtoui(MyStruct_NumberFrames{channelCounts});  // once per pass
+        if (!board::complete(test != Test::SingleChannel, inputs, channelCounts, requiredPoints))
+            continue;
+        testRunning = false;
+        acceptFrames = false;
+        evaluate(inputs);
+        QMetaObject::invokeMethod(this, [this] { onTestCompleted(); }, Qt::QueuedConnection);
+        return;
+    }
+}
+
+void AccuracyTest_NV::evaluate(const board::FormInputs& inputs)
+{
+    const board::Board which = boardUnderTest == QLatin1String("70%") ? board::Board70 : board::Board10;
+    const board::Collection& collection = m_Collections[size_t(which)];
+    for (int channel : board::requiredChannels(boardTest, inputs)) {
+        const QVector<double> values = board::channelValues(collection, channel, requiredPoints);
+        const board::ChannelResult result =
+            board::evaluateChannel(values, inputs.boards[size_t(which)].target, inputs.criterion);
+        resultFile.writeChannel(channel, values, result, inputs.criterion);
+        for (const QString& line : board::channelLogLines(which, channel, result))
+            emit SendMessgeSignal(line, 0);
+    }
+}
+
+void AccuracyTest_NV::onTestCompleted()
+{
+    // A stop pressed while the test completed has already ended it.
+    if (!m_Worker.joinable())
+        return;
+    const Test test = m_Running;
+    stopTest();
+    if (test == Test::SingleChannel)
+        return;
+    emit SendMessgeSignal(test == Test::Board10 ? QStringLiteral("10%精度测试完成！") : QStringLiteral("70%精度测试完成！"),
+                          1);
+    boardUnderTest.clear();
+}

@@ -1,0 +1,162 @@
+#include "AccuracyTest_TQ.h"
+
+#include "BenchForms.h"
+#include "UiSeams.h"
+#include "ui_AccuracyTest_TQ.h"
+
+#include <BenchPaths.h>
+#include <IntegrationSeams.h>
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace {
+constexpr int kLogCap = 100;
+}
+
+AccuracyTest_TQ::AccuracyTest_TQ(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::AccuracyTest_TQ>())
+    , m_TestPoints(new pcl::PointCloud<PointInfo>)
+{
+    ui->setupUi(this);
+    m_Log = std::make_unique<DimmingMessageLog>(ui->listView_tis, kLogCap);
+}
+
+AccuracyTest_TQ::~AccuracyTest_TQ() = default;
+
+void AccuracyTest_TQ::setLidarType(QString typeName)
+{
+    m_ModelCode = typeName.mid(17);
+    ui->lineEdit_type->setText(m_ModelCode);
+}
+
+void AccuracyTest_TQ::receiveTips(QString isPass)
+{
+    m_Log->append(isPass);
+}
+
+void AccuracyTest_TQ::on_pushButton_clear_clicked()
+{
+    m_Log->clear();
+}
+
+void AccuracyTest_TQ::on_pushButton_OK_clicked()
+{
+    if (m_TestStarted)
+        stop();
+    else if (inputsAccepted())
+        start();
+}
+
+bool AccuracyTest_TQ::inputsAccepted()
+{
+    QString refusal;
+    if (ui->lineEdit_distance->text().isEmpty())
+        refusal = QStringLiteral("目标距离值为空！！！");
+    // Fewer than one sample gives nothing to judge.
+    else if (ui->lineEdit_number->text().toInt() < 1)
+        refusal = QStringLiteral("采集点数为空！！！");
+    else if (ui->lineEdit_radarNumber->text().isEmpty())
+        refusal = QStringLiteral("雷达编号为空！！！");
+    else if (bench::windowEmptyOrInverted(ui->lineEdit_line_H_aMin, ui->lineEdit_line_H_aMax))
+        refusal = QStringLiteral("水平角度为空，左边角度不能大于或等于右边！！！");
+    else if (bench::windowEmptyOrInverted(ui->lineEdit_line_V_aMin, ui->lineEdit_line_V_aMax))
+        refusal = QStringLiteral("垂直角度为空，左边角度不能大于或等于右边！！！");
+    if (refusal.isEmpty())
+        return true;
+    cw::ui::showBox(cw::ui::BoxKind::Information, this, QStringLiteral("提示"), refusal);
+    return false;
+}
+
+void AccuracyTest_TQ::start()
+{
+    m_Window = {ui->lineEdit_line_H_aMin->text().toFloat(), ui->lineEdit_line_H_aMax->text().toFloat(),
+                ui->lineEdit_line_V_aMin->text().toFloat(), ui->lineEdit_line_V_aMax->text().toFloat()};
+    m_SampleTarget = ui->lineEdit_number->text().toInt();
+    m_TargetCm = ui->lineEdit_distance->text().toFloat() * 100;
+    m_SampleCount = 0;
+    m_Samples.clear();
+    m_Verdicts.clear();
+    m_TestPoints->clear();
+
+    const QString folder = benchpath::resultPath(QStringLiteral("D:/LidarCalibrationData/")) + m_ModelCode +
+                           QStringLiteral("_AccuracyTest/") +
+                           cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('/') +
+                           bench::namePart(ui->lineEdit_radarNumber->text());
+    openResultFile(folder);
+    ui->lineEdit_path->setText(folder);
+    m_Log->append(QStringLiteral("文件保存路径：%1").arg(folder));
+    m_Collecting = true;
+    m_TestStarted = true;
+    ui->pushButton_OK->setText(QStringLiteral("结束测试"));
+    emit startTesting();
+}
+
+bool AccuracyTest_TQ::openResultFile(QString folder)
+{
+    QDir().mkpath(folder);
+    const QString name = m_ModelCode + QStringLiteral("_AccuracyTest_") + bench::namePart(ui->lineEdit_radarNumber->text()) +
+                         QLatin1Char('_') + ui->comboBox_Reflectivity->currentText() + QLatin1Char('_') +
+                         cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) +
+                         QStringLiteral(".csv");
+    if (!m_ResultFile.open(folder + QLatin1Char('/') + name)) {
+        cw::ui::showBox(cw::ui::BoxKind::Information, this, QStringLiteral("提示"), QStringLiteral("文件打开失败！！！"));
+        return false;
+    }
+    m_ResultFile.writeTarget(m_TargetCm);
+    return true;
+}
+
+void AccuracyTest_TQ::stop()
+{
+    emit endTesting();
+    ui->pushButton_OK->setText(QStringLiteral("开始测试"));
+    m_TestStarted = false;
+    m_Collecting = false;
+}
+
+void AccuracyTest_TQ::processFrame(pcl::PointCloud<PointInfo>::Ptr cloud)
+{
+    if (!m_Collecting || !cloud)
+        return;
+    for (const PointInfo& point : cloud->points) {
+        if (!anglewindow::isSample(point, m_Window))
+            continue;
+        m_TestPoints->push_back(point);
+        m_Samples.append(double(point.Distance * 100.0f));
+        ++m_SampleCount;
+    }
+    emit setTestData(m_TestPoints);
+    if (m_SampleCount >= m_SampleTarget)
+        evaluate();
+}
+
+int AccuracyTest_TQ::sigmaMultiple() const
+{
+    if (ui->radioButton_3->isChecked())
+        return 3;
+    return ui->radioButton_2->isChecked() ? 2 : 1;
+}
+
+void AccuracyTest_TQ::evaluate()
+{
+    std::sort(m_Samples.begin(), m_Samples.end());
+    const anglewindow::Evaluation e =
+        anglewindow::evaluate(m_Samples, sigmaMultiple(), m_TargetCm, ui->lineEdit_range->text().toInt());
+    if (!m_Verdicts.contains(e.repeatability))
+        m_Verdicts.insert(e.repeatability, e.absolute);
+    m_ResultFile.writeResult(m_Samples, e, m_Verdicts);
+    for (const QString& line : anglewindow::logLines(e))
+        m_Log->append(line);
+
+    m_ResultFile.close();
+    m_Collecting = false;
+    emit endTesting();
+    m_TestStarted = false;
+    m_Log->append(QStringLiteral("结束测试"));
+    ui->pushButton_OK->setText(QStringLiteral("开始测试"));
+    m_TestPoints->clear();
+    emit setTestData(m_TestPoints);
+}

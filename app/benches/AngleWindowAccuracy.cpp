@@ -1,0 +1,99 @@
+#include "AngleWindowAccuracy.h"
+
+#include "AccuracyStatistics.h"
+
+#include <PointInfo.h>
+
+#include <cmath>
+
+namespace anglewindow {
+
+namespace {
+using bench::streamNumber;
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QString verdict(bool pass)
+{
+    return pass ? QStringLiteral("合格") : QStringLiteral("不合格");
+}
+
+bool within(double value, int tolerance)
+{
+    return -double(tolerance) <= value && value <= double(tolerance);
+}
+}  // namespace
+
+bool isSample(const PointInfo& point, const Window& window)
+{
+    return point.Distance > 0 && window.hMin <= point.H_angle && point.H_angle <= window.hMax &&
+           window.vMin <= point.V_angle && point.V_angle <= window.vMax;
+}
+
+Evaluation evaluate(const QVector<double>& sortedSamples, int k, double targetCm, int tolerance)
+{
+    Evaluation e;
+    e.n = sortedSamples.size();
+    e.k = k;
+    if (sortedSamples.isEmpty())
+        return e;
+    e.min = sortedSamples.first();
+    e.max = sortedSamples.last();
+    double sum = 0;
+    for (double sample : sortedSamples)
+        sum += sample;
+    e.mean = sum / e.n;
+    e.sigma = std::sqrt(accuracy::populationVariance(sortedSamples, e.mean));
+    e.halfWidth = k * e.sigma;
+    e.lower = e.mean - e.halfWidth;
+    e.upper = e.mean + e.halfWidth;
+    e.accuracy = e.mean - targetCm;
+    e.repeatability = verdict(within(e.halfWidth, tolerance));
+    e.absolute = verdict(within(e.accuracy, tolerance));
+    return e;
+}
+
+QStringList logLines(const Evaluation& e)
+{
+    return {QStringLiteral(" "),
+            QStringLiteral("最小值：%1\t最大值：%2").arg(number(e.min), number(e.max)),
+            QStringLiteral("平均值：%1").arg(number(e.mean)),
+            QStringLiteral("%1个 西格玛置信区间：%2 - %3").arg(e.k).arg(number(e.lower), number(e.upper)),
+            QStringLiteral("绝对精度：%1").arg(number(e.accuracy)),
+            QStringLiteral("重复精度：%1").arg(e.repeatability),
+            QStringLiteral("绝对精度：%1").arg(e.absolute),
+            QStringLiteral(" ")};
+}
+
+void AccuracyTestCsvFile::writeTarget(float targetCm)
+{
+    m_File.writeLine(QStringLiteral("目标值cm：,%1,").arg(streamNumber(targetCm)));
+}
+
+void AccuracyTestCsvFile::writeResult(const QVector<double>& sortedSamples, const Evaluation& e,
+                                      const QMap<QString, QString>& verdicts)
+{
+    for (int i = 0; i < sortedSamples.size(); ++i) {
+        m_File.write(streamNumber(sortedSamples[i]) + QLatin1Char(','));
+        if ((i + 1) % 10 == 0)
+            m_File.writeLine();
+    }
+    m_File.writeLine();
+    m_File.writeLine();
+    m_File.writeLine(QStringLiteral("最小值：,%1,,最大值：,%2").arg(streamNumber(e.min), streamNumber(e.max)));
+    m_File.writeLine(QStringLiteral("平均值：,%1,,%2个西格玛置信区间：,%3至,%4,,绝对精度：,%5,,")
+                         .arg(streamNumber(e.mean))
+                         .arg(e.k)
+                         .arg(streamNumber(e.lower), streamNumber(e.upper), streamNumber(e.accuracy)));
+    m_File.writeLine(QStringLiteral("重复精度：,") + e.repeatability);
+    m_File.writeLine(QStringLiteral("绝对精度：,") + e.absolute);
+    m_File.writeLine();
+    m_File.writeLine();
+    for (auto entry = verdicts.cbegin(); entry != verdicts.cend(); ++entry)
+        m_File.writeLine(QStringLiteral("重复精度：,%1,,绝对精度：,%2,").arg(entry.key(), entry.value()));
+}
+
+}  // namespace anglewindow

@@ -1,0 +1,174 @@
+#include "PointDetectioRate.h"
+
+#include "BenchForms.h"
+#include "UiSeams.h"
+#include "ui_PointDetectioRate.h"
+
+#include <BenchPaths.h>
+#include <IntegrationSeams.h>
+
+#include <QDir>
+
+PointDetectioRate::PointDetectioRate(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::PointDetectioRate>())
+{
+    ui->setupUi(this);
+    m_Log = std::make_unique<DimmingMessageLog>(ui->listView_Log, 0);
+    connect(ui->pushButton_OK, &QPushButton::clicked, this, &PointDetectioRate::onOK_Clicked);
+    connect(ui->pushButton_Clear, &QPushButton::clicked, this, &PointDetectioRate::onClear_Clicked);
+    connect(ui->comboBox_lidartype, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PointDetectioRate::OnCurrentIndexChanged);
+    connect(this, &PointDetectioRate::SendMessgeSignal, this, &PointDetectioRate::setMessageEventLogShow,
+            Qt::UniqueConnection);
+    for (QDoubleSpinBox* box : {ui->doubleSpinBox_TestPlateDistance, ui->doubleSpinBox_TestBoardLength,
+                                ui->doubleSpinBox_TestBoardWidth, ui->doubleSpinBox_horizontalResolution,
+                                ui->doubleSpinBox_VerticalAngleResolution})
+        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &PointDetectioRate::OnValueChanged);
+}
+
+PointDetectioRate::~PointDetectioRate()
+{
+    if (m_Worker.joinable())
+        m_Worker.join();
+}
+
+void PointDetectioRate::setMessageEventLogShow(QString str, int contrl)
+{
+    bench::showMessage(this, *m_Log, str, contrl);
+}
+
+void PointDetectioRate::onClear_Clicked()
+{
+    m_Log->clear();
+}
+
+void PointDetectioRate::OnCurrentIndexChanged(int index)
+{
+    const detection::Resolution resolution = detection::resolutionForModel(index);
+    ui->doubleSpinBox_horizontalResolution->setValue(resolution.horizontal);
+    ui->doubleSpinBox_VerticalAngleResolution->setValue(resolution.vertical);
+    OnValueChanged(0);
+}
+
+void PointDetectioRate::OnValueChanged(double)
+{
+    const double count = detection::expectedPoints(
+        ui->doubleSpinBox_TestPlateDistance->value(), ui->doubleSpinBox_TestBoardLength->value(),
+        ui->doubleSpinBox_TestBoardWidth->value(), ui->doubleSpinBox_horizontalResolution->value(),
+        ui->doubleSpinBox_VerticalAngleResolution->value(), ui->comboBox_lidartype->currentIndex());
+    ui->lineEdit_ValidPointsPerFrame->setText(QString::number(count, 'g', 6));
+}
+
+void PointDetectioRate::setAngleRange(QVector<int> angles)
+{
+    if (angles.size() < 4)
+        return;
+    m_HMinAngle = float(angles[0] / 100.0);
+    m_HMaxAngle = float(angles[1] / 100.0);
+    m_VMinAngle = float(angles[2] / 100.0);
+    m_VMaxAngle = float(angles[3] / 100.0);
+    ui->Edit_MinAngle->setText(QString::number(double(m_HMinAngle), 'g', 6));
+    ui->Edit_MaxAngle->setText(QString::number(double(m_HMaxAngle), 'g', 6));
+    ui->Edit_MinAngle_V->setText(QString::number(double(m_VMinAngle), 'g', 6));
+    ui->Edit_MaxAngle_V->setText(QString::number(double(m_VMaxAngle), 'g', 6));
+    ui->doubleSpinBox_TestPlateDistance->setValue(m_PlateDistance);
+    OnValueChanged(0);
+}
+
+void PointDetectioRate::setInputsLocked(bool locked)
+{
+    ui->groupBox->setEnabled(!locked);
+    ui->pushButton_Clear->setEnabled(!locked);
+}
+
+void PointDetectioRate::onOK_Clicked()
+{
+    OnValueChanged(0);
+    m_ExpectedPoints = ui->lineEdit_ValidPointsPerFrame->text().toDouble();
+    if (!m_Running) {
+        m_FrameCount = ui->spinBox_FramesCapturedNumber->value();
+        setInputsLocked(true);
+        emit sendOkSignal(true);
+        m_Log->append(QStringLiteral("开始检测..."));
+        m_Log->append(QStringLiteral("检测中..."));
+        ui->pushButton_OK->setText(QStringLiteral("停止"));
+    } else {
+        emit sendOkSignal(false);
+        setInputsLocked(false);
+        m_Log->append(QStringLiteral("停止检测"));
+        ui->pushButton_OK->setText(QStringLiteral("开始"));
+    }
+    m_Running = !m_Running;
+}
+
+detection::RunParameters PointDetectioRate::parametersFromForm() const
+{
+    detection::RunParameters run;
+    run.model = ui->comboBox_lidartype->currentText();
+    run.machineCode = ui->lineEdit_MachineCoding->text();
+    run.frames = m_FrameCount;
+    run.distance = ui->doubleSpinBox_TestPlateDistance->value();
+    run.length = ui->doubleSpinBox_TestBoardLength->value();
+    run.width = ui->doubleSpinBox_TestBoardWidth->value();
+    run.horizontal = ui->doubleSpinBox_horizontalResolution->value();
+    run.vertical = ui->doubleSpinBox_VerticalAngleResolution->value();
+    run.hMin = ui->Edit_MinAngle->text();
+    run.hMax = ui->Edit_MaxAngle->text();
+    run.vMin = ui->Edit_MinAngle_V->text();
+    run.vMax = ui->Edit_MaxAngle_V->text();
+    run.expectedText = ui->lineEdit_ValidPointsPerFrame->text();
+    return run;
+}
+
+void PointDetectioRate::getStartSaveDataSlot(QVector<int> PointCount, bool mIs400_Or_320)
+{
+    // The file belongs to an evaluation until it ends.
+    if (m_Worker.joinable())
+        m_Worker.join();
+    const QDateTime now = cw::seam::currentDateTime();
+    const QString model = ui->comboBox_lidartype->currentText();
+    const QString folder = benchpath::resultPath(QStringLiteral("D:/PointDetectioRateTest/")) + model + QLatin1Char('_') +
+                           now.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('/');
+    QDir().mkpath(folder);
+    const QString path = folder + model + QLatin1Char('_') + bench::namePart(ui->lineEdit_MachineCoding->text()) +
+                         QLatin1Char('_') + now.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral(".csv");
+    if (!m_ResultFile.open(path))
+        cw::ui::showBox(cw::ui::BoxKind::Information, this, QStringLiteral("提示"), QStringLiteral("文件打开失败！！！"));
+    ui->lineEdit_SaveDataPath->setText(path);
+    Run run{parametersFromForm(), PointCount, mIs400_Or_320, m_ExpectedPoints};
+    m_ResultFile.writeHeader(run.parameters);
+    m_Is400Or320 = mIs400_Or_320;
+    m_PointCounts = PointCount;
+    m_Log->append(QStringLiteral("数据采集完成，计算中..."));
+    m_Worker = std::thread([this, run] { computeDetectionRate(run); });
+}
+
+void PointDetectioRate::computeDetectionRate(const Run& run)
+{
+    const auto log = [this](const QString& line) { emit SendMessgeSignal(line, 0); };
+    log(detection::summary(run.parameters));
+    log(QString());
+    const QVector<double> values = detection::frameValues(run.counts, run.parameters.frames, run.pairs);
+    for (const QString& line : detection::valueLogLines(values))
+        log(line);
+    m_ResultFile.writeValues(values);
+    const detection::Totals totals = detection::totals(values, run.expected);
+    log(QStringLiteral("总点数为: %1").arg(QString::number(totals.total, 'g', 6)));
+    log(QStringLiteral("平均点数为: %1").arg(QString::number(totals.average, 'g', 6)));
+    log(QStringLiteral("检出率为: %1 %").arg(QString::number(totals.rate, 'g', 6)));
+    m_ResultFile.writeTotals(totals);
+    m_ResultFile.close();
+    log(QStringLiteral("检测完成"));
+    log(QString());
+    QMetaObject::invokeMethod(this, [this] { onEvaluationEnded(); }, Qt::QueuedConnection);
+}
+
+void PointDetectioRate::onEvaluationEnded()
+{
+    if (m_Worker.joinable())
+        m_Worker.join();
+    setInputsLocked(false);
+    ui->pushButton_OK->setText(QStringLiteral("开始"));
+    m_Running = false;
+}

@@ -1,0 +1,27 @@
+#include "ReflectivityCheck.h"
+
+#include "AccuracyStatistics.h"
+
+#include <cmath>
+
+namespace reflectivity {
+
+ChannelVerdict judge(const QVector<double>& values, int k, int bandMin, int bandMax)
+{
+    ChannelVerdict v;
+    if (values.isEmpty())
+        return v;
+    v.hasValues = true;
+    double sum = 0;  // the intensities are whole numbers: the sum is exact
+    for (double value : values)
+        sum += value;
+    v.mean = float(sum / values.size());
+    v.sigma = std::sqrt(accuracy::populationVariance(values, double(v.mean)));
+    const float t = float(k) * float(v.sigma);
+    v.lower = v.mean - t;
+    v.upper = v.mean + t;
+    v.pass = !(double(v.lower) < bandMin || double(v.upper) > bandMax);
+    return v;
+}
+
+}  // namespace reflectivity

@@ -1,0 +1,110 @@
+// Loading acquisition files into the calibration bench, offscreen: a generated 1,000,000-row
+// CalibrationCsvFile set (four channels, the three reflectivity levels in three files of the
+// range kind), timed for the parse into the level arrays alone, and for the bench's whole
+// load that opens the four range windows with all their curves drawn. Run by hand; figures
+// go into the notes.
+#include <AcquisitionCsv.h>
+#include <CalibrationDig_NV.h>
+#include <DrawAndChoose.h>
+#include <IntegrationSeams.h>
+#include <PtkCustomPlot.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+constexpr int kRows = 1000000;
+constexpr int kChannels = 4;
+
+// Rows as the driver writes them: channel, actual distance x 0.25, measured x 250,
+// difference, pulse width x 250, T.
+QByteArray generate(int rows, int level, std::mt19937& random)
+{
+    std::normal_distribution<double> noise(0, 2);
+    std::uniform_real_distribution<double> width(20, 120);
+    QByteArray text("ID,ActualDistance,LidarDistanc,Diff,PulseWidth,T\n");
+    text.reserve(rows * 48);
+    char line[128];
+    for (int i = 0; i < rows; ++i) {
+        const int channel = i % kChannels;
+        const double pulse = width(random) * 250;
+        const double actual = 2500 * 0.25;
+        const double measured = actual + 40 - pulse / 1000 + level * 0.01 + noise(random);
+        const int length = std::snprintf(line, sizeof line, "%d,%g,%g,%g,%g,T\n", channel, actual, measured,
+                                         measured - actual, pulse);
+        text.append(line, length);
+    }
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    setenv("CLOUDWRIGHT_RESULT_ROOT", folder.path().toUtf8().constData(), 1);
+
+    std::mt19937 random(11);
+    QStringList paths;
+    qint64 bytes = 0;
+    const int levels[3] = {10, 70, 200};
+    for (int i = 0; i < 3; ++i) {
+        const int rows = kRows / 3 + (i == 0 ? kRows % 3 : 0);
+        const QByteArray text = generate(rows, levels[i], random);
+        bytes += text.size();
+        const QString path = folder.path() + QStringLiteral("/NV_S1_RangeCalibration_A01_%1%_2024-05-01-10-20-30.csv").arg(levels[i]);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            return 1;
+        paths << path;
+    }
+
+    // The parse alone: bytes already in memory, into the level arrays.
+    QElapsedTimer timer;
+    timer.start();
+    qint64 readNs = 0;
+    int stored = 0;
+    for (const QString& path : paths) {
+        QElapsedTimer read;
+        read.start();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray text = file.readAll();
+        readNs += read.nsecsElapsed();
+        acquisition::Level level;
+        level.reset();
+        stored += acquisition::parseRows(text, acquisition::Kind::Range, level).rows;
+    }
+    const double parseMs = timer.nsecsElapsed() / 1e6;
+
+    // The bench's whole load: dialog answered, files read and parsed, four windows opened and drawn.
+    cw::seam::setPathHook([&](QWidget*, const cw::seam::PathQuestion&) { return paths; });
+    CalibrationDig_NV bench;
+    timer.start();
+    bench.on_pbn_loadData();
+    const double loadMs = timer.nsecsElapsed() / 1e6;
+    QApplication::processEvents();
+    for (const auto& window : bench.chooseWindows()) {
+        window->plotOfPage(1)->replot();
+        window->repaint();
+    }
+    const double drawnMs = timer.nsecsElapsed() / 1e6;
+
+    std::printf("acquisition files: %d rows in 3 files, %.1f MB; %d rows stored\n", kRows, bytes / 1e6, stored);
+    std::printf("read + parse into level arrays:            %8.1f ms (file reads %.1f ms)\n", parseMs, readNs / 1e6);
+    std::printf("bench load (parse, 4 windows, curves set): %8.1f ms\n", loadMs);
+    std::printf("  ... and all four windows drawn:          %8.1f ms\n", drawnMs);
+    for (const auto& window : bench.chooseWindows())
+        delete window.data();
+    return stored == kRows ? 0 : 1;
+}

@@ -1,0 +1,145 @@
+#include "SerialPort.h"
+
+#include <DebugLog.h>
+
+#include <QMetaObject>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+const QString kOpenFailed = QStringLiteral("串口打开失败");
+const QString kSendFailed = QStringLiteral("发送指令失败");
+}  // namespace
+
+SerialPort::SerialPort(QObject* parent)
+    : QSerialPort(parent)
+    , m_readTimer(new QTimer(this))  // a child: it moves to the link's thread with the link
+{
+    connect(m_readTimer, &QTimer::timeout, this, &SerialPort::readTimerSlot);
+    connect(this, &QSerialPort::readyRead, this, &SerialPort::openReadTimer);
+    connect(this, &QSerialPort::errorOccurred, this, &SerialPort::onPortError);
+}
+
+SerialPort::~SerialPort()
+{
+    if (isOpen()) {
+        clear(QSerialPort::AllDirections);
+        close();
+    }
+}
+
+void SerialPort::getSerialPortInfo(QString portName)
+{
+    CW_DEBUG() << portName;
+    m_settings = SerialPortSettings{};
+    m_settings.name = portName;
+    if (isOpen()) {
+        clear(QSerialPort::AllDirections);
+        close();
+    }
+    setPortName(portName);
+    if (!open(QIODevice::ReadWrite)) {
+        emit sendSerialPortError(kOpenFailed);
+        CW_DEBUG() << kOpenFailed;
+        return;
+    }
+    m_cutter.clear();
+    setBaudRate(m_settings.baudRate, QSerialPort::AllDirections);
+    setDataBits(QSerialPort::Data8);
+    setParity(QSerialPort::NoParity);
+    setStopBits(QSerialPort::OneStop);
+    setFlowControl(QSerialPort::NoFlowControl);
+    emit checkSerialPortConnect(true);
+    emit sendSerialPortError(QStringLiteral("串口打开成功"));
+}
+
+bool SerialPort::OffSerialPort()
+{
+    if (!isOpen())
+        return false;
+    clear(QSerialPort::AllDirections);
+    close();
+    return true;
+}
+
+void SerialPort::readTimerSlot()
+{
+    if (m_readTimer->isActive())
+        m_readTimer->stop();
+    const QString text = QStringLiteral("查询超时");
+    CW_DEBUG() << text;
+    emit sendSerialPortError(text);
+}
+
+void SerialPort::openReadTimer()
+{
+    using Kind = cw::dimming::SerialStreamCutter::Output::Kind;
+    for (const auto& out : m_cutter.feed(readAll())) {
+        switch (out.kind) {
+        case Kind::ControlReply:
+            m_readTimer->stop();
+            emit sendGetData(out.bytes);
+            break;
+        case Kind::CalibrationReply:
+            m_readTimer->stop();
+            emit sendGetCalibrationData(out.bytes);
+            break;
+        case Kind::Waveform:
+            m_recordFile.append(out.bytes);
+            emit sendShowData(out.payload());
+            break;
+        case Kind::Status:
+            emit sendSerialPortError(out.text);
+            break;
+        }
+    }
+}
+
+void SerialPort::OnSendToMachine(QByteArray sendData)
+{
+    if (sendData.isEmpty())
+        return;
+    if (!isOpen()) {
+        // Nothing to report: the tool shows the closed port already.
+        CW_DEBUG() << "发送指令失败,请检查串口！";
+        return;
+    }
+    if (write(sendData) != sendData.size()) {
+        CW_DEBUG() << "发送指令失败,请检查串口！";
+        failLink();
+    }
+}
+
+void SerialPort::onPortError(QSerialPort::SerialPortError error)
+{
+    // A write that fails later in the port's buffer, or a port that went away.
+    if ((error == QSerialPort::WriteError || error == QSerialPort::ResourceError) && isOpen()) {
+        CW_DEBUG() << "发送指令失败,请检查串口！" << errorString();
+        failLink();
+    }
+}
+
+void SerialPort::failLink()
+{
+    close();  // no purge: the port has failed
+    emit sendSerialPortError(kSendFailed);
+}
+
+bool SerialPort::setRecording(bool on, QString fileName)
+{
+    if (QThread::currentThread() == thread() || !thread()->isRunning())
+        return applyRecording(on, fileName);
+    bool applied = false;
+    QMetaObject::invokeMethod(
+        this, [&] { applied = applyRecording(on, fileName); }, Qt::BlockingQueuedConnection);
+    return applied;
+}
+
+bool SerialPort::applyRecording(bool on, const QString& fileName)
+{
+    if (!on) {
+        m_recordFile.close();
+        return true;
+    }
+    return m_recordFile.open(fileName);
+}

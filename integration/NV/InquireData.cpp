@@ -1,0 +1,139 @@
+#include "InquireData.h"
+
+#include "CalibrationBinPacket.h"
+#include "ui_InquireData.h"
+
+#include <DebugLog.h>
+#include <IntegrationSeams.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegExpValidator>
+
+#include <iterator>
+
+namespace {
+
+QString inquireText(const char* source)
+{
+    return QCoreApplication::translate("InquireData", source);
+}
+
+void warn(const char* title, const QString& text)
+{
+    cw::seam::showMessageBox(cw::seam::BoxKind::Warning, inquireText(title), text);
+}
+
+}  // namespace
+
+InquireData::InquireData(QWidget*) : ui(new Ui::InquireData)
+{
+    ui->setupUi(this);
+    m_rows[0] = {ui->lineEdit_writeAddress, ui->pushButton_OpenBinFile, ui->pushButton_wirteLidar};
+    m_rows[1] = {ui->lineEdit_writeAddress_2, ui->pushButton_OpenBinFile_2, ui->pushButton_wirteLidar_2};
+    auto* validator = new QRegExpValidator(QRegExp(QStringLiteral("[a-zA-Z0-9]+$")), this);
+    for (const Row& row : m_rows) {
+        connect(row.open, SIGNAL(clicked()), this, SLOT(onOpenBinFile()));
+        connect(row.write, SIGNAL(clicked()), this, SLOT(onWriteLidar()));
+        row.write->setEnabled(false);
+        row.address->setValidator(validator);
+    }
+    connect(&tableSender, &CalibrationTableSender::finished, this, &InquireData::onWriteFinished);
+}
+
+InquireData::~InquireData()
+{
+    delete ui;
+}
+
+const InquireData::Row* InquireData::rowOf(QObject* button) const
+{
+    for (const Row& row : m_rows)
+        if (button == row.open || button == row.write)
+            return &row;
+    return nullptr;
+}
+
+void InquireData::onOpenBinFile()
+{
+    const Row* row = rowOf(QObject::sender());
+    if (!row)
+        return;
+    cw::seam::PathQuestion question;
+    question.kind = cw::seam::PathKind::OpenFiles;
+    question.caption = inquireText("WireSharkCaptureFile");
+    question.filter = QStringLiteral("Supported Files (*.bin)");
+    question.qtDialog = true;
+    const QStringList paths = cw::seam::askPaths(this, question);
+    if (paths.isEmpty()) {
+        warn("警告", inquireText("没有选择bin文件!"));
+        return;
+    }
+
+    QList<QByteArray> tables;
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            // The table loaded before stays: writing a file that could not be read would
+            // put an empty or partial table into the lidar.
+            warn("警告", inquireText("无法读取文件：%1").arg(QFileInfo(path).fileName()));
+            return;
+        }
+        const QByteArray bytes = file.readAll();
+        CW_DEBUG() << "dataTemp = " << bytes.size() << bytes.toHex();
+        tables.append(bytes);
+    }
+    // Two tables chosen together make one: the longer first (the second chosen first when
+    // both are equally long).
+    if (tables.size() >= 2) {
+        if (tables[0].size() > tables[1].size())
+            tables[0].append(tables[1]);
+        else
+            tables[0].prepend(tables[1]);
+    }
+    binFiles = tables;
+
+    // A table opened in one row goes only to that row's address.
+    for (const Row& r : m_rows)
+        r.write->setEnabled(&r == row);
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, inquireText("消息"), inquireText("文件打开成功！"));
+}
+
+void InquireData::onWriteLidar()
+{
+    const Row* row = rowOf(QObject::sender());
+    if (!row || tableSender.isBusy())
+        return;
+    if (binFiles.isEmpty()) {
+        warn("警告", inquireText("没有文件 请先打开Bin文件!"));
+        return;
+    }
+    const auto address = cw::caltable::calibrationStartAddress(row->address->text());
+    if (!address) {
+        warn("警告", inquireText("写入地址必须是不大于7FFFFFFF的十六进制数!"));
+        return;
+    }
+    row->write->setEnabled(false);
+    CW_DEBUG() << "WriteAddress = " << *address << QString::number(*address, 16);
+
+    // No other write or open starts until this table is out.
+    for (const Row& r : m_rows) {
+        r.open->setEnabled(false);
+        r.write->setEnabled(false);
+    }
+    CalibrationTableSender::Run run;
+    run.packets = cw::caltable::calibrationBinPackets(binFiles.first(), *address);
+    tableSender.start(std::move(run));
+}
+
+void InquireData::onWriteFinished(bool allSent, int packetsSent)
+{
+    for (const Row& r : m_rows)
+        r.open->setEnabled(true);
+    if (allSent)
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QString(), inquireText("bin文件写入完成!"));
+    else
+        warn("警告", inquireText("bin文件写入失败：第%1个数据包未能发送到%2!")
+                         .arg(packetsSent + 1)
+                         .arg(QLatin1String(CalibrationTableSender::kDestination)));
+}

@@ -1,0 +1,110 @@
+#include "AcquisitionCsv.h"
+
+#include <charconv>
+
+namespace acquisition {
+namespace {
+
+constexpr int kMaxFields = 5;  // fields 0-4 are the ones read
+
+struct Field {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+};
+
+// Single precision, widened: the files hold six significant digits. Not a number: 0.
+double valueOf(const Field& field)
+{
+    float value = 0;
+    const auto result = std::from_chars(field.begin, field.end, value);
+    return result.ec == std::errc() ? double(value) : 0.0;
+}
+
+bool channelOf(const Field& field, int& channel)
+{
+    const auto result = std::from_chars(field.begin, field.end, channel);
+    return result.ec == std::errc() && result.ptr == field.end && channel >= 0 && channel < kChannels;
+}
+
+}  // namespace
+
+Kind kindOfPath(const QString& path)
+{
+    if (path.contains(QStringLiteral("ReflectivityCalibration")))
+        return Kind::Reflectivity;
+    if (path.contains(QStringLiteral("RangeCalibration")))
+        return Kind::Range;
+    return Kind::None;
+}
+
+int levelOfPath(const QString& path)
+{
+    int level = 0;
+    if (path.contains(QStringLiteral("_10%_")))
+        level = 10;
+    if (path.contains(QStringLiteral("_70%_")))
+        level = 70;
+    if (path.contains(QStringLiteral("_200%_")))
+        level = 200;
+    return level;
+}
+
+void Level::reset()
+{
+    x = QVector<QVector<double>>(kChannels);
+    y = QVector<QVector<double>>(kChannels);
+}
+
+ParseCount parseRows(const QByteArray& bytes, Kind kind, Level& level)
+{
+    ParseCount count;
+    if (kind == Kind::None)
+        return count;
+    if (level.x.size() < kChannels || level.y.size() < kChannels) {
+        level.x.resize(kChannels);
+        level.y.resize(kChannels);
+    }
+    const int xColumn = kind == Kind::Range ? 4 : 2;
+    const int yColumn = kind == Kind::Range ? 3 : 4;
+
+    const char* at = bytes.constData();
+    const char* const end = at + bytes.size();
+    while (at < end) {
+        const char* lineEnd = static_cast<const char*>(memchr(at, '\n', size_t(end - at)));
+        if (!lineEnd)
+            lineEnd = end;
+        const char* contentEnd = lineEnd;
+        if (contentEnd > at && contentEnd[-1] == '\r')
+            --contentEnd;
+
+        // Fields split at commas, empty ones dropped.
+        Field fields[kMaxFields];
+        int found = 0;
+        for (const char* field = at; field <= contentEnd && found < kMaxFields;) {
+            const char* comma = static_cast<const char*>(memchr(field, ',', size_t(contentEnd - field)));
+            const char* fieldEnd = comma ? comma : contentEnd;
+            if (fieldEnd > field)
+                fields[found++] = {field, fieldEnd};
+            if (!comma)
+                break;
+            field = comma + 1;
+        }
+        at = lineEnd + 1;
+
+        if (found == 0)
+            continue;  // a blank line
+        if (fields[0].end - fields[0].begin == 2 && fields[0].begin[0] == 'I' && fields[0].begin[1] == 'D')
+            continue;  // a header, also one written again mid-file
+        int channel = 0;
+        if (found < kMaxFields || !channelOf(fields[0], channel)) {
+            ++count.skipped;
+            continue;
+        }
+        level.x[channel].append(valueOf(fields[xColumn]));
+        level.y[channel].append(valueOf(fields[yColumn]));
+        ++count.rows;
+    }
+    return count;
+}
+
+}  // namespace acquisition

@@ -1,0 +1,37 @@
+#pragma once
+// The acquisition files of the calibration runs (CalibrationCsvFile) as the bench reads
+// them: per row the channel (field 0), the measured distance (2), the distance difference (3)
+// and the pulse width (4); the header row starts with "ID". The file's path says the kind
+// (range or reflectivity) and the target's reflectivity level.
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+namespace acquisition {
+
+constexpr int kChannels = 8;
+
+enum class Kind { None, Range, Reflectivity };
+
+// "ReflectivityCalibration" before "RangeCalibration"; None for neither.
+Kind kindOfPath(const QString& path);
+// 10, 70 or 200 by the markers "_10%_", "_70%_", "_200%_" (the last one found counts), else 0.
+int levelOfPath(const QString& path);
+
+// The samples of one reflectivity level, per channel.
+struct Level {
+    QVector<QVector<double>> x;
+    QVector<QVector<double>> y;
+    void reset();  // eight empty channels
+};
+
+struct ParseCount {
+    int rows = 0;     // stored
+    int skipped = 0;  // short rows, channels that are no number in 0-7
+};
+
+// Appends every data row of `bytes` (LF or CR LF lines) to `level`: x and y from the
+// kind's columns (range: pulse width, difference; reflectivity: distance, pulse width).
+ParseCount parseRows(const QByteArray& bytes, Kind kind, Level& level);
+
+}  // namespace acquisition

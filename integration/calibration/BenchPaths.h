@@ -1,0 +1,25 @@
+#pragma once
+// Where the calibration bench's files go, and what a typed name part may hold.
+#include <Folders.h>
+
+#include <QString>
+
+namespace benchpath {
+
+// The base folder of run, table and log files; "D:/" names the result root.
+inline const QString kDataFolder = QStringLiteral("D:/LidarCalibrationData");
+
+inline QString resultPath(const QString& path)
+{
+    return QString::fromStdString(cw::mapResultPath(path.toStdString()));
+}
+
+// A machine code or distance that becomes part of a file name must not lead out of the
+// folder the name goes in.
+inline bool leavesItsFolder(const QString& namePart)
+{
+    return namePart.contains(QLatin1Char('/')) || namePart.contains(QLatin1Char('\\')) ||
+           namePart.contains(QStringLiteral(".."));
+}
+
+}  // namespace benchpath

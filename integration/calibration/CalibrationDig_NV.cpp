@@ -1,0 +1,482 @@
+#include "CalibrationDig_NV.h"
+
+#include "BenchPaths.h"
+#include "MotorSDK.h"
+#include "ReflectivityImageSender.h"
+#include "SerialPortLister.h"
+#include "ServoDriver.h"
+#include "ui_CalibrationDig_NV.h"
+
+#include <IntegrationSeams.h>
+#include <Sleep.h>
+
+#include <qcustomplot.h>
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringListModel>
+#include <QTimer>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const QString kRailClosedText = QStringLiteral("打开导轨串口");
+const QString kRailOpenText = QStringLiteral("关闭导轨串口");
+const QString kTurntableReleasedText = QStringLiteral("打开左右转台串口");
+const QString kTurntableConnectedText = QStringLiteral("关闭左右转台串口");
+const QString kPulseWidthIdleText = QStringLiteral("开始脉宽采集");
+const QString kPulseWidthRunningText = QStringLiteral("停止采集数据");
+const QString kReflectivityIdleText = QStringLiteral("开始反射率采集");
+const QString kReflectivityRunningText = QStringLiteral("停止采集");
+constexpr int kPulseWidthRunMs = 60000;
+
+}  // namespace
+
+CalibrationDig_NV::CalibrationDig_NV(QWidget* parent)
+    : QWidget(parent)
+    , ui_(std::make_unique<Ui::CalibrationDig_NV>())
+{
+    ui_->setupUi(this);
+
+    connect(ui_->Btn_Refresh, &QPushButton::clicked, this, &CalibrationDig_NV::onFindSerialPort, Qt::UniqueConnection);
+    connect(ui_->pushButton_openSerialPort, &QPushButton::clicked, this, &CalibrationDig_NV::on_pbn_openSerialPort);
+    connect(ui_->pushButton_Stepping, &QPushButton::clicked, this, &CalibrationDig_NV::on_pbn_steppingRailPosition);
+    connect(ui_->pushButton_RailReset, &QPushButton::clicked, this, &CalibrationDig_NV::on_pbn_resetRailPosition);
+    connect(ui_->Btn_MotorOpen, &QPushButton::clicked, this, &CalibrationDig_NV::on_Btn_MotorOpenSerialPort);
+    connect(ui_->pushButton_L, &QPushButton::clicked, this, &CalibrationDig_NV::on_Btn_turn_left);
+    connect(ui_->pushButton_R, &QPushButton::clicked, this, &CalibrationDig_NV::on_Btn_turn_Right);
+    connect(ui_->Btn_ClearData, &QPushButton::clicked, this, &CalibrationDig_NV::SendPacketToLidarClear);
+    connect(ui_->Btn_ClearData_Reflectivity, &QPushButton::clicked, this,
+            &CalibrationDig_NV::SendPacketToLidarReflectivityClear);
+    connect(ui_->pushButton_DistanceStar, &QPushButton::clicked, this, &CalibrationDig_NV::on_pbn_DistanceStart);
+    connect(ui_->Btn_Rotation, &QPushButton::clicked, this, &CalibrationDig_NV::OnBtnRotation, Qt::UniqueConnection);
+    connect(ui_->pushButton_loadRangeData, &QPushButton::clicked, this, &CalibrationDig_NV::on_pbn_loadData);
+    connect(ui_->Btn_LoadParam2Write, &QPushButton::clicked, this, &CalibrationDig_NV::on_btn_load2write);
+    connect(ui_->Btn_queryData, &QPushButton::clicked, this, &CalibrationDig_NV::on_btn_queryData);
+
+    pulseWidthTimer_ = std::make_unique<QTimer>();
+    connect(pulseWidthTimer_.get(), &QTimer::timeout, this, &CalibrationDig_NV::OnFixedPWTimeout);
+    connect(ui_->pushButton_DownLoadData, &QPushButton::clicked, this, &CalibrationDig_NV::on_pbn_DownLoadData,
+            Qt::UniqueConnection);
+    connect(ui_->Btn_RunExe, &QPushButton::clicked, this, &CalibrationDig_NV::onRunEXE);
+    connect(ui_->Btn_WriteEXE_Data, &QPushButton::clicked, this, &CalibrationDig_NV::onWriteEXE_Data);
+
+    connect(this, &CalibrationDig_NV::SendMessgeSignal, this, &CalibrationDig_NV::setMessageEventLogShow,
+            Qt::UniqueConnection);
+
+    logModel_ = std::make_unique<QStringListModel>();
+    logModel_->setStringList(logLines_);
+    ui_->listView_Log->setModel(logModel_.get());
+    ui_->listView_Log->scrollToBottom();
+
+    servoDriver_ = new ServoDriver(this);
+    connect(servoDriver_, &ServoDriver::setMessageEventLog, this, &CalibrationDig_NV::setMessageEventLogShow,
+            Qt::UniqueConnection);
+
+    onFindSerialPort();
+
+    motorSdk_ = std::make_unique<MotorSDK>(MotorSDK::LeftRight);
+    connect(motorSdk_.get(), &MotorSDK::SendMessgeSignal, this, &CalibrationDig_NV::setMessageEventLogShow,
+            Qt::UniqueConnection);
+
+    for (acquisition::Level* level : {&level10_, &level70_, &level200_})
+        level->reset();
+    reflectivitySender_ = std::make_unique<ReflectivityImageSender>();
+    connect(reflectivitySender_.get(), &ReflectivityImageSender::finished, this,
+            [this](bool allSent, int) { onReflectivitySent(allSent); });
+}
+
+CalibrationDig_NV::~CalibrationDig_NV()
+{
+    // The sweep uses the bench and the turntable: it ends before either goes.
+    pulseWidthTimer_->stop();
+    sweepStop_ = true;
+    joinSweep();
+    if (turntablePortOpen_)
+        motorSdk_->releaseMotor();
+    reflectivitySender_.reset();  // a run in progress ends here
+    chooseWindows_.clear();       // the windows live on their own
+    delete servoDriver_;
+    servoDriver_ = nullptr;
+    motorSdk_.reset();
+    ui_->listView_Log->setModel(nullptr);
+    logModel_.reset();
+    pulseWidthTimer_.reset();
+}
+
+void CalibrationDig_NV::setLidarDifoData(const unsigned char* packet)
+{
+    if (!packet)
+        return;
+    std::memcpy(devicePacket_.data(), packet, kDevicePacketSize);
+    devicePacketReceived_ = true;
+}
+
+void CalibrationDig_NV::setAngleRange(QVector<int> angles)
+{
+    if (angles.size() < 4)
+        return;
+    auto degrees = [](int hundredths) { return QString::number(static_cast<float>(hundredths) / 100.0f, 'g', 6); };
+    ui_->Edit_MinAngle->setText(degrees(angles[0]));
+    ui_->Edit_MaxAngle->setText(degrees(angles[1]));
+    ui_->Edit_MinAngle_V->setText(degrees(angles[3]));
+    ui_->Edit_MaxAngle_V->setText(degrees(angles[2]));
+}
+
+void CalibrationDig_NV::setMessageEventLogShow(QString str, int contrl)
+{
+    if (contrl != 0) {
+        cw::seam::showMessageBox(cw::seam::BoxKind::Warning, QStringLiteral("警告"), str, this);
+        return;
+    }
+    logLines_.append(str);
+    // One row appended: the model need not take the whole list again.
+    const int row = logModel_->rowCount();
+    logModel_->insertRows(row, 1);
+    logModel_->setData(logModel_->index(row), str);
+    ui_->listView_Log->scrollToBottom();
+}
+
+void CalibrationDig_NV::setPlotStyle(QCustomPlot* plot, QString xLabel, QString yLabel)
+{
+    if (!plot)
+        return;
+    plot->setBackground(QBrush(QColor(53, 53, 53)));
+    for (QCPAxis* axis : {plot->xAxis, plot->yAxis}) {
+        axis->setLabelColor(Qt::white);
+        axis->setTickLabelColor(Qt::white);
+    }
+    plot->xAxis->setBasePen(QPen(Qt::white));
+    plot->xAxis->setTickPen(QPen(Qt::white));
+    plot->xAxis->setSubTickPen(QPen(Qt::white));
+    plot->setInteractions(QCP::Interactions(0x3B));
+    plot->addGraph();
+    plot->graph(0)->setLineStyle(QCPGraph::lsNone);
+    plot->graph(0)->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 5));
+    plot->graph(0)->setPen(QPen(QColor(0, 250, 154)));
+    plot->axisRect(0)->setupFullAxesBox(false);
+    plot->xAxis->setLabel(xLabel);
+    plot->yAxis->setLabel(yLabel);
+    plot->graph(0)->setSelectable(QCP::stMultipleDataRanges);
+    plot->selectionRect()->setPen(QPen(QBrush(Qt::black), 1, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
+    plot->selectionRect()->setBrush(QBrush(QColor(0, 0, 100, 50), Qt::SolidPattern));
+    plot->setMultiSelectModifier(Qt::ControlModifier);
+    plot->xAxis->setRange(0, 1500);
+    plot->yAxis->setRange(-200, 200);
+}
+
+// ---- Bench devices ----
+
+void CalibrationDig_NV::onFindSerialPort()
+{
+    const QList<cw::SerialPortEntry> ports = cw::availableSerialPorts();
+    auto fill = [&ports](QComboBox* list, int currentIndex) {
+        list->clear();
+        for (const cw::SerialPortEntry& port : ports)
+            list->addItem(port.name);
+        list->setCurrentIndex(currentIndex < list->count() ? currentIndex : -1);
+    };
+    // An open device keeps the list it was opened from.
+    if (ui_->pushButton_openSerialPort->text() == kRailClosedText)
+        fill(ui_->comboBox_SerialPort, 0);
+    if (!turntablePortOpen_)
+        fill(ui_->CBox_TurntSerialPort, 1);
+}
+
+void CalibrationDig_NV::on_pbn_openSerialPort()
+{
+    const QString portName = ui_->comboBox_SerialPort->currentText();
+    if (portName.isEmpty()) {
+        emit SendMessgeSignal(QStringLiteral("请检查是否接入串口！"), 0);
+        return;
+    }
+    if (ui_->pushButton_openSerialPort->text() == kRailClosedText) {
+        if (servoDriver_->openPort(cw::serialPortPath(portName))) {
+            emit SendMessgeSignal(QStringLiteral("打开导轨串口成功！"), 0);
+            ui_->pushButton_openSerialPort->setText(kRailOpenText);
+            railPortOpen_ = true;
+            ui_->comboBox_SerialPort->setEnabled(false);
+            ui_->pushButton_Stepping->setEnabled(true);
+            ui_->pushButton_RailReset->setEnabled(true);
+            int position = 0;
+            servoDriver_->queryPosition(&position);  // the driver logs the reply
+        } else {
+            servoDriver_->closePort();
+            emit SendMessgeSignal(QStringLiteral("打开导轨串口失败！"), 0);
+            railPortOpen_ = false;
+        }
+        return;
+    }
+    servoDriver_->closePort();
+    ui_->pushButton_openSerialPort->setText(kRailClosedText);
+    emit SendMessgeSignal(QStringLiteral("关闭导轨串口！"), 0);
+    railPortOpen_ = false;
+    ui_->comboBox_SerialPort->setEnabled(true);
+    ui_->pushButton_Stepping->setEnabled(false);
+    ui_->pushButton_RailReset->setEnabled(false);
+}
+
+bool CalibrationDig_NV::on_pbn_steppingRailPosition()
+{
+    if (!railPortOpen_) {
+        emit SendMessgeSignal(QStringLiteral("导轨串口未打开，请先连接导轨！"), 0);
+        return false;
+    }
+    bool ok = false;
+    const int target = ui_->lineEdit_SteppingDistances->text().trimmed().toInt(&ok, 10);
+    // A typing slip must not send the rail to 0.
+    if (!ok) {
+        emit SendMessgeSignal(QStringLiteral("步进位置请输入整数（mm）！"), 0);
+        return false;
+    }
+    return servoDriver_->moveTo(target);
+}
+
+bool CalibrationDig_NV::on_pbn_resetRailPosition()
+{
+    if (!railPortOpen_) {
+        emit SendMessgeSignal(QStringLiteral("导轨串口未打开，请先连接导轨！"), 0);
+        return false;
+    }
+    servoDriver_->setPosition(0);
+    return true;
+}
+
+void CalibrationDig_NV::on_Btn_MotorOpenSerialPort()
+{
+    if (ui_->CBox_TurntSerialPort->count() == 0) {
+        emit SendMessgeSignal(QStringLiteral("请检查是否接入串口！"), 0);
+        return;
+    }
+    if (ui_->Btn_MotorOpen->text() == kTurntableReleasedText) {
+        const QString portName = ui_->CBox_TurntSerialPort->currentText();
+        const int com = MotorSDK::comNumberForPort(portName.isEmpty() ? QString() : cw::serialPortPath(portName));
+        motorSdk_->initMotorLib();
+        if (!motorSdk_->connectMotor(com)) {
+            motorSdk_->releaseMotor();
+            emit SendMessgeSignal(QStringLiteral("打开左右转台串口失败！"), 0);
+            return;
+        }
+        emit SendMessgeSignal(QStringLiteral("打开左右转台串口成功！"), 0);
+        ui_->Btn_MotorOpen->setText(kTurntableConnectedText);
+        motorSdk_->setMotorMode();
+        float position = 0.0f;
+        motorSdk_->readMotorPosition(&position);
+        emit SendMessgeSignal(QStringLiteral("左右转台位置") + QStringLiteral(":%1").arg(double(position)), 0);
+        turntablePortOpen_ = true;
+        ui_->CBox_TurntSerialPort->setEnabled(false);
+        return;
+    }
+    motorSdk_->releaseMotor();
+    ui_->Btn_MotorOpen->setText(kTurntableReleasedText);
+    emit SendMessgeSignal(QStringLiteral("关闭左右转台串口！"), 0);
+    turntablePortOpen_ = false;
+    ui_->CBox_TurntSerialPort->setEnabled(true);
+}
+
+bool CalibrationDig_NV::turn(bool left)
+{
+    const bool reversed = ui_->checkBox_lr->isChecked();
+    const float angle = static_cast<float>(ui_->doubleSpinBox_LRangle->value());
+    const float speed = static_cast<float>(ui_->doubleSpinBox_LRspeed->value());
+    if (!turntablePortOpen_) {
+        emit SendMessgeSignal(QStringLiteral("左右转台串口未打开，请先连接转台！"), 0);
+        return false;
+    }
+    if (angle == 0) {
+        emit SendMessgeSignal(QStringLiteral("左右转台步进距离请不要输入0！"), 0);
+        return false;
+    }
+    const float length = left != reversed ? angle : -angle;
+    const bool sent = motorSdk_->startMotorMove(length, speed);
+    cw::sleepFor(std::chrono::milliseconds(10));
+    return sent;
+}
+
+bool CalibrationDig_NV::on_Btn_turn_left()
+{
+    return turn(true);
+}
+
+bool CalibrationDig_NV::on_Btn_turn_Right()
+{
+    return turn(false);
+}
+
+// ---- Acquisition runs ----
+
+float CalibrationDig_NV::actualDistance() const
+{
+    bool ok = false;
+    const double typed = ui_->lineEdit_InitialDistance->text().toDouble(&ok);
+    return ok ? static_cast<float>(std::trunc(typed)) : 0.0f;
+}
+
+QString CalibrationDig_NV::runFolder(const QString& kindSuffix) const
+{
+    return benchpath::kDataFolder + "/" + ui_->comboBox_lidartype->currentText() + kindSuffix +
+           cw::seam::currentDateTime().date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+bool CalibrationDig_NV::runMayStart()
+{
+    // The driver keeps one acquisition file: a second run would take it from the first.
+    if (reflectivityRunning_ || ui_->pushButton_DistanceStar->text() != kPulseWidthIdleText) {
+        emit SendMessgeSignal(QStringLiteral("已有采集正在进行，请先停止当前采集！"), 0);
+        return false;
+    }
+    if (benchpath::leavesItsFolder(ui_->lineEdit_MachineCoding->text())) {
+        emit SendMessgeSignal(QStringLiteral("机器编码不能包含“/”、“\\”或“..”！"), 0);
+        return false;
+    }
+    return true;
+}
+
+QString CalibrationDig_NV::makeSaveFilePath(const QString& folder)
+{
+    const QDateTime now = cw::seam::currentDateTime();
+    const QString realFolder = benchpath::resultPath(folder);
+    QDir().mkpath(realFolder);
+    const QString kind = calibrationKind_ == 0 ? QStringLiteral("RangeCalibration") : QStringLiteral("ReflectivityCalibration");
+    const QString name = ui_->comboBox_lidartype->currentText() + "_" + kind + "_" +
+                         ui_->lineEdit_MachineCoding->text().trimmed() + "_" + ui_->comboBox_material->currentText() +
+                         "_" + now.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + ".csv";
+    const QString path = realFolder + "/" + name;
+    ui_->lineEdit_SaveDataPath->setText(path);
+    emit SendMessgeSignal(QStringLiteral("数据保存完毕，保存路径为：") + path, 0);
+    return path;
+}
+
+void CalibrationDig_NV::emitRunStart(const QString& path)
+{
+    emit sendStarOrStopCalibaration(actualDistance(), true, path.toStdString(), false);
+}
+
+void CalibrationDig_NV::emitRunStop()
+{
+    emit sendStarOrStopCalibaration(0.0f, false, std::string(), true);
+}
+
+void CalibrationDig_NV::on_pbn_DistanceStart()
+{
+    if (ui_->pushButton_DistanceStar->text() == kPulseWidthIdleText) {
+        if (!runMayStart())
+            return;
+        joinSweep();  // the previous run's sweep has been told to stop; let it finish
+        calibrationKind_ = 0;
+        material_ = ui_->comboBox_material->currentText();
+        emit SendMessgeSignal(QStringLiteral("执行数据采集！"), 0);
+        ui_->pushButton_DistanceStar->setText(kPulseWidthRunningText);
+        const QString path = makeSaveFilePath(runFolder(QStringLiteral("_RangeCalibration/")));
+        pulseWidthTimer_->setInterval(kPulseWidthRunMs);
+        pulseWidthTimer_->start();
+        emitRunStart(path);
+        sweepStop_ = false;
+        if (turntablePortOpen_) {
+            motorSdk_->zeroAllAxes();
+            On_RangeStart_Circulation();
+        }
+        return;
+    }
+    sweepStop_ = true;
+    emitRunStop();
+    pulseWidthTimer_->stop();
+    ui_->pushButton_DistanceStar->setText(kPulseWidthIdleText);
+}
+
+void CalibrationDig_NV::OnFixedPWTimeout()
+{
+    if (calibrationKind_ != 0 || ui_->pushButton_DistanceStar->text() == kPulseWidthIdleText)
+        return;
+    emitRunStop();
+    pulseWidthTimer_->stop();
+    on_pbn_DistanceStart();  // its stop branch: the driver ignores the second stop
+    sweepStop_ = true;
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("提示"), QStringLiteral("脉宽采集完成!"), this);
+}
+
+void CalibrationDig_NV::On_RangeStart_Circulation()
+{
+    const bool reversed = ui_->checkBox_lr->isChecked();
+    sweepStep_ = static_cast<float>(ui_->doubleSpinBox_LRangle->value());
+    sweepSpeed_ = static_cast<float>(ui_->doubleSpinBox_LRspeed->value());
+    if (reversed)
+        sweepStep_ = -sweepStep_;  // the first swing goes the way of a left turn
+    if (sweep_.joinable()) {
+        // Called again while a sweep runs: that one ends first, one sweep at a time.
+        sweepStop_ = true;
+        joinSweep();
+        sweepStop_ = false;
+    }
+    sweep_ = std::thread([this] { runTurntableSweep(); });
+}
+
+void CalibrationDig_NV::joinSweep()
+{
+    if (sweep_.joinable())
+        sweep_.join();
+}
+
+void CalibrationDig_NV::runTurntableSweep()
+{
+    float position = 0;
+    motorSdk_->readMotorPosition(&position);
+    emit SendMessgeSignal(QStringLiteral(" 左右当前起始位置：当前位置： %1").arg(double(position)), 0);
+    float target = 0 + sweepStep_;
+    motorSdk_->startMotorMove(sweepStep_, sweepSpeed_);
+    while (!sweepStop_) {
+        if (motorSdk_->isMotorArrived(target)) {
+            if (sweepStop_)
+                break;
+            motorSdk_->readMotorPosition(&position);
+            emit SendMessgeSignal(QStringLiteral(" 左右转台到达指定位置：当前位置： %1").arg(double(position)), 0);
+            sweepStep_ = -sweepStep_;
+            target += sweepStep_;
+            motorSdk_->startMotorMove(sweepStep_, sweepSpeed_);
+        }
+        // A controller that fails at once (no port) must not turn this loop into a spin.
+        cw::sleepFor(std::chrono::milliseconds(10));
+    }
+    motorSdk_->moveToPosition(0.0f, 4.0f);
+}
+
+void CalibrationDig_NV::OnBtnRotation()
+{
+    if (!reflectivityRunning_) {
+        if (!runMayStart())
+            return;
+        calibrationKind_ = 1;
+        emit SendMessgeSignal(QStringLiteral("执行数据采集！"), 0);
+        ui_->Btn_Rotation->setText(kReflectivityRunningText);
+        const QString path = makeSaveFilePath(runFolder(QStringLiteral("_ReflectivityCalibration/")));
+        emitRunStart(path);
+    } else {
+        emitRunStop();
+        ui_->Btn_Rotation->setText(kReflectivityIdleText);
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("提示"), QStringLiteral("反射率采集完成!"),
+                                 this);
+    }
+    reflectivityRunning_ = !reflectivityRunning_;
+}
+
+// ---- Tool programs ----
+
+void CalibrationDig_NV::onRunEXE()
+{
+    // What is installed in the Tool folder for this platform: executable files named
+    // "*.exe", started without a shell and without waiting.
+    const QDir tools(QDir::current().filePath(QStringLiteral("Tool")));
+    for (const QString& name : tools.entryList(QDir::Files, QDir::Unsorted)) {
+        if (!name.endsWith(QStringLiteral(".exe"), Qt::CaseSensitive))
+            continue;
+        const QFileInfo program(tools.filePath(name));
+        if (!program.isExecutable())
+            continue;
+        QProcess::startDetached(program.absoluteFilePath(), {});
+        qDebug().noquote() << "strFileName = " + program.absoluteFilePath();
+    }
+}

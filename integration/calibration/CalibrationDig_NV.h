@@ -1,0 +1,190 @@
+#pragma once
+// The calibration bench: a page of the NV advanced form on which the operator calibrates a
+// lidar of the NV family against a target on a linear rail, the lidar standing on a
+// left-right turntable. It drives the rail and the turntable, has the model driver record
+// acquisition files (pulse-width runs with a turntable sweep, reflectivity runs), starts
+// the external table tools and keeps a message log. The NV advanced form hands it every
+// device packet and the picked angle window, and relays its run starts and stops to the
+// driver.
+#include "AcquisitionCsv.h"
+#include "CalibrationTables.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+class DrawAndChoose;
+class MotorSDK;
+class ReflectivityImageSender;
+class QCustomPlot;
+class QStringListModel;
+class QTimer;
+class ServoDriver;
+
+namespace Ui {
+class CalibrationDig_NV;
+}
+
+class CalibrationDig_NV : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr size_t kDevicePacketSize = 1206;
+
+    explicit CalibrationDig_NV(QWidget* parent = nullptr);
+    ~CalibrationDig_NV() override;
+
+    // A copy of the lidar's last device-information packet; every table write built on it
+    // waits for a fresh one.
+    void setLidarDifoData(const unsigned char* packet);
+    // The picked angle window in hundredths of a degree: [0] minimum horizontal, [1] maximum
+    // horizontal, [2] maximum vertical, [3] minimum vertical.
+    void setAngleRange(QVector<int> angles);
+    // The look shared by the bench's data plots; the caller adds data and replots.
+    void setPlotStyle(QCustomPlot* plot, QString xLabel, QString yLabel);
+
+    // 0 for the eight-channel NV500W, 1 for every other type (set by the NV advanced form).
+    int fourChannelModel = 0;
+
+    const std::array<unsigned char, kDevicePacketSize>& devicePacket() const { return devicePacket_; }
+    bool devicePacketReceived() const { return devicePacketReceived_; }
+    bool railPortOpen() const { return railPortOpen_; }
+    bool turntablePortOpen() const { return turntablePortOpen_; }
+    int calibrationKind() const { return calibrationKind_; }
+    bool reflectivityRunning() const { return reflectivityRunning_; }
+    bool sweepStopped() const { return sweepStop_; }
+    const QStringList& logLines() const { return logLines_; }
+    const QTimer* pulseWidthTimer() const { return pulseWidthTimer_.get(); }
+    ServoDriver* servoDriver() const { return servoDriver_; }
+    MotorSDK* motorSdk() const { return motorSdk_.get(); }
+    int channelCount() const { return channelCount_; }
+    int reflectivityMode() const { return reflectivityMode_; }
+    int pickedMode() const { return pickedMode_; }
+    const caltable::Points& pickedX() const { return pickedX_; }
+    const caltable::Points& pickedY() const { return pickedY_; }
+    const acquisition::Level& level(int percent) const;
+    // The windows of the last load (or query), in channel order; closed ones are null.
+    const QList<QPointer<DrawAndChoose>>& chooseWindows() const { return chooseWindows_; }
+    ReflectivityImageSender* reflectivitySender() const { return reflectivitySender_.get(); }
+
+    // Reads a saved range table file and writes it to the lidar (no file is saved).
+    void RangeLoadFromFile(QString path);
+    // Reads a saved reflectivity table file and writes it (270-byte packets, or the PD
+    // family's configuration packet).
+    void writeReflectivityTableFromFile(QString path);
+    void writeReflectivityTableFromFile_PD(QString path);
+
+signals:
+    void SendMessgeSignal(QString mess, int isMessggeBox = 0);
+    void sendStarOrStopCalibaration(float ActualDistance, bool RunStartBool, std::string saveFilePath,
+                                    bool isFinishOutFile);
+
+public slots:
+    // Bench devices: port lists, rail and turntable.
+    void onFindSerialPort();
+    void on_pbn_openSerialPort();
+    bool on_pbn_steppingRailPosition();
+    bool on_pbn_resetRailPosition();
+    void on_Btn_MotorOpenSerialPort();
+    bool on_Btn_turn_left();
+    bool on_Btn_turn_Right();
+
+    void setMessageEventLogShow(QString str, int contrl = 0);
+
+    // Table writes: clears, and the one send of a configuration packet.
+    bool SendPacketToLidarClear();
+    bool SendPacketToLidarReflectivityClear();
+    bool SendPacketToLidar(unsigned char* packet, const char* ip_data, int datalen, int portdata);
+
+    // Acquisition runs.
+    void on_pbn_DistanceStart();
+    void On_RangeStart_Circulation();
+    void OnFixedPWTimeout();
+    void OnBtnRotation();
+
+    // Acquisition data, point picking and tables.
+    bool on_pbn_loadData();
+    void on_LoadRangeCalibrationData(QString fileName);
+    void on_LoadReflectivityCalibrationData(QString fileName);
+    void on_GetXY(QVector<QVector<double>>& X, QVector<QVector<double>>& Y, int currentMode);
+    void on_pbn_DownLoadData();
+    bool ReflectivityLoad(QString path);
+    bool ReflectivityLoad_PD(QString path);
+    bool RangeLoad(QString path);
+    void on_btn_load2write();
+    void on_btn_queryData();
+    void on_btn_SingleRangeLoad(QVector<QVector<double>>& X, QVector<QVector<double>>& Y, int currentMode);
+    void onWriteEXE_Data();
+
+    // The external table tools of the Tool folder.
+    void onRunEXE();
+
+private:
+    // Loading and picking.
+    void loadAcquisitionFile(const QString& path, acquisition::Kind kind);
+    DrawAndChoose* openChooseWindow(int channel, bool range);
+    // Table writes.
+    bool namesAreSafe();
+    // The lidar's address for a write built on the device packet: the flag is tested (and
+    // consumed when asked) only once the address is known to name a single host.
+    std::optional<std::string> takeDevicePacket(bool consume);
+    bool saveTableText(const QString& path, const QString& text);
+    void reportSkippedTableLines(const QString& path, int count);
+    bool sendConfigurationPacket(const caltable::Packet& packet, const std::string& destination,
+                                 const QString& doneText);
+    bool sendReflectivityImage(const QByteArray& image, bool log, const QString& doneText, bool pauseAfterLast = true);
+    void onReflectivitySent(bool allSent);
+    void setSendingButtonsEnabled(bool enabled);
+    QString dataLoadFolder(const QString& kindWord) const;
+
+    bool turn(bool left);
+    // Refuses a run that would overlap the other one or name a file outside its folder.
+    bool runMayStart();
+    QString makeSaveFilePath(const QString& folder);
+    QString runFolder(const QString& kindSuffix) const;
+    float actualDistance() const;
+    void emitRunStart(const QString& path);
+    void emitRunStop();
+    void runTurntableSweep();
+    void joinSweep();
+
+    std::unique_ptr<Ui::CalibrationDig_NV> ui_;
+    int channelCount_ = 4;
+    std::array<unsigned char, kDevicePacketSize> devicePacket_{};
+    bool devicePacketReceived_ = false;
+    ServoDriver* servoDriver_ = nullptr;  // a child of the bench
+    std::unique_ptr<MotorSDK> motorSdk_;
+    bool railPortOpen_ = false;
+    bool turntablePortOpen_ = false;
+    std::unique_ptr<QStringListModel> logModel_;
+    QStringList logLines_;
+    std::unique_ptr<QTimer> pulseWidthTimer_;
+    int calibrationKind_ = 0;  // 0 range (pulse width), 1 reflectivity
+    QString material_;
+    bool reflectivityRunning_ = false;
+    std::atomic<bool> sweepStop_{false};
+    float sweepStep_ = 0;   // signed turntable step, the turntable's units
+    float sweepSpeed_ = 0;
+    std::thread sweep_;
+
+    acquisition::Level level10_;
+    acquisition::Level level70_;
+    acquisition::Level level200_;
+    int reflectivityMode_ = 3;  // picking mode of reflectivity windows: 3, or 0 for the PD family
+    QPointer<DrawAndChoose> currentChooseWindow_;
+    QList<QPointer<DrawAndChoose>> chooseWindows_;
+    caltable::Points pickedX_;
+    caltable::Points pickedY_;
+    int pickedMode_ = 0;
+    std::unique_ptr<ReflectivityImageSender> reflectivitySender_;
+    QString reflectivityDoneText_;
+};

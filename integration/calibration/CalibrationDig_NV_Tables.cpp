@@ -1,0 +1,540 @@
+// The calibration bench's data side: loading acquisition files into picking windows, the
+// picks they hand back, the range table query, and generating, saving, reading, clearing and
+// writing the range and reflectivity tables.
+#include "CalibrationDig_NV.h"
+
+#include "BenchPaths.h"
+#include "ChannelPicks.h"
+#include "DrawAndChoose.h"
+#include "PtkCustomPlot.h"
+#include "ReflectivityImageSender.h"
+#include "ui_CalibrationDig_NV.h"
+
+#include <IntegrationSeams.h>
+#include <LidarCommandPacket.h>
+#include <dialogs/DeviceFields.h>
+#include <Sleep.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStackedWidget>
+
+#include <numeric>
+
+namespace {
+
+const QString kConnectionText = QStringLiteral("请确定雷达是否正常连接!");
+const QString kOpenFailedText = QStringLiteral("Error: opening file fail!!!");
+const QString kWrittenText = QStringLiteral("寫入完成");
+const QString kSavedText = QStringLiteral("数据保存完毕，保存路径为：");
+constexpr uint16_t kLidarPort = 2368;
+
+using benchpath::kDataFolder;
+using benchpath::resultPath;
+
+// The file dialog of the table buttons, started in the bench's data folder.
+QStringList askFiles(QWidget* parent, cw::seam::PathKind kind, const QString& filter)
+{
+    cw::seam::PathQuestion question;
+    question.kind = kind;
+    question.caption = QStringLiteral("选择文件");
+    question.proposed = resultPath(kDataFolder);
+    question.filter = filter;
+    const QStringList files = cw::seam::askPaths(parent, question);
+    QCoreApplication::processEvents();
+    return files;
+}
+
+QVector<int> firstChannels(int count)
+{
+    QVector<int> channels(count);
+    std::iota(channels.begin(), channels.end(), 0);
+    return channels;
+}
+
+std::vector<double> toStd(const QVector<double>& values)
+{
+    return std::vector<double>(values.begin(), values.end());
+}
+
+}  // namespace
+
+const acquisition::Level& CalibrationDig_NV::level(int percent) const
+{
+    return percent == 10 ? level10_ : percent == 70 ? level70_ : level200_;
+}
+
+// ---- Loading and picking ----
+
+bool CalibrationDig_NV::on_pbn_loadData()
+{
+    for (acquisition::Level* level : {&level10_, &level70_, &level200_})
+        level->reset();
+    chooseWindows_.clear();
+
+    const QStringList files = askFiles(this, cw::seam::PathKind::OpenFiles, QStringLiteral("EXCEL(*.csv)"));
+    if (files.isEmpty())
+        return false;
+
+    for (const QString& file : files) {
+        const acquisition::Kind kind = acquisition::kindOfPath(file);
+        if (kind == acquisition::Kind::Reflectivity) {
+            calibrationKind_ = 1;
+            on_LoadReflectivityCalibrationData(file);
+        } else if (kind == acquisition::Kind::Range) {
+            calibrationKind_ = 0;
+            on_LoadRangeCalibrationData(file);
+        }
+    }
+    const QString& first = files.first();
+    ChannelPicks& picks = ChannelPicks::shared();
+    picks.isNV500W = first.contains(QStringLiteral("NV500W_"));
+    channelCount_ = picks.isNV500W ? 8 : 4;
+    reflectivityMode_ = first.contains(QStringLiteral("PD_")) ? 0 : 3;
+
+    const bool range = calibrationKind_ == 0;
+    for (int c = 0; c < channelCount_; ++c) {
+        DrawAndChoose* window = openChooseWindow(c, range);
+        const int mode = range ? 1 : reflectivityMode_;
+        const int graphs[3] = {0, range ? 4 : 5, range ? 5 : 6};
+        const acquisition::Level* levels[3] = {&level10_, &level70_, &level200_};
+        for (int i = 0; i < 3; ++i)
+            window->setCurveData(toStd(levels[i]->x[c]), toStd(levels[i]->y[c]), mode, graphs[i]);
+        window->show();
+        window->showPage(range ? 1 : (reflectivityMode_ != 0 ? 2 : 0));
+    }
+    return true;
+}
+
+void CalibrationDig_NV::on_LoadRangeCalibrationData(QString fileName)
+{
+    loadAcquisitionFile(fileName, acquisition::Kind::Range);
+}
+
+void CalibrationDig_NV::on_LoadReflectivityCalibrationData(QString fileName)
+{
+    loadAcquisitionFile(fileName, acquisition::Kind::Reflectivity);
+}
+
+void CalibrationDig_NV::loadAcquisitionFile(const QString& path, acquisition::Kind kind)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        emit SendMessgeSignal(kOpenFailedText, 1);
+        return;
+    }
+    const int percent = acquisition::levelOfPath(path);
+    if (percent == 0)
+        return;  // no reflectivity level in the name: nothing to file the rows under
+    acquisition::Level& target = percent == 10 ? level10_ : percent == 70 ? level70_ : level200_;
+    const acquisition::ParseCount count = acquisition::parseRows(file.readAll(), kind, target);
+    if (count.skipped > 0)
+        emit SendMessgeSignal(QStringLiteral("%1：跳过%2行不完整或通道号无效的数据").arg(path).arg(count.skipped), 0);
+}
+
+DrawAndChoose* CalibrationDig_NV::openChooseWindow(int channel, bool range)
+{
+    auto* window = new DrawAndChoose;
+    chooseWindows_.append(window);
+    currentChooseWindow_ = window;
+    if (range) {
+        setPlotStyle(window->plotOfPage(1), QStringLiteral("脉宽值"), QStringLiteral("差值/mm"));
+    } else {
+        setPlotStyle(window->plotOfPage(2), QStringLiteral("雷达实际距离/mm"), QStringLiteral("脉宽值"));
+        setPlotStyle(window->plotOfPage(0), QStringLiteral("雷达实际距离/mm"), QStringLiteral("脉宽值"));
+    }
+    connect(window, &DrawAndChoose::SendXY, this, &CalibrationDig_NV::on_GetXY, Qt::UniqueConnection);
+    if (range)
+        connect(window, &DrawAndChoose::SendSingleLoad, this, &CalibrationDig_NV::on_btn_SingleRangeLoad,
+                Qt::UniqueConnection);
+    connect(window, &DrawAndChoose::sendmsg, this, &CalibrationDig_NV::setMessageEventLogShow, Qt::UniqueConnection);
+    window->setWindowTitle(QString::number(channel));
+    return window;
+}
+
+void CalibrationDig_NV::on_GetXY(QVector<QVector<double>>& X, QVector<QVector<double>>& Y, int currentMode)
+{
+    pickedX_ = X;
+    pickedY_ = Y;
+    pickedMode_ = currentMode;
+    if (currentMode == 0 || currentMode == 3)
+        calibrationKind_ = 1;
+    else if (currentMode == 1)
+        calibrationKind_ = 0;
+}
+
+void CalibrationDig_NV::on_btn_queryData()
+{
+    const bool loaded = on_pbn_loadData();
+    const bool eightChannels = fourChannelModel == 0;
+    if (eightChannels)
+        channelCount_ = 8;
+    caltable::Points x, y;
+    caltable::rangeTablePoints(caltable::decodeRangeTables(devicePacket_.data(), eightChannels, channelCount_), x, y);
+
+    for (int c = 0; c < channelCount_; ++c) {
+        // A window the load did not open, or one the operator has closed since, opens anew.
+        DrawAndChoose* window = loaded && c < chooseWindows_.size() ? chooseWindows_[c].data() : nullptr;
+        if (!window) {
+            window = openChooseWindow(c, true);
+            if (c < chooseWindows_.size() - 1)
+                chooseWindows_[c] = chooseWindows_.takeLast();
+        } else {
+            connect(window, &DrawAndChoose::SendSingleLoad, this, &CalibrationDig_NV::on_btn_SingleRangeLoad,
+                    Qt::UniqueConnection);
+        }
+        window->setCurveData(toStd(x[c]), toStd(y[c]), 11, 11);
+        window->show();
+        window->showPage(1);
+    }
+    pickedX_ = x;
+    pickedY_ = y;
+    pickedMode_ = 1;
+    calibrationKind_ = 0;
+}
+
+// ---- Table writes ----
+
+bool CalibrationDig_NV::namesAreSafe()
+{
+    // The machine code and the initial distance become parts of file names.
+    for (const QString& part : {ui_->lineEdit_MachineCoding->text(), ui_->lineEdit_InitialDistance->text()}) {
+        if (benchpath::leavesItsFolder(part)) {
+            emit SendMessgeSignal(QStringLiteral("机器编码和初始距离不能包含“/”、“\\”或“..”！"), 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> CalibrationDig_NV::takeDevicePacket(bool consume)
+{
+    if (!devicePacketReceived_) {
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("warring"), kConnectionText, this);
+        return std::nullopt;
+    }
+    const uint8_t* address = devicePacket_.data() + cw::config::kLidarAddressOffset;
+    const auto destination = cw::dialogs::singleHostDestination(address);
+    if (!destination) {
+        emit SendMessgeSignal(
+            QStringLiteral("设备包中的雷达地址%1不是单一主机地址，未发送！").arg(cw::dialogs::dottedAddress(address)), 1);
+        return std::nullopt;
+    }
+    if (consume)
+        devicePacketReceived_ = false;  // the next write waits for a fresh device packet
+    return destination->toStdString();
+}
+
+void CalibrationDig_NV::reportSkippedTableLines(const QString& path, int count)
+{
+    if (count > 0)
+        emit SendMessgeSignal(QStringLiteral("%1：跳过%2行不完整或超出校准表范围的数据").arg(path).arg(count), 0);
+}
+
+bool CalibrationDig_NV::saveTableText(const QString& path, const QString& text)
+{
+    QFile file(path);
+    const QByteArray bytes = text.toLatin1();
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(bytes) == bytes.size() &&
+                         file.flush();
+    if (!written)
+        emit SendMessgeSignal(QStringLiteral("校准表文件未能保存：") + path, 1);
+    return written;
+}
+
+bool CalibrationDig_NV::SendPacketToLidar(unsigned char* packet, const char* ip_data, int datalen, int portdata)
+{
+    const bool sent = cw::seam::sendDatagram(ip_data, static_cast<uint16_t>(portdata), packet, size_t(datalen));
+    cw::sleepFor(std::chrono::milliseconds(100));
+    return sent;
+}
+
+bool CalibrationDig_NV::sendConfigurationPacket(const caltable::Packet& packet, const std::string& destination,
+                                                const QString& doneText)
+{
+    caltable::Packet copy = packet;
+    if (!SendPacketToLidar(copy.data(), destination.c_str(), int(copy.size()), kLidarPort)) {
+        emit SendMessgeSignal(QStringLiteral("发送失败：数据包未能发往雷达 %1").arg(QString::fromStdString(destination)), 1);
+        return false;
+    }
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("提示"), doneText, this);
+    return true;
+}
+
+QString CalibrationDig_NV::dataLoadFolder(const QString& kindWord) const
+{
+    return kDataFolder + "/" + ui_->comboBox_lidartype->currentText() + "_" + kindWord + "_DataLoad/" +
+           cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")) + "/";
+}
+
+void CalibrationDig_NV::on_pbn_DownLoadData()
+{
+    const QString kindWord = calibrationKind_ == 0   ? QStringLiteral("RangeCalibration")
+                             : calibrationKind_ == 1 ? QStringLiteral("ReflectivityCalibration")
+                                                     : QString();
+    material_ = ui_->comboBox_material->currentText();
+    if (!namesAreSafe())
+        return;
+    const QString folder = resultPath(dataLoadFolder(kindWord));
+    QDir().mkpath(folder);
+    const QString path = folder + ui_->lineEdit_MachineCoding->text() + "_" + ui_->lineEdit_InitialDistance->text() +
+                         "_" + cw::seam::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) + ".csv";
+    if (calibrationKind_ == 1 && reflectivityMode_ != 0)
+        ReflectivityLoad(path);
+    else if (calibrationKind_ == 1)
+        ReflectivityLoad_PD(path);
+    else if (calibrationKind_ == 0)
+        RangeLoad(path);
+}
+
+bool CalibrationDig_NV::RangeLoad(QString path)
+{
+    const QVector<int> channels = firstChannels(channelCount_);
+    const auto built = caltable::buildRangeTable(pickedX_, pickedY_, channels);
+    if (!built.ok()) {
+        emit SendMessgeSignal(built.refusal, 1);
+        return false;
+    }
+    const auto destination = takeDevicePacket(true);
+    if (!destination)
+        return false;
+    const QString text = caltable::rangeTableText(built.table, channels, channelCount_);
+    emit SendMessgeSignal(text, 0);
+    if (path.isEmpty())
+        return false;
+    if (saveTableText(path, text + QStringLiteral("\r\n")))
+        emit SendMessgeSignal(kSavedText + path, 0);
+    return sendConfigurationPacket(caltable::rangeTablePacket(devicePacket_.data(), built.table, channelCount_),
+                                   *destination, kWrittenText);
+}
+
+void CalibrationDig_NV::on_btn_SingleRangeLoad(QVector<QVector<double>>& X, QVector<QVector<double>>& Y, int currentMode)
+{
+    const int channel = currentMode;  // the window sends its channel number here
+    if (channel < 0 || channel >= channelCount_) {
+        emit SendMessgeSignal(QStringLiteral("通道%1不在雷达的%2个通道之内，未写入！").arg(channel).arg(channelCount_), 1);
+        return;
+    }
+    const auto built = caltable::buildRangeTable(X, Y, {channel});
+    if (!built.ok()) {
+        emit SendMessgeSignal(built.refusal, 1);
+        return;
+    }
+    if (!namesAreSafe())
+        return;
+    const auto destination = takeDevicePacket(true);
+    if (!destination)
+        return;
+    const QString text = caltable::rangeTableText(built.table, {channel}, channelCount_);
+    emit SendMessgeSignal(text, 0);
+
+    const QString model = ui_->comboBox_lidartype->currentText();
+    material_ = ui_->comboBox_material->currentText();
+    const QDateTime now = cw::seam::currentDateTime();
+    const QString folder = resultPath(kDataFolder + "/NV_SingleChannelLoad/" + model +
+                                      "_SingleChannelLoad/" + now.toString(QStringLiteral("yyyy-MM-dd")) + "/");
+    QDir().mkpath(folder);
+    const QString path = folder + model + "_" + QStringLiteral("_Single_%1_RangeCalibration").arg(channel) +
+                         ui_->lineEdit_MachineCoding->text() + "_" + ui_->lineEdit_InitialDistance->text() + "_" +
+                         now.toString(QStringLiteral("yyyyMMddhhmmss")) + ".csv";
+    if (saveTableText(path, text + QStringLiteral("\r\n")))
+        emit SendMessgeSignal(kSavedText + path, 0);
+    sendConfigurationPacket(
+        caltable::singleChannelRangePacket(devicePacket_.data(), built.table, channel, channelCount_), *destination,
+        kWrittenText);
+}
+
+bool CalibrationDig_NV::SendPacketToLidarClear()
+{
+    const auto destination = takeDevicePacket(true);
+    if (!destination)
+        return false;
+    return sendConfigurationPacket(caltable::rangeTableClearPacket(devicePacket_.data()), *destination,
+                                   QStringLiteral("清除完成"));
+}
+
+void CalibrationDig_NV::on_btn_load2write()
+{
+    const QString path = askFiles(this, cw::seam::PathKind::OpenFile, QStringLiteral("TEXT(*.txt *.*)")).value(0);
+    if (path.isEmpty()) {
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("Path"), tr("You didn't select any files."), this);
+        return;
+    }
+    switch (acquisition::kindOfPath(path)) {
+    case acquisition::Kind::Reflectivity:
+        calibrationKind_ = 1;
+        if (path.contains(QStringLiteral("PD_")))
+            writeReflectivityTableFromFile_PD(path);
+        else
+            writeReflectivityTableFromFile(path);
+        break;
+    case acquisition::Kind::Range:
+        calibrationKind_ = 0;
+        RangeLoadFromFile(path);
+        break;
+    case acquisition::Kind::None:
+        break;
+    }
+}
+
+void CalibrationDig_NV::RangeLoadFromFile(QString path)
+{
+    const auto destination = takeDevicePacket(false);  // the same device packet serves any number of file writes
+    if (!destination)
+        return;
+    channelCount_ = path.contains(QStringLiteral("NV500W_")) ? 8 : 4;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        emit SendMessgeSignal(kOpenFailedText, 1);
+        return;
+    }
+    const caltable::ReadRange read = caltable::readRangeTableText(file.readAll());
+    reportSkippedTableLines(path, read.skippedLines);
+    emit SendMessgeSignal(caltable::rangeTableText(read.table, firstChannels(channelCount_), channelCount_), 0);
+    sendConfigurationPacket(caltable::rangeTablePacket(devicePacket_.data(), read.table, channelCount_), *destination,
+                            kWrittenText);
+}
+
+// ---- Reflectivity tables ----
+
+bool CalibrationDig_NV::ReflectivityLoad(QString path)
+{
+    const bool layout24 = pickedMode_ == 3;
+    const auto built = caltable::buildReflectivityTable(pickedX_, pickedY_, channelCount_, layout24);
+    if (!built.ok()) {
+        emit SendMessgeSignal(built.refusal, 1);
+        return false;
+    }
+    if (path.isEmpty())
+        return false;
+    saveTableText(path, caltable::reflectivityTableText(built.table, channelCount_, layout24 ? 24 : 15));
+    return sendReflectivityImage(caltable::reflectivityImage(built.table, channelCount_, layout24), true,
+                                 QStringLiteral("写入反射率完成"));
+}
+
+bool CalibrationDig_NV::ReflectivityLoad_PD(QString path)
+{
+    const auto built = caltable::buildReflectivityTable(pickedX_, pickedY_, caltable::kPdChannels, false);
+    if (!built.ok()) {
+        emit SendMessgeSignal(built.refusal, 1);
+        return false;
+    }
+    const auto destination = takeDevicePacket(true);
+    if (!destination || path.isEmpty())
+        return false;
+    saveTableText(path, caltable::reflectivityTableText(built.table, caltable::kPdChannels, caltable::kPdEntries));
+    return sendConfigurationPacket(caltable::pdReflectivityPacket(devicePacket_.data(), built.table), *destination,
+                                   kWrittenText);
+}
+
+void CalibrationDig_NV::writeReflectivityTableFromFile(QString path)
+{
+    bool layout24 = false;
+    int channels = 4;
+    if (path.contains(QStringLiteral("NV500W_")))
+        layout24 = true, channels = 8;
+    if (path.contains(QStringLiteral("QD500_View_V1")))
+        layout24 = true, channels = 4;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        emit SendMessgeSignal(kOpenFailedText, 1);
+        return;
+    }
+    const caltable::ReadReflectivity read =
+        caltable::readReflectivityTableText(file.readAll(), caltable::kChannels, caltable::kReflectivityEntries);
+    // A table with entries past 14 is a 24-entry table, whatever the folder's name says.
+    if (read.highestEntry >= caltable::kPdEntries)
+        layout24 = true;
+    pickedMode_ = layout24 ? 3 : 0;
+    channelCount_ = channels;
+    reportSkippedTableLines(path, read.skippedLines);
+    sendReflectivityImage(caltable::reflectivityImage(read.table, channels, layout24), true,
+                          QStringLiteral("写入反射率完成"));
+}
+
+void CalibrationDig_NV::writeReflectivityTableFromFile_PD(QString path)
+{
+    const auto destination = takeDevicePacket(true);
+    if (!destination)
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        emit SendMessgeSignal(kOpenFailedText, 1);
+        return;
+    }
+    const caltable::ReadReflectivity read =
+        caltable::readReflectivityTableText(file.readAll(), caltable::kPdChannels, caltable::kPdEntries);
+    reportSkippedTableLines(path, read.skippedLines);
+    sendConfigurationPacket(caltable::pdReflectivityPacket(devicePacket_.data(), read.table), *destination, kWrittenText);
+}
+
+void CalibrationDig_NV::onWriteEXE_Data()
+{
+    const QString path = askFiles(this, cw::seam::PathKind::OpenFile, QStringLiteral("TEXT(*.txt *.*)")).value(0);
+    if (path.isEmpty()) {
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("提示"), QStringLiteral("未选择任何文件"),
+                                 this);
+        return;
+    }
+    QFile file(path);
+    const caltable::ToolTable table = caltable::readToolTable(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    if (table.skippedGroups > 0)
+        emit SendMessgeSignal(QStringLiteral("%1：跳过%2组通道号或组号无效的数据").arg(path).arg(table.skippedGroups), 0);
+    // An empty table would zero the lidar's: nothing is sent for a file without data.
+    if (table.groups == 0) {
+        emit SendMessgeSignal(QStringLiteral("反射率数据文件无法读取或没有完整的数据组，未写入！"), 1);
+        return;
+    }
+    sendReflectivityImage(caltable::toolImage(table), false, QStringLiteral("反射率写入完成"), false);
+}
+
+bool CalibrationDig_NV::SendPacketToLidarReflectivityClear()
+{
+    return sendReflectivityImage(QByteArray(int(caltable::kImageSize), '\0'), false, QStringLiteral("反射率清空完成"));
+}
+
+bool CalibrationDig_NV::sendReflectivityImage(const QByteArray& image, bool log, const QString& doneText,
+                                              bool pauseAfterLast)
+{
+    if (reflectivitySender_->isBusy()) {
+        emit SendMessgeSignal(QStringLiteral("反射率表正在发送，请稍候！"), 0);
+        return false;
+    }
+    ReflectivityImageSender::Run run;
+    run.packets = caltable::reflectivityPackets(image);
+    run.pauseAfterLast = pauseAfterLast;
+    if (log && namesAreSafe()) {
+        const QString folder = resultPath(dataLoadFolder(QStringLiteral("ReflectivityCalibration")));
+        QDir().mkpath(folder);
+        run.logPath = folder + "/" + ui_->comboBox_lidartype->currentText() + "_" + ui_->lineEdit_MachineCoding->text() +
+                      "_Reflectivity_" +
+                      cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss-zzz")) + ".ini";
+    }
+    reflectivityDoneText_ = doneText;
+    setSendingButtonsEnabled(false);
+    if (!reflectivitySender_->start(std::move(run))) {
+        setSendingButtonsEnabled(true);
+        return false;
+    }
+    return true;
+}
+
+void CalibrationDig_NV::onReflectivitySent(bool allSent)
+{
+    setSendingButtonsEnabled(true);
+    if (allSent)
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("提示"), reflectivityDoneText_, this);
+    else
+        emit SendMessgeSignal(QStringLiteral("发送失败：反射率表未能完整发往雷达 %1")
+                                  .arg(QString::fromLatin1(ReflectivityImageSender::kDestination)),
+                              1);
+}
+
+void CalibrationDig_NV::setSendingButtonsEnabled(bool enabled)
+{
+    for (QPushButton* button : {ui_->Btn_ClearData, ui_->Btn_ClearData_Reflectivity, ui_->pushButton_DownLoadData,
+                                ui_->Btn_LoadParam2Write, ui_->Btn_WriteEXE_Data})
+        button->setEnabled(enabled);
+}

@@ -1,0 +1,529 @@
+#include "CalibrationTables.h"
+
+#include <dialogs/AdvancedCodec.h>
+#include <ByteOrder.h>
+#include <LidarCommandPacket.h>
+
+#include <QList>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+namespace caltable {
+namespace {
+
+const QString kRefused = QStringLiteral("，未生成校准表！");
+
+// A code as it travels: non-negative, at most 65535 after the 65536 fold (b + 4000 copies
+// above it keep their low 16 bits, as the lidar expects).
+void putCode(uint8_t* at, int code)
+{
+    cw::putBe16(at, static_cast<uint32_t>(std::max(code, 0)));
+}
+
+// A segment's codes with the magnitudes they were folded from (a negative slope or
+// intercept travels as 65536 minus its magnitude).
+struct Coded {
+    Entry entry;
+    int slopeMagnitude = 0;
+    int interceptMagnitude = 0;
+};
+
+int fold(float value, int magnitude)
+{
+    return value >= 0 ? magnitude : 65536 - magnitude;
+}
+
+Coded coded(float slope, float slopeScale, float intercept, int offset)
+{
+    Coded c;
+    c.slopeMagnitude = roundHalfAway(std::fabs(slope) * slopeScale);  // the product in single precision
+    c.interceptMagnitude = roundHalfAway(std::fabs(intercept));
+    c.entry = {fold(slope, c.slopeMagnitude), fold(intercept, c.interceptMagnitude), offset};
+    return c;
+}
+
+Coded codeRangeSegment(double x0, double y0, double x1, double y1)
+{
+    const float a = static_cast<float>((y0 - y1) / (x0 - x1));
+    const float b = static_cast<float>(y0 - static_cast<double>(a) * x0);
+    return coded(a, 8192.0f, b, roundHalfAway(x1));
+}
+
+Coded codeReflectivitySegment(double x0, double y0, double x1, double y1)
+{
+    const float s = static_cast<float>((y0 - y1) / ((x0 - x1) * 0.0625));
+    const float t = static_cast<float>(y0 - static_cast<double>(s) * x0 * 0.0625);
+    return coded(s, 256.0f, t, roundHalfAway(x1 * 0.0625));
+}
+
+QString pointName(int channel, int point)
+{
+    return QStringLiteral("通道%1点%2").arg(channel).arg(point + 1);
+}
+
+// Points 0..count-1 of `channel`: present, numbers, x strictly changing between the given
+// neighbours.
+QString checkPoints(const Points& x, const Points& y, int channel, int count, const QVector<QPair<int, int>>& segments)
+{
+    if (channel >= x.size() || channel >= y.size() || x[channel].size() < count || y[channel].size() < count)
+        return QStringLiteral("通道%1的点数不足%2个").arg(channel).arg(count) + kRefused;
+    for (int i = 0; i < count; ++i)
+        if (std::isnan(x[channel][i]) || std::isnan(y[channel][i]) || std::isinf(x[channel][i]) || std::isinf(y[channel][i]))
+            return pointName(channel, i) + QStringLiteral("不是有效数字") + kRefused;
+    for (const auto& [from, to] : segments)
+        if (x[channel][from] == x[channel][to])
+            return pointName(channel, from) + QStringLiteral("与点%1横坐标相同").arg(to + 1) + kRefused;
+    return {};
+}
+
+QString segmentRefusal(int channel, int from, int to)
+{
+    return pointName(channel, from) + QStringLiteral("到点%1的校准值超出范围").arg(to + 1) + kRefused;
+}
+
+bool fitsUnsigned(int value)
+{
+    return value >= 0 && value <= kMaxCode;
+}
+
+QVector<QPair<int, int>> rangeSegments()
+{
+    QVector<QPair<int, int>> pairs;
+    for (int i = 0; i < kRangeEntries; ++i)
+        pairs.append({i, i + 1});
+    return pairs;
+}
+
+// Point pairs of the reflectivity segments: curves 0-8 and 9-17 (24-entry layout) or
+// 0-5, 6-11 and 12-17; no segment joins two curves.
+QVector<QPair<int, int>> reflectivitySegments(bool layout24)
+{
+    QVector<QPair<int, int>> pairs;
+    const int curveLength = layout24 ? 9 : 6;
+    for (int start = 0; start < kReflectivityPoints; start += curveLength)
+        for (int i = start; i + 1 < start + curveLength; ++i)
+            pairs.append({i, i + 1});
+    return pairs;
+}
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+QString entryLine(int channel, int entry, const Entry& e)
+{
+    return QStringLiteral("%1,%2,%3,%4,%5\r\n").arg(channel).arg(entry).arg(number(e.a), number(e.b), number(e.offset));
+}
+
+// Splits a table line at commas, empty fields dropped.
+QList<QByteArray> fieldsOf(const QByteArray& line)
+{
+    QList<QByteArray> fields;
+    for (const QByteArray& field : line.split(','))
+        if (!field.isEmpty())
+            fields.append(field);
+    return fields;
+}
+
+std::optional<int> integerOf(const QByteArray& field)
+{
+    bool ok = false;
+    const int value = field.trimmed().toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+int integerOrZero(const QByteArray& field)
+{
+    return integerOf(field).value_or(0);
+}
+
+QList<QByteArray> linesOf(const QByteArray& text)
+{
+    QList<QByteArray> lines;
+    for (QByteArray line : text.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
+int roundHalfAway(double value)
+{
+    // Far outside any 16-bit code; clamped so that the conversion stays defined.
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(std::llround(std::clamp(value, -2e9, 2e9)));
+}
+
+Entry rangeSegment(double x0, double y0, double x1, double y1)
+{
+    return codeRangeSegment(x0, y0, x1, y1).entry;
+}
+
+Entry reflectivitySegment(double x0, double y0, double x1, double y1)
+{
+    return codeReflectivitySegment(x0, y0, x1, y1).entry;
+}
+
+Built<RangeTable> buildRangeTable(const Points& x, const Points& y, const QVector<int>& channels)
+{
+    Built<RangeTable> built;
+    const auto pairs = rangeSegments();
+    for (int c : channels) {
+        if (c < 0 || c >= kChannels) {
+            built.refusal = QStringLiteral("通道%1不存在").arg(c) + kRefused;
+            return built;
+        }
+        built.refusal = checkPoints(x, y, c, kRangePoints, pairs);
+        if (!built.ok())
+            return built;
+        built.table.start[c] = roundHalfAway(x[c][0]);
+        if (!fitsUnsigned(built.table.start[c])) {
+            built.refusal = pointName(c, 0) + QStringLiteral("的起始值超出范围") + kRefused;
+            return built;
+        }
+        for (int e = 0; e < kRangeEntries; ++e) {
+            // The lidar reads range slopes and intercepts back as signed 16-bit numbers.
+            const Coded segment = codeRangeSegment(x[c][e], y[c][e], x[c][e + 1], y[c][e + 1]);
+            if (segment.slopeMagnitude > kMaxSignedRangeCode || segment.interceptMagnitude > kMaxSignedRangeCode ||
+                !fitsUnsigned(segment.entry.offset)) {
+                built.refusal = segmentRefusal(c, e, e + 1);
+                return built;
+            }
+            built.table.entries[c][e] = segment.entry;
+        }
+    }
+    return built;
+}
+
+Built<ReflectivityTable> buildReflectivityTable(const Points& x, const Points& y, int channelCount, bool layout24)
+{
+    Built<ReflectivityTable> built;
+    const auto pairs = reflectivitySegments(layout24);
+    for (int c = 0; c < std::min(channelCount, kChannels); ++c) {
+        built.refusal = checkPoints(x, y, c, kReflectivityPoints, pairs);
+        if (!built.ok())
+            return built;
+        for (int s = 0; s < pairs.size(); ++s) {
+            const auto [from, to] = pairs[s];
+            const Coded segment = codeReflectivitySegment(x[c][from], y[c][from], x[c][to], y[c][to]);
+            if (segment.slopeMagnitude > kMaxCode || segment.interceptMagnitude > kMaxCode ||
+                !fitsUnsigned(segment.entry.offset)) {
+                built.refusal = segmentRefusal(c, from, to);
+                return built;
+            }
+            const Entry& entry = segment.entry;
+            if (layout24) {
+                built.table.entries[c][8 + s] = entry;
+                if (s < 8) {
+                    Entry copy = entry;
+                    copy.b += 4000;  // goes out as its low 16 bits, as the lidar expects
+                    built.table.entries[c][s] = copy;
+                }
+            } else {
+                built.table.entries[c][s] = entry;
+            }
+        }
+    }
+    return built;
+}
+
+QString tableHeader()
+{
+    return QStringLiteral("ChannelID, SegmentData, a , b,  offset\r\n");
+}
+
+QString rangeTableText(const RangeTable& table, const QVector<int>& channels, int channelCount)
+{
+    QString text = tableHeader();
+    for (int c : channels)
+        for (int e = 0; e < kRangeEntries; ++e)
+            text += entryLine(c, e, table.entries[c][e]);
+    const int startLines = channelCount == 8 ? 2 : 1;
+    for (int line = 0; line < startLines; ++line) {
+        const int first = 4 * line;
+        text += QStringLiteral("%1,%2,%3,%4,T\r\n")
+                    .arg(number(table.start[first]), number(table.start[first + 1]), number(table.start[first + 2]),
+                         number(table.start[first + 3]));
+    }
+    return text;
+}
+
+QString reflectivityTableText(const ReflectivityTable& table, int channelCount, int entriesPerChannel)
+{
+    QString text = tableHeader();
+    for (int c = 0; c < std::min(channelCount, kChannels); ++c)
+        for (int e = 0; e < std::min(entriesPerChannel, kReflectivityEntries); ++e)
+            text += entryLine(c, e, table.entries[c][e]);
+    return text;
+}
+
+ReadRange readRangeTableText(const QByteArray& text)
+{
+    ReadRange read;
+    int startLines = 0;
+    for (const QByteArray& line : linesOf(text)) {
+        const QList<QByteArray> fields = fieldsOf(line);
+        if (!fields.isEmpty() && fields[0] == "ChannelID")
+            continue;
+        if (fields.size() < 5) {
+            ++read.skippedLines;
+            continue;
+        }
+        if (fields[4] == "T") {
+            if (startLines >= 2) {
+                ++read.skippedLines;
+                continue;
+            }
+            for (int i = 0; i < 4; ++i)
+                read.table.start[4 * startLines + i] = integerOrZero(fields[i]);
+            ++startLines;
+            continue;
+        }
+        const auto channel = integerOf(fields[0]);
+        const auto entry = integerOf(fields[1]);
+        if (!channel || !entry || *channel < 0 || *channel >= kChannels || *entry < 0 || *entry >= kRangeEntries) {
+            ++read.skippedLines;
+            continue;
+        }
+        read.table.entries[*channel][*entry] = {integerOrZero(fields[2]), integerOrZero(fields[3]), integerOrZero(fields[4])};
+    }
+    return read;
+}
+
+ReadReflectivity readReflectivityTableText(const QByteArray& text, int channels, int entriesPerChannel)
+{
+    ReadReflectivity read;
+    channels = std::min(channels, kChannels);
+    entriesPerChannel = std::min(entriesPerChannel, kReflectivityEntries);
+    for (const QByteArray& line : linesOf(text)) {
+        const QList<QByteArray> fields = fieldsOf(line);
+        if (!fields.isEmpty() && fields[0] == "ChannelID")
+            continue;
+        const auto channel = fields.size() >= 5 ? integerOf(fields[0]) : std::nullopt;
+        const auto entry = fields.size() >= 5 ? integerOf(fields[1]) : std::nullopt;
+        if (!channel || !entry || *channel < 0 || *channel >= channels || *entry < 0 || *entry >= entriesPerChannel) {
+            ++read.skippedLines;
+            continue;
+        }
+        read.table.entries[*channel][*entry] = {integerOrZero(fields[2]), integerOrZero(fields[3]), integerOrZero(fields[4])};
+        read.highestEntry = std::max(read.highestEntry, *entry);
+    }
+    return read;
+}
+
+Packet commandPacketFrom(const uint8_t* devicePacket)
+{
+    Packet packet;
+    std::memcpy(packet.data(), devicePacket, kPacketSize);
+    cw::config::frameCommandPacket(packet.data());
+    std::copy(cw::dialogs::kAdvancedParamMarker.begin(), cw::dialogs::kAdvancedParamMarker.end(),
+              packet.begin() + kMarkerOffset);
+    return packet;
+}
+
+namespace {
+
+void writeRangeChannel(Packet& packet, const RangeTable& table, int c, int channelCount)
+{
+    if (channelCount == 8) {
+        uint8_t* block = packet.data() + kRangeTableOffset + 32 * c;
+        putCode(block, table.start[c]);
+        for (int e = 0; e < kRangeEntries; ++e) {
+            putCode(block + 2 + 6 * e, table.entries[c][e].a);
+            putCode(block + 4 + 6 * e, table.entries[c][e].b);
+            putCode(block + 6 + 6 * e, table.entries[c][e].offset);
+        }
+        return;
+    }
+    uint8_t* block = packet.data() + kRangeTableOffset + 30 * c;
+    for (int e = 0; e < kRangeEntries; ++e) {
+        putCode(block + 6 * e, table.entries[c][e].a);
+        putCode(block + 6 * e + 2, table.entries[c][e].b);
+        putCode(block + 6 * e + 4, table.entries[c][e].offset);
+    }
+    putCode(packet.data() + kFourChannelStartOffset + 2 * c, table.start[c]);
+}
+
+int tableChannels(int channelCount)
+{
+    return channelCount == 8 ? 8 : std::clamp(channelCount, 0, 4);
+}
+
+}  // namespace
+
+Packet rangeTablePacket(const uint8_t* devicePacket, const RangeTable& table, int channelCount)
+{
+    Packet packet = commandPacketFrom(devicePacket);
+    const size_t end = channelCount == 8 ? kRangeTableEnd : kRangeTableFourChannelEnd;
+    std::fill(packet.begin() + kRangeTableOffset, packet.begin() + end, 0);
+    for (int c = 0; c < tableChannels(channelCount); ++c)
+        writeRangeChannel(packet, table, c, channelCount);
+    return packet;
+}
+
+Packet singleChannelRangePacket(const uint8_t* devicePacket, const RangeTable& table, int channel, int channelCount)
+{
+    Packet packet = commandPacketFrom(devicePacket);
+    if (channel >= 0 && channel < tableChannels(channelCount))
+        writeRangeChannel(packet, table, channel, channelCount);
+    return packet;
+}
+
+Packet rangeTableClearPacket(const uint8_t* devicePacket)
+{
+    Packet packet = commandPacketFrom(devicePacket);
+    std::fill(packet.begin() + kRangeTableOffset, packet.begin() + kRangeTableEnd, 0);
+    return packet;
+}
+
+std::vector<StoredChannel> decodeRangeTables(const uint8_t* devicePacket, bool eightChannelLayout, int channelCount)
+{
+    const int count = eightChannelLayout ? 8 : tableChannels(channelCount);
+    std::vector<StoredChannel> channels(static_cast<size_t>(count));
+    auto signedField = [](const uint8_t* at) { return static_cast<int16_t>(cw::be16(at)); };
+    for (int c = 0; c < count; ++c) {
+        StoredChannel& channel = channels[static_cast<size_t>(c)];
+        const uint8_t* block = devicePacket + kRangeTableOffset + (eightChannelLayout ? 32 * c + 2 : 30 * c);
+        channel.start = static_cast<int>(cw::be16(eightChannelLayout ? block - 2
+                                                                      : devicePacket + kFourChannelStartOffset + 2 * c));
+        for (int e = 0; e < kRangeEntries; ++e) {
+            channel.segments[e].slope = static_cast<float>(signedField(block + 6 * e)) / 8192.0f;
+            channel.segments[e].intercept = static_cast<float>(signedField(block + 6 * e + 2));
+            channel.segments[e].end = static_cast<int>(cw::be16(block + 6 * e + 4));
+        }
+    }
+    return channels;
+}
+
+void rangeTablePoints(const std::vector<StoredChannel>& channels, Points& x, Points& y)
+{
+    x = Points(kChannels);
+    y = Points(kChannels);
+    for (size_t c = 0; c < channels.size() && c < size_t(kChannels); ++c) {
+        const StoredChannel& channel = channels[c];
+        // The first point lies on segment 0's line at the start itself, so writing the
+        // points back gives the lidar's own segment 0 again.
+        const float start = static_cast<float>(channel.start);
+        x[int(c)].append(start);
+        y[int(c)].append(channel.segments[0].slope * start + channel.segments[0].intercept);
+        for (const StoredSegment& segment : channel.segments) {
+            const float end = static_cast<float>(segment.end);
+            x[int(c)].append(end);
+            y[int(c)].append(end * segment.slope + segment.intercept);
+        }
+    }
+}
+
+QByteArray reflectivityImage(const ReflectivityTable& table, int channelCount, bool layout24)
+{
+    QByteArray image(int(kImageSize), '\0');
+    auto* bytes = reinterpret_cast<uint8_t*>(image.data());
+    for (int c = 0; c < std::min(channelCount, kChannels); ++c) {
+        for (int e = 0; e < (layout24 ? kReflectivityEntries : kPdEntries); ++e) {
+            const size_t at = layout24 ? size_t(144 * c + 6 * e) : size_t(96 * c + 32 * (e / 5) + 6 * (e % 5));
+            putCode(bytes + at, table.entries[c][e].a);
+            putCode(bytes + at + 2, table.entries[c][e].b);
+            putCode(bytes + at + 4, table.entries[c][e].offset);
+        }
+    }
+    return image;
+}
+
+std::vector<ReflectivityPacket> reflectivityPackets(const QByteArray& image)
+{
+    std::vector<ReflectivityPacket> packets;
+    const int count = std::max(1, int((size_t(image.size()) + kSliceSize - 1) / kSliceSize));
+    for (int i = 0; i < count; ++i) {
+        ReflectivityPacket packet{};
+        const uint8_t header[10] = {0xAA, 0x11, 0xAA, 0x11, 0x22, 0x22, 0xCC, 0xCC, 0x69, 0xFF};
+        std::copy(std::begin(header), std::end(header), packet.begin());
+        packet[10] = uint8_t(kFirstPacketNumber + i);
+        packet[11] = 0x00;
+        const int from = i * int(kSliceSize);
+        const int length = std::min(int(kSliceSize), image.size() - from);
+        if (length > 0)
+            std::memcpy(packet.data() + 12, image.constData() + from, size_t(length));
+        packet[268] = 0x0F;
+        packet[269] = 0xF0;
+        packets.push_back(packet);
+    }
+    return packets;
+}
+
+Packet pdReflectivityPacket(const uint8_t* devicePacket, const ReflectivityTable& table)
+{
+    Packet packet = commandPacketFrom(devicePacket);
+    for (int c = 0; c < kPdChannels; ++c) {
+        for (int e = 0; e < kPdEntries; ++e) {
+            uint8_t* at = packet.data() + kPdTableOffset + 6 * size_t(c * kPdEntries + e);
+            putCode(at, table.entries[c][e].a);
+            putCode(at + 2, table.entries[c][e].b);
+            putCode(at + 4, table.entries[c][e].offset);
+        }
+    }
+    return packet;
+}
+
+QString reflectivityPacketDump(const ReflectivityPacket& packet)
+{
+    QString text = cw::config::packetLogText(packet.data(), packet.size());
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text + QStringLiteral("\r\n\r\n\r\n");
+}
+
+ToolTable readToolTable(const QByteArray& text)
+{
+    QByteArray rewritten = text;
+    rewritten.replace("[", "").replace("]:", "").replace(' ', ',');
+    QList<QByteArray> tokens;
+    for (const QByteArray& token : rewritten.split(','))
+        if (!token.isEmpty())
+            tokens.append(token);
+
+    ToolTable table;
+    constexpr int kGroupTokens = 2 + kToolValues;
+    for (int at = 0; at + kGroupTokens <= tokens.size(); at += kGroupTokens) {
+        const auto channel = integerOf(tokens[at]);
+        const auto group = integerOf(tokens[at + 1]);
+        if (!channel || !group || *channel < 0 || *channel >= kToolChannels || *group < 1 || *group > kToolGroups) {
+            ++table.skippedGroups;
+            continue;
+        }
+        auto& row = table.rows[size_t(*channel * kToolGroups + *group - 1)];
+        for (int v = 0; v < kToolValues; ++v) {
+            bool ok = false;
+            const uint value = tokens[at + 2 + v].trimmed().toUInt(&ok, 16);
+            row[size_t(v)] = ok ? int(value) : 0;
+        }
+        ++table.groups;
+    }
+    return table;
+}
+
+QByteArray toolImage(const ToolTable& table)
+{
+    QByteArray image(int(kToolImageSize), '\0');
+    auto* bytes = reinterpret_cast<uint8_t*>(image.data());
+    size_t at = 0;
+    for (int group = 0; group < kToolGroups; ++group) {
+        for (int channel = 0; channel < kToolChannels; ++channel) {
+            for (int value : table.rows[size_t(channel * kToolGroups + group)]) {
+                bytes[at] = uint8_t(value % 256);
+                bytes[at + 1] = uint8_t(value / 256 % 256);
+                at += 2;
+            }
+        }
+    }
+    return image;
+}
+
+}  // namespace caltable

@@ -1,0 +1,164 @@
+#pragma once
+// The calibration tables of the bench as numbers, text and bytes, without any widget,
+// socket or clock: segment codes from picked points, the table text file (written and
+// read), the range table inside a configuration packet (and its read-back), the
+// reflectivity table images, their 270-byte packets and the PD family's configuration
+// packet, and the reflectivity tool's table file.
+//
+// Codes are whole numbers that travel as 16-bit fields, high byte first (the tool image:
+// low byte first); a negative slope or intercept travels as 65536 minus its magnitude.
+//
+//   RangeTablePacket (1206 bytes, a copy of the device packet):
+//   | 0-7 AA 00 FF 11 22 22 AA AA | ... | 160-167 marker | ... | 374-629 table | ... | 1204 0F F0 |
+//     8 channels: 32-byte blocks at 374 + 32c: start, then a, b, offset of entries 0-4
+//     4 channels: 30-byte blocks at 374 + 30c: a, b, offset of entries 0-4; start at 854 + 2c
+//
+//   ReflectivityTablePacket (270 bytes):
+//   | AA 11 AA 11 22 22 CC CC 69 FF | number (from 0x10) | 00 | 256 image bytes | 0F F0 |
+//
+//   PdReflectivityPacket (1206 bytes, a copy of the device packet): marker at 160-167,
+//   4 channels x 15 entries of 6 bytes from 494.
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace caltable {
+
+constexpr int kChannels = 8;
+constexpr int kRangeEntries = 5;
+constexpr int kRangePoints = 6;
+constexpr int kReflectivityEntries = 24;
+constexpr int kReflectivityPoints = 18;
+constexpr int kPdChannels = 4;
+constexpr int kPdEntries = 15;
+constexpr int kMaxCode = 65535;
+constexpr int kMaxSignedRangeCode = 32767;  // the lidar reads range slopes and intercepts as signed
+
+constexpr size_t kPacketSize = 1206;
+constexpr size_t kMarkerOffset = 160;
+constexpr size_t kRangeTableOffset = 374;
+constexpr size_t kRangeTableEnd = 630;           // 256 bytes
+constexpr size_t kRangeTableFourChannelEnd = 494;  // 4 x 30 bytes
+constexpr size_t kFourChannelStartOffset = 854;
+constexpr size_t kPdTableOffset = 494;
+constexpr size_t kImageSize = 8192;
+constexpr size_t kToolImageSize = 5760;  // 3 groups x 32 channels x 30 values x 2 bytes
+constexpr size_t kSliceSize = 256;
+constexpr size_t kReflectivityPacketSize = 270;
+constexpr uint8_t kFirstPacketNumber = 0x10;
+constexpr int kToolChannels = 32;
+constexpr int kToolGroups = 3;
+constexpr int kToolValues = 30;
+
+using Packet = std::array<uint8_t, kPacketSize>;
+using ReflectivityPacket = std::array<uint8_t, kReflectivityPacketSize>;
+using Points = QVector<QVector<double>>;  // [channel][point]
+
+int roundHalfAway(double value);
+
+struct Entry {
+    int a = 0;       // slope code
+    int b = 0;       // intercept code
+    int offset = 0;  // where the segment ends (range) or its scaled end (reflectivity)
+    bool operator==(const Entry& other) const { return a == other.a && b == other.b && offset == other.offset; }
+};
+
+struct RangeTable {
+    std::array<int, kChannels> start{};
+    std::array<std::array<Entry, kRangeEntries>, kChannels> entries{};
+};
+
+struct ReflectivityTable {
+    std::array<std::array<Entry, kReflectivityEntries>, kChannels> entries{};
+};
+
+// The outcome of turning picks into a table: the table, or the reason it was refused (a
+// text that names the channel and the point or segment).
+template <typename Table>
+struct Built {
+    Table table;
+    QString refusal;
+    bool ok() const { return refusal.isEmpty(); }
+};
+
+// ---- Segment codes ----
+Entry rangeSegment(double x0, double y0, double x1, double y1);
+Entry reflectivitySegment(double x0, double y0, double x1, double y1);
+
+// Range table of `channels` from six points each (start at point 0). Refused: too few
+// points, a NaN, neighbours with equal x, a slope or intercept code beyond +-32767, an end or
+// start outside 0..65535.
+Built<RangeTable> buildRangeTable(const Points& x, const Points& y, const QVector<int>& channels);
+// Reflectivity table of channels 0..channelCount-1 from 18 points each; the 24-entry layout
+// copies its first eight segments into entries 0-7 with b + 4000. Refused as above, with
+// any code above 65535 before folding.
+Built<ReflectivityTable> buildReflectivityTable(const Points& x, const Points& y, int channelCount, bool layout24);
+
+// ---- Table text (CR LF line ends) ----
+QString tableHeader();
+// Entry lines of `channels`, then the start line(s): one, or two for 8 channels.
+QString rangeTableText(const RangeTable& table, const QVector<int>& channels, int channelCount);
+QString reflectivityTableText(const ReflectivityTable& table, int channelCount, int entriesPerChannel);
+
+struct ReadRange {
+    RangeTable table;
+    int skippedLines = 0;
+};
+struct ReadReflectivity {
+    ReflectivityTable table;
+    int skippedLines = 0;
+    int highestEntry = -1;  // of the lines stored
+};
+// Lines that would land outside the table (channel, entry), short lines and a third start
+// line are skipped and counted.
+ReadRange readRangeTableText(const QByteArray& text);
+ReadReflectivity readReflectivityTableText(const QByteArray& text, int channels, int entriesPerChannel);
+
+// ---- Range table in the configuration packet ----
+// Header, marker and tail over a copy of the device packet.
+Packet commandPacketFrom(const uint8_t* devicePacket);
+// Every channel below the count written over a cleared table region.
+Packet rangeTablePacket(const uint8_t* devicePacket, const RangeTable& table, int channelCount);
+// Only `channel`'s block and start written; the rest keeps the device packet's bytes.
+Packet singleChannelRangePacket(const uint8_t* devicePacket, const RangeTable& table, int channel, int channelCount);
+Packet rangeTableClearPacket(const uint8_t* devicePacket);
+
+struct StoredSegment {
+    float slope = 0;      // signed field / 8192
+    float intercept = 0;  // signed field
+    int end = 0;          // unsigned field
+};
+struct StoredChannel {
+    int start = 0;
+    std::array<StoredSegment, kRangeEntries> segments{};
+};
+// The range tables the lidar reports in its device packet.
+std::vector<StoredChannel> decodeRangeTables(const uint8_t* devicePacket, bool eightChannelLayout, int channelCount);
+// Six points per channel: the start and the five segment ends, each on its segment's line.
+void rangeTablePoints(const std::vector<StoredChannel>& channels, Points& x, Points& y);
+
+// ---- Reflectivity images and packets ----
+QByteArray reflectivityImage(const ReflectivityTable& table, int channelCount, bool layout24);
+QByteArray pdReflectivityImageEntries(const ReflectivityTable& table);  // 60 entries, 360 bytes
+std::vector<ReflectivityPacket> reflectivityPackets(const QByteArray& image);
+Packet pdReflectivityPacket(const uint8_t* devicePacket, const ReflectivityTable& table);
+
+// The hex dump of one packet for the packet log: the packet log's layout, CR LF line ends,
+// and two empty lines after it.
+QString reflectivityPacketDump(const ReflectivityPacket& packet);
+
+// ---- The reflectivity tool's table file ----
+struct ToolTable {
+    std::array<std::array<int, kToolValues>, kToolChannels * kToolGroups> rows{};
+    int groups = 0;          // complete groups stored
+    int skippedGroups = 0;   // channel outside 0-31 or group outside 1-3
+};
+ToolTable readToolTable(const QByteArray& text);
+QByteArray toolImage(const ToolTable& table);
+
+}  // namespace caltable

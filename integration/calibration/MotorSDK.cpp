@@ -1,0 +1,248 @@
+#include "MotorSDK.h"
+
+#include <Sleep.h>
+#include <Torvik_QMC_Lib.h>
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QMutex>
+#include <QThread>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr unsigned char kTurntableAxis = 1;
+constexpr int kOpenFailed = 2;                  // the library's status for a port that did not open
+constexpr float kArrivalTolerance = 0.03f;      // controller units
+constexpr auto kArrivalPeriod = std::chrono::milliseconds(10000);
+constexpr int kArrivalPeriods = 5;
+
+// The library takes and gives floats as their single-precision bit patterns.
+unsigned int bitsOf(float value)
+{
+    unsigned int bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float floatOf(unsigned int bits)
+{
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// Preset of an output the controller did not answer: a reply never carries this pattern
+// as a position.
+const unsigned int kNoAnswer = bitsOf(std::nanf(""));
+
+void ignoreControllerCallBack(void*) {}
+
+}  // namespace
+
+MotorSDK::MotorSDK(int kind, QObject* parent)
+    : QObject(parent)
+    , kind_(kind)
+    , worker_(new QThread)
+{
+    // Queued invocations of the slots run there; the benches call the methods directly.
+    if (!parent)
+        moveToThread(worker_);
+    worker_->start(QThread::InheritPriority);
+}
+
+MotorSDK::~MotorSDK()
+{
+    worker_->quit();
+    worker_->wait();
+    delete worker_;
+}
+
+int MotorSDK::comNumberForPort(const QString& devicePath)
+{
+    if (devicePath.isEmpty())
+        return 0;
+    static QMutex mutex;
+    static QHash<QString, int> numbers;
+    QMutexLocker lock(&mutex);
+    int number = numbers.value(devicePath, 0);
+    if (number == 0) {
+        number = numbers.size() + 1;
+        numbers.insert(devicePath, number);
+    }
+    // Registered every time: the library's map is process-wide and someone may have
+    // changed the entry since.
+    RegisterComPortPath(number, devicePath.toLocal8Bit().constData());
+    return number;
+}
+
+bool MotorSDK::initMotorLib()
+{
+    return GlobalInit() == 0;
+}
+
+bool MotorSDK::connectMotor(int com)
+{
+    if (OpenSericalPort(com) == kOpenFailed)
+        return false;
+    com_ = com;
+    connected_ = true;
+    GetControllerAddr(&address_);
+    SetControllerCallBackFun(address_, &ignoreControllerCallBack, this);
+    unsigned int division = 0;
+    GetMotorDriveDiv(address_, kTurntableAxis, &division);
+    SetMotorDriveDiv(address_, kTurntableAxis, 1600);
+    return true;
+}
+
+bool MotorSDK::setMotorMode()
+{
+    SetMotorDriveDiv(address_, kTurntableAxis, 3200);
+    return SetWorkMode(address_, 2, address_) == 0;
+}
+
+void MotorSDK::releaseMotor()
+{
+    if (connected_) {
+        // Another turntable may hold the library's current port: reset and close our own.
+        if (OpenSericalPort(com_) != kOpenFailed) {
+            SetMotorDriveDiv(address_, kTurntableAxis, 3200);
+            CloseSericalPort();
+        }
+    }
+    connected_ = false;
+}
+
+bool MotorSDK::reopenPort(bool report)
+{
+    if (OpenSericalPort(com_) != kOpenFailed)
+        return true;
+    if (report)
+        emit SendMessgeSignal(QStringLiteral("轴控串口打开失败"), 0);
+    return false;
+}
+
+bool MotorSDK::queryPosition(float& position)
+{
+    unsigned int bits = kNoAnswer;
+    if (GetMotorPosition(address_, kTurntableAxis, &bits) != 0 || bits == kNoAnswer)
+        return false;
+    position = floatOf(bits);
+    return true;
+}
+
+void MotorSDK::sendMove(float length, float speed, int* status)
+{
+    const int speedStatus = SetMotorSpeed(address_, kTurntableAxis, bitsOf(speed));
+    const int moveStatus = MotorMove(address_, kTurntableAxis, bitsOf(length));
+    if (status)
+        *status = speedStatus != 0 ? speedStatus : moveStatus;
+}
+
+bool MotorSDK::readMotorPosition(float* position)
+{
+    if (!reopenPort(false))
+        return false;
+    float read = 0;
+    if (!queryPosition(read))
+        return false;
+    if (position)
+        *position = read;
+    return true;
+}
+
+bool MotorSDK::moveToPosition(float position, float speed)
+{
+    if (!reopenPort(true))
+        return false;
+    SetMotorSpeed(address_, kTurntableAxis, bitsOf(speed));
+    MotorGoPos(address_, kTurntableAxis, bitsOf(position));
+    cw::sleepFor(std::chrono::milliseconds(100));
+    return true;
+}
+
+bool MotorSDK::isMotorArrived(float target)
+{
+    float position = 0;
+    const bool answered = queryPosition(position);
+    const int running = MotorIsRunning(address_, kTurntableAxis);
+    return answered && std::fabs(target - position) <= kArrivalTolerance && running == 0;
+}
+
+bool MotorSDK::startMotorMove(float length, float speed)
+{
+    if (!reopenPort(true))
+        return false;
+    finished_ = false;
+    float start = 0;
+    if (reopenPort(false))
+        queryPosition(start);
+    int status = 0;
+    sendMove(length, speed, &status);
+    return status == 0;
+}
+
+bool MotorSDK::zeroAllAxes()
+{
+    if (!reopenPort(true))
+        return false;
+    bool allTaken = true;
+    for (unsigned char axis : {1, 2, 4})
+        allTaken = ClearMotorPosition(address_, axis) == 0 && allTaken;
+    return allTaken;
+}
+
+bool MotorSDK::ContrulMove(float length, float setSpeed)
+{
+    if (!reopenPort(true))
+        return false;
+    finished_ = false;
+    float start = 0;
+    float current = 0;
+    if (reopenPort(false))
+        queryPosition(start);
+    sendMove(length, setSpeed);
+
+    int tries = 0;
+    auto periodStart = cw::monotonicNow();
+    for (;;) {
+        const bool answered = reopenPort(false) && queryPosition(current);
+        // A controller that does not answer is not "not running": it has not arrived.
+        if (MotorIsRunning(address_, kTurntableAxis) == 0 && answered)
+            break;
+        QCoreApplication::processEvents();
+        if (cw::monotonicNow() - periodStart <= kArrivalPeriod) {
+            cw::sleepFor(std::chrono::milliseconds(10));
+            continue;
+        }
+        ++tries;
+        finished_ = false;
+        if (tries >= kArrivalPeriods) {
+            emit SendMessgeSignal(QString::number(kind_) + QStringLiteral(" Motor 转台电机没有响应！！！ 请检查电机！！!"), 1);
+            return false;
+        }
+        emit SendMessgeSignal(QString::number(kind_) + QStringLiteral(" Motor 转台电机等待超时!"), 0);
+        emit SendMessgeSignal(QStringLiteral("继续查询！！"), 0);
+        sendMove(length, setSpeed);
+        if (reopenPort(false))
+            queryPosition(start);
+        cw::sleepFor(std::chrono::milliseconds(1000));
+        periodStart = cw::monotonicNow();
+    }
+
+    QString text;
+    if (kind_ == LeftRight)
+        text = QStringLiteral(" 左右转台到达指定位置，当前距离： %1").arg(double(current));
+    else if (kind_ == UpDown)
+        text = QStringLiteral(" 上下转台到达指定位置，当前距离： %1").arg(double(current));
+    emit SendMessgeSignal(text, 0);
+    finished_ = true;
+    return true;
+}
+
+bool MotorSDK::getIsFinishOk()
+{
+    return finished_;
+}

@@ -1,0 +1,173 @@
+// The accuracy bench's form offscreen: texts and defaults, the turntable ports, the jog
+// buttons through MotorSDK on fake controllers, the model choice and the log.
+#include "AccuracyBenchFixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+
+namespace {
+
+TEST_F(AccuracyBenchTest, FormShowsItsTextsAndDefaults)
+{
+    build();
+    EXPECT_EQ(bench->windowTitle(), QStringLiteral("精度测试"));
+    EXPECT_EQ(bench->size(), QSize(1225, 908));
+    EXPECT_TRUE(bench->windowFlags() & Qt::WindowStaysOnTopHint);
+    const std::pair<const char*, QString> buttons[] = {
+        {"Btn_MotorOpen", "打开左右转台串口"}, {"Btn_MotorOpen_2", "打开上下转台串口"}, {"pushButton_L", "左"},
+        {"pushButton_R", "右"},  {"pushButton_U", "上"}, {"pushButton_D", "下"}, {"Btn_v_startconfirm", "确认上光斑"},
+        {"Btn_v_endconfirm", "确认下光斑"}, {"pushButton_start", "开始测试"}, {"pushButton_stop", "停止"},
+    };
+    for (const auto& [name, caption] : buttons)
+        EXPECT_EQ(child<QPushButton>(name)->text(), caption) << name;
+    const std::pair<const char*, QString> edits[] = {
+        {"lineEdit_distance", "10"}, {"lineEdit_distance_2", "50"}, {"lineEdit_distance_3", "100"},
+        {"lineEdit_line_a1_3", "92"}, {"lineEdit_line_a2_2", "97"}, {"lineEdit_gap", "1.8"},
+        {"lineEdit_line", "0"},      {"lineEdit_number", "300"},    {"lineEdit_error", "3"},
+        {"lineEdit_ID", ""},         {"lineEdit_type", ""},
+    };
+    for (const auto& [name, value] : edits)
+        EXPECT_EQ(text(name), value) << name;
+    EXPECT_EQ(child<QLabel>("label_5")->text(), QStringLiteral("精度误差范围(cm)±："));
+    EXPECT_EQ(child<QLabel>("label_20")->text(), QStringLiteral("同列光斑上下间隔："));
+    EXPECT_EQ(child<QGroupBox>("groupBox_5")->title(), QStringLiteral("日志信息"));
+    EXPECT_TRUE(child<QCheckBox>("checkBox_1")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("checkBox_2")->isChecked());
+    EXPECT_EQ(child<QCheckBox>("checkBox_single")->text(), QStringLiteral("单通道测试"));
+
+    auto* models = child<QComboBox>("comboBox_type_TQ_v4_0");
+    EXPECT_EQ(models->count(), 8);
+    EXPECT_EQ(models->itemText(6), "TQ32WA");
+    EXPECT_EQ(models->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>("comboBox_Reflectivity")->currentText(), "70%");
+    const std::pair<const char*, double> spins[] = {
+        {"doubleSpinBox_LRspeed", 2}, {"doubleSpinBox_LRangle", 2}, {"doubleSpinBox_UDspeed", 2},
+        {"doubleSpinBox_UDangle", 1}};
+    for (const auto& [name, value] : spins) {
+        auto* spin = child<QDoubleSpinBox>(name);
+        EXPECT_EQ(spin->value(), value) << name;
+        EXPECT_EQ(spin->maximum(), 99.99) << name;
+        EXPECT_EQ(spin->minimum(), 0.0) << name;
+    }
+    EXPECT_EQ(child<QListView>("listView")->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST_F(AccuracyBenchTest, PortsOpenOnTheirTurntablesAndClose)
+{
+    leftRight.setPosition(5.5f);
+    build();
+    EXPECT_EQ(child<QComboBox>("CBox_TurntSerialPort")->currentText(), "ttyLR");
+    EXPECT_EQ(child<QComboBox>("CBox_TurntSerialPort_2")->currentText(), "ttyUD");
+
+    click("Btn_MotorOpen");
+    EXPECT_TRUE(bench->leftRightOpen());
+    EXPECT_EQ(child<QPushButton>("Btn_MotorOpen")->text(), QStringLiteral("关闭左右转台串口"));
+    EXPECT_FALSE(child<QComboBox>("CBox_TurntSerialPort")->isEnabled());
+    EXPECT_EQ(bench->logLines().mid(0, 2),
+              (QStringList{QStringLiteral("打开左右转台串口成功！"), QStringLiteral("左右转台位置:5.5")}));
+    EXPECT_FALSE(leftRight.commandsWithCode(FakeTurntable::kWorkMode).empty());
+    EXPECT_TRUE(upDown.commands().empty());
+
+    click("Btn_MotorOpen");
+    EXPECT_FALSE(bench->leftRightOpen());
+    EXPECT_EQ(child<QPushButton>("Btn_MotorOpen")->text(), QStringLiteral("打开左右转台串口"));
+    EXPECT_TRUE(child<QComboBox>("CBox_TurntSerialPort")->isEnabled());
+    EXPECT_EQ(bench->logLines().last(), QStringLiteral("关闭左右转台串口！"));
+}
+
+TEST_F(AccuracyBenchTest, PortsThatCannotOpenAreNotReportedOpen)
+{
+    // One port: the left-right list's default choice (the second port) does not exist.
+    build({{QStringLiteral("ttyUD"), QStringLiteral("/nonexistent/ttyCW9")}});
+    EXPECT_EQ(child<QComboBox>("CBox_TurntSerialPort")->currentIndex(), -1);
+    click("Btn_MotorOpen");
+    click("Btn_MotorOpen_2");
+    EXPECT_FALSE(bench->leftRightOpen());
+    EXPECT_FALSE(bench->upDownOpen());
+    EXPECT_EQ(bench->logLines(),
+              (QStringList{QStringLiteral("打开左右转台串口失败！"), QStringLiteral("打开上下转台串口失败！")}));
+    EXPECT_EQ(child<QPushButton>("Btn_MotorOpen_2")->text(), QStringLiteral("打开上下转台串口"));
+
+    build({});
+    click("Btn_MotorOpen_2");
+    EXPECT_EQ(bench->logLines(), QStringList{QStringLiteral("请检查是否接入串口！")});
+}
+
+TEST_F(AccuracyBenchTest, JogMovesBySignedStepAndSpeed)
+{
+    build();
+    const QString lrClosed = QStringLiteral("左右转台串口未打开，请先连接转台！");
+    const QString udClosed = QStringLiteral("上下转台串口未打开，请先连接转台！");
+    for (const char* button : {"pushButton_L", "pushButton_R", "pushButton_U", "pushButton_D"})
+        click(button);
+    EXPECT_EQ(bench->logLines(), (QStringList{lrClosed, lrClosed, udClosed, udClosed}));
+    EXPECT_TRUE(leftRight.commands().empty());
+
+    click("Btn_MotorOpen");
+    click("Btn_MotorOpen_2");
+    struct Case {
+        const char* slot;
+        bool leftRightTable;
+        bool boxChecked;
+        float length;
+    };
+    // Steps 2 (left-right) and 1 (up-down), speed 2: "左正" and "上正" act oppositely.
+    const Case cases[] = {
+        {"turn_left", true, false, 2.0f}, {"turn_right", true, false, -2.0f},
+        {"turn_left", true, true, -2.0f}, {"turn_right", true, true, 2.0f},
+        {"turn_up", false, false, -1.0f}, {"turn_down", false, false, 1.0f},
+        {"turn_up", false, true, 1.0f},   {"turn_down", false, true, -1.0f},
+    };
+    for (const Case& c : cases) {
+        FakeTurntable& table = c.leftRightTable ? leftRight : upDown;
+        check(c.leftRightTable ? "checkBox_lr" : "checkBox_ud", c.boxChecked);
+        table.forgetCommands();
+        waits.take();
+        bool moved = false;
+        QMetaObject::invokeMethod(bench.get(), c.slot, Q_RETURN_ARG(bool, moved));
+        EXPECT_TRUE(moved) << c.slot;
+        const auto moves = table.commandsWithCode(FakeTurntable::kMove);
+        ASSERT_EQ(moves.size(), 1u) << c.slot;
+        EXPECT_EQ(moves[0].value, c.length) << c.slot << " checked " << c.boxChecked;
+        EXPECT_EQ(table.commandsWithCode(FakeTurntable::kSpeed).at(0).value, 2.0f);
+        EXPECT_EQ(waits.take(), std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(10)});
+    }
+
+    child<QDoubleSpinBox>("doubleSpinBox_LRangle")->setValue(0);
+    child<QDoubleSpinBox>("doubleSpinBox_UDangle")->setValue(0);
+    leftRight.forgetCommands();
+    click("pushButton_R");
+    click("pushButton_D");
+    EXPECT_EQ(bench->logLines().mid(bench->logLines().size() - 2),
+              (QStringList{QStringLiteral("左右转台步进距离请不要输入0！"), QStringLiteral("转台步进距离请不要输入0！")}));
+    EXPECT_TRUE(leftRight.commandsWithCode(FakeTurntable::kMove).empty());
+    child<QDoubleSpinBox>("doubleSpinBox_LRangle")->setValue(-5);
+    EXPECT_EQ(child<QDoubleSpinBox>("doubleSpinBox_LRangle")->value(), 0.0);
+}
+
+TEST_F(AccuracyBenchTest, ModelChoiceSetsTheCodeAndLines)
+{
+    build();
+    bench->setLidarType(QStringLiteral("GetLidarDataType_RK16"));
+    EXPECT_EQ(text("lineEdit_type"), "RK16");
+    EXPECT_EQ(bench->channelCount(), 4);
+    bench->setLidarType(QStringLiteral("GetLidarData"));  // shorter than the prefix
+    EXPECT_EQ(text("lineEdit_type"), "");
+    EXPECT_EQ(bench->channelCount(), 4);
+}
+
+TEST_F(AccuracyBenchTest, LogEmptiesPastTenThousandLinesAndWarningsBox)
+{
+    build();
+    for (int i = 0; i < 10001; ++i)
+        emit bench->SendMessgeSignal(QString::number(i), 0);
+    EXPECT_EQ(bench->logLines().size(), 10001);
+    emit bench->SendMessgeSignal(QStringLiteral("next"), 0);
+    EXPECT_EQ(bench->logLines(), QStringList{"next"});
+    emit bench->SendMessgeSignal(QStringLiteral("careful"), 1);
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 careful")});
+    EXPECT_EQ(boxes[0].kind, cw::ui::BoxKind::Warning);
+}
+
+}  // namespace

@@ -1,0 +1,364 @@
+// Whole runs of the accuracy bench on two fake turntables: frames handed to the bench as
+// the main window does, lines measured in order, up-down steps, the return of both
+// turntables, the verdicts and result files, the stop, failed moves and the refusals.
+#include "AccuracyBenchFixture.h"
+
+#include <PointInfo.h>
+
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace {
+
+using Frame = pcl::PointCloud<PointInfo>;
+
+// `perLine` points per line in the angle range 92-97 at distance(line), and one point of
+// each line just outside it that no collection may take.
+Frame frameFor(int lines, int perLine, const std::function<float(int)>& distance)
+{
+    Frame frame;
+    for (int line = 0; line < lines; ++line) {
+        PointInfo outside{};
+        outside.Channel = uint8_t(line);
+        outside.H_angle = 97.5f;
+        outside.Distance = 99.0f;
+        frame.push_back(outside);
+        for (int i = 0; i < perLine; ++i) {
+            PointInfo p{};
+            p.Channel = uint8_t(line);
+            p.H_angle = 94.0f;
+            p.Distance = distance(line);
+            frame.push_back(p);
+        }
+    }
+    return frame;
+}
+
+// The lengths of the relative moves sent at `speed` (each move follows its speed command).
+std::vector<float> movesAt(const FakeTurntable& table, float speed)
+{
+    std::vector<float> lengths;
+    float lastSpeed = 0;
+    for (const TurntableCommand& command : table.commands()) {
+        if (command.code == FakeTurntable::kSpeed)
+            lastSpeed = command.value;
+        else if (command.code == FakeTurntable::kMove && lastSpeed == speed)
+            lengths.push_back(command.value);
+    }
+    return lengths;
+}
+
+class AccuracyRunTest : public AccuracyBenchTest {
+protected:
+    // Feeds `frame` whenever a collection is on, until the run and its evaluation are over.
+    bool runToEnd(const Frame& frame, int limitMs = 20000)
+    {
+        return processEventsUntil(
+            [&] {
+                if (bench->collecting())
+                    bench->offerFrame(frame);
+                return !bench->busy();
+            },
+            limitMs);
+    }
+    void prepare(const QString& model, const QString& line)
+    {
+        buildOpen();
+        bench->setLidarType(QStringLiteral("GetLidarDataType_") + model);
+        setText("lineEdit_ID", "A7");
+        setText("lineEdit_line", line);
+        setText("lineEdit_number", "4");
+    }
+    // Lines of the result file that start with `head`, in order.
+    static QStringList linesStarting(const QString& text, const QString& head)
+    {
+        QStringList chosen;
+        for (const QString& line : text.split(QStringLiteral("\r\n")))
+            if (line.startsWith(head))
+                chosen << line;
+        return chosen;
+    }
+    static QStringList measuredLines(const QString& text)
+    {
+        QStringList lines;
+        static const QRegularExpression block(QStringLiteral("^通道: (\\d+),,所有采集的雷达距离:$"));
+        for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+            const auto match = block.match(line);
+            if (match.hasMatch())
+                lines << match.captured(1);
+        }
+        return lines;
+    }
+};
+
+// Target 10 m, tolerance 50 cm: line 0 reads 9.5 and line 1 10.5 (differences of exactly
+// the tolerance), line 2 9.25 (0.75 off), line 3 10.
+float boundaryDistance(int line)
+{
+    const float distances[] = {9.5f, 10.5f, 9.25f, 10.0f};
+    return distances[line % 4];
+}
+
+struct DirectionCase {
+    const char* startLine;
+    bool upPositive;
+    QStringList measured;
+    float step;
+};
+
+class AccuracyRunDirections : public AccuracyRunTest, public ::testing::WithParamInterface<DirectionCase> {};
+
+TEST_P(AccuracyRunDirections, MeasuresEachLineStepsByHalfTheGapAndReturns)
+{
+    const DirectionCase& c = GetParam();
+    leftRight.setPosition(3);
+    upDown.setPosition(5);
+    prepare("RK16", c.startLine);
+    setText("lineEdit_error", "50");
+    check("checkBox_ud", c.upPositive);
+    click("pushButton_start");
+    ASSERT_TRUE(bench->busy()) << boxTexts().join("; ").toStdString();
+    EXPECT_EQ(child<QPushButton>("pushButton_start")->text(), QStringLiteral("正在测试"));
+    leftRight.setPosition(4.5f);  // knocked during the run: it goes back too
+    ASSERT_TRUE(runToEnd(frameFor(4, 3, boundaryDistance)));
+
+    const int steps = c.measured.size() - 1;
+    EXPECT_EQ(movesAt(upDown, 4.0f), std::vector<float>(size_t(steps), c.step));
+    const std::vector<float> back = movesAt(upDown, 3.0f);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_NEAR(back[0], -c.step * steps, 1e-5);
+    EXPECT_EQ(movesAt(leftRight, 3.0f), std::vector<float>{-1.5f});
+    EXPECT_TRUE(movesAt(leftRight, 4.0f).empty());
+    EXPECT_EQ(text("lineEdit_gap"), "1.8");
+    EXPECT_EQ(text("lineEdit_line"), c.measured.last());
+    EXPECT_EQ(child<QPushButton>("pushButton_start")->text(), QStringLiteral("开始测试"));
+
+    const QStringList files = accuracyFiles();
+    ASSERT_EQ(files, QStringList{QStringLiteral(
+                         "RK16_RangeAccuracyCalibration/2024-05-21/A7_距离10_70%_2024-05-21-14-03-09.csv")});
+    const QString result = accuracyText(files[0]);
+    EXPECT_EQ(measuredLines(result), c.measured);
+    // Verdicts of the lines measured in this run, in line order; a difference equal to
+    // the tolerance passes.
+    QStringList expected;
+    for (int line = 0; line < 4; ++line)
+        if (c.measured.contains(QString::number(line)))
+            expected << QStringLiteral("通道: %1,\t雷达距离准度%2！,误差的平均值为:,%3")
+                            .arg(line)
+                            .arg(line == 2 ? QStringLiteral("不合格") : QStringLiteral("合格"))
+                            .arg(bench::streamNumber(10.0 - boundaryDistance(line)));
+    EXPECT_EQ(linesStarting(result, QStringLiteral("通道: ")).filter(QStringLiteral("准度")), expected);
+    settle();
+    EXPECT_TRUE(logHas(QStringLiteral("通道: 2 : 雷达距离准度 不合格！\t\t误差的平均值为:\t\t0.75")));
+    EXPECT_TRUE(logHas(QStringLiteral("********************开始测试:  RK16_A7   LineID:%1 ********************")
+                           .arg(c.startLine)));
+    // The turntables' own reports reach the log.
+    EXPECT_FALSE(bench->logLines().filter(QStringLiteral(" 上下转台到达指定位置，当前距离：")).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartLineAndUpPositive, AccuracyRunDirections,
+    ::testing::Values(DirectionCase{"0", false, {"0", "1", "2", "3"}, 0.9f},
+                      DirectionCase{"0", true, {"0", "1", "2", "3"}, -0.9f},
+                      DirectionCase{"3", false, {"3", "2", "1", "0"}, -0.9f},
+                      DirectionCase{"3", true, {"3", "2", "1", "0"}, 0.9f},
+                      // After construction a start in the middle goes up.
+                      DirectionCase{"1", false, {"1", "2", "3"}, 0.9f}));
+
+TEST_F(AccuracyRunTest, Vq128s2LinesSharingASpotRowNeedNoMove)
+{
+    for (const char* start : {"0", "31"}) {
+        prepare("VQ128S2", start);
+        setText("lineEdit_number", "1");
+        click("pushButton_start");
+        ASSERT_TRUE(runToEnd(frameFor(32, 1, [](int) { return 20.0f; }))) << start;
+        // 31 steps, of which 7 (after lines 8, 10 ... 20 going up, 21, 19 ... 9 going down) stay.
+        EXPECT_EQ(movesAt(upDown, 4.0f).size(), 24u) << start;
+        upDown.forgetCommands();
+    }
+}
+
+TEST_F(AccuracyRunTest, TqV4StepsByTheProgrammeFromItsEnd)
+{
+    QString parameters = QStringLiteral("[TQ16]\n");
+    for (int i = 0; i < 16; ++i)
+        parameters += QStringLiteral("No%1=%2\nVpos%1=%3\n").arg(i).arg(i - 15).arg(i + 1);
+    writeParameterFile(parameters);
+    prepare("TQ_v4_0", "0");
+    auto* subModels = child<QComboBox>("comboBox_type_TQ_v4_0");
+    subModels->setCurrentIndex(subModels->findText("TQ16"));
+    click("Btn_v_startconfirm");
+    ASSERT_EQ(bench->channelCount(), 16);
+    upDown.forgetCommands();
+
+    check("checkBox_ud", true);  // "上正" turns the programme's steps round
+    click("pushButton_start");
+    ASSERT_TRUE(runToEnd(frameFor(16, 4, [](int) { return 10.0f; })));
+    std::vector<float> expected;
+    for (int line = 1; line < 16; ++line) {
+        const int entry = 16 - line - 1;
+        expected.push_back(-float(entry + 1));  // its Vpos, turned round
+    }
+    EXPECT_EQ(movesAt(upDown, 4.0f), expected);
+    ASSERT_EQ(accuracyFiles().size(), 1);
+    EXPECT_TRUE(accuracyFiles()[0].startsWith(QStringLiteral("TQ16_RangeAccuracyCalibration/2024-05-21/")));
+    EXPECT_TRUE(accuracyText(accuracyFiles()[0]).contains(QStringLiteral("雷达型号:,TQ16\r\n")));
+}
+
+TEST_F(AccuracyRunTest, StopMidRunWritesTheStopEvaluatesAndReturns)
+{
+    upDown.setPosition(2);
+    prepare("RK16", "0");
+    click("pushButton_start");
+    const Frame twoLines = frameFor(2, 4, [](int) { return 10.0f; });
+    ASSERT_TRUE(processEventsUntil([&] {
+        if (bench->collecting())
+            bench->offerFrame(twoLines);
+        return text("lineEdit_line") == "2" && bench->collecting();
+    }));
+
+    click("pushButton_start");  // one run at a time
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("提示 测试进行中，请等待测试结束!!!")});
+    click("pushButton_stop");
+    EXPECT_EQ(boxTexts().last(), QStringLiteral("information 测试中途停止!!!"));
+    ASSERT_TRUE(runToEnd(twoLines));
+    settle();
+
+    const QString result = accuracyText(accuracyFiles().at(0));
+    EXPECT_EQ(measuredLines(result), (QStringList{"0", "1"}));
+    const QStringList tail = result.split(QStringLiteral("\r\n")).mid(result.split(QStringLiteral("\r\n")).indexOf(
+        QStringLiteral("测试中途停止")));
+    EXPECT_EQ(tail.size(), 6) << tail.join("|").toStdString();  // stop, two verdicts per line, end
+    EXPECT_TRUE(tail.value(1).startsWith(QStringLiteral("通道: 0,\t雷达距离准度合格！")));
+    EXPECT_TRUE(tail.value(4).startsWith(QStringLiteral("通道: 1,\t雷达距离精度合格！")));
+    const std::vector<float> back = movesAt(upDown, 3.0f);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_NEAR(back[0], -1.8f, 1e-5);
+    EXPECT_TRUE(logHas(QStringLiteral("******************测试停止:***************************************")));
+    EXPECT_FALSE(bench->collecting());
+    EXPECT_EQ(child<QPushButton>("pushButton_start")->text(), QStringLiteral("开始测试"));
+
+    clock.now = clock.now.addSecs(1);
+    click("pushButton_start");  // a new run may start
+    EXPECT_TRUE(bench->busy());
+    click("pushButton_stop");
+    ASSERT_TRUE(runToEnd(twoLines));
+    // Stopped before its first line: no verdicts, not those of the run before.
+    ASSERT_EQ(accuracyFiles().size(), 2);
+    const QString second = accuracyText(accuracyFiles().at(1));
+    EXPECT_TRUE(second.endsWith(QStringLiteral("\r\n测试中途停止\r\n"))) << second.toStdString();
+}
+
+TEST_F(AccuracyRunTest, AStepThatFailsTwiceEndsTheRunAndAFailedReturnIsReported)
+{
+    prepare("RK16", "0");
+    upDown.setRunningPolls(-1);  // the up-down turntable never arrives
+    waits.setFactor(1000);       // each 10-ms poll pause ends a 10-s arrival period
+    click("pushButton_start");
+    ASSERT_TRUE(runToEnd(frameFor(4, 4, [](int) { return 10.0f; })));
+    settle();
+
+    const QStringList log = bench->logLines();
+    const QStringList expected{QStringLiteral("等待上下转台步进"), QStringLiteral("上下转台步进失败，测试结束！"),
+                               QStringLiteral("等待上下转台复位"), QStringLiteral("上下转台复位失败！")};
+    int at = -1;
+    for (const QString& line : expected) {
+        const int found = log.indexOf(line, at + 1);
+        EXPECT_GT(found, at) << line.toStdString();
+        at = found;
+    }
+    EXPECT_TRUE(boxTexts().contains(QStringLiteral("警告 1 Motor 转台电机没有响应！！！ 请检查电机！！!")));
+    const QString result = accuracyText(accuracyFiles().at(0));
+    EXPECT_EQ(measuredLines(result), QStringList{"0"});
+    EXPECT_TRUE(result.contains(QStringLiteral("\r\n测试中途停止\r\n通道: 0,")));
+}
+
+TEST_F(AccuracyRunTest, StartRefusalsComeInOrderAndTouchNoFile)
+{
+    build();
+    bench->setLidarType(QStringLiteral("GetLidarDataType_RK16"));
+    const auto refusedWith = [this](const QString& box) {
+        boxes.clear();
+        click("pushButton_start");
+        EXPECT_EQ(boxTexts(), QStringList{box});
+        EXPECT_FALSE(bench->busy());
+        EXPECT_TRUE(accuracyFiles().isEmpty());
+        EXPECT_EQ(child<QPushButton>("pushButton_start")->text(), QStringLiteral("开始测试"));
+    };
+    refusedWith(QStringLiteral("提示 请先输入机器编号!!!"));
+    setText("lineEdit_ID", "A7");
+    refusedWith(QStringLiteral("tipe 上下转台未开启!!!"));
+    click("Btn_MotorOpen_2");
+    setText("lineEdit_line", "4");
+    refusedWith(QStringLiteral("tipe 输入的测试通道号异常!!!"));
+    setText("lineEdit_line", "-1");
+    refusedWith(QStringLiteral("tipe 输入的测试通道号异常!!!"));
+    setText("lineEdit_line", "0");
+    setText("lineEdit_number", "0");
+    refusedWith(QStringLiteral("提示 样本点数必须大于0!!!"));
+    setText("lineEdit_number", "5");
+    check("checkBox_1", false);
+    refusedWith(QStringLiteral("提示 请至少选择一个测试距离!!!"));
+    check("checkBox_1", true);
+    bench->setLidarType(QStringLiteral("GetLidarDataType_TQ_v4_0"));  // four lines, no programme
+    refusedWith(QStringLiteral("提示 步进参数只有0项，不足4线，请先确认上下光斑!!!"));
+    bench->setLidarType(QStringLiteral("GetLidarDataType_RK16"));
+    upDown.setSilent(true);
+    refusedWith(QStringLiteral("提示 读取转台位置失败，无法开始测试!!!"));
+    upDown.setSilent(false);
+    for (const char* name : {"../A7", "A/7", "A\\7"}) {
+        setText("lineEdit_ID", name);
+        refusedWith(QStringLiteral("提示 机器编号、雷达型号和测试距离中不能有“/”、“\\”或“..”：%1").arg(name));
+    }
+    setText("lineEdit_ID", "A7");
+    QFile blocker(resultRoot() + QStringLiteral("/LidarCalibrationData"));  // a file where the folder goes
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    refusedWith(QStringLiteral("提示 数据文件1打开失败！"));
+}
+
+TEST_F(AccuracyRunTest, SingleLineResultFileIsExact)
+{
+    prepare("RK16", "2");
+    setText("lineEdit_distance", "10.25");
+    setText("lineEdit_number", "25");
+    check("checkBox_single", true);
+    // 25 samples of line 2: ten at 10, ten at 10.5, five at 10.25.
+    Frame frame = frameFor(4, 0, [](int) { return 0.0f; });
+    for (int i = 0; i < 25; ++i) {
+        PointInfo p{};
+        p.Channel = 2;
+        p.H_angle = 95.0f;
+        p.Distance = i < 10 ? 10.0f : i < 20 ? 10.5f : 10.25f;
+        frame.push_back(p);
+    }
+    click("pushButton_start");
+    ASSERT_TRUE(runToEnd(frame));
+    EXPECT_EQ(text("lineEdit_path"),
+              resultRoot() + QStringLiteral("/LidarCalibrationData/RK16_RangeAccuracyCalibration/2024-05-21"));
+
+    const QStringList expected{
+        "开始测试 ", "雷达型号:,RK16", "雷达编号:,A7", "样本点数:,25", "实际距离:,10.25,,", "角度范围:,92,--,97", "",
+        "通道: 2,,所有采集的雷达距离:", "10,10,10,10,10,10,10,10,10,10,",
+        "10.5,10.5,10.5,10.5,10.5,10.5,10.5,10.5,10.5,10.5,", "10.25,10.25,10.25,10.25,10.25,", "",
+        "实际距离:,,10.25", "平均值:,,10.25", "差值(实-平)：,,0", "标准差：,,0.223607", "最大值：,,10.5",
+        "最小值：,,10", "", "距离准度合格标准,(差值的范围)±:, 3, (cm)", "距离准度合格", "", "",
+        "重复精度99%:,-0.576011,~,0.576011", "重复精度95%:,-0.438269,~,0.438269", "95%重复精度,,, 合格标准±:,3,(cm)",
+        "距离95%重复精度不合格", "", "", "", "通道: 2,\t雷达距离准度合格！,误差的平均值为:,0",
+        "通道: 2,\t雷达距离精度不合格！,95%的重复精度为: ,0.438269"};
+    const QByteArray bytes = QTextCodec::codecForName("GB2312")->fromUnicode(expected.join("\r\n") + "\r\n");
+    ASSERT_EQ(accuracyFiles(),
+              QStringList{QStringLiteral(
+                  "RK16_RangeAccuracyCalibration/2024-05-21/A7_距离10.25_线号2_70%_2024-05-21-14-03-09.csv")});
+    EXPECT_EQ(resultBytes("LidarCalibrationData/" + accuracyFiles()[0]), bytes);
+    EXPECT_TRUE(upDown.commandsWithCode(FakeTurntable::kMove).empty());  // one line: no step, nothing to undo
+
+    settle();
+    const QStringList log = bench->logLines();
+    const int head = log.indexOf(QStringLiteral("通道: 2 : 所有采集的雷达距离:"));
+    ASSERT_GE(head, 0);
+    EXPECT_EQ(log.mid(head + 1, 3), (QStringList{QString("10\t").repeated(10), QString("10.5\t").repeated(10),
+                                                 QString("10.25\t").repeated(5)}));
+}
+
+}  // namespace

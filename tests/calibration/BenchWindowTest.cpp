@@ -1,0 +1,394 @@
+// The calibration bench window offscreen: its form, the inputs of the NV advanced form, the
+// log, the rail and the turntable on their fakes, acquisition runs with the turntable sweep,
+// and the tool programs.
+#include "BenchFixture.h"
+
+#include <CalibrationDig_NV.h>
+#include <MotorSDK.h>
+#include <dialogs/NV/NvHostedTools.h>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using BenchTest = BenchFixture;
+
+TEST_F(BenchTest, FormAfterConstruction)
+{
+    build({{"ttyCW3", "/dev/cw-none-3"}, {"ttyCW4", "/dev/cw-none-4"}});
+    EXPECT_EQ(bench->windowTitle(), "CalibrationDig");
+    const std::pair<const char*, const char*> texts[] = {
+        {"groupBox_6", "导轨转台"}, {"groupBox_2", "左右"}, {"Btn_MotorOpen", "打开左右转台串口"},
+        {"label_2", "转动速度："}, {"label_6", "转动角度："}, {"checkBox_lr", "左正"}, {"pushButton_L", "左"},
+        {"pushButton_R", "右"}, {"checkBox_Temperature", "温度控制"}, {"Btn_Refresh", "刷新串口"},
+        {"pushButton_openSerialPort", "打开导轨串口"}, {"label_3", "步进位置:"}, {"lineEdit_SteppingDistances", ""},
+        {"pushButton_Stepping", "步进（mm）"}, {"pushButton_RailReset", "导轨复位"}, {"label_5", "温度："},
+        {"groupBox_9", "雷达参数设置"}, {"Btn_ClearData_Reflectivity", "清除反射率参数"}, {"Btn_ClearData", "清除脉宽参数"},
+        {"groupBox_7", "校准参数设置"}, {"label_4", "型号"}, {"label_9", "材质"}, {"label_8", "校准"},
+        {"label_InitialDistance", "初始(mm)："}, {"lineEdit_InitialDistance", "0"}, {"label_MachineCoding", "机器编码："},
+        {"label_DataChannel", "采集温度区间："}, {"label_11", "~"}, {"Btn_RefreshConfig", "刷新"},
+        {"label_InitialDistance_2", "水平角度："}, {"label_MachineCoding_2", "垂直角度："}, {"groupBox_3", "数据采集"},
+        {"pushButton_DistanceStar", "开始脉宽采集"}, {"Btn_Rotation", "开始反射率采集"},
+        {"pushButton_loadRangeData", "加载采集数据"}, {"pushButton_DownLoadData", "烧录数据"},
+        {"Btn_LoadParam2Write", "加载校准参数并写入"}, {"Btn_queryData", "查询脉宽数据"}, {"Btn_RunExe", "运行生成反射率软件"},
+        {"Btn_WriteEXE_Data", "写入生成反射率数据"}, {"label", "保存路径："}, {"lineEdit_SaveDataPath", ""},
+    };
+    for (const auto& [name, expected] : texts)
+        EXPECT_EQ(text(name), QString::fromUtf8(expected)) << name;
+    for (const char* name : {"Edit_T", "Edit_MinTemperature", "Edit_MaxTemperature", "Edit_MinAngle", "Edit_MaxAngle",
+                             "Edit_MinAngle_V", "Edit_MaxAngle_V"})
+        EXPECT_TRUE(child<QLineEdit>(name)->isReadOnly()) << name;
+    EXPECT_TRUE(child<QCheckBox>("checkBox_Temperature")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("checkBox_lr")->isChecked());
+    EXPECT_FALSE(child<QPushButton>("Btn_Refresh")->icon().isNull());
+    for (const char* name : {"doubleSpinBox_LRspeed", "doubleSpinBox_LRangle"}) {
+        auto* spin = child<QDoubleSpinBox>(name);
+        EXPECT_EQ(spin->value(), 2);
+        EXPECT_EQ(spin->maximum(), 99.99);
+        EXPECT_EQ(spin->decimals(), 2);
+    }
+    auto items = [this](const char* name) {
+        QStringList list;
+        for (int i = 0; i < child<QComboBox>(name)->count(); ++i)
+            list << child<QComboBox>(name)->itemText(i);
+        return list;
+    };
+    EXPECT_EQ(items("comboBox_lidartype"), (QStringList{"NV500W", "NV_S1", "NV_S2", "NV_S3", "PD", "QD500_View_V1", "JF01"}));
+    EXPECT_EQ(items("comboBox_material"), (QStringList{"10%", "70%", "200%"}));
+    EXPECT_EQ(items("comboBox_calibtype"), (QStringList{"脉宽校准", "反射率校准"}));
+    EXPECT_EQ(child<QComboBox>("comboBox_material")->currentIndex(), 0);
+    // Two ports: the rail takes the first, the turntable the second.
+    EXPECT_EQ(child<QComboBox>("comboBox_SerialPort")->currentText(), "ttyCW3");
+    EXPECT_EQ(child<QComboBox>("CBox_TurntSerialPort")->currentText(), "ttyCW4");
+    EXPECT_FALSE(bench->devicePacketReceived());
+    EXPECT_TRUE(bench->logLines().isEmpty());
+}
+
+TEST_F(BenchTest, InputsOfTheAdvancedFormAndTheLog)
+{
+    build({});
+    bench->setAngleRange({-1234, 5678, 250, -250});
+    EXPECT_EQ(text("Edit_MinAngle"), "-12.34");
+    EXPECT_EQ(text("Edit_MaxAngle"), "56.78");
+    EXPECT_EQ(text("Edit_MinAngle_V"), "-2.5");
+    EXPECT_EQ(text("Edit_MaxAngle_V"), "2.5");
+
+    std::vector<unsigned char> first(1206, 0x11), second(1206, 0x22);
+    bench->setLidarDifoData(first.data());
+    bench->setLidarDifoData(second.data());
+    EXPECT_TRUE(bench->devicePacketReceived());
+    EXPECT_EQ(bench->devicePacket()[0], 0x22);
+    EXPECT_EQ(bench->devicePacket()[1205], 0x22);
+
+    bench->setMessageEventLogShow(QStringLiteral("x"), 1);
+    EXPECT_EQ(boxTexts(), QStringList{"警告 x"});
+    EXPECT_EQ(boxes.boxes[0].parent, bench.get());
+    EXPECT_TRUE(bench->logLines().isEmpty());
+    emit bench->SendMessgeSignal(QStringLiteral("a"), 0);
+    bench->setMessageEventLogShow(QStringLiteral("x"), 0);
+    EXPECT_EQ(bench->logLines(), (QStringList{"a", "x"}));
+    QAbstractItemModel* model = child<QListView>("listView_Log")->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->index(1, 0).data().toString(), "x");
+}
+
+TEST_F(BenchTest, RailOpensStepsResetsAndCloses)
+{
+    FakeRail rail;
+    rail.setPosition(1000);
+    build({{"ttyRail", rail.devicePath()}, {"ttyNone", "/dev/cw-none"}});
+    EXPECT_FALSE(bench->on_pbn_steppingRailPosition());
+    EXPECT_EQ(bench->logLines().last(), "导轨串口未打开，请先连接导轨！");
+
+    click("pushButton_openSerialPort");
+    EXPECT_EQ(text("pushButton_openSerialPort"), "关闭导轨串口");
+    EXPECT_TRUE(bench->railPortOpen());
+    EXPECT_FALSE(child<QComboBox>("comboBox_SerialPort")->isEnabled());
+    ASSERT_TRUE(processEventsUntil([&] { return bench->logLines().contains("导轨返回当前值为:1000"); }));
+    EXPECT_EQ(bench->logLines()[1], "打开导轨串口成功！");
+
+    // A refresh leaves the open rail's list alone and refills the turntable's.
+    FixedPorts morePorts({{"ttyA", "/a"}, {"ttyB", "/b"}, {"ttyC", "/c"}});
+    click("Btn_Refresh");
+    EXPECT_EQ(child<QComboBox>("comboBox_SerialPort")->itemText(0), "ttyRail");
+    EXPECT_EQ(child<QComboBox>("CBox_TurntSerialPort")->count(), 3);
+    EXPECT_EQ(child<QComboBox>("CBox_TurntSerialPort")->currentText(), "ttyB");
+
+    child<QLineEdit>("lineEdit_SteppingDistances")->setText("12.5");  // not a whole number: refused
+    EXPECT_FALSE(bench->on_pbn_steppingRailPosition());
+    child<QLineEdit>("lineEdit_SteppingDistances")->setText("1256");
+    EXPECT_TRUE(bench->on_pbn_steppingRailPosition());
+    ASSERT_TRUE(rail.waitForFrames(2, std::chrono::seconds(2)));
+    EXPECT_EQ(rail.frames()[1], (motion_test::Bytes{0x7E, 0xA1, 0x00, 0x01, 0x00, 0x00, 0xEE}));
+    EXPECT_TRUE(bench->on_pbn_resetRailPosition());
+    ASSERT_TRUE(rail.waitForFrames(3, std::chrono::seconds(2)));
+    EXPECT_EQ(rail.frames()[2], (motion_test::Bytes{0x7E, 0xA0, 0x00, 0x00, 0x00, 0x00, 0xEE}));
+
+    click("pushButton_openSerialPort");
+    EXPECT_EQ(text("pushButton_openSerialPort"), "打开导轨串口");
+    EXPECT_EQ(bench->logLines().last(), "关闭导轨串口！");
+    EXPECT_TRUE(child<QComboBox>("comboBox_SerialPort")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("pushButton_Stepping")->isEnabled());
+    EXPECT_FALSE(bench->on_pbn_resetRailPosition());
+}
+
+TEST_F(BenchTest, RailPortThatDoesNotOpen)
+{
+    build({{"ttyGone", "/dev/cw-none"}});
+    click("pushButton_openSerialPort");
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("warring the  port is in using！")});
+    EXPECT_EQ(bench->logLines(), QStringList{"打开导轨串口失败！"});
+    EXPECT_EQ(text("pushButton_openSerialPort"), "打开导轨串口");
+    EXPECT_FALSE(bench->railPortOpen());
+
+    build({});
+    click("pushButton_openSerialPort");
+    EXPECT_EQ(bench->logLines(), QStringList{"请检查是否接入串口！"});
+}
+
+TEST_F(BenchTest, TurntableConnectsTurnsAndReleases)
+{
+    FakeTurntable table;
+    table.setPosition(12.5f);
+    build({{"ttyRail", "/dev/cw-none"}, {"ttyTable", QString::fromStdString(table.devicePath())}});
+    EXPECT_FALSE(bench->on_Btn_turn_left());
+    EXPECT_EQ(bench->logLines().last(), "左右转台串口未打开，请先连接转台！");
+
+    click("Btn_MotorOpen");
+    EXPECT_EQ(bench->logLines().mid(1), (QStringList{"打开左右转台串口成功！", "左右转台位置:12.5"}));
+    EXPECT_EQ(text("Btn_MotorOpen"), "关闭左右转台串口");
+    EXPECT_TRUE(bench->turntablePortOpen());
+    EXPECT_FALSE(child<QComboBox>("CBox_TurntSerialPort")->isEnabled());
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kWorkMode).size(), 1u);
+
+    struct Case {
+        bool left;
+        bool reversed;
+        float length;
+    };
+    for (const Case& c : {Case{true, false, 2.0f}, Case{false, false, -2.0f}, Case{true, true, -2.0f}}) {
+        child<QCheckBox>("checkBox_lr")->setChecked(c.reversed);
+        table.forgetCommands();
+        click(c.left ? "pushButton_L" : "pushButton_R");
+        const auto moves = table.commandsWithCode(FakeTurntable::kMove);
+        ASSERT_EQ(moves.size(), 1u);
+        EXPECT_EQ(moves[0].value, c.length);
+        EXPECT_EQ(table.commandsWithCode(FakeTurntable::kSpeed).at(0).value, 2.0f);
+    }
+    child<QDoubleSpinBox>("doubleSpinBox_LRangle")->setValue(0);
+    EXPECT_FALSE(bench->on_Btn_turn_Right());
+    EXPECT_EQ(bench->logLines().last(), "左右转台步进距离请不要输入0！");
+
+    click("Btn_MotorOpen");
+    EXPECT_EQ(bench->logLines().last(), "关闭左右转台串口！");
+    EXPECT_FALSE(bench->turntablePortOpen());
+    EXPECT_TRUE(child<QComboBox>("CBox_TurntSerialPort")->isEnabled());
+}
+
+TEST_F(BenchTest, TurntableThatCannotConnectStaysReleased)
+{
+    build({{"ttyOnly", "/dev/cw-none"}});  // one port: the turntable list has no current item
+    EXPECT_EQ(child<QComboBox>("CBox_TurntSerialPort")->currentText(), "");
+    click("Btn_MotorOpen");
+    EXPECT_EQ(bench->logLines(), QStringList{"打开左右转台串口失败！"});
+    EXPECT_EQ(text("Btn_MotorOpen"), "打开左右转台串口");
+    EXPECT_FALSE(bench->turntablePortOpen());
+}
+
+TEST_F(BenchTest, PulseWidthRunNamesItsFileAndEndsAfterSixtySeconds)
+{
+    build({});
+    child<QComboBox>("comboBox_lidartype")->setCurrentIndex(1);
+    child<QLineEdit>("lineEdit_MachineCoding")->setText(" A01 ");
+    child<QLineEdit>("lineEdit_InitialDistance")->setText("1234.9");
+    click("pushButton_DistanceStar");
+
+    const QString folder = root.dir.path() + "/LidarCalibrationData/NV_S1_RangeCalibration/2024-05-01";
+    const QString path = folder + "/NV_S1_RangeCalibration_A01_10%_2024-05-01-10-20-30.csv";
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].distance, 1234.0f);
+    EXPECT_TRUE(runs[0].start);
+    EXPECT_EQ(QString::fromStdString(runs[0].path), path);
+    EXPECT_FALSE(runs[0].finish);
+    EXPECT_TRUE(QDir(folder).exists());
+    EXPECT_EQ(text("lineEdit_SaveDataPath"), path);
+    EXPECT_EQ(bench->logLines(), (QStringList{"执行数据采集！", "数据保存完毕，保存路径为：" + path}));
+    EXPECT_EQ(text("pushButton_DistanceStar"), "停止采集数据");
+    EXPECT_EQ(bench->pulseWidthTimer()->interval(), 60000);
+    ASSERT_TRUE(bench->pulseWidthTimer()->isActive());
+
+    bench->OnFixedPWTimeout();
+    ASSERT_EQ(runs.size(), 3u);  // two stops: the time-out's and the button's
+    for (size_t i : {1u, 2u}) {
+        EXPECT_EQ(runs[i].distance, 0.0f);
+        EXPECT_FALSE(runs[i].start);
+        EXPECT_TRUE(runs[i].path.empty());
+        EXPECT_TRUE(runs[i].finish);
+    }
+    EXPECT_TRUE(bench->sweepStopped());
+    EXPECT_FALSE(bench->pulseWidthTimer()->isActive());
+    EXPECT_EQ(text("pushButton_DistanceStar"), "开始脉宽采集");
+    EXPECT_EQ(boxTexts(), QStringList{"提示 脉宽采集完成!"});
+}
+
+TEST_F(BenchTest, RunStartsAndStopsByButton)
+{
+    build({});
+    child<QLineEdit>("lineEdit_InitialDistance")->setText("-5.5");
+    click("pushButton_DistanceStar");
+    click("pushButton_DistanceStar");  // stopped before 60 s: one stop, no box
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].distance, -5.0f);
+    EXPECT_TRUE(runs[1].finish);
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(QString::fromStdString(runs[0].path).endsWith("/NV500W_RangeCalibration__10%_2024-05-01-10-20-30.csv"));
+
+    runs.clear();
+    child<QLineEdit>("lineEdit_InitialDistance")->setText("abc");
+    child<QComboBox>("comboBox_material")->setCurrentIndex(2);
+    click("Btn_Rotation");
+    EXPECT_EQ(text("Btn_Rotation"), "停止采集");
+    EXPECT_EQ(bench->calibrationKind(), 1);
+    click("Btn_Rotation");
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].distance, 0.0f);
+    EXPECT_TRUE(QString::fromStdString(runs[0].path)
+                    .endsWith("/NV500W_ReflectivityCalibration/2024-05-01/NV500W_ReflectivityCalibration__200%_2024-05-01-10-20-30.csv"));
+    EXPECT_TRUE(runs[1].finish);
+    EXPECT_EQ(text("Btn_Rotation"), "开始反射率采集");
+    EXPECT_EQ(boxTexts(), QStringList{"提示 反射率采集完成!"});
+}
+
+TEST_F(BenchTest, RunsNeverOverlapNorNameFilesOutsideTheirFolder)
+{
+    build({});
+    click("Btn_Rotation");
+    click("pushButton_DistanceStar");  // refused: the driver keeps one file
+    EXPECT_EQ(runs.size(), 1u);
+    EXPECT_EQ(text("pushButton_DistanceStar"), "开始脉宽采集");
+    EXPECT_EQ(bench->logLines().last(), "已有采集正在进行，请先停止当前采集！");
+    click("Btn_Rotation");
+    click("pushButton_DistanceStar");
+    click("Btn_Rotation");  // refused the other way round
+    EXPECT_EQ(runs.size(), 3u);
+    EXPECT_FALSE(bench->reflectivityRunning());
+    click("pushButton_DistanceStar");
+    runs.clear();
+
+    for (const char* code : {"../up", "a/b", "a\\b", ".."}) {
+        child<QLineEdit>("lineEdit_MachineCoding")->setText(code);
+        click("pushButton_DistanceStar");
+        click("Btn_Rotation");
+        EXPECT_TRUE(runs.empty()) << code;
+        EXPECT_EQ(bench->logLines().last(), "机器编码不能包含“/”、“\\”或“..”！") << code;
+    }
+    EXPECT_FALSE(QDir(root.dir.path() + "/LidarCalibrationData/NV500W_RangeCalibration/up").exists());
+}
+
+TEST_F(BenchTest, SweepSwingsTheTurntableUntilStoppedThenReturnsItToZero)
+{
+    FakeTurntable table;
+    table.setPosition(33.0f);
+    build({{"ttyRail", "/dev/cw-none"}, {"ttyTable", QString::fromStdString(table.devicePath())}});
+    click("Btn_MotorOpen");
+    child<QCheckBox>("checkBox_lr")->setChecked(true);  // "左正": the first swing is -2
+    table.forgetCommands();
+
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(processEventsUntil([&] { return table.commandsWithCode(FakeTurntable::kMove).size() >= 4; }));
+    click("pushButton_DistanceStar");
+    bench.reset();  // joins the sweep
+
+    const auto clears = table.commandsWithCode(FakeTurntable::kClear);
+    ASSERT_EQ(clears.size(), 3u);
+    EXPECT_EQ((std::vector<int>{clears[0].axis, clears[1].axis, clears[2].axis}), (std::vector<int>{1, 2, 4}));
+    const auto moves = table.commandsWithCode(FakeTurntable::kMove);
+    for (size_t i = 0; i < moves.size(); ++i)
+        EXPECT_EQ(moves[i].value, i % 2 == 0 ? -2.0f : 2.0f) << i;
+    // After the last swing: to 0 at speed 4, then the closed bench releases the turntable.
+    const auto commands = table.commands();
+    const auto home = std::find_if(commands.begin(), commands.end(),
+                                   [](const TurntableCommand& c) { return c.code == FakeTurntable::kGoPos; });
+    ASSERT_NE(home, commands.end());
+    ASSERT_NE(home, commands.begin());
+    EXPECT_EQ((home - 1)->code, FakeTurntable::kSpeed);
+    EXPECT_EQ((home - 1)->value, 4.0f);
+    EXPECT_EQ(home->value, 0.0f);
+    EXPECT_EQ(std::count_if(home, commands.end(), [](const TurntableCommand& c) { return c.code == FakeTurntable::kMove; }), 0);
+    EXPECT_EQ(commands.back().code, FakeTurntable::kDriveDiv);
+}
+
+TEST_F(BenchTest, ToolProgramsStartWhenNamedDotExeAndExecutable)
+{
+    QTemporaryDir workDir;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(workDir.path()));
+    QDir().mkdir("Tool");
+    for (const char* name : {"a.exe", "b.EXE", "c.exe.txt"}) {
+        QFile script(QStringLiteral("Tool/%1").arg(name));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\ntouch '%1/%2.ran'\n").arg(workDir.path(), name).toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+    }
+    build({});
+    click("Btn_RunExe");
+    EXPECT_TRUE(processEventsUntil([&] { return QFile::exists(workDir.filePath("a.exe.ran")); }));
+    processEventsUntil([] { return false; }, 200);
+    EXPECT_FALSE(QFile::exists(workDir.filePath("b.EXE.ran")));
+    EXPECT_FALSE(QFile::exists(workDir.filePath("c.exe.txt.ran")));
+    QDir::setCurrent(previous);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BenchHosting, TheNvAdvancedFormsPlugPointReachesTheBench)
+{
+    FixedPorts ports({});
+    QWidget form;
+    NvHostedTools tools = createNvHostedTools(&form);
+    std::unique_ptr<QWidget> owned(tools.calibrationBench);  // the form deletes it in the program
+    auto* bench = qobject_cast<CalibrationDig_NV*>(tools.calibrationBench);
+    ASSERT_NE(bench, nullptr);
+    EXPECT_EQ(bench->parent(), nullptr);
+
+    tools.setBenchAngleRange({-1234, 5678, 250, -250});
+    EXPECT_EQ(bench->findChild<QLineEdit*>("Edit_MinAngle")->text(), "-12.34");
+    const auto device = devicePacketFixture(127, 0, 0, 1);
+    tools.setBenchDevicePacket(device.data());
+    EXPECT_TRUE(bench->devicePacketReceived());
+    tools.setBenchKeepChannelCount(0);
+    EXPECT_EQ(bench->fourChannelModel, 0);
+    tools.setBenchKeepChannelCount(1);
+    EXPECT_EQ(bench->fourChannelModel, 1);
+
+    std::vector<std::string> paths;
+    tools.connectBenchStartStop(&form, [&](float, bool start, std::string path, bool) {
+        if (start)
+            paths.push_back(path);
+    });
+    FastWaits waits;
+    TempResultRoot root;
+    QTest::mouseClick(bench->findChild<QPushButton*>("Btn_Rotation"), Qt::LeftButton);
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_NE(paths[0].find("ReflectivityCalibration"), std::string::npos);
+}
+
+}  // namespace

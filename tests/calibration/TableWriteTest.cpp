@@ -1,0 +1,331 @@
+// Table writes through the bench with the send seam: refusals before anything is consumed,
+// the single-channel write from a picking window, the query read back and written again,
+// clears, reflectivity images paced by the sender with their packet log, the PD packet,
+// reflectivity tables and the tool's file from files.
+#include "BenchFixture.h"
+
+#include <CalibrationTables.h>
+#include <ReflectivityImageSender.h>
+
+#include <QFile>
+
+namespace {
+
+using caltable::Points;
+
+class TableWriteTest : public BenchFixture {
+protected:
+    void SetUp() override
+    {
+        BenchFixture::SetUp();
+        build();
+        bench->reflectivitySender()->setPacketPause(0);
+        child<QLineEdit>("lineEdit_MachineCoding")->setText("A01");
+        child<QLineEdit>("lineEdit_InitialDistance")->setText("1500");
+        device = devicePacketFixture(127, 0, 0, 1);
+    }
+
+    void deliverDevicePacket() { bench->setLidarDifoData(device.data()); }
+
+    // Six points per channel on a gently falling line, channel c shifted by c.
+    void pickRange(int channels)
+    {
+        Points x(8), y(8);
+        for (int c = 0; c < channels; ++c)
+            for (int i = 0; i < 6; ++i)
+                x[c].append(100 + 50 * i + c), y[c].append(30 - 3 * i);
+        bench->on_GetXY(x, y, 1);
+    }
+    void pickReflectivity(int channels, int mode)
+    {
+        Points x(8), y(8);
+        for (int c = 0; c < channels; ++c)
+            for (int i = 0; i < 18; ++i)
+                x[c].append(1600.0 * (i + 1)), y[c].append(1000 - 20 * i - c);
+        bench->on_GetXY(x, y, mode);
+    }
+    bool waitForSender()
+    {
+        return processEventsUntil([this] { return !bench->reflectivitySender()->isBusy(); });
+    }
+    static std::vector<uint8_t> bytes(const caltable::Packet& packet) { return {packet.begin(), packet.end()}; }
+    static QByteArray readAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString dataLoad(const QString& kindFolder) const
+    {
+        return root.dir.path() + "/LidarCalibrationData/NV500W_" + kindFolder + "_DataLoad/2024-05-01/";
+    }
+    QString writeFile(const QString& name, const QByteArray& content)
+    {
+        const QString path = files.path() + "/" + name;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path;
+    }
+
+    SendLog sends;
+    std::vector<unsigned char> device;
+    QTemporaryDir files;
+};
+
+TEST_F(TableWriteTest, RangeWriteChecksPicksNamesAndAddressBeforeTakingTheDevicePacket)
+{
+    deliverDevicePacket();
+    pickRange(3);  // channel 3 has no points
+    click("pushButton_DownLoadData");
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.contains(QStringLiteral("通道3"))) << boxes.boxes[0].text.toStdString();
+
+    pickRange(4);
+    child<QLineEdit>("lineEdit_InitialDistance")->setText("../1500");
+    click("pushButton_DownLoadData");
+    child<QLineEdit>("lineEdit_InitialDistance")->setText("1500");
+
+    std::vector<unsigned char> nowhere = devicePacketFixture(255, 255, 255, 255);
+    bench->setLidarDifoData(nowhere.data());
+    click("pushButton_DownLoadData");
+    EXPECT_TRUE(boxes.boxes.back().text.contains(QStringLiteral("255.255.255.255"))) << boxes.boxes.back().text.toStdString();
+    EXPECT_TRUE(sends.sent.empty());
+    EXPECT_TRUE(bench->devicePacketReceived());
+
+    deliverDevicePacket();
+    sends.succeed = false;  // a send that fails is reported, never "written"
+    click("pushButton_DownLoadData");
+    ASSERT_EQ(sends.sent.size(), 1u);
+    EXPECT_TRUE(boxes.boxes.back().text.startsWith(QStringLiteral("发送失败")));
+    EXPECT_FALSE(boxTexts().contains(QStringLiteral("提示 寫入完成")));
+
+    sends.succeed = true;
+    deliverDevicePacket();
+    click("pushButton_DownLoadData");
+    ASSERT_EQ(sends.sent.size(), 2u);
+    EXPECT_EQ(sends.sent[1].address, "127.0.0.1");
+    EXPECT_EQ(sends.sent[1].port, 2368);
+    const auto table = caltable::buildRangeTable(bench->pickedX(), bench->pickedY(), {0, 1, 2, 3});
+    EXPECT_EQ(sends.sent[1].bytes, bytes(caltable::rangeTablePacket(device.data(), table.table, 4)));
+    EXPECT_EQ(boxTexts().last(), "提示 寫入完成");
+
+    click("pushButton_DownLoadData");  // no new device packet
+    EXPECT_EQ(boxTexts().last(), "warring 请确定雷达是否正常连接!");
+    EXPECT_EQ(sends.sent.size(), 2u);
+}
+
+// A device packet holding a four-channel range table: start 100 + 10c, segments of slope
+// -0.05 and intercept 15 - c, ends every 100.
+std::vector<unsigned char> deviceWithStoredTable(std::vector<unsigned char> device)
+{
+    caltable::RangeTable table;
+    for (int c = 0; c < 4; ++c) {
+        table.start[c] = 100 + 10 * c;
+        for (int e = 0; e < 5; ++e)
+            table.entries[c][e] = {65126, 15 - c, 200 + 100 * e + c};
+    }
+    const caltable::Packet packet = caltable::rangeTablePacket(device.data(), table, 4);
+    std::copy(packet.begin() + 8, packet.end() - 2, device.begin() + 8);
+    return device;
+}
+
+TEST_F(TableWriteTest, QueryShowsTheStoredTablesAndWritingThemBackKeepsStartsAndFirstSegments)
+{
+    device = deviceWithStoredTable(device);
+    bench->fourChannelModel = 1;
+    deliverDevicePacket();
+    click("Btn_queryData");  // the file dialog is cancelled: one new window per channel
+    ASSERT_EQ(bench->chooseWindows().size(), 4);
+    for (int c = 0; c < 4; ++c) {
+        DrawAndChoose* window = bench->chooseWindows()[c];
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowTitle(), QString::number(c));
+        EXPECT_EQ(window->picks().count(), 6);
+        EXPECT_EQ(bench->pickedX()[c].size(), 6);
+        EXPECT_EQ(bench->pickedX()[c][0], 100 + 10 * c);
+    }
+    EXPECT_EQ(bench->pickedMode(), 1);
+    EXPECT_EQ(bench->calibrationKind(), 0);
+
+    click("pushButton_DownLoadData");
+    ASSERT_EQ(sends.sent.size(), 1u);
+    const std::vector<uint8_t>& sent = sends.sent[0].bytes;
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(sent[854 + 2 * c], device[854 + 2 * c]) << c;
+        EXPECT_EQ(sent[855 + 2 * c], device[855 + 2 * c]) << c;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(sent[374 + 30 * c + i], device[374 + 30 * c + i]) << "channel " << c << " byte " << i;
+    }
+
+    // A window the operator closed opens anew at the next query.
+    delete bench->chooseWindows()[1].data();
+    EXPECT_EQ(bench->chooseWindows()[1], nullptr);
+    closeWindows();
+    click("Btn_queryData");
+    ASSERT_EQ(bench->chooseWindows().size(), 4);
+    EXPECT_NE(bench->chooseWindows()[1], nullptr);
+    EXPECT_EQ(bench->chooseWindows()[1]->windowTitle(), "1");
+}
+
+TEST_F(TableWriteTest, SingleChannelWriteFromThePickingWindow)
+{
+    device = deviceWithStoredTable(device);
+    bench->fourChannelModel = 1;
+    deliverDevicePacket();
+    click("Btn_queryData");
+    DrawAndChoose* window = bench->chooseWindows().value(2);
+    ASSERT_NE(window, nullptr);
+    boxes.boxes.clear();
+    QTest::mouseClick(window->findChild<QPushButton*>("Btn_SingleLoad"), Qt::LeftButton);
+
+    EXPECT_EQ(boxTexts(), (QStringList{"Tips Setup completed", "提示 寫入完成"}));
+    ASSERT_EQ(sends.sent.size(), 1u);
+    const auto table = caltable::buildRangeTable(bench->pickedX(), bench->pickedY(), {2});
+    ASSERT_TRUE(table.ok());
+    EXPECT_EQ(sends.sent[0].bytes, bytes(caltable::singleChannelRangePacket(device.data(), table.table, 2, 4)));
+    const QString path = root.dir.path() +
+                         "/LidarCalibrationData/NV_SingleChannelLoad/NV500W_SingleChannelLoad/2024-05-01/"
+                         "NV500W__Single_2_RangeCalibrationA01_1500_20240501102030.csv";
+    EXPECT_EQ(readAll(path), (caltable::rangeTableText(table.table, {2}, 4) + "\r\n").toLatin1());
+    EXPECT_TRUE(bench->logLines().contains(QStringLiteral("数据保存完毕，保存路径为：") + path));
+    EXPECT_FALSE(window->isHidden());  // the single-channel write keeps the window open
+}
+
+TEST_F(TableWriteTest, RangeClearNeedsAFreshDevicePacket)
+{
+    deliverDevicePacket();
+    EXPECT_TRUE(bench->SendPacketToLidarClear());
+    ASSERT_EQ(sends.sent.size(), 1u);
+    EXPECT_EQ(sends.sent[0].bytes, bytes(caltable::rangeTableClearPacket(device.data())));
+    EXPECT_EQ(boxTexts(), QStringList{"提示 清除完成"});
+    EXPECT_FALSE(bench->SendPacketToLidarClear());
+    EXPECT_EQ(boxTexts().last(), "warring 请确定雷达是否正常连接!");
+    EXPECT_EQ(sends.sent.size(), 1u);
+}
+
+TEST_F(TableWriteTest, ReflectivityClearAndWriteArePacedWithTheirLog)
+{
+    click("Btn_ClearData_Reflectivity");
+    EXPECT_FALSE(child<QPushButton>("pushButton_DownLoadData")->isEnabled());  // until the last packet
+    EXPECT_FALSE(bench->SendPacketToLidarReflectivityClear());              // one run at a time
+    ASSERT_TRUE(waitForSender());
+    ASSERT_EQ(sends.sent.size(), 32u);
+    for (size_t i = 0; i < 32; ++i) {
+        EXPECT_EQ(sends.sent[i].address, "192.168.1.200");
+        EXPECT_EQ(sends.sent[i].port, 2368);
+        EXPECT_EQ(sends.sent[i].bytes.size(), 270u);
+        EXPECT_EQ(sends.sent[i].bytes[10], 16 + i);
+        EXPECT_EQ(std::vector<uint8_t>(sends.sent[i].bytes.begin() + 12, sends.sent[i].bytes.begin() + 268),
+                  std::vector<uint8_t>(256, 0));
+    }
+    EXPECT_EQ(boxTexts(), QStringList{"提示 反射率清空完成"});
+    EXPECT_TRUE(child<QPushButton>("pushButton_DownLoadData")->isEnabled());
+    EXPECT_FALSE(QDir(dataLoad("ReflectivityCalibration")).exists());  // the clear keeps no log
+
+    sends.sent.clear();
+    pickReflectivity(4, 3);
+    click("pushButton_DownLoadData");
+    ASSERT_TRUE(waitForSender());
+    ASSERT_EQ(sends.sent.size(), 32u);
+    const auto table = caltable::buildReflectivityTable(bench->pickedX(), bench->pickedY(), 4, true);
+    ASSERT_TRUE(table.ok());
+    const QByteArray image = caltable::reflectivityImage(table.table, 4, true);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(sends.sent[1].bytes.data() + 12), 256), image.mid(256, 256));
+    EXPECT_EQ(readAll(dataLoad("ReflectivityCalibration") + "A01_1500_20240501102030.csv"),
+              caltable::reflectivityTableText(table.table, 4, 24).toLatin1());
+    const QByteArray log = readAll(dataLoad("ReflectivityCalibration") + "/NV500W_A01_Reflectivity_2024-05-01-10-20-30-000.ini");
+    EXPECT_EQ(log.count("\r\n"), 32 * 20);
+    EXPECT_TRUE(log.startsWith("aa 11 aa 11 22 22 \r\ncc cc 69 ff 10 00 "));
+    EXPECT_EQ(boxTexts().last(), "提示 写入反射率完成");
+}
+
+TEST_F(TableWriteTest, PdReflectivityGoesInOneConfigurationPacket)
+{
+    pickReflectivity(4, 0);
+    EXPECT_FALSE(bench->ReflectivityLoad_PD(files.path() + "/pd.csv"));  // no device packet yet
+    EXPECT_EQ(boxTexts().last(), "warring 请确定雷达是否正常连接!");
+    deliverDevicePacket();
+    EXPECT_TRUE(bench->ReflectivityLoad_PD(files.path() + "/pd.csv"));
+    ASSERT_EQ(sends.sent.size(), 1u);
+    const auto table = caltable::buildReflectivityTable(bench->pickedX(), bench->pickedY(), 4, false);
+    EXPECT_EQ(sends.sent[0].bytes, bytes(caltable::pdReflectivityPacket(device.data(), table.table)));
+    EXPECT_EQ(sends.sent[0].address, "127.0.0.1");
+    EXPECT_EQ(readAll(files.path() + "/pd.csv"), caltable::reflectivityTableText(table.table, 4, 15).toLatin1());
+    EXPECT_EQ(boxTexts().last(), "提示 寫入完成");
+}
+
+TEST_F(TableWriteTest, ReflectivityTableFromFileTakesItsLayoutFromTheEntries)
+{
+    caltable::ReflectivityTable table;
+    for (int c = 0; c < 4; ++c)
+        for (int e = 0; e < 24; ++e)
+            table.entries[c][e] = {c * 100 + e, 69436, e};
+    const QString path = writeFile("NV_S1_ReflectivityCalibration_DataLoad/t.csv",
+                                   caltable::reflectivityTableText(table, 4, 24).toLatin1() + "9,0,1,2,3\r\n");
+    answers << QStringList{path};
+    click("Btn_LoadParam2Write");
+    ASSERT_TRUE(waitForSender());
+    EXPECT_EQ(bench->pickedMode(), 3);
+    EXPECT_EQ(bench->channelCount(), 4);
+    EXPECT_EQ(bench->calibrationKind(), 1);
+    ASSERT_EQ(sends.sent.size(), 32u);
+    const QByteArray image = caltable::reflectivityImage(table, 4, true);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(sends.sent[0].bytes.data() + 12), 256), image.left(256));
+    EXPECT_TRUE(bench->logLines().last().contains(QStringLiteral("跳过1行")));
+    EXPECT_EQ(boxTexts().last(), "提示 写入反射率完成");
+
+    click("Btn_LoadParam2Write");  // cancelled
+    EXPECT_EQ(boxTexts().last(), "Path You didn't select any files.");
+}
+
+TEST_F(TableWriteTest, RangeTableFromFileNeedsButKeepsTheDevicePacket)
+{
+    caltable::RangeTable table;
+    for (int c = 0; c < 8; ++c) {
+        table.start[c] = 10 + c;
+        for (int e = 0; e < 5; ++e)
+            table.entries[c][e] = {c, e, 100 * e};
+    }
+    const QString path = writeFile("NV500W_RangeCalibration_DataLoad/t.csv",
+                                   caltable::rangeTableText(table, {0, 1, 2, 3, 4, 5, 6, 7}, 8).toLatin1() + "\r\n");
+    answers << QStringList{path};
+    click("Btn_LoadParam2Write");
+    EXPECT_EQ(boxTexts().last(), "warring 请确定雷达是否正常连接!");
+    deliverDevicePacket();
+    answers << QStringList{path} << QStringList{path};
+    click("Btn_LoadParam2Write");
+    click("Btn_LoadParam2Write");
+    ASSERT_EQ(sends.sent.size(), 2u);
+    EXPECT_EQ(sends.sent[1].bytes, bytes(caltable::rangeTablePacket(device.data(), table, 8)));
+    EXPECT_EQ(bench->channelCount(), 8);
+    EXPECT_TRUE(bench->devicePacketReceived());
+}
+
+TEST_F(TableWriteTest, ToolFileGoesOutInTwentyThreePacketsOrNotAtAll)
+{
+    QByteArray text;
+    for (int channel = 0; channel < 32; ++channel)
+        for (int group = 1; group <= 3; ++group) {
+            text += QStringLiteral("[%1 %2]: ").arg(channel).arg(group).toLatin1();
+            for (int v = 0; v < 30; ++v)
+                text += "1A2B ";
+            text += "\n";
+        }
+    answers << QStringList{writeFile("tool.txt", text)} << QStringList{writeFile("empty.txt", "")};
+    click("Btn_WriteEXE_Data");
+    ASSERT_TRUE(waitForSender());
+    ASSERT_EQ(sends.sent.size(), 23u);
+    EXPECT_EQ(sends.sent.back().bytes[10], 38);
+    EXPECT_EQ(sends.sent[0].bytes[12], 0x2B);
+    EXPECT_EQ(sends.sent[0].bytes[13], 0x1A);
+    EXPECT_EQ(boxTexts().last(), "提示 反射率写入完成");
+
+    click("Btn_WriteEXE_Data");  // a file without a complete group: nothing goes out
+    EXPECT_EQ(sends.sent.size(), 23u);
+    EXPECT_TRUE(boxes.boxes.back().text.contains(QStringLiteral("未写入")));
+    click("Btn_WriteEXE_Data");  // cancelled
+    EXPECT_EQ(boxTexts().last(), "提示 未选择任何文件");
+}
+
+}  // namespace

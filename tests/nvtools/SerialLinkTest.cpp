@@ -1,0 +1,144 @@
+// The serial dimming tool and its link against a fake board on a pseudo-terminal: opening,
+// the first query and its reply, polls, recording whole frames, a port that cannot be
+// opened and a line that goes away.
+#include "FakeDimmingBoard.h"
+#include "NvToolsTestSupport.h"
+
+#include <DimmingProtocol.h>
+#include <DimmingTool_NV.h>
+#include <SerialPort.h>
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+QByteArray reply(uint8_t laserSwitches, uint16_t hv1)
+{
+    auto record = cw::dimming::NV21AControlInfo_2::initial();
+    record[6] = 3;
+    record[36] = laserSwitches;
+    record.setU16(8, hv1);
+    return record.toByteArray();
+}
+
+QByteArray frame(int bodyLength, int seed)
+{
+    QByteArray body;
+    for (int i = 0; i < bodyLength; ++i)
+        body.append(char(0x10 + (i + seed) % 0x60));
+    return QByteArray::fromHex("AA11BB") + body + QByteArray::fromHex("CC22DD");
+}
+
+struct LinkTest : ::testing::Test {
+    TempWorkingDir workingDir;
+    BoxLog boxes;
+    FakeDimmingBoard board;
+    DimmingTool_NV tool;
+    QLabel* status = tool.statusBar()->findChild<QLabel*>();
+    QTimer* poll = child<QTimer>(&tool, "pollTimer");
+
+    void choosePort(const QString& path)
+    {
+        for (const char* list : {"comboBox_portName", "comboBox_portName_2"}) {
+            auto* combo = child<QComboBox>(&tool, list);
+            combo->addItem(path);
+            combo->setCurrentIndex(combo->count() - 1);
+        }
+    }
+    // Opens the fake's port; the test fires the poll itself.
+    void open()
+    {
+        choosePort(QString::fromStdString(board.devicePath()));
+        child<QPushButton>(&tool, "pushButton_Open")->click();
+        poll->stop();
+        ASSERT_TRUE(processEventsUntil([&] { return status->text() == QStringLiteral("查询成功！"); }));
+    }
+};
+
+}  // namespace
+
+TEST_F(LinkTest, OpeningQueriesOnceAndOnlyAQueryReplyMovesTheControls)
+{
+    board.setStatusReply(reply(1, 722));
+    QStringList texts;
+    QObject::connect(tool.link(), &SerialPort::sendSerialPortError, &tool, [&](const QString& t) { texts << t; });
+    choosePort(QString::fromStdString(board.devicePath()));
+    child<QPushButton>(&tool, "pushButton_Open")->click();
+    EXPECT_EQ(child<QPushButton>(&tool, "pushButton_Open_2")->text(), QStringLiteral("关闭"));
+    EXPECT_TRUE(poll->isActive());
+    EXPECT_EQ(poll->interval(), 500);
+    poll->stop();
+    ASSERT_TRUE(processEventsUntil([&] { return status->text() == QStringLiteral("查询成功！"); }));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("串口打开成功"), QStringLiteral("查询成功！")}));
+    EXPECT_EQ(board.frames(), QList<QByteArray>{cw::dimming::statusQuery()});
+    EXPECT_EQ(child<QComboBox>(&tool, "CBox_LD_OFF")->currentIndex(), 1);
+    EXPECT_EQ(child<QLineEdit>(&tool, "lineEdit_HV1_Show")->text(), "19.9743");
+
+    board.setStatusReply(reply(2, 1000));
+    QMetaObject::invokeMethod(&tool, "waitTimerOutSlot");
+    ASSERT_TRUE(processEventsUntil([&] { return child<QLineEdit>(&tool, "lineEdit_HV1_Show")->text() != "19.9743"; }));
+    EXPECT_EQ(child<QComboBox>(&tool, "CBox_LD_OFF")->currentIndex(), 1);
+    EXPECT_EQ(child<QComboBox>(&tool, "CBox_LD2_OFF")->currentIndex(), 0);
+    // Nothing but the two queries reached the board.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(board.frames().size(), 2);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(LinkTest, RecordingKeepsEveryWholeFrameWhateverThePieces)
+{
+    board.setStatusReply(reply(0, 722));
+    open();
+    PathAnswers paths;
+    const QString record = workingDir.file("frames.bin");
+    paths.answers = QStringList{record};
+    FrameLog payloads(tool.link(), &SerialPort::sendShowData);
+    child<QPushButton>(&tool, "pushButton_SaveData")->click();
+    ASSERT_TRUE(tool.isRecording());
+
+    const QByteArray frames = frame(1700, 1) + frame(1, 2) + reply(0, 722) + frame(0, 3) + frame(300, 4);
+    board.stream(frames, {1, 2, 500, 1000, 1203, 7, 95, 3});
+    ASSERT_TRUE(processEventsUntil([&] { return payloads.frames.size() == 4; }));
+    EXPECT_EQ(payloads.frames[0], frame(1700, 1).mid(3));
+    EXPECT_EQ(payloads.frames[2], QByteArray::fromHex("CC22DD"));
+    EXPECT_EQ(QFileInfo(record).size(), (1700 + 6) + (1 + 6) + 6 + (300 + 6));
+
+    child<QPushButton>(&tool, "pushButton_SaveData")->click();
+    EXPECT_FALSE(tool.isRecording());
+    board.stream(frame(10, 5));
+    ASSERT_TRUE(processEventsUntil([&] { return payloads.frames.size() == 5; }));
+    EXPECT_EQ(QFileInfo(record).size(), 1706 + 7 + 6 + 306);
+}
+
+TEST_F(LinkTest, APortThatCannotBeOpenedStopsThePoll)
+{
+    choosePort(QStringLiteral("/nonexistent/ttyDIM0"));
+    child<QPushButton>(&tool, "pushButton_Open")->click();
+    ASSERT_TRUE(processEventsUntil([&] { return !boxes.boxes.empty(); }));
+    EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("串口连接"));
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("串口打开失败"));
+    EXPECT_EQ(status->text(), QStringLiteral("串口打开失败"));
+    EXPECT_FALSE(poll->isActive());
+    EXPECT_FALSE(tool.isPortOpen());
+    EXPECT_EQ(child<QPushButton>(&tool, "pushButton_Open")->text(), QStringLiteral("打开"));
+    EXPECT_FALSE(child<QPushButton>(&tool, "pushButton_SaveData")->isEnabled());
+}
+
+TEST_F(LinkTest, ALineThatGoesAwayIsReportedAndClosed)
+{
+    board.setStatusReply(reply(0, 722));
+    open();
+    board.hangUp();
+    child<QPushButton>(&tool, "pushButton_query")->click();
+    ASSERT_TRUE(processEventsUntil([&] { return !boxes.boxes.empty(); }));
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("发送指令失败"));
+    EXPECT_FALSE(tool.isPortOpen());
+    EXPECT_FALSE(poll->isActive());
+    EXPECT_FALSE(tool.link()->isOpen());
+}
