@@ -166,9 +166,18 @@ void LIDAR_PrismFamily::CalcGeometry(const Admitted* records, Geometry* out, siz
 {
     if (m_Beams.empty())
         m_Beams.resize(static_cast<size_t>(kChannels) * kAngleSteps);
+    const auto beamOf = [this](const Admitted& r) -> Beam& {
+        return m_Beams[static_cast<size_t>(r.slot) * kAngleSteps + r.angle];
+    };
+    // The beams of a sweep lie far apart in the table: ask for them a few records ahead.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < count && i < kAhead; ++i)
+        __builtin_prefetch(&beamOf(records[i]));
     for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            __builtin_prefetch(&beamOf(records[i + kAhead]));
         const Admitted& r = records[i];
-        Beam& beam = m_Beams[static_cast<size_t>(r.slot) * kAngleSteps + r.angle];
+        Beam& beam = beamOf(r);
         if (beam.generation != m_Generation) {
             beam = BeamAt(r.slot, r.hAngle);
             beam.generation = m_Generation;
