@@ -95,17 +95,17 @@ QString runStartFailureText(LidarIntegration::RunStart start, const QString& com
         return QString();
     case Start::AddressNotLocal:
         return QCoreApplication::translate(
-                   kContext, "Connect failed: the Dest IP %1 is not an address of this computer.")
+                   "manwindow", "Connect failed: the Dest IP %1 is not an address of this computer.")
             .arg(computerIP);
     case Start::DataPortInUse:
-        return QCoreApplication::translate(kContext, "Connect failed: the data port %1 is in use by another program.")
+        return QCoreApplication::translate("manwindow", "Connect failed: the data port %1 is in use by another program.")
             .arg(dataPort);
     case Start::DevicePortInUse:
-        return QCoreApplication::translate(kContext,
+        return QCoreApplication::translate("manwindow",
                                            "Connect failed: the device port %1 is in use by another program.")
             .arg(devPort);
     case Start::SocketFailed:
         break;
     }
-    return QCoreApplication::translate(kContext, "Connect failed: the data and device ports could not be opened.");
+    return QCoreApplication::translate("manwindow", "Connect failed: the data and device ports could not be opened.");
 }

@@ -39,7 +39,6 @@ void NetWorkAdapterView::setUpTable()
 {
     QTableWidget* table = ui->tableWidget;
     table->setColumnCount(4);
-    table->setHorizontalHeaderLabels({tr("Number"), tr("Name"), tr("Description"), tr("Type")});
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     for (int column = 0; column < 4; ++column)
         table->setColumnWidth(column, ColumnWidths[column]);
@@ -49,12 +48,26 @@ void NetWorkAdapterView::setUpTable()
     table->verticalHeader()->hide();
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_ContextMenu = new QMenu(this);
-    m_RefreshAction = m_ContextMenu->addAction(tr("Refresh"));
+    m_RefreshAction = m_ContextMenu->addAction(QString());
+    applyTableTexts();
+}
+
+void NetWorkAdapterView::applyTableTexts()
+{
+    QTableWidget* table = ui->tableWidget;
+    table->setHorizontalHeaderLabels({tr("Number"), tr("Name"), tr("Description"), tr("Type")});
+    m_RefreshAction->setText(tr("Refresh"));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem* type = table->item(row, TypeColumn);
+        type->setText(tr(type->data(TypeSourceRole).toByteArray().constData()));
+    }
 }
 
 void NetWorkAdapterView::retranslate()
 {
     ui->retranslateUi(this);
+    // The table and its menu follow as well: the window may be open while the language changes.
+    applyTableTexts();
 }
 
 void NetWorkAdapterView::refreshAdapterTable()
@@ -81,6 +94,10 @@ void NetWorkAdapterView::showAdapters(const std::vector<cw::AdapterRow>& adapter
             item->setTextAlignment(Qt::AlignCenter);
             if (column == 0)
                 item->setData(DeviceNameRole, QString::fromStdString(adapter.deviceName));
+            if (column == TypeColumn) {  // a fixed text of the program, shown translated
+                item->setData(TypeSourceRole, QByteArray::fromStdString(adapter.info.typeText));
+                item->setText(tr(adapter.info.typeText.c_str()));
+            }
             table->setItem(row, column, item);
             table->setCurrentItem(item);
         }

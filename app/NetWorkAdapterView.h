@@ -30,6 +30,8 @@ class NetWorkAdapterView : public QWidget {
 public:
     // The row's capture device name rides on its column-0 cell under this role.
     static constexpr int DeviceNameRole = Qt::UserRole;
+    static constexpr int TypeSourceRole = Qt::UserRole + 1;  // the untranslated type text
+    static constexpr int TypeColumn = 3;
 
     explicit NetWorkAdapterView(QWidget* parent = nullptr);
     ~NetWorkAdapterView() override;
@@ -77,6 +79,8 @@ protected:
 
 private:
     void setUpTable();
+    // Header labels, the menu's action and the rows' type texts in the current language.
+    void applyTableTexts();
     void confirmRow(int row);
     void captureFailed(const QString& reason);
 

@@ -134,6 +134,7 @@ void OffLineClass::retranslate()
     ui->retranslateUi(this);
     ui->label_Count->setText(count);
     ui->comboBox_PlaySpeed->setCurrentIndex(2);
+    m_PacketChooser->retranslate();  // it may be open while the language changes
 }
 
 void OffLineClass::onOpenPacket()

@@ -206,10 +206,10 @@ void manwindow::setupViewer()
     if (buildSwitches().unbranded) {
         icon = QStringLiteral(":/image/Resources/images/ViewLogo.ico");
     } else {
-        auto* link = new QLabel(tr("<a href=\"https://www.cloudwright-lidar.example/\">Lidar maker's website</a>"), this);
-        link->setTextFormat(Qt::RichText);
-        link->setOpenExternalLinks(true);
-        ui->statusBar->addPermanentWidget(link);
+        m_MakerLink = new QLabel(this);
+        m_MakerLink->setTextFormat(Qt::RichText);
+        m_MakerLink->setOpenExternalLinks(true);
+        ui->statusBar->addPermanentWidget(m_MakerLink);
     }
     setWindowIcon(QIcon(icon));
 }
@@ -339,6 +339,8 @@ void manwindow::loadCatalogues()
 void manwindow::retranslateMainForm()
 {
     ui->retranslateUi(this);
+    if (m_MakerLink)
+        m_MakerLink->setText(tr("<a href=\"https://www.cloudwright-lidar.example/\">Lidar maker's website</a>"));
     // The selector's entries are language names, never translated; refilled, "English" first.
     ui->comboBox_Language->clear();
     ui->comboBox_Language->addItems({QStringLiteral("English"), QStringLiteral("中文")});

@@ -253,6 +253,7 @@ private:
     QStandardItemModel* m_PointModel = nullptr;
     QStandardItemModel* m_StatsModel = nullptr;
     QLabel* m_StatusLabel = nullptr;
+    QLabel* m_MakerLink = nullptr;  // none in the unbranded build
     QLabel* m_TipLabel = nullptr;
     QTranslator* m_pAppTranslator = nullptr;
     QTranslator* m_pDllTranslator = nullptr;

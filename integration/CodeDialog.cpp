@@ -2,6 +2,8 @@
 
 #include "ui_CodeDialog.h"
 
+#include <QEvent>
+
 CodeDialog::CodeDialog(QWidget* parent) : QDialog(parent), ui(new Ui::CodeDialog)
 {
     ui->setupUi(this);
@@ -10,6 +12,15 @@ CodeDialog::CodeDialog(QWidget* parent) : QDialog(parent), ui(new Ui::CodeDialog
     ui->lineEdit->setEchoMode(QLineEdit::Password);
     connect(ui->pushButton_ok, SIGNAL(clicked()), this, SLOT(onOKClick()));
     connect(ui->pushButton_cancel, SIGNAL(clicked()), this, SLOT(onCancelClick()));
+}
+
+// Every window that owns a prompt keeps it for its life, hidden between uses: the prompt
+// follows each change of the installed catalogues itself (the typed code is kept).
+void CodeDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
 }
 
 CodeDialog::~CodeDialog()

@@ -16,6 +16,9 @@ public:
 signals:
     void sendCode(QString code);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void onOKClick();
     void onCancelClick();

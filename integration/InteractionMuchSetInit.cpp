@@ -8,6 +8,7 @@
 #include <Folders.h>
 #include <Sleep.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -44,6 +45,19 @@ void InteractionMuchSetInit::setOffLineMode(bool) {}
 void InteractionMuchSetInit::showSelectAngleRange(int) {}
 
 void InteractionMuchSetInit::retranslate() {}
+
+QString InteractionMuchSetInit::classText(const char* source) const
+{
+    const QString untranslated = QString::fromUtf8(source);
+    for (const QMetaObject* meta = metaObject(); meta; meta = meta->superClass()) {
+        const QString translated = QCoreApplication::translate(meta->className(), source);
+        if (translated != untranslated)
+            return translated;
+        if (meta == &InteractionMuchSetInit::staticMetaObject)
+            break;
+    }
+    return untranslated;
+}
 
 void InteractionMuchSetInit::onLidarDifoData(const unsigned char*)
 {

@@ -123,6 +123,12 @@ signals:
     void onSendLidarParamToDll(int, std::vector<float>*);
     void sendLidarMessage(int, int);
 
+protected:
+    // The translation of a text under this window's class, else under the nearest base
+    // class that has one: the shared bases keep their texts once, under their own class,
+    // and a window may still word one of them its own way.
+    QString classText(const char* source) const;
+
 private:
     // The folder and file name of the write's packet logs: the window's log name, else its
     // display name.

@@ -16,6 +16,20 @@ set(CW_PICTURES
   Refresh.png)
 set(CW_CATALOGUES language_zh language_en language_ko DLL_language_zh DLL_language_en DLL_language_ko)
 
+# Catalogue upkeep: `cmake --build <tree> --target update_catalogues` scans the sources and
+# merges their texts into the catalogues in lupdate's own order and format (after a merge of
+# branches, rerun it rather than editing the XML by hand). The program's forms and code feed
+# language_*.ts, the integration library's DLL_language_*.ts. New texts arrive unfinished
+# and the catalogue test names them until they are translated; texts gone from the sources
+# are dropped; no source locations, so moving code leaves the catalogues alone.
+# The settings-window bases translate through their helper text("..."), which looks up the
+# window's own class and then its bases: lupdate reads it as a mark in the calling class.
+set(CW_LUPDATE_OPTIONS -silent -locations none -no-obsolete -tr-function-alias QT_TR_NOOP+=text)
+set(CW_CATALOGUE_SOURCES_language ${CMAKE_CURRENT_LIST_DIR}/../app)
+set(CW_CATALOGUE_SOURCES_DLL_language ${CMAKE_CURRENT_LIST_DIR}/../integration)
+get_filename_component(CW_CATALOGUE_SOURCES_language ${CW_CATALOGUE_SOURCES_language} ABSOLUTE)
+get_filename_component(CW_CATALOGUE_SOURCES_DLL_language ${CW_CATALOGUE_SOURCES_DLL_language} ABSOLUTE)
+
 function(cw_program_resources)
   set(gen ${CMAKE_BINARY_DIR}/resources)
   if(NOT TARGET cw_program_resources)
@@ -60,5 +74,17 @@ function(cw_program_resources)
       COMMENT "Bundling program resources")
     add_library(cw_program_resources OBJECT ${gen}/qrc_Cloudwright.cpp)
     target_link_libraries(cw_program_resources PRIVATE Qt5::Core)
+
+    set(update_commands "")
+    foreach(family language DLL_language)
+      set(ts "")
+      foreach(language zh en ko)
+        list(APPEND ts ${CW_RESOURCE_DIR}/Language/${family}_${language}.ts)
+      endforeach()
+      list(APPEND update_commands
+        COMMAND Qt5::lupdate ${CW_LUPDATE_OPTIONS} ${CW_CATALOGUE_SOURCES_${family}} -ts ${ts})
+    endforeach()
+    add_custom_target(update_catalogues ${update_commands}
+      COMMENT "Merging the source texts into the translation catalogues" VERBATIM)
   endif()
 endfunction()

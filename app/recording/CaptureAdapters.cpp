@@ -88,16 +88,22 @@ std::string driverName(const std::string& interfaceName)
 
 }  // namespace
 
+// The type texts are marked for the program's catalogue (this library has no Qt of its
+// own): the adapter window shows them translated.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 std::string adapterTypeText(int kind)
 {
     switch (kind) {
-    case KindEthernet: return "以太网适配器";
-    case KindTokenRing: return "令牌环适配器";
-    case KindFddi: return "光纤分布数据接口适配器";
-    case KindPpp: return "PPP适配器";
-    case KindLoopback: return "Loopback适配器";
-    case KindSlip: return "Slip适配器";
-    default: return "其他类型适配器";
+    case KindEthernet: return QT_TRANSLATE_NOOP("NetWorkAdapterView", "以太网适配器");
+    case KindTokenRing: return QT_TRANSLATE_NOOP("NetWorkAdapterView", "令牌环适配器");
+    case KindFddi: return QT_TRANSLATE_NOOP("NetWorkAdapterView", "光纤分布数据接口适配器");
+    case KindPpp: return QT_TRANSLATE_NOOP("NetWorkAdapterView", "PPP适配器");
+    case KindLoopback: return QT_TRANSLATE_NOOP("NetWorkAdapterView", "Loopback适配器");
+    case KindSlip: return QT_TRANSLATE_NOOP("NetWorkAdapterView", "Slip适配器");
+    default: return QT_TRANSLATE_NOOP("NetWorkAdapterView", "其他类型适配器");
     }
 }
 

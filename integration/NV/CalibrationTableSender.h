@@ -2,7 +2,8 @@
 // Sends the datagrams of a calibration table to the lidar at 192.168.1.200, port 2368, one
 // every 100 ms, on a timer: the window stays responsive through a 25-second table, a second
 // run cannot start while one is on, and stop() or the sender's owner going ends the run at
-// once. Every datagram goes through the send seam.
+// once. Every datagram goes through the send seam. The calibration bench sends its
+// reflectivity images with it as well, logging each datagram as it leaves.
 #include <QByteArray>
 #include <QObject>
 #include <QTimer>

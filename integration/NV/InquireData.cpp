@@ -14,14 +14,9 @@
 
 namespace {
 
-QString inquireText(const char* source)
+void warn(const QString& title, const QString& text)
 {
-    return QCoreApplication::translate("InquireData", source);
-}
-
-void warn(const char* title, const QString& text)
-{
-    cw::seam::showMessageBox(cw::seam::BoxKind::Warning, inquireText(title), text);
+    cw::seam::showMessageBox(cw::seam::BoxKind::Warning, title, text);
 }
 
 }  // namespace
@@ -61,12 +56,12 @@ void InquireData::onOpenBinFile()
         return;
     cw::seam::PathQuestion question;
     question.kind = cw::seam::PathKind::OpenFiles;
-    question.caption = inquireText("WireSharkCaptureFile");
+    question.caption = tr("WireSharkCaptureFile");
     question.filter = QStringLiteral("Supported Files (*.bin)");
     question.qtDialog = true;
     const QStringList paths = cw::seam::askPaths(this, question);
     if (paths.isEmpty()) {
-        warn("警告", inquireText("没有选择bin文件!"));
+        warn(tr("警告"), tr("没有选择bin文件!"));
         return;
     }
 
@@ -76,7 +71,7 @@ void InquireData::onOpenBinFile()
         if (!file.open(QIODevice::ReadOnly)) {
             // The table loaded before stays: writing a file that could not be read would
             // put an empty or partial table into the lidar.
-            warn("警告", inquireText("无法读取文件：%1").arg(QFileInfo(path).fileName()));
+            warn(tr("警告"), tr("无法读取文件：%1").arg(QFileInfo(path).fileName()));
             return;
         }
         const QByteArray bytes = file.readAll();
@@ -96,7 +91,7 @@ void InquireData::onOpenBinFile()
     // A table opened in one row goes only to that row's address.
     for (const Row& r : m_rows)
         r.write->setEnabled(&r == row);
-    cw::seam::showMessageBox(cw::seam::BoxKind::Information, inquireText("消息"), inquireText("文件打开成功！"));
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("消息"), tr("文件打开成功！"));
 }
 
 void InquireData::onWriteLidar()
@@ -105,12 +100,12 @@ void InquireData::onWriteLidar()
     if (!row || tableSender.isBusy())
         return;
     if (binFiles.isEmpty()) {
-        warn("警告", inquireText("没有文件 请先打开Bin文件!"));
+        warn(tr("警告"), tr("没有文件 请先打开Bin文件!"));
         return;
     }
     const auto address = cw::caltable::calibrationStartAddress(row->address->text());
     if (!address) {
-        warn("警告", inquireText("写入地址必须是不大于7FFFFFFF的十六进制数!"));
+        warn(tr("警告"), tr("写入地址必须是不大于7FFFFFFF的十六进制数!"));
         return;
     }
     row->write->setEnabled(false);
@@ -131,9 +126,9 @@ void InquireData::onWriteFinished(bool allSent, int packetsSent)
     for (const Row& r : m_rows)
         r.open->setEnabled(true);
     if (allSent)
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QString(), inquireText("bin文件写入完成!"));
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QString(), tr("bin文件写入完成!"));
     else
-        warn("警告", inquireText("bin文件写入失败：第%1个数据包未能发送到%2!")
+        warn(tr("警告"), tr("bin文件写入失败：第%1个数据包未能发送到%2!")
                          .arg(packetsSent + 1)
                          .arg(QLatin1String(CalibrationTableSender::kDestination)));
 }

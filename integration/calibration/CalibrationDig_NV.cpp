@@ -2,18 +2,19 @@
 
 #include "BenchPaths.h"
 #include "MotorSDK.h"
-#include "ReflectivityImageSender.h"
 #include "SerialPortLister.h"
 #include "ServoDriver.h"
 #include "ui_CalibrationDig_NV.h"
 
 #include <IntegrationSeams.h>
+#include <NV/CalibrationTableSender.h>
 #include <Sleep.h>
 
 #include <qcustomplot.h>
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringListModel>
@@ -85,8 +86,12 @@ CalibrationDig_NV::CalibrationDig_NV(QWidget* parent)
 
     for (acquisition::Level* level : {&level10_, &level70_, &level200_})
         level->reset();
-    reflectivitySender_ = std::make_unique<ReflectivityImageSender>();
-    connect(reflectivitySender_.get(), &ReflectivityImageSender::finished, this,
+    reflectivitySender_ = std::make_unique<CalibrationTableSender>();
+    connect(reflectivitySender_.get(), &CalibrationTableSender::packetSent, this, [this](int, const QByteArray& packet) {
+        if (reflectivityLog_)
+            reflectivityLog_->write(caltable::reflectivityPacketDump(packet).toLatin1());
+    });
+    connect(reflectivitySender_.get(), &CalibrationTableSender::finished, this,
             [this](bool allSent, int) { onReflectivitySent(allSent); });
 }
 

@@ -23,10 +23,11 @@
 #include <string>
 #include <thread>
 
+class CalibrationTableSender;
 class DrawAndChoose;
 class MotorSDK;
-class ReflectivityImageSender;
 class QCustomPlot;
+class QFile;
 class QStringListModel;
 class QTimer;
 class ServoDriver;
@@ -74,7 +75,7 @@ public:
     const acquisition::Level& level(int percent) const;
     // The windows of the last load (or query), in channel order; closed ones are null.
     const QList<QPointer<DrawAndChoose>>& chooseWindows() const { return chooseWindows_; }
-    ReflectivityImageSender* reflectivitySender() const { return reflectivitySender_.get(); }
+    CalibrationTableSender* reflectivitySender() const { return reflectivitySender_.get(); }
 
     // Reads a saved range table file and writes it to the lidar (no file is saved).
     void RangeLoadFromFile(QString path);
@@ -139,6 +140,9 @@ private:
     std::optional<std::string> takeDevicePacket(bool consume);
     bool saveTableText(const QString& path, const QString& text);
     void reportSkippedTableLines(const QString& path, int count);
+    // A table or acquisition file's bytes; nothing, with its line in the log, when it cannot
+    // be opened.
+    std::optional<QByteArray> readFileOrReport(const QString& path);
     bool sendConfigurationPacket(const caltable::Packet& packet, const std::string& destination,
                                  const QString& doneText);
     bool sendReflectivityImage(const QByteArray& image, bool log, const QString& doneText, bool pauseAfterLast = true);
@@ -185,6 +189,7 @@ private:
     caltable::Points pickedX_;
     caltable::Points pickedY_;
     int pickedMode_ = 0;
-    std::unique_ptr<ReflectivityImageSender> reflectivitySender_;
+    std::unique_ptr<CalibrationTableSender> reflectivitySender_;
+    std::unique_ptr<QFile> reflectivityLog_;  // the packet log of the run on, when it has one
     QString reflectivityDoneText_;
 };

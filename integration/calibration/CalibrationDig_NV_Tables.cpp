@@ -7,11 +7,11 @@
 #include "ChannelPicks.h"
 #include "DrawAndChoose.h"
 #include "PtkCustomPlot.h"
-#include "ReflectivityImageSender.h"
 #include "ui_CalibrationDig_NV.h"
 
 #include <IntegrationSeams.h>
 #include <LidarCommandPacket.h>
+#include <NV/CalibrationTableSender.h>
 #include <dialogs/DeviceFields.h>
 #include <Sleep.h>
 
@@ -120,16 +120,14 @@ void CalibrationDig_NV::on_LoadReflectivityCalibrationData(QString fileName)
 
 void CalibrationDig_NV::loadAcquisitionFile(const QString& path, acquisition::Kind kind)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        emit SendMessgeSignal(kOpenFailedText, 1);
+    const auto bytes = readFileOrReport(path);
+    if (!bytes)
         return;
-    }
     const int percent = acquisition::levelOfPath(path);
     if (percent == 0)
         return;  // no reflectivity level in the name: nothing to file the rows under
     acquisition::Level& target = percent == 10 ? level10_ : percent == 70 ? level70_ : level200_;
-    const acquisition::ParseCount count = acquisition::parseRows(file.readAll(), kind, target);
+    const acquisition::ParseCount count = acquisition::parseRows(*bytes, kind, target);
     if (count.skipped > 0)
         emit SendMessgeSignal(QStringLiteral("%1：跳过%2行不完整或通道号无效的数据").arg(path).arg(count.skipped), 0);
 }
@@ -231,6 +229,16 @@ void CalibrationDig_NV::reportSkippedTableLines(const QString& path, int count)
 {
     if (count > 0)
         emit SendMessgeSignal(QStringLiteral("%1：跳过%2行不完整或超出校准表范围的数据").arg(path).arg(count), 0);
+}
+
+std::optional<QByteArray> CalibrationDig_NV::readFileOrReport(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        emit SendMessgeSignal(kOpenFailedText, 1);
+        return std::nullopt;
+    }
+    return file.readAll();
 }
 
 bool CalibrationDig_NV::saveTableText(const QString& path, const QString& text)
@@ -385,12 +393,10 @@ void CalibrationDig_NV::RangeLoadFromFile(QString path)
     if (!destination)
         return;
     channelCount_ = path.contains(QStringLiteral("NV500W_")) ? 8 : 4;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        emit SendMessgeSignal(kOpenFailedText, 1);
+    const auto bytes = readFileOrReport(path);
+    if (!bytes)
         return;
-    }
-    const caltable::ReadRange read = caltable::readRangeTableText(file.readAll());
+    const caltable::ReadRange read = caltable::readRangeTableText(*bytes);
     reportSkippedTableLines(path, read.skippedLines);
     emit SendMessgeSignal(caltable::rangeTableText(read.table, firstChannels(channelCount_), channelCount_), 0);
     sendConfigurationPacket(caltable::rangeTablePacket(devicePacket_.data(), read.table, channelCount_), *destination,
@@ -437,13 +443,11 @@ void CalibrationDig_NV::writeReflectivityTableFromFile(QString path)
         layout24 = true, channels = 8;
     if (path.contains(QStringLiteral("QD500_View_V1")))
         layout24 = true, channels = 4;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        emit SendMessgeSignal(kOpenFailedText, 1);
+    const auto bytes = readFileOrReport(path);
+    if (!bytes)
         return;
-    }
     const caltable::ReadReflectivity read =
-        caltable::readReflectivityTableText(file.readAll(), caltable::kChannels, caltable::kReflectivityEntries);
+        caltable::readReflectivityTableText(*bytes, caltable::kChannels, caltable::kReflectivityEntries);
     // A table with entries past 14 is a 24-entry table, whatever the folder's name says.
     if (read.highestEntry >= caltable::kPdEntries)
         layout24 = true;
@@ -459,13 +463,11 @@ void CalibrationDig_NV::writeReflectivityTableFromFile_PD(QString path)
     const auto destination = takeDevicePacket(true);
     if (!destination)
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        emit SendMessgeSignal(kOpenFailedText, 1);
+    const auto bytes = readFileOrReport(path);
+    if (!bytes)
         return;
-    }
     const caltable::ReadReflectivity read =
-        caltable::readReflectivityTableText(file.readAll(), caltable::kPdChannels, caltable::kPdEntries);
+        caltable::readReflectivityTableText(*bytes, caltable::kPdChannels, caltable::kPdEntries);
     reportSkippedTableLines(path, read.skippedLines);
     sendConfigurationPacket(caltable::pdReflectivityPacket(devicePacket_.data(), read.table), *destination, kWrittenText);
 }
@@ -502,19 +504,23 @@ bool CalibrationDig_NV::sendReflectivityImage(const QByteArray& image, bool log,
         emit SendMessgeSignal(QStringLiteral("反射率表正在发送，请稍候！"), 0);
         return false;
     }
-    ReflectivityImageSender::Run run;
+    CalibrationTableSender::Run run;
     run.packets = caltable::reflectivityPackets(image);
     run.pauseAfterLast = pauseAfterLast;
     if (log && namesAreSafe()) {
         const QString folder = resultPath(dataLoadFolder(QStringLiteral("ReflectivityCalibration")));
         QDir().mkpath(folder);
-        run.logPath = folder + "/" + ui_->comboBox_lidartype->currentText() + "_" + ui_->lineEdit_MachineCoding->text() +
-                      "_Reflectivity_" +
-                      cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss-zzz")) + ".ini";
+        auto file = std::make_unique<QFile>(
+            folder + "/" + ui_->comboBox_lidartype->currentText() + "_" + ui_->lineEdit_MachineCoding->text() +
+            "_Reflectivity_" + cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss-zzz")) + ".ini");
+        // A log that cannot be opened costs the dumps, never the table.
+        if (file->open(QIODevice::WriteOnly | QIODevice::Append))
+            reflectivityLog_ = std::move(file);
     }
     reflectivityDoneText_ = doneText;
     setSendingButtonsEnabled(false);
     if (!reflectivitySender_->start(std::move(run))) {
+        reflectivityLog_.reset();
         setSendingButtonsEnabled(true);
         return false;
     }
@@ -523,12 +529,13 @@ bool CalibrationDig_NV::sendReflectivityImage(const QByteArray& image, bool log,
 
 void CalibrationDig_NV::onReflectivitySent(bool allSent)
 {
+    reflectivityLog_.reset();
     setSendingButtonsEnabled(true);
     if (allSent)
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("提示"), reflectivityDoneText_, this);
     else
         emit SendMessgeSignal(QStringLiteral("发送失败：反射率表未能完整发往雷达 %1")
-                                  .arg(QString::fromLatin1(ReflectivityImageSender::kDestination)),
+                                  .arg(QString::fromLatin1(CalibrationTableSender::kDestination)),
                               1);
 }
 

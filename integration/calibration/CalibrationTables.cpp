@@ -3,6 +3,7 @@
 #include <dialogs/AdvancedCodec.h>
 #include <ByteOrder.h>
 #include <LidarCommandPacket.h>
+#include <NV/CalibrationBinPacket.h>
 
 #include <QList>
 
@@ -438,25 +439,10 @@ QByteArray reflectivityImage(const ReflectivityTable& table, int channelCount, b
     return image;
 }
 
-std::vector<ReflectivityPacket> reflectivityPackets(const QByteArray& image)
+std::vector<QByteArray> reflectivityPackets(const QByteArray& image)
 {
-    std::vector<ReflectivityPacket> packets;
-    const int count = std::max(1, int((size_t(image.size()) + kSliceSize - 1) / kSliceSize));
-    for (int i = 0; i < count; ++i) {
-        ReflectivityPacket packet{};
-        const uint8_t header[10] = {0xAA, 0x11, 0xAA, 0x11, 0x22, 0x22, 0xCC, 0xCC, 0x69, 0xFF};
-        std::copy(std::begin(header), std::end(header), packet.begin());
-        packet[10] = uint8_t(kFirstPacketNumber + i);
-        packet[11] = 0x00;
-        const int from = i * int(kSliceSize);
-        const int length = std::min(int(kSliceSize), image.size() - from);
-        if (length > 0)
-            std::memcpy(packet.data() + 12, image.constData() + from, size_t(length));
-        packet[268] = 0x0F;
-        packet[269] = 0xF0;
-        packets.push_back(packet);
-    }
-    return packets;
+    return cw::caltable::calibrationBinPackets(
+        image.isEmpty() ? QByteArray(int(cw::caltable::kChunkSize), '\0') : image, kReflectivityAddress);
 }
 
 Packet pdReflectivityPacket(const uint8_t* devicePacket, const ReflectivityTable& table)
@@ -473,21 +459,18 @@ Packet pdReflectivityPacket(const uint8_t* devicePacket, const ReflectivityTable
     return packet;
 }
 
-QString reflectivityPacketDump(const ReflectivityPacket& packet)
+QString reflectivityPacketDump(const QByteArray& packet)
 {
-    QString text = cw::config::packetLogText(packet.data(), packet.size());
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text + QStringLiteral("\r\n\r\n\r\n");
+    return cw::config::packetLogText(reinterpret_cast<const uint8_t*>(packet.constData()),
+                                     static_cast<size_t>(packet.size()), QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n\r\n\r\n");
 }
 
 ToolTable readToolTable(const QByteArray& text)
 {
     QByteArray rewritten = text;
     rewritten.replace("[", "").replace("]:", "").replace(' ', ',');
-    QList<QByteArray> tokens;
-    for (const QByteArray& token : rewritten.split(','))
-        if (!token.isEmpty())
-            tokens.append(token);
+    const QList<QByteArray> tokens = fieldsOf(rewritten);
 
     ToolTable table;
     constexpr int kGroupTokens = 2 + kToolValues;

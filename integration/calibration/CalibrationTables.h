@@ -13,8 +13,9 @@
 //     8 channels: 32-byte blocks at 374 + 32c: start, then a, b, offset of entries 0-4
 //     4 channels: 30-byte blocks at 374 + 30c: a, b, offset of entries 0-4; start at 854 + 2c
 //
-//   ReflectivityTablePacket (270 bytes):
-//   | AA 11 AA 11 22 22 CC CC 69 FF | number (from 0x10) | 00 | 256 image bytes | 0F F0 |
+//   ReflectivityTablePacket (270 bytes): the table-write datagram (NV/CalibrationBinPacket.h)
+//   of image slice k at address FF1000 + 256k, so always three address bytes:
+//   | AA 11 AA 11 22 22 CC CC 69 | FF (10 + k) 00 | 256 image bytes | 0F F0 |
 //
 //   PdReflectivityPacket (1206 bytes, a copy of the device packet): marker at 160-167,
 //   4 channels x 15 entries of 6 bytes from 494.
@@ -48,15 +49,14 @@ constexpr size_t kFourChannelStartOffset = 854;
 constexpr size_t kPdTableOffset = 494;
 constexpr size_t kImageSize = 8192;
 constexpr size_t kToolImageSize = 5760;  // 3 groups x 32 channels x 30 values x 2 bytes
-constexpr size_t kSliceSize = 256;
-constexpr size_t kReflectivityPacketSize = 270;
-constexpr uint8_t kFirstPacketNumber = 0x10;
+constexpr uint32_t kReflectivityAddress = 0xFF1000;  // where slice 0 of an image goes
+// The last slice of a full image still lies below 1000000, so every packet keeps 270 bytes.
+static_assert(kReflectivityAddress + kImageSize - 1 <= 0xFFFFFF);
 constexpr int kToolChannels = 32;
 constexpr int kToolGroups = 3;
 constexpr int kToolValues = 30;
 
 using Packet = std::array<uint8_t, kPacketSize>;
-using ReflectivityPacket = std::array<uint8_t, kReflectivityPacketSize>;
 using Points = QVector<QVector<double>>;  // [channel][point]
 
 int roundHalfAway(double value);
@@ -145,12 +145,14 @@ void rangeTablePoints(const std::vector<StoredChannel>& channels, Points& x, Poi
 // ---- Reflectivity images and packets ----
 QByteArray reflectivityImage(const ReflectivityTable& table, int channelCount, bool layout24);
 QByteArray pdReflectivityImageEntries(const ReflectivityTable& table);  // 60 entries, 360 bytes
-std::vector<ReflectivityPacket> reflectivityPackets(const QByteArray& image);
+// The packets of an image of at most kImageSize bytes, each carrying a whole slice (the
+// last filled up with zeros; an empty image gives one slice of zeros).
+std::vector<QByteArray> reflectivityPackets(const QByteArray& image);
 Packet pdReflectivityPacket(const uint8_t* devicePacket, const ReflectivityTable& table);
 
 // The hex dump of one packet for the packet log: the packet log's layout, CR LF line ends,
 // and two empty lines after it.
-QString reflectivityPacketDump(const ReflectivityPacket& packet);
+QString reflectivityPacketDump(const QByteArray& packet);
 
 // ---- The reflectivity tool's table file ----
 struct ToolTable {

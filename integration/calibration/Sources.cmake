@@ -13,7 +13,6 @@ target_sources(LidarIntegration PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AcquisitionCsv.cpp ${CMAKE_CURRENT_LIST_DIR}/AcquisitionCsv.h
   ${CMAKE_CURRENT_LIST_DIR}/BenchPaths.h
   ${CMAKE_CURRENT_LIST_DIR}/CalibrationTables.cpp ${CMAKE_CURRENT_LIST_DIR}/CalibrationTables.h
-  ${CMAKE_CURRENT_LIST_DIR}/ReflectivityImageSender.cpp ${CMAKE_CURRENT_LIST_DIR}/ReflectivityImageSender.h
   ${CMAKE_CURRENT_LIST_DIR}/ChannelPicks.cpp ${CMAKE_CURRENT_LIST_DIR}/ChannelPicks.h
   ${CMAKE_CURRENT_LIST_DIR}/DrawAndChoose.cpp ${CMAKE_CURRENT_LIST_DIR}/DrawAndChoose.h
   ${CMAKE_CURRENT_LIST_DIR}/DrawAndChoose.ui

@@ -57,7 +57,7 @@ void AdvancedWindowBase::retranslate()
 
 QString AdvancedWindowBase::text(const char* source) const
 {
-    return QCoreApplication::translate(metaObject()->className(), source);
+    return classText(source);
 }
 
 // ---- device packets ---------------------------------------------------------------------

@@ -112,8 +112,8 @@ protected:
     std::vector<RecordRow> recordRows;
     const char* lastValueSeparator = "    ";  // after the last new value
     const char* recordTimeLabel = "时间:";    // the record's first label
-    const char* refusalTitle = "警告";          // boxes of refused values and of a missing range
-    const char* emptyRangeText = "请输入量程";
+    const char* refusalTitle = QT_TR_NOOP("警告");          // boxes of refused values and of a missing range
+    const char* emptyRangeText = QT_TR_NOOP("请输入量程");
 
     virtual void applyFormTexts() = 0;
     virtual bool shiftedLayout() const { return false; }
@@ -145,6 +145,7 @@ protected:
     // Whether a write and a refill end with their "设置成功!" and "Refresh completed" boxes.
     virtual bool reportsOutcome() const { return true; }
 
+    // A box text in the window's own translation context, else in its bases' (classText).
     QString text(const char* source) const;
     // A typed value the write cannot send: its box (caption, text, what the field takes).
     void refuseValue(QWidget* caption, const QLineEdit* edit, const QString& limits);

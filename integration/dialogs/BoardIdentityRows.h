@@ -30,13 +30,15 @@ public:
     void showReadBack(const uint8_t* device) const;
     void refill(const uint8_t* device) const;
     // The refusal of the first changed row that cannot be written (the window translates
-    // it); nothing when every row can be written.
+    // it, under the advanced windows' shared base); nothing when every row can be written.
     const char* refusal(const uint8_t* device) const;
     // The changed rows into the write; only after refusal() found none.
     void write(const uint8_t* device, cw::dialogs::Packet& packet) const;
 
-    static constexpr const char* kSerialRefusal = "请输入20位的序列号，中间不要加入其它的符号！！！";
-    static constexpr const char* kVersionRefusal = "请正确的版本号信息，例如: 1.0.1 ！！！, 每位最大不能超过15！！";
+    static constexpr const char* kSerialRefusal =
+        QT_TRANSLATE_NOOP("AdvancedWindowBase", "请输入20位的序列号，中间不要加入其它的符号！！！");
+    static constexpr const char* kVersionRefusal =
+        QT_TRANSLATE_NOOP("AdvancedWindowBase", "请正确的版本号信息，例如: 1.0.1 ！！！, 每位最大不能超过15！！");
 
 private:
     bool serialChanged(const uint8_t* device) const;

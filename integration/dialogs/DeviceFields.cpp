@@ -184,6 +184,17 @@ void putBytes(uint8_t* at, const std::array<uint8_t, 4>& bytes)
     std::copy(bytes.begin(), bytes.end(), at);
 }
 
+uint32_t word(const uint8_t* device, size_t offset)
+{
+    return cw::be16(device + offset);
+}
+
+void putIndex(uint8_t* at, int index)
+{
+    if (index >= 0)
+        *at = static_cast<uint8_t>(index);
+}
+
 const SpeedBand kNominalSpeedBands[8] = {{300, 200, 400},    {600, 500, 700},    {1200, 1100, 1300},
                                          {1500, 1400, 1600}, {1800, 1700, 1900}, {2400, 2300, 2500},
                                          {3000, 2900, 3100}, {3600, 3500, 3700}};

@@ -116,6 +116,13 @@ std::optional<long> scaledNumber(const QString& text, double scale, long low, lo
 // Writes four bytes.
 void putBytes(uint8_t* at, const std::array<uint8_t, 4>& bytes);
 
+// A 16-bit field of a device packet, high byte first.
+uint32_t word(const uint8_t* device, size_t offset);
+
+// A selector's item index as its byte; no current item (-1) keeps the byte the packet has
+// (the device's).
+void putIndex(uint8_t* at, int index);
+
 // The rotation-speed item for a reported rpm: the rate in Hz once the rpm is taken as
 // the nominal value of its band (bands given as nominal rpm and half-width, inclusive or
 // exclusive bounds per window).

@@ -27,7 +27,6 @@ protected:
     QStringList hardwareList() const override;
     void refreshFields() override;
     std::optional<cw::dialogs::Packet> buildCommand(const cw::dialogs::NetworkSettings& network) override;
-    cw::dialogs::ResetLayout resetLayout() const override { return cw::dialogs::ResetLayout::WD64S1; }
 
 private:
     QList<QWidget*> phaseLockWidgets() const;

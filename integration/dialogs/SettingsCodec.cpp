@@ -15,11 +15,6 @@ constexpr size_t kGpsOffset = 58;
 constexpr size_t kSerialOffset = 1170;         // 20 characters
 constexpr size_t kBoardVersionsOffset = 1190;  // four boards, 2 bytes each
 
-uint32_t word(const uint8_t* device, size_t offset)
-{
-    return cw::be16(device + offset);
-}
-
 }  // namespace
 
 LanSettings decodeLanSettings(const uint8_t* d)

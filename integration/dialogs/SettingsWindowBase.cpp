@@ -76,7 +76,7 @@ void SettingsWindowBase::retranslate()
 
 QString SettingsWindowBase::text(const char* source) const
 {
-    return QCoreApplication::translate(metaObject()->className(), source);
+    return classText(source);
 }
 
 void SettingsWindowBase::refuse(const QString& message) const
@@ -100,11 +100,28 @@ void SettingsWindowBase::showNetworkSettings(const NetworkSettings& n)
     m_common.ntp->setText(dottedAddress(n.ntpIp.data()));
 }
 
-void SettingsWindowBase::showLinkSettings(const LinkSettings& s, QComboBox* phaseLockedStatus)
+void SettingsWindowBase::showLanSettings(const LanSettings& s)
 {
     showNetworkSettings(s.network);
     m_common.gateway->setText(dottedAddress(s.gateway.data()));
     m_common.subnetMask->setText(dottedAddress(s.subnetMask.data()));
+}
+
+bool SettingsWindowBase::readLanSettings(const NetworkSettings& network, LanSettings& s)
+{
+    s.network = network;
+    s.mac = macBytes(m_common.macAddress->text());
+    const auto gatewayAndMask = readGatewayAndMask();
+    if (!gatewayAndMask)
+        return false;
+    s.gateway = gatewayAndMask->gateway;
+    s.subnetMask = gatewayAndMask->subnetMask;
+    return true;
+}
+
+void SettingsWindowBase::showLinkSettings(const LinkSettings& s, QComboBox* phaseLockedStatus)
+{
+    showLanSettings(s);
     phaseLockedStatus->setCurrentIndex(s.phaseLockedStatus);
     m_common.phaseAngle->setText(shortNumber(s.phaseAngleRaw / 100.0));
 }
@@ -113,13 +130,8 @@ std::optional<LinkSettings> SettingsWindowBase::readLinkSettings(const NetworkSe
                                                                  const QComboBox* phaseLockedStatus)
 {
     LinkSettings s;
-    s.network = network;
-    s.mac = macBytes(m_common.macAddress->text());
-    const auto gatewayAndMask = readGatewayAndMask();
-    if (!gatewayAndMask)
+    if (!readLanSettings(network, s))
         return std::nullopt;
-    s.gateway = gatewayAndMask->gateway;
-    s.subnetMask = gatewayAndMask->subnetMask;
     s.phaseLockedStatus = phaseLockedStatus->currentIndex();
     const auto phase = phaseAngleHundredths(m_common.phaseAngle->text());
     if (!phase) {
@@ -226,10 +238,10 @@ std::optional<SettingsWindowBase::GatewayAndMask> SettingsWindowBase::readGatewa
 std::optional<NetworkSettings> SettingsWindowBase::readNetworkSettings()
 {
     NetworkSettings n;
-    if (!readAddress(m_common.defaultIP, "Please enter the full Lidar IP address!!",
+    if (!readAddress(m_common.defaultIP, QT_TR_NOOP("Please enter the full Lidar IP address!!"),
                      writeRules.partialLidarAddressText, &SettingsWindowBase::lidarAddressAllowed, n.lidarIp))
         return std::nullopt;
-    const char* const destIncomplete = "Please enter the full Dest IP address!!";
+    const char* const destIncomplete = QT_TR_NOOP("Please enter the full Dest IP address!!");
     if (!readAddress(m_common.destIP, destIncomplete, destIncomplete, &SettingsWindowBase::destAddressAllowed, n.destIp))
         return std::nullopt;
     const auto dataPort = portNumber(m_common.defaultPort->text());
@@ -248,7 +260,7 @@ std::optional<NetworkSettings> SettingsWindowBase::readNetworkSettings()
         refuse(text("Please enter the full NTP IP address!!"));
         return std::nullopt;
     }
-    const char* const ntpPartial = "Please enter the full NTP IP address!";
+    const char* const ntpPartial = QT_TR_NOOP("Please enter the full NTP IP address!");
     if (!readAddress(m_common.ntp, ntpPartial, ntpPartial, &SettingsWindowBase::ntpAddressAllowed, n.ntpIp))
         return std::nullopt;
     return n;

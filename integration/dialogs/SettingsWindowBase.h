@@ -155,15 +155,17 @@ protected:
     }
 
     // Where a family's write is stricter than comparing the form's texts, or words and
-    // ends it otherwise.
+    // ends it otherwise. The texts are marked for the catalogues under the class that sets them.
     struct WriteRules {
         bool portsAsNumbers = false;   // "2368" and "02368" name the same port
         bool singleHostReset = false;  // the typed reset address must name one lidar
         // Equal port texts: the refusal, and whether it asks for a new device packet first.
-        const char* samePortsText = "The EquipmentPort cannot be set to the same as the DataPort .Please reset it!";
+        const char* samePortsText = QT_TRANSLATE_NOOP(
+            "SettingsWindowBase", "The EquipmentPort cannot be set to the same as the DataPort .Please reset it!");
         bool samePortsNeedRefresh = true;
         // A typed lidar address with a part missing (an empty field has its own text).
-        const char* partialLidarAddressText = "Please enter the full Lidar IP address!!";
+        const char* partialLidarAddressText =
+            QT_TRANSLATE_NOOP("SettingsWindowBase", "Please enter the full Lidar IP address!!");
         bool checkNtpAddress = false;     // the NTP address passes CheckNtpIP
         QString fixedDestination;         // empty: the address the device packet reports
     };
@@ -191,7 +193,7 @@ protected:
     // A validator of decimal numbers with an optional sign and fraction.
     QValidator* newNumberValidator();
 
-    // A box text in the window's own translation context.
+    // A box text in the window's own translation context, else in its bases' (classText).
     QString text(const char* source) const;
     // A refusal: a "warning" box without parent.
     void refuse(const QString& message) const;
@@ -227,6 +229,11 @@ protected:
     std::optional<GatewayAndMask> readGatewayAndMask();
     // Addresses and ports of a refresh, as dotted and whole decimal numbers.
     void showNetworkSettings(const cw::dialogs::NetworkSettings& network);
+    // The network, gateway and mask fields every family but the RK16 and RK64 keeps alike:
+    // shown by a refresh; read by a write with the MAC as typed (nothing, which keeps the
+    // lidar's, when it is no MAC), false after a refusal box.
+    void showLanSettings(const cw::dialogs::LanSettings& settings);
+    bool readLanSettings(const cw::dialogs::NetworkSettings& network, cw::dialogs::LanSettings& settings);
     // The network, gateway, mask and phase-lock fields of the WD64S1 and RK128x1 forms (the
     // phase-lock state in the combo box given): shown by a refresh, read by a write, which
     // refuses what it cannot write with a box.
@@ -240,7 +247,9 @@ protected:
     virtual void refreshFields() = 0;                     // editable fields from difopPacket
     // The configuration packet from difopPacket and the form; nothing after a refusal box.
     virtual std::optional<cw::dialogs::Packet> buildCommand(const cw::dialogs::NetworkSettings& network) = 0;
-    virtual cw::dialogs::ResetLayout resetLayout() const = 0;
+    // Where the factory reset keeps gateway and mask: every family since the WD64S1 keeps
+    // that group's layout; the RK16 and RK64 windows name their own.
+    virtual cw::dialogs::ResetLayout resetLayout() const { return cw::dialogs::ResetLayout::WD64S1; }
 
 private:
     bool readAddress(QLineEdit* edit, const char* incomplete, const char* partial,

@@ -23,11 +23,6 @@ constexpr size_t kClearedTo = 168;
 
 constexpr int kScanRatePerMotorRate = 4;
 
-uint32_t word(const uint8_t* device, size_t offset)
-{
-    return cw::be16(device + offset);
-}
-
 QString centiText(const uint8_t* device, size_t offset)
 {
     return shortNumber(word(device, offset) / 100.0);

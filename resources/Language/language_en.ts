@@ -2,18 +2,1166 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>manwindowClass</name>
-    <message>
-        <source>反射率测试</source>
-        <translation>Reflectivity test</translation>
-    </message>
+    <name>AccuracyTest</name>
     <message>
         <source>精度测试</source>
         <translation>Accuracy test</translation>
     </message>
     <message>
-        <source>检出率测试</source>
-        <translation>Detection rate test</translation>
+        <source>串口</source>
+        <translation>Serial ports</translation>
+    </message>
+    <message>
+        <source>打开左右转台串口</source>
+        <translation>Open the left-right turntable port</translation>
+    </message>
+    <message>
+        <source>打开上下转台串口</source>
+        <translation>Open the up-down turntable port</translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>左右</source>
+        <translation>Left-right</translation>
+    </message>
+    <message>
+        <source>左正</source>
+        <translation>Left zero</translation>
+    </message>
+    <message>
+        <source>转动速度：</source>
+        <translation>Turning speed:</translation>
+    </message>
+    <message>
+        <source>转动角度：</source>
+        <translation>Turning angle:</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>上下</source>
+        <translation>Up-down</translation>
+    </message>
+    <message>
+        <source>上正</source>
+        <translation>Up zero</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>确认上光斑</source>
+        <translation>Confirm the upper spot</translation>
+    </message>
+    <message>
+        <source>确认下光斑</source>
+        <translation>Confirm the lower spot</translation>
+    </message>
+    <message>
+        <source>测试参数</source>
+        <translation>Test parameters</translation>
+    </message>
+    <message>
+        <source>雷达类型：</source>
+        <translation>Lidar type:</translation>
+    </message>
+    <message>
+        <source>TQ_v4.0：</source>
+        <translation>TQ_v4.0：</translation>
+    </message>
+    <message>
+        <source>TQ1</source>
+        <translation>TQ1</translation>
+    </message>
+    <message>
+        <source>TQ8S</source>
+        <translation>TQ8S</translation>
+    </message>
+    <message>
+        <source>TQ8F</source>
+        <translation>TQ8F</translation>
+    </message>
+    <message>
+        <source>TQ16</source>
+        <translation>TQ16</translation>
+    </message>
+    <message>
+        <source>TQ32</source>
+        <translation>TQ32</translation>
+    </message>
+    <message>
+        <source>TQ32W</source>
+        <translation>TQ32W</translation>
+    </message>
+    <message>
+        <source>TQ32WA</source>
+        <translation>TQ32WA</translation>
+    </message>
+    <message>
+        <source>RK32R</source>
+        <translation>RK32R</translation>
+    </message>
+    <message>
+        <source>测试距离1(m):</source>
+        <translation>Test distance 1 (m):</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>角度范围：</source>
+        <translation>Angle range:</translation>
+    </message>
+    <message>
+        <source>92</source>
+        <translation>92</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>97</source>
+        <translation>97</translation>
+    </message>
+    <message>
+        <source>测试距离2(m):</source>
+        <translation>Test distance 2 (m):</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>测试距离3(m):</source>
+        <translation>Test distance 3 (m):</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>同列光斑上下间隔：</source>
+        <translation>Vertical spacing of spots in a column:</translation>
+    </message>
+    <message>
+        <source>1.8</source>
+        <translation>1.8</translation>
+    </message>
+    <message>
+        <source>测试线号：</source>
+        <translation>Test line:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>单通道测试</source>
+        <translation>Single channel test</translation>
+    </message>
+    <message>
+        <source>样本点数：</source>
+        <translation>Sample points:</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>精度误差范围(cm)±：</source>
+        <translation>Accuracy tolerance (cm) ±:</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>反射率：</source>
+        <translation>Reflectivity:</translation>
+    </message>
+    <message>
+        <source>1.8%</source>
+        <translation>1.8%</translation>
+    </message>
+    <message>
+        <source>5%</source>
+        <translation>5%</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>400%</source>
+        <translation>400%</translation>
+    </message>
+    <message>
+        <source>机器编号：</source>
+        <translation>Machine number:</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>Save folder:</translation>
+    </message>
+    <message>
+        <source>日志信息</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>开始测试</source>
+        <translation>Start test</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>information</translation>
+    </message>
+</context>
+<context>
+    <name>AccuracyTest_NV</name>
+    <message>
+        <source>AccuracyTest_NV</source>
+        <translation>AccuracyTest_NV</translation>
+    </message>
+    <message>
+        <source>定点精度测试：</source>
+        <translation>Fixed-point accuracy test:</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>NV500W</source>
+        <translation>NV500W</translation>
+    </message>
+    <message>
+        <source>NV_S1</source>
+        <translation>NV_S1</translation>
+    </message>
+    <message>
+        <source>NV_S2</source>
+        <translation>NV_S2</translation>
+    </message>
+    <message>
+        <source>NV_S3</source>
+        <translation>NV_S3</translation>
+    </message>
+    <message>
+        <source>PD06</source>
+        <translation>PD06</translation>
+    </message>
+    <message>
+        <source>QD500_View_V1</source>
+        <translation>QD500_View_V1</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>机器编码：</source>
+        <translation>Machine code:</translation>
+    </message>
+    <message>
+        <source>点云数据保存量：</source>
+        <translation>Point cloud frames to save:</translation>
+    </message>
+    <message>
+        <source>云点数据量：</source>
+        <translation>Point count:</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>合格标准（mm）:</source>
+        <translation>Pass limit (mm):</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>通道1：</source>
+        <translation>Channel 1:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>通道2：</source>
+        <translation>Channel 2:</translation>
+    </message>
+    <message>
+        <source>通道3：</source>
+        <translation>Channel 3:</translation>
+    </message>
+    <message>
+        <source>通道4：</source>
+        <translation>Channel 4:</translation>
+    </message>
+    <message>
+        <source>通道5：</source>
+        <translation>Channel 5:</translation>
+    </message>
+    <message>
+        <source>通道6：</source>
+        <translation>Channel 6:</translation>
+    </message>
+    <message>
+        <source>通道7：</source>
+        <translation>Channel 7:</translation>
+    </message>
+    <message>
+        <source>定点靶位10%反色反射率：</source>
+        <translation>Fixed target, 10% reflectivity:</translation>
+    </message>
+    <message>
+        <source>水平角度：</source>
+        <translation>Horizontal angle:</translation>
+    </message>
+    <message>
+        <source>垂直角度：</source>
+        <translation>Vertical angle:</translation>
+    </message>
+    <message>
+        <source>定点靶距离(mm)：</source>
+        <translation>Fixed target distance (mm):</translation>
+    </message>
+    <message>
+        <source>开始10%精度测试</source>
+        <translation>Start 10% accuracy test</translation>
+    </message>
+    <message>
+        <source>定点靶位70%反色反射率：</source>
+        <translation>Fixed target, 70% reflectivity:</translation>
+    </message>
+    <message>
+        <source>开始70%精度测试</source>
+        <translation>Start 70% accuracy test</translation>
+    </message>
+    <message>
+        <source>单通道测试：</source>
+        <translation>Single channel test:</translation>
+    </message>
+    <message>
+        <source>反射率选择：</source>
+        <translation>Reflectivity:</translation>
+    </message>
+    <message>
+        <source>通道选择：</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>单通道测试</source>
+        <translation>Single channel test</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>Save folder:</translation>
+    </message>
+    <message>
+        <source>清空日志信息</source>
+        <translation>Clear the log</translation>
+    </message>
+    <message>
+        <source>日志信息</source>
+        <translation>Log</translation>
+    </message>
+</context>
+<context>
+    <name>AccuracyTest_TQ</name>
+    <message>
+        <source>AccuracyTest_TQ</source>
+        <translation>AccuracyTest_TQ</translation>
+    </message>
+    <message>
+        <source>测试参数</source>
+        <translation>Test parameters</translation>
+    </message>
+    <message>
+        <source>雷达类型：</source>
+        <translation>Lidar type:</translation>
+    </message>
+    <message>
+        <source>测试距离(m):</source>
+        <translation>Test distance (m):</translation>
+    </message>
+    <message>
+        <source>10.00</source>
+        <translation>10.00</translation>
+    </message>
+    <message>
+        <source>水平角度范围：</source>
+        <translation>Horizontal angle range:</translation>
+    </message>
+    <message>
+        <source>92</source>
+        <translation>92</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>97</source>
+        <translation>97</translation>
+    </message>
+    <message>
+        <source>垂直角度范围：</source>
+        <translation>Vertical angle range:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>采集点数：</source>
+        <translation>Points to collect:</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>反射率：</source>
+        <translation>Reflectivity:</translation>
+    </message>
+    <message>
+        <source>1.8%</source>
+        <translation>1.8%</translation>
+    </message>
+    <message>
+        <source>5%</source>
+        <translation>5%</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>400%</source>
+        <translation>400%</translation>
+    </message>
+    <message>
+        <source>机器编号：</source>
+        <translation>Machine number:</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>Save folder:</translation>
+    </message>
+    <message>
+        <source>精度标准(±)cm：</source>
+        <translation>Accuracy limit (±) cm:</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>重复精度范围：</source>
+        <translation>Repeatability range:</translation>
+    </message>
+    <message>
+        <source>1σ</source>
+        <translation>1σ</translation>
+    </message>
+    <message>
+        <source>2σ</source>
+        <translation>2σ</translation>
+    </message>
+    <message>
+        <source>3σ</source>
+        <translation>3σ</translation>
+    </message>
+    <message>
+        <source>清空窗口</source>
+        <translation>Clear the window</translation>
+    </message>
+    <message>
+        <source>开始测试</source>
+        <translation>Start test</translation>
+    </message>
+    <message>
+        <source>日志信息</source>
+        <translation>Log</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorkAdapterView</name>
+    <message>
+        <source>Adapter Selection</source>
+        <translation>Adapter Selection</translation>
+    </message>
+    <message>
+        <source>Ensure</source>
+        <translation>Ensure</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>warring</source>
+        <translation>warring</translation>
+    </message>
+    <message>
+        <source>Please Select the captured network adapter</source>
+        <translation>Please Select the captured network adapter</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>以太网适配器</source>
+        <translation>Ethernet adapter</translation>
+    </message>
+    <message>
+        <source>令牌环适配器</source>
+        <translation>Token ring adapter</translation>
+    </message>
+    <message>
+        <source>光纤分布数据接口适配器</source>
+        <translation>FDDI adapter</translation>
+    </message>
+    <message>
+        <source>PPP适配器</source>
+        <translation>PPP adapter</translation>
+    </message>
+    <message>
+        <source>Loopback适配器</source>
+        <translation>Loopback adapter</translation>
+    </message>
+    <message>
+        <source>Slip适配器</source>
+        <translation>SLIP adapter</translation>
+    </message>
+    <message>
+        <source>其他类型适配器</source>
+        <translation>Other adapter</translation>
+    </message>
+</context>
+<context>
+    <name>OffLineClass</name>
+    <message>
+        <source>OffLineClass</source>
+        <translation>OffLineClass</translation>
+    </message>
+    <message>
+        <source>OpenPacket</source>
+        <translation>OpenPacket</translation>
+    </message>
+    <message>
+        <source>0.5x</source>
+        <translation>0.5x</translation>
+    </message>
+    <message>
+        <source>0.75x</source>
+        <translation>0.75x</translation>
+    </message>
+    <message>
+        <source>1.0x</source>
+        <translation>1.0x</translation>
+    </message>
+    <message>
+        <source>2.0x</source>
+        <translation>2.0x</translation>
+    </message>
+    <message>
+        <source>2.5x</source>
+        <translation>2.5x</translation>
+    </message>
+    <message>
+        <source>0/0</source>
+        <translation>0/0</translation>
+    </message>
+    <message>
+        <source>isLooping </source>
+        <translation>isLooping </translation>
+    </message>
+    <message>
+        <source>PcapToPcd</source>
+        <translation>PcapToPcd</translation>
+    </message>
+    <message>
+        <source>Open PCD File...</source>
+        <translation>Open PCD File...</translation>
+    </message>
+    <message>
+        <source>WireSharkCaptureFile</source>
+        <translation>WireSharkCaptureFile</translation>
+    </message>
+    <message>
+        <source>Opening file...</source>
+        <translation>Opening file...</translation>
+    </message>
+    <message>
+        <source>Please wait a moment</source>
+        <translation>Please wait a moment</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>Datagrams cut short by the capture&apos;s snapshot length (%1 bytes) are skipped: %2.</source>
+        <translation>Datagrams cut short by the capture&apos;s snapshot length (%1 bytes) are skipped: %2.</translation>
+    </message>
+    <message>
+        <source>The Pcap file is Empty</source>
+        <translation>The Pcap file is Empty</translation>
+    </message>
+    <message>
+        <source>Opening PCD file...</source>
+        <translation>Opening PCD file...</translation>
+    </message>
+    <message>
+        <source>Opening PCD file... Please wait a moment...</source>
+        <translation>Opening PCD file... Please wait a moment...</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>information</translation>
+    </message>
+    <message>
+        <source>Open the PCD file successfully</source>
+        <translation>Open the PCD file successfully</translation>
+    </message>
+    <message>
+        <source>	Cancelling now! Wait a moment, please	</source>
+        <translation>	Cancelling now! Wait a moment, please	</translation>
+    </message>
+</context>
+<context>
+    <name>PointAnalysisDlg</name>
+    <message>
+        <source>PointAnalysisDlg</source>
+        <translation>PointAnalysisDlg</translation>
+    </message>
+    <message>
+        <source>Holde Shift Key For Ditance measurement</source>
+        <translation>Holde Shift Key For Ditance measurement</translation>
+    </message>
+    <message>
+        <source>Point A statistics</source>
+        <translation>Point A statistics</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>H-Angle:</source>
+        <translation>H-Angle:</translation>
+    </message>
+    <message>
+        <source>V-Angle:</source>
+        <translation>V-Angle:</translation>
+    </message>
+    <message>
+        <source>Point B statistics</source>
+        <translation>Point B statistics</translation>
+    </message>
+    <message>
+        <source>Distance between point:</source>
+        <translation>Distance between point:</translation>
+    </message>
+    <message>
+        <source>Angle between point:</source>
+        <translation>Angle between point:</translation>
+    </message>
+</context>
+<context>
+    <name>PointDetectioRate</name>
+    <message>
+        <source>PointDetectioRate</source>
+        <translation>PointDetectioRate</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>144-Q</source>
+        <translation>144-Q</translation>
+    </message>
+    <message>
+        <source>128-Q</source>
+        <translation>128-Q</translation>
+    </message>
+    <message>
+        <source>180-Q</source>
+        <translation>180-Q</translation>
+    </message>
+    <message>
+        <source>400-Q</source>
+        <translation>400-Q</translation>
+    </message>
+    <message>
+        <source>PD06</source>
+        <translation>PD06</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>机器编码：</source>
+        <translation>Machine code:</translation>
+    </message>
+    <message>
+        <source>算得有效点数：</source>
+        <translation>Valid points computed:</translation>
+    </message>
+    <message>
+        <source>测试采集的帧数：</source>
+        <translation>Frames to collect:</translation>
+    </message>
+    <message>
+        <source>测试板距离(m)：</source>
+        <translation>Test board distance (m):</translation>
+    </message>
+    <message>
+        <source>测试板长度(m)：</source>
+        <translation>Test board length (m):</translation>
+    </message>
+    <message>
+        <source>测试板宽度(m)：</source>
+        <translation>Test board width (m):</translation>
+    </message>
+    <message>
+        <source>水平分辨率：</source>
+        <translation>Horizontal resolution:</translation>
+    </message>
+    <message>
+        <source>垂直角度分辨率：</source>
+        <translation>Vertical angle resolution:</translation>
+    </message>
+    <message>
+        <source>采集的水平角度：</source>
+        <translation>Collected horizontal angles:</translation>
+    </message>
+    <message>
+        <source>采集的垂直角度：</source>
+        <translation>Collected vertical angles:</translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation>Save folder:</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>清空日志信息</source>
+        <translation>Clear the log</translation>
+    </message>
+</context>
+<context>
+    <name>QLaserSelectionMuch</name>
+    <message>
+        <source>QLaserSelectionMuch</source>
+        <translation>QLaserSelectionMuch</translation>
+    </message>
+    <message>
+        <source>All/All no choice</source>
+        <translation>All/All no choice</translation>
+    </message>
+    <message>
+        <source>Switch selection</source>
+        <translation>Switch selection</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>RepAccuracy</name>
+    <message>
+        <source>RepAccuracy</source>
+        <translation>RepAccuracy</translation>
+    </message>
+    <message>
+        <source>雷达型号：</source>
+        <translation>Lidar model:</translation>
+    </message>
+    <message>
+        <source>RK1W</source>
+        <translation>RK1W</translation>
+    </message>
+    <message>
+        <source>水平角度范围：</source>
+        <translation>Horizontal angle range:</translation>
+    </message>
+    <message>
+        <source>80</source>
+        <translation>80</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>95</source>
+        <translation>95</translation>
+    </message>
+    <message>
+        <source>验证帧数：</source>
+        <translation>Frames to check:</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>通道号：</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>反射率：</source>
+        <translation>Reflectivity:</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>70%</source>
+        <translation>70%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>10%强度标准：</source>
+        <translation>10% intensity limit:</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>70%强度标准：</source>
+        <translation>70% intensity limit:</translation>
+    </message>
+    <message>
+        <source>60</source>
+        <translation>60</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>200%强度标准：</source>
+        <translation>200% intensity limit:</translation>
+    </message>
+    <message>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <source>精度标准：</source>
+        <translation>Accuracy limit:</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>1σ</source>
+        <translation>1σ</translation>
+    </message>
+    <message>
+        <source>2σ</source>
+        <translation>2σ</translation>
+    </message>
+    <message>
+        <source>3σ</source>
+        <translation>3σ</translation>
+    </message>
+    <message>
+        <source>清空窗口</source>
+        <translation>Clear the window</translation>
+    </message>
+    <message>
+        <source>开始测试</source>
+        <translation>Start test</translation>
+    </message>
+    <message>
+        <source>VQ6S3</source>
+        <translation>VQ6S3</translation>
+    </message>
+    <message>
+        <source>VQ6S3A</source>
+        <translation>VQ6S3A</translation>
+    </message>
+    <message>
+        <source>目标距离值cm：</source>
+        <translation>Target distance cm:</translation>
+    </message>
+    <message>
+        <source>89.2</source>
+        <translation>89.2</translation>
+    </message>
+    <message>
+        <source>90.8</source>
+        <translation>90.8</translation>
+    </message>
+    <message>
+        <source>保存帧数：</source>
+        <translation>Frames to save:</translation>
+    </message>
+    <message>
+        <source>雷达编号：</source>
+        <translation>Lidar number:</translation>
+    </message>
+    <message>
+        <source>文件保存位置：</source>
+        <translation>Save folder:</translation>
+    </message>
+</context>
+<context>
+    <name>SaveData</name>
+    <message>
+        <source>SaveData</source>
+        <translation>SaveData</translation>
+    </message>
+    <message>
+        <source>SelectionDataFrameNumber:</source>
+        <translation>SelectionDataFrameNumber:</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>SelectionAngleRange</source>
+        <translation>SelectionAngleRange</translation>
+    </message>
+    <message>
+        <source>H_MinAngle:</source>
+        <translation>H_MinAngle:</translation>
+    </message>
+    <message>
+        <source>-60</source>
+        <translation>-60</translation>
+    </message>
+    <message>
+        <source>H_MaxAngle:</source>
+        <translation>H_MaxAngle:</translation>
+    </message>
+    <message>
+        <source>60</source>
+        <translation>60</translation>
+    </message>
+    <message>
+        <source>V_MinAngle:</source>
+        <translation>V_MinAngle:</translation>
+    </message>
+    <message>
+        <source>-180</source>
+        <translation>-180</translation>
+    </message>
+    <message>
+        <source>V_MaxAngle:</source>
+        <translation>V_MaxAngle:</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>Save only the distance</source>
+        <translation>Save only the distance</translation>
+    </message>
+    <message>
+        <source>SelectionLidarLine</source>
+        <translation>SelectionLidarLine</translation>
+    </message>
+    <message>
+        <source>All/All no choice</source>
+        <translation>All/All no choice</translation>
+    </message>
+    <message>
+        <source>Switch selection</source>
+        <translation>Switch selection</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLidar</name>
+    <message>
+        <source>Sensor Configuration</source>
+        <translation>Sensor Configuration</translation>
+    </message>
+    <message>
+        <source>Sensor Calibration</source>
+        <translation>Sensor Calibration</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>config.ini lists no lidar types. Name them in its group [Config] under LidarType_RK, LidarType_oldRK, LidarType_VQ, LidarType_NV, LidarType_TQ, LidarType_Z301 or LidarType_S (for example LidarType_RK=GetLidarDataType_RK16) and start the program again:
+%1</source>
+        <translation>config.ini lists no lidar types. Name them in its group [Config] under LidarType_RK, LidarType_oldRK, LidarType_VQ, LidarType_NV, LidarType_TQ, LidarType_Z301 or LidarType_S (for example LidarType_RK=GetLidarDataType_RK16) and start the program again:
+%1</translation>
+    </message>
+    <message>
+        <source>warring</source>
+        <translation>warring</translation>
+    </message>
+    <message>
+        <source>Please select sensor.</source>
+        <translation>Please select sensor.</translation>
     </message>
 </context>
 <context>
@@ -29,6 +1177,770 @@
     <message>
         <source>选取 Z 的范围（单位m)：</source>
         <translation>Select the range of Z (unit m) :</translation>
+    </message>
+    <message>
+        <source>SelectPointRange</source>
+        <translation>SelectPointRange</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SetMeasurementGrid</name>
+    <message>
+        <source>SetMeasurementGrid</source>
+        <translation>SetMeasurementGrid</translation>
+    </message>
+    <message>
+        <source>SetGridRange</source>
+        <translation>SetGridRange</translation>
+    </message>
+    <message>
+        <source>Central(XYZ):</source>
+        <translation>Central(XYZ):</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>GridNumber:</source>
+        <translation>GridNumber:</translation>
+    </message>
+    <message>
+        <source>unit:</source>
+        <translation>unit:</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>ShowGridD:</source>
+        <translation>ShowGridD:</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>XY</source>
+        <translation>XY</translation>
+    </message>
+    <message>
+        <source>hide</source>
+        <translation>hide</translation>
+    </message>
+    <message>
+        <source>SetRange:</source>
+        <translation>SetRange:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>manwindow</name>
+    <message>
+        <source>Overvoltage (beyond 36V)</source>
+        <translation>Overvoltage (beyond 36V)</translation>
+    </message>
+    <message>
+        <source>Undervoltage (below 12V)	</source>
+        <translation>Undervoltage (below 12V)	</translation>
+    </message>
+    <message>
+        <source>High power consumption (more than 25W)</source>
+        <translation>High power consumption (more than 25W)</translation>
+    </message>
+    <message>
+        <source>High FPGA temperature (more than 135℃)</source>
+        <translation>High FPGA temperature (more than 135℃)</translation>
+    </message>
+    <message>
+        <source>High temperature of emission plate (greater than 105℃)	</source>
+        <translation>High temperature of emission plate (greater than 105℃)	</translation>
+    </message>
+    <message>
+        <source>High temperature of receiver plate (greater than 105℃)	</source>
+        <translation>High temperature of receiver plate (greater than 105℃)	</translation>
+    </message>
+    <message>
+        <source>Large motor speed error (greater than 10 RPM)	</source>
+        <translation>Large motor speed error (greater than 10 RPM)	</translation>
+    </message>
+    <message>
+        <source>APD high voltage (greater than standard 10V)	</source>
+        <translation>APD high voltage (greater than standard 10V)	</translation>
+    </message>
+    <message>
+        <source>The left APD plate temperature is abnormal	</source>
+        <translation>The left APD plate temperature is abnormal	</translation>
+    </message>
+    <message>
+        <source>The right APD plate temperature is abnormal	</source>
+        <translation>The right APD plate temperature is abnormal	</translation>
+    </message>
+    <message>
+        <source>The temperature of the left LD plate is abnormal	</source>
+        <translation>The temperature of the left LD plate is abnormal	</translation>
+    </message>
+    <message>
+        <source>The temperature of the right LD plate is abnormal	</source>
+        <translation>The temperature of the right LD plate is abnormal	</translation>
+    </message>
+    <message>
+        <source>The temperature of the main control board FPGA is too high	</source>
+        <translation>The temperature of the main control board FPGA is too high	</translation>
+    </message>
+    <message>
+        <source>Input voltage is too low	</source>
+        <translation>Input voltage is too low	</translation>
+    </message>
+    <message>
+        <source>Input voltage is too High	</source>
+        <translation>Input voltage is too High	</translation>
+    </message>
+    <message>
+        <source>APD high voltage anomaly	</source>
+        <translation>APD high voltage anomaly	</translation>
+    </message>
+    <message>
+        <source>Abnormal left transmit voltage	</source>
+        <translation>Abnormal left transmit voltage	</translation>
+    </message>
+    <message>
+        <source>The right transmit voltage is abnormal	</source>
+        <translation>The right transmit voltage is abnormal	</translation>
+    </message>
+    <message>
+        <source>The FPGA power supply voltage of 2.5v is abnormal	</source>
+        <translation>The FPGA power supply voltage of 2.5v is abnormal	</translation>
+    </message>
+    <message>
+        <source>The 1.8v voltage supplied by the FPGA is abnormal	</source>
+        <translation>The 1.8v voltage supplied by the FPGA is abnormal	</translation>
+    </message>
+    <message>
+        <source>The FPGA power supply voltage of 1.2v is abnormal	</source>
+        <translation>The FPGA power supply voltage of 1.2v is abnormal	</translation>
+    </message>
+    <message>
+        <source>Abnormal motor speed	</source>
+        <translation>Abnormal motor speed	</translation>
+    </message>
+    <message>
+        <source>Too high bottom noise	</source>
+        <translation>Too high bottom noise	</translation>
+    </message>
+    <message>
+        <source>Set UDP port number invalid	</source>
+        <translation>Set UDP port number invalid	</translation>
+    </message>
+    <message>
+        <source>Set UDP network address invalid	</source>
+        <translation>Set UDP network address invalid	</translation>
+    </message>
+    <message>
+        <source>Failed to bind the data port</source>
+        <translation>Failed to bind the data port</translation>
+    </message>
+    <message>
+        <source>Failed to bind the device port</source>
+        <translation>Failed to bind the device port</translation>
+    </message>
+    <message>
+        <source>Socket error</source>
+        <translation>Socket error</translation>
+    </message>
+    <message>
+        <source>1s no received packet timeout</source>
+        <translation>1s no received packet timeout</translation>
+    </message>
+    <message>
+        <source>The packet failed to read data</source>
+        <translation>The packet failed to read data</translation>
+    </message>
+    <message>
+        <source>Device packet failed to read data</source>
+        <translation>Device packet failed to read data</translation>
+    </message>
+    <message>
+        <source>Error in frame synchronization</source>
+        <translation>Error in frame synchronization</translation>
+    </message>
+    <message>
+        <source>All points have a distance of 0</source>
+        <translation>All points have a distance of 0</translation>
+    </message>
+    <message>
+        <source>The equipment package is not updated in time</source>
+        <translation>The equipment package is not updated in time</translation>
+    </message>
+    <message>
+        <source>This function setting is not supported by this type of radar</source>
+        <translation>This function setting is not supported by this type of radar</translation>
+    </message>
+    <message>
+        <source>Set radar IP error</source>
+        <translation>Set radar IP error</translation>
+    </message>
+    <message>
+        <source>Error setting destination IP</source>
+        <translation>Error setting destination IP</translation>
+    </message>
+    <message>
+        <source>Connect failed: the Dest IP %1 is not an address of this computer.</source>
+        <translation>Connect failed: the Dest IP %1 is not an address of this computer.</translation>
+    </message>
+    <message>
+        <source>Connect failed: the data port %1 is in use by another program.</source>
+        <translation>Connect failed: the data port %1 is in use by another program.</translation>
+    </message>
+    <message>
+        <source>Connect failed: the device port %1 is in use by another program.</source>
+        <translation>Connect failed: the device port %1 is in use by another program.</translation>
+    </message>
+    <message>
+        <source>Connect failed: the data and device ports could not be opened.</source>
+        <translation>Connect failed: the data and device ports could not be opened.</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;https://www.cloudwright-lidar.example/&quot;&gt;Lidar maker&apos;s website&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;https://www.cloudwright-lidar.example/&quot;&gt;Lidar maker&apos;s website&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Dest IP or Multi IP is empty</source>
+        <translation>Dest IP or Multi IP is empty</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>Please enter the full Lidar IP address</source>
+        <translation>Please enter the full Lidar IP address</translation>
+    </message>
+    <message>
+        <source>Failed to open this LidarType model! Please determine if this type of lidar is available</source>
+        <translation>Failed to open this LidarType model! Please determine if this type of lidar is available</translation>
+    </message>
+    <message>
+        <source>Current play Pcap pcaket: </source>
+        <translation>Current play Pcap pcaket: </translation>
+    </message>
+    <message>
+        <source>Setup succeeded</source>
+        <translation>Setup succeeded</translation>
+    </message>
+    <message>
+        <source>Setup failed</source>
+        <translation>Setup failed</translation>
+    </message>
+    <message>
+        <source>selectP:</source>
+        <translation>selectP:</translation>
+    </message>
+    <message>
+        <source> Y_max(cm):  </source>
+        <translation> Y_max(cm):  </translation>
+    </message>
+    <message>
+        <source>		Y_min(cm):  </source>
+        <translation>		Y_min(cm):  </translation>
+    </message>
+    <message>
+        <source>		Y_diff(cm):  </source>
+        <translation>		Y_diff(cm):  </translation>
+    </message>
+    <message>
+        <source>		Y_average(cm):  </source>
+        <translation>		Y_average(cm):  </translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Finished recording</source>
+        <translation>Finished recording</translation>
+    </message>
+    <message>
+        <source>Save PCAP</source>
+        <translation>Save PCAP</translation>
+    </message>
+    <message>
+        <source>WireSharkCaptureFile (*.pcap)</source>
+        <translation>WireSharkCaptureFile (*.pcap)</translation>
+    </message>
+    <message>
+        <source>The path of saving the file is incorrect!</source>
+        <translation>The path of saving the file is incorrect!</translation>
+    </message>
+    <message>
+        <source>The number of PCD files must be at least 1</source>
+        <translation>The number of PCD files must be at least 1</translation>
+    </message>
+    <message>
+        <source>Open PCD File...</source>
+        <translation>Open PCD File...</translation>
+    </message>
+    <message>
+        <source>The selected path is empty</source>
+        <translation>The selected path is empty</translation>
+    </message>
+    <message>
+        <source>Save PCD file.Please wait a moment...</source>
+        <translation>Save PCD file.Please wait a moment...</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>Save PCD file. Please wait a moment...</source>
+        <translation>Save PCD file. Please wait a moment...</translation>
+    </message>
+    <message>
+        <source>Save file finished</source>
+        <translation>Save file finished</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>information</translation>
+    </message>
+    <message>
+        <source>LAS recording finished: %1 files written.</source>
+        <translation>LAS recording finished: %1 files written.</translation>
+    </message>
+    <message>
+        <source>%1 points of %2 frames were left out: not finite, or too far from the frame&apos;s first point for LAS coordinates.</source>
+        <translation>%1 points of %2 frames were left out: not finite, or too far from the frame&apos;s first point for LAS coordinates.</translation>
+    </message>
+    <message>
+        <source>%1 files could not be written.</source>
+        <translation>%1 files could not be written.</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Save CSV</translation>
+    </message>
+    <message>
+        <source>SaveCsv file...</source>
+        <translation>SaveCsv file...</translation>
+    </message>
+    <message>
+        <source>Please wait a moment</source>
+        <translation>Please wait a moment</translation>
+    </message>
+    <message>
+        <source>CSV recording stopped: %1 keeps %2 of %3 frames.</source>
+        <translation>CSV recording stopped: %1 keeps %2 of %3 frames.</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Points_m_XYZ</source>
+        <translation>Points_m_XYZ</translation>
+    </message>
+    <message>
+        <source>H_angle</source>
+        <translation>H_angle</translation>
+    </message>
+    <message>
+        <source>V_angle</source>
+        <translation>V_angle</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Distance2</source>
+        <translation>Distance2</translation>
+    </message>
+    <message>
+        <source>Intensity2</source>
+        <translation>Intensity2</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Timestamp</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Ymax(cm)</source>
+        <translation>Ymax(cm)</translation>
+    </message>
+    <message>
+        <source>Ymin(cm)</source>
+        <translation>Ymin(cm)</translation>
+    </message>
+    <message>
+        <source>Ydiff(cm)</source>
+        <translation>Ydiff(cm)</translation>
+    </message>
+    <message>
+        <source>Yave(cm)</source>
+        <translation>Yave(cm)</translation>
+    </message>
+    <message>
+        <source>YaveMzx-YaveMin(cm)</source>
+        <translation>YaveMzx-YaveMin(cm)</translation>
+    </message>
+    <message>
+        <source>Dmax(cm)</source>
+        <translation>Dmax(cm)</translation>
+    </message>
+    <message>
+        <source>Dmin(cm)</source>
+        <translation>Dmin(cm)</translation>
+    </message>
+    <message>
+        <source>Ddiff(cm)</source>
+        <translation>Ddiff(cm)</translation>
+    </message>
+    <message>
+        <source>Dave(cm)</source>
+        <translation>Dave(cm)</translation>
+    </message>
+    <message>
+        <source>Xmax(cm)</source>
+        <translation>Xmax(cm)</translation>
+    </message>
+    <message>
+        <source>Xmin(cm)</source>
+        <translation>Xmin(cm)</translation>
+    </message>
+    <message>
+        <source>Xdiff(cm)</source>
+        <translation>Xdiff(cm)</translation>
+    </message>
+    <message>
+        <source>Xave(cm)</source>
+        <translation>Xave(cm)</translation>
+    </message>
+    <message>
+        <source>Zmax(cm)</source>
+        <translation>Zmax(cm)</translation>
+    </message>
+    <message>
+        <source>Zmin(cm)</source>
+        <translation>Zmin(cm)</translation>
+    </message>
+    <message>
+        <source>Zdiff(cm)</source>
+        <translation>Zdiff(cm)</translation>
+    </message>
+    <message>
+        <source>Zave(cm)</source>
+        <translation>Zave(cm)</translation>
+    </message>
+</context>
+<context>
+    <name>manwindowClass</name>
+    <message>
+        <source>反射率测试</source>
+        <translation>Reflectivity test</translation>
+    </message>
+    <message>
+        <source>精度测试</source>
+        <translation>Accuracy test</translation>
+    </message>
+    <message>
+        <source>检出率测试</source>
+        <translation>Detection rate test</translation>
+    </message>
+    <message>
+        <source>Lidar Viewer</source>
+        <translation>Lidar Viewer</translation>
+    </message>
+    <message>
+        <source>Lidar</source>
+        <translation>Lidar</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>MeaGrid</source>
+        <translation>MeaGrid</translation>
+    </message>
+    <message>
+        <source>Suspend Data</source>
+        <translation>Suspend Data</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>measure</source>
+        <translation>measure</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>SelectRange</source>
+        <translation>SelectRange</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation>Coordinate</translation>
+    </message>
+    <message>
+        <source>List_L</source>
+        <translation>List_L</translation>
+    </message>
+    <message>
+        <source>List_R</source>
+        <translation>List_R</translation>
+    </message>
+    <message>
+        <source>Dest IP:</source>
+        <translation>Dest IP:</translation>
+    </message>
+    <message>
+        <source>Multi IP:</source>
+        <translation>Multi IP:</translation>
+    </message>
+    <message>
+        <source> Data Port:</source>
+        <translation> Data Port:</translation>
+    </message>
+    <message>
+        <source> Dev Port：</source>
+        <translation> Dev Port：</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>OffLine</source>
+        <translation>OffLine</translation>
+    </message>
+    <message>
+        <source>RecordPacket</source>
+        <translation>RecordPacket</translation>
+    </message>
+    <message>
+        <source>RecordLasFile</source>
+        <translation>RecordLasFile</translation>
+    </message>
+    <message>
+        <source>SetShow</source>
+        <translation>SetShow</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>AdvancedSet</source>
+        <translation>AdvancedSet</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>SaveData</source>
+        <translation>SaveData</translation>
+    </message>
+    <message>
+        <source>FilerDisZero</source>
+        <translation>FilerDisZero</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Echo</translation>
+    </message>
+    <message>
+        <source>FirstEcho</source>
+        <translation>FirstEcho</translation>
+    </message>
+    <message>
+        <source>SecondEcho</source>
+        <translation>SecondEcho</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevation</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimuth</translation>
+    </message>
+    <message>
+        <source>LaserID</source>
+        <translation>LaserID</translation>
+    </message>
+    <message>
+        <source>HAngleRange:</source>
+        <translation>HAngleRange:</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>AboutQt</source>
+        <translation>AboutQt</translation>
+    </message>
+    <message>
+        <source>LidarData</source>
+        <translation>LidarData</translation>
+    </message>
+    <message>
+        <source>ID_Sort</source>
+        <translation>ID_Sort</translation>
+    </message>
+    <message>
+        <source>H_angle_Sort</source>
+        <translation>H_angle_Sort</translation>
+    </message>
+    <message>
+        <source>V_angle_Sort</source>
+        <translation>V_angle_Sort</translation>
+    </message>
+    <message>
+        <source>Distance_Sort</source>
+        <translation>Distance_Sort</translation>
+    </message>
+</context>
+<context>
+    <name>selectSaveDataPacket</name>
+    <message>
+        <source>selectSaveDataPacket</source>
+        <translation>selectSaveDataPacket</translation>
+    </message>
+    <message>
+        <source>SelectPacketType</source>
+        <translation>SelectPacketType</translation>
+    </message>
+    <message>
+        <source>Pcap</source>
+        <translation>Pcap</translation>
+    </message>
+    <message>
+        <source>Select a path to save the Pcap file!</source>
+        <translation>Select a path to save the Pcap file!</translation>
+    </message>
+    <message>
+        <source>Select a Pcap file!</source>
+        <translation>Select a Pcap file!</translation>
+    </message>
+    <message>
+        <source>PCD</source>
+        <translation>PCD</translation>
+    </message>
+    <message>
+        <source>Select a folder to save the path to the PCD file!</source>
+        <translation>Select a folder to save the path to the PCD file!</translation>
+    </message>
+    <message>
+        <source>Select a folder that contains PCD!</source>
+        <translation>Select a folder that contains PCD!</translation>
+    </message>
+    <message>
+        <source>Select save strategy</source>
+        <translation>Select save strategy</translation>
+    </message>
+    <message>
+        <source>All the data</source>
+        <translation>All the data</translation>
+    </message>
+    <message>
+        <source>Current display only</source>
+        <translation>Current display only</translation>
+    </message>
+    <message>
+        <source>Number of saved PCD files：</source>
+        <translation>Number of saved PCD files：</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cencel</source>
+        <translation>Cencel</translation>
     </message>
 </context>
 </TS>

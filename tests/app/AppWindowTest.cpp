@@ -458,7 +458,7 @@ TEST(Language, CataloguesTranslateTableHeadersAndFormCaptions)
         const char* catalogue;
         const char* context;
         const char* source;
-        const char* translation;  // empty: the source text stays
+        const char* translation;
     };
     const Case cases[] = {
         {"language_zh.qm", "manwindow", "Points_m_XYZ", "点_m_XYZ"},
@@ -476,8 +476,9 @@ TEST(Language, CataloguesTranslateTableHeadersAndFormCaptions)
          "连接失败：数据端口 %1 已被其他程序占用。"},
         {"language_ko.qm", "manwindow", "Connect failed: the Dest IP %1 is not an address of this computer.",
          "연결 실패: 대상 IP %1은(는) 이 컴퓨터의 주소가 아닙니다."},
-        {"language_en.qm", "manwindow", "Channel", ""},
-        {"language_en.qm", "QLaserSelectionMuch", "All/All no choice", ""},
+        // The English catalogue keeps English source texts as they are.
+        {"language_en.qm", "manwindow", "Channel", "Channel"},
+        {"language_en.qm", "QLaserSelectionMuch", "All/All no choice", "All/All no choice"},
     };
     for (const Case& c : cases) {
         QTranslator catalogue;

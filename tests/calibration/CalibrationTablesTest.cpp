@@ -37,6 +37,11 @@ std::vector<uint8_t> bytesAt(const uint8_t* data, size_t from, size_t count)
     return std::vector<uint8_t>(data + from, data + from + count);
 }
 
+std::vector<uint8_t> bytesAt(const QByteArray& data, size_t from, size_t count)
+{
+    return bytesAt(reinterpret_cast<const uint8_t*>(data.constData()), from, count);
+}
+
 TEST(RangeTables, WorkedExampleCodesTextAndBlock)
 {
     EXPECT_EQ(rangeSegment(100, 30, 120, 20), (Entry{61440, 80, 120}));
@@ -307,15 +312,15 @@ TEST(ReflectivityTables, PacketsOfAnImage)
         EXPECT_EQ(packets[i][10], 16 + i);
         EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(packets[i].data() + 12), 256), image.mid(int(i) * 256, 256));
     }
-    EXPECT_EQ(bytesAt(packets[0].data(), 0, 12),
+    EXPECT_EQ(bytesAt(packets[0], 0, 12),
               (std::vector<uint8_t>{0xAA, 0x11, 0xAA, 0x11, 0x22, 0x22, 0xCC, 0xCC, 0x69, 0xFF, 0x10, 0x00}));
-    EXPECT_EQ(bytesAt(packets[0].data(), 268, 2), (std::vector<uint8_t>{0x0F, 0xF0}));
+    EXPECT_EQ(bytesAt(packets[0], 268, 2), (std::vector<uint8_t>{0x0F, 0xF0}));
 
     const auto tool = reflectivityPackets(QByteArray(5760, '\x55'));
     ASSERT_EQ(tool.size(), 23u);
     EXPECT_EQ(tool.back()[10], 38);
-    EXPECT_EQ(bytesAt(tool.back().data(), 12, 128), std::vector<uint8_t>(128, 0x55));
-    EXPECT_EQ(bytesAt(tool.back().data(), 140, 128), std::vector<uint8_t>(128, 0));
+    EXPECT_EQ(bytesAt(tool.back(), 12, 128), std::vector<uint8_t>(128, 0x55));
+    EXPECT_EQ(bytesAt(tool.back(), 140, 128), std::vector<uint8_t>(128, 0));
 
     // The packet log: 6 bytes, sixteen lines of 16, a line of 8, then two empty lines.
     const QString dump = reflectivityPacketDump(packets[0]);

@@ -5,7 +5,7 @@
 #include "BenchFixture.h"
 
 #include <CalibrationTables.h>
-#include <ReflectivityImageSender.h>
+#include <NV/CalibrationTableSender.h>
 
 #include <QFile>
 

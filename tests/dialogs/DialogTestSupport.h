@@ -1,15 +1,19 @@
 #pragma once
 // What the tests of the per-model windows share: a named child of a form, a fixture that
 // answers boxes, moves the clock, keeps result files in a temporary folder and catches the
-// sends, and a lidar on the loopback that receives the configuration packets.
+// sends, the same fixture with a lidar on the loopback that receives the configuration
+// packets instead, the windows of the model window factory, and the About windows' versions.
 #include "IntegrationTestSupport.h"
 
+#include <About.h>
+#include <ModelWindowFactory.h>
 #include <TestHelpers.h>
 #include <UdpSocket.h>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
@@ -27,12 +31,20 @@ T* child(QWidget* window, const char* name)
     return found;
 }
 
-struct DialogFixture : ::testing::Test {
+// The device packet arrives and fills the form without a box, as after a device error.
+inline void refreshed(InteractionMuchSetInit& window, const std::vector<unsigned char>& device)
+{
+    window.refreshRequest = 2;
+    window.onLidarDifoData(device.data());
+}
+
+// The seams every window test sets: boxes answered, no long waits, the clock at
+// 2024-03-20 10:00:00.500, result files in a temporary folder.
+struct WindowSeams : ::testing::Test {
     NoLongWaits noWaits;
     BoxLog boxes;
     FakeClock clock;
     TempResultRoot root;
-    SendLog sends;
 
     // Every box shown so far as "title|text".
     QStringList boxTexts() const
@@ -51,15 +63,32 @@ struct DialogFixture : ::testing::Test {
             .entryList(QDir::Files, QDir::Name);
     }
 
-    // The device packet arrives and fills the form without a box, as after a device error.
-    static void refreshFrom(InteractionMuchSetInit& window, const std::vector<unsigned char>& device)
+    // The packet logs of a write that went out: "Before" and "Modify"; then, with a device
+    // packet every second, a "New" log for the packet 3 s after the write and for no other.
+    // The names of the logs, oldest first.
+    QStringList expectWriteLogsThenNew(InteractionMuchSetInit& window, const std::vector<unsigned char>& device)
     {
-        window.refreshRequest = 2;
-        window.onLidarDifoData(device.data());
+        QStringList written = writeLogs(window);
+        EXPECT_EQ(written.size(), 2);
+        EXPECT_TRUE(written.value(0).endsWith("__Before.ini")) << written.value(0).toStdString();
+        EXPECT_TRUE(written.value(1).endsWith("__Modify.ini")) << written.value(1).toStdString();
+        for (int second = 1; second <= 4; ++second) {
+            clock.advanceMs(1000);
+            window.onLidarDifoData(device.data());
+        }
+        written = writeLogs(window);
+        EXPECT_EQ(written.size(), 3);
+        EXPECT_TRUE(written.value(2).endsWith("-10-00-03-500__New.ini")) << written.value(2).toStdString();
+        return written;
     }
 
     // A named child that the window shows once it is shown itself.
     static bool isShown(QWidget* window, const char* name) { return child<QWidget>(window, name)->isVisibleTo(window); }
+};
+
+// The window seams with the sends caught.
+struct DialogFixture : WindowSeams {
+    SendLog sends;
 
     // One entry typed into a settings form and what its write answers: the text of the
     // refusal, or nullptr when the packet goes out.
@@ -78,7 +107,7 @@ struct DialogFixture : ::testing::Test {
     {
         for (const TypedEntry& e : entries) {
             SCOPED_TRACE(std::string(e.field) + " " + e.typed);
-            refreshFrom(window, device);
+            refreshed(window, device);
             boxes.boxes.clear();
             sends.sent.clear();
             child<QLineEdit>(&window, e.field)->setText(QString::fromUtf8(e.typed));
@@ -106,3 +135,35 @@ struct LoopbackLidar {
         return socket.open() && socket.bind(*cw::parseIPv4("127.0.0.1"), 2368) && socket.setBlocking(false);
     }
 };
+
+// The window seams with the sends leaving for real, to a lidar on the loopback that listens
+// before the test starts.
+struct LoopbackWriteFixture : WindowSeams {
+    LoopbackLidar lidar;
+    void SetUp() override { ASSERT_TRUE(lidar.listen()); }
+};
+
+// The windows the factory builds for a set, freed when the test ends.
+struct FactoryWindows : ModelWindows {
+    FactoryWindows(LidarWindowSet set, bool restrictedMode) : ModelWindows(createModelWindows(set, restrictedMode)) {}
+    ~FactoryWindows()
+    {
+        delete settings;
+        delete advanced;
+        delete about;
+    }
+    FactoryWindows(const FactoryWindows&) = delete;
+    FactoryWindows& operator=(const FactoryWindows&) = delete;
+};
+
+// The About window shows the program's version and the driver's, the driver's once however
+// often a run start hands it over again.
+inline void expectVersionsShownOnce(About& about, const QString& dllVersion)
+{
+    about.setSoftwareVersion("v2.5.6_20240320");
+    about.setDllVersion(dllVersion);
+    about.setDllVersion(dllVersion);  // every run start: no growth
+    EXPECT_EQ(child<QLabel>(&about, "label")->text(), QString::fromUtf8("Cloudwright ：System32-Version v2.5.6_20240320"));
+    EXPECT_EQ(child<QLabel>(&about, "label_CurrentDllVersion")->text(),
+              QString::fromUtf8("Current DLL Version：  ") + dllVersion);
+}

@@ -15,16 +15,8 @@
 
 namespace {
 
-TEST(LoopbackWriteTest, Rk16SettingsReachTheLidarTwiceWithTheirLogs)
+TEST_F(LoopbackWriteFixture, Rk16SettingsReachTheLidarTwiceWithTheirLogs)
 {
-    NoLongWaits noWaits;
-    BoxLog boxes;
-    FakeClock clock;
-    TempResultRoot root;
-
-    LoopbackLidar lidar;
-    ASSERT_TRUE(lidar.listen());
-
     InteractionMuchSet_RK16 window;
     window.setLidarType(37, "GetLidarDataType_RK128_display_v2.5.6_20240320");
     auto device = devicePacketFixture(127, 0, 0, 1);

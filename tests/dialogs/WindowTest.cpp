@@ -55,12 +55,6 @@ QStringList packetLogs(const QString& root)
     return tags;
 }
 
-void refreshed(InteractionMuchSetInit& window, const std::vector<unsigned char>& device)
-{
-    window.refreshRequest = 2;  // a silent refill
-    window.onLidarDifoData(device.data());
-}
-
 TEST_F(WindowFixture, SettingsRefusalsShowTheirTextAndTitle)
 {
     InteractionMuchSet_RK16 window;
@@ -288,12 +282,7 @@ TEST_F(WindowFixture, AdvancedWriteRefusesBadValuesAndUnusableDestinations)
 TEST_F(WindowFixture, AboutShowsVersionsAndTheHardwareFromTheSettingsWindow)
 {
     About_RK16 about;
-    about.setSoftwareVersion("v2.5.6_20240320");
-    about.setDllVersion("RK16_1.0_20240101");
-    about.setDllVersion("RK16_1.0_20240101");  // every run start: no growth
-    EXPECT_EQ(child<QLabel>(&about, "label")->text(), QString::fromUtf8("Cloudwright ：System32-Version v2.5.6_20240320"));
-    EXPECT_EQ(child<QLabel>(&about, "label_CurrentDllVersion")->text(),
-              QString::fromUtf8("Current DLL Version：  RK16_1.0_20240101"));
+    expectVersionsShownOnce(about, "RK16_1.0_20240101");
     about.setInfoLabelsHidden(true);
     EXPECT_TRUE(child<QLabel>(&about, "label_2")->isHidden());
     EXPECT_TRUE(child<QLabel>(&about, "label_3")->isHidden());
@@ -522,13 +511,10 @@ TEST_F(WindowFixture, Wd64s1FactoryResetClearsGatewayAndMask)
 
 TEST(ModelWindowsTest, Wd64s1GroupGetsItsSettingsWindowAndTheRk128x1AdvancedAndAboutWindows)
 {
-    const ModelWindows windows = createModelWindows(LidarWindowSet::WD64S1, true);
+    const FactoryWindows windows(LidarWindowSet::WD64S1, true);
     EXPECT_NE(dynamic_cast<InteractionMuchSet_WD64S1*>(windows.settings), nullptr);
     EXPECT_NE(dynamic_cast<AdvancedParameteSet_RK128x1*>(windows.advanced), nullptr);
     EXPECT_NE(dynamic_cast<About_RK128x1*>(windows.about), nullptr);
-    delete windows.settings;
-    delete windows.advanced;
-    delete windows.about;
 }
 
 }  // namespace

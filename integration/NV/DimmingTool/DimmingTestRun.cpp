@@ -5,6 +5,7 @@
 
 #include <IntegrationSeams.h>
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,8 +44,8 @@ bool DimmingTestRun::start()
                             static_cast<QWidget*>(w.collectionCount), static_cast<QWidget*>(w.singleChannel),
                             static_cast<QWidget*>(w.startButton), static_cast<QWidget*>(w.startButton2)})
         widget->setEnabled(false);
-    w.startButton->setText(QStringLiteral("正在测试采集数据, 请等待..."));
-    w.startButton2->setText(QStringLiteral("正在测试采集数据，请等待..."));
+    w.startButton->setText(QCoreApplication::translate("DimmingToolWindow", "正在测试采集数据, 请等待..."));
+    w.startButton2->setText(QCoreApplication::translate("DimmingToolWindow", "正在测试采集数据，请等待..."));
     single = w.singleChannel->isChecked();
     underWay = true;
     if (hooks.lockChannel)
@@ -116,7 +117,7 @@ void DimmingTestRun::release()
     underWay = false;
     for (QPushButton* button : {w.startButton, w.startButton2}) {
         button->setEnabled(true);
-        button->setText(QStringLiteral("开始调光测试"));
+        button->setText(QCoreApplication::translate("DimmingToolWindow", "开始调光测试"));
     }
     for (QWidget* widget : {static_cast<QWidget*>(w.xStart), static_cast<QWidget*>(w.threshold),
                             static_cast<QWidget*>(w.collectionCount), static_cast<QWidget*>(w.singleChannel)})

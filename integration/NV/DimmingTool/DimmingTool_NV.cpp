@@ -96,7 +96,7 @@ void DimmingTool_NV::initControls()
     statusLabel = new QLabel(this);
     statusLabel->setMinimumSize(150, 20);
     statusBar()->addWidget(statusLabel, 0);
-    statusLabel->setText(QStringLiteral("串口未打开"));
+    statusLabel->setText(tr("串口未打开"));
 
     leftStartEdits = {ui->lineEdit_Parameter,   ui->lineEdit_Parameter_2, ui->lineEdit_Parameter_3,
                       ui->lineEdit_Parameter_4, ui->lineEdit_Parameter_5, ui->lineEdit_Parameter_6};
@@ -204,9 +204,9 @@ void DimmingTool_NV::togglePort()
         const QString name = ui->comboBox_portName->currentText();
         if (name.isEmpty())
             return;
-        ui->pushButton_Open->setText(QStringLiteral("关闭"));
-        ui->pushButton_Open_2->setText(QStringLiteral("关闭"));
-        statusLabel->setText(QStringLiteral("串口打开"));
+        ui->pushButton_Open->setText(tr("关闭"));
+        ui->pushButton_Open_2->setText(tr("关闭"));
+        statusLabel->setText(tr("串口打开"));
         emit sendPortInfo(cw::serialPortPath(name));
         if (!pollTimer->isActive())
             pollTimer->start(500);
@@ -216,10 +216,10 @@ void DimmingTool_NV::togglePort()
         return;
     }
     pollTimer->stop();
-    ui->pushButton_Open->setText(QStringLiteral("打开"));
-    ui->pushButton_Open_2->setText(QStringLiteral("打开"));
+    ui->pushButton_Open->setText(tr("打开"));
+    ui->pushButton_Open_2->setText(tr("打开"));
     emit sendCloseSerial();
-    statusLabel->setText(QStringLiteral("串口关闭"));
+    statusLabel->setText(tr("串口关闭"));
     ui->pushButton_SaveData->setEnabled(false);
     portOpen = false;
 }
@@ -228,8 +228,8 @@ void DimmingTool_NV::closePortControls()
 {
     // The link has closed the port itself: no further queries, nothing left to record from.
     pollTimer->stop();
-    ui->pushButton_Open->setText(QStringLiteral("打开"));
-    ui->pushButton_Open_2->setText(QStringLiteral("打开"));
+    ui->pushButton_Open->setText(tr("打开"));
+    ui->pushButton_Open_2->setText(tr("打开"));
     ui->pushButton_SaveData->setEnabled(false);
     portOpen = false;
 }
@@ -238,7 +238,7 @@ void DimmingTool_NV::serialPortErrorSlot(QString str)
 {
     if (str == QStringLiteral("串口打开失败") || str == QStringLiteral("发送指令失败")) {
         closePortControls();
-        statusLabel->setText(QStringLiteral("串口关闭  ") + str);
+        statusLabel->setText(tr("串口关闭") + QStringLiteral("  ") + str);
         cw::seam::showMessageBox(cw::seam::BoxKind::Warning, QStringLiteral("串口连接"), str, this);
         statusLabel->setText(str);
         return;
@@ -571,7 +571,7 @@ void DimmingTool_NV::on_Btn_Stepping_Clicked()
     }
     const bool running = ui->Btn_Stepping->isChecked();
     ui->CheckBox_bombard->setEnabled(!running);
-    ui->Btn_Stepping->setText(running ? QStringLiteral("步进中") : QStringLiteral("步进"));
+    ui->Btn_Stepping->setText(running ? tr("步进中") : tr("步进"));
     if (running)
         stepTimer->start();
     else

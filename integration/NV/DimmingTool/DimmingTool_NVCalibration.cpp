@@ -66,7 +66,7 @@ void DimmingTool_NV::loadPowerModes()
     for (int mode = 1; mode <= count; ++mode) {
         powerModes[mode] = parsePowerValue(file.value(QStringLiteral("/Mode%1/power_array_1").arg(mode)).toString());
         // The first item becomes current and its handler writes mode 1 into the record.
-        ui->CBox_dBm->addItem(QStringLiteral("模式") + QString::number(mode));
+        ui->CBox_dBm->addItem(tr("模式%1").arg(mode));
     }
 }
 

@@ -27,7 +27,7 @@ DimmingTool_NV_Net::DimmingTool_NV_Net(QWidget* parent)
     statusLabel = new QLabel(this);
     statusLabel->setMinimumSize(150, 20);
     statusBar()->addWidget(statusLabel);
-    statusLabel->setText(QStringLiteral("网未打开"));
+    statusLabel->setText(tr("网未打开"));
 
     connect(ui->widget_SaveAndPlay, &SaveAndPlay::sendShowData, this, &DimmingTool_NV_Net::getShowData);
     connect(devData.get(), &getDevData::sendShowData, this, &DimmingTool_NV_Net::getShowData);
@@ -45,15 +45,15 @@ void DimmingTool_NV_Net::on_pushButton_Open_clicked()
     if (!netOpen) {
         if (!devData->InitClass(kReceivePort)) {
             // Nothing would arrive: say so instead of showing an open receiver.
-            const QString text = QStringLiteral("网口打开失败");
+            const QString text = tr("网口打开失败");
             statusLabel->setText(text);
             cw::seam::showMessageBox(cw::seam::BoxKind::Warning, QStringLiteral("网口连接"),
                                      text + QStringLiteral("：端口 %1 无法绑定").arg(kReceivePort), this);
             return;
         }
         devData->start(QThread::InheritPriority);
-        ui->pushButton_Open->setText(QStringLiteral("关闭"));
-        statusLabel->setText(QStringLiteral("网口打开"));
+        ui->pushButton_Open->setText(tr("关闭"));
+        statusLabel->setText(tr("网口打开"));
         emit sendPortInfo(QStringLiteral("网口已打开， 开始接收数据"));
         waveform->restart();
         ui->pushButton_SaveData->setEnabled(true);
@@ -61,9 +61,9 @@ void DimmingTool_NV_Net::on_pushButton_Open_clicked()
         return;
     }
     devData->requestStop();
-    ui->pushButton_Open->setText(QStringLiteral("打开"));
+    ui->pushButton_Open->setText(tr("打开"));
     emit sendCloseSerial();
-    statusLabel->setText(QStringLiteral("网口关闭"));
+    statusLabel->setText(tr("网口关闭"));
     ui->pushButton_SaveData->setEnabled(false);
     netOpen = false;
 }
@@ -71,7 +71,7 @@ void DimmingTool_NV_Net::on_pushButton_Open_clicked()
 void DimmingTool_NV_Net::serialPortErrorSlot(QString str)
 {
     if (str == QStringLiteral("串口打开失败") || str == QStringLiteral("发送指令失败")) {
-        ui->pushButton_Open->setText(QStringLiteral("打开"));
+        ui->pushButton_Open->setText(tr("打开"));
         netOpen = false;
         cw::seam::showMessageBox(cw::seam::BoxKind::Warning, QStringLiteral("串口连接"), str, this);
     }

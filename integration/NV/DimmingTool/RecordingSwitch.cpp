@@ -2,6 +2,7 @@
 
 #include <IntegrationSeams.h>
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 RecordingSwitch::RecordingSwitch(QPushButton* recordButton, QWidget* parentWindow, Recorder record)
@@ -16,7 +17,7 @@ void RecordingSwitch::toggle()
     if (recordingOn) {
         recordingOn = false;
         recorder(false, QString());
-        button->setText(QStringLiteral("开始保存曲线数据"));
+        button->setText(QCoreApplication::translate("DimmingToolWindow", "开始保存曲线数据"));
         return;
     }
     cw::seam::PathQuestion question;
@@ -34,5 +35,5 @@ void RecordingSwitch::toggle()
         return;
     }
     recordingOn = true;
-    button->setText(QStringLiteral("停止保存曲线数据"));
+    button->setText(QCoreApplication::translate("DimmingToolWindow", "停止保存曲线数据"));
 }

@@ -3,6 +3,7 @@
 #include "DimmingProtocol.h"
 #include "LGraphView.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,14 +85,14 @@ void WaveformDisplay::clearWaveform()
 void WaveformDisplay::togglePause()
 {
     plotPaused = !plotPaused;
-    w.pauseButton->setText(plotPaused ? QStringLiteral("继续") : QStringLiteral("暂停"));
+    w.pauseButton->setText(plotPaused ? QCoreApplication::translate("DimmingToolWindow", "继续") : QCoreApplication::translate("DimmingToolWindow", "暂停"));
 }
 
 void WaveformDisplay::restart()
 {
     sampleIndexes.fill(0);
     plotPaused = false;
-    w.pauseButton->setText(QStringLiteral("暂停"));
+    w.pauseButton->setText(QCoreApplication::translate("DimmingToolWindow", "暂停"));
 }
 
 void WaveformDisplay::showLayer(int index)

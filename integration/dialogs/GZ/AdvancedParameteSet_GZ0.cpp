@@ -55,7 +55,7 @@ AdvancedParameteSet_GZ0::AdvancedParameteSet_GZ0(QWidget*) : ui(new Ui::Advanced
         {"上一右边高压（右）:", ui->lineEdit_read_HP_Right, "新的右边高压（右） :", ui->lineEdit_HP_Right},
         {"上一测量量程 :", ui->lineEdit_read_Measure_Span, "新的测量量程:", ui->lineEdit_Measure_Span},
     };
-    emptyRangeText = "请输入量程.";
+    emptyRangeText = QT_TR_NOOP("请输入量程.");
 }
 
 AdvancedParameteSet_GZ0::~AdvancedParameteSet_GZ0()

@@ -24,12 +24,6 @@ constexpr size_t kEchoOffset = factoryParams::kEchoOffset;
 
 constexpr int kYearBase = 2000;
 
-void putIndex(uint8_t* at, int index)
-{
-    if (index >= 0)
-        *at = static_cast<uint8_t>(index);
-}
-
 }  // namespace
 
 GzStatus decodeGzStatus(const uint8_t* d)

@@ -88,9 +88,7 @@ QStringList InteractionMuchSet_GZ0::hardwareList() const
 void InteractionMuchSet_GZ0::refreshFields()
 {
     const GzSettings s = decodeGzSettings(difopPacket.data());
-    showNetworkSettings(s.network);
-    ui->lineEdit_Gateway->setText(dottedAddress(s.gateway.data()));
-    ui->lineEdit_Subnet_Mask->setText(dottedAddress(s.subnetMask.data()));
+    showLanSettings(s);
     // A reported value beyond a box's items leaves it without a current item; the write
     // then keeps the device's byte.
     ui->comboBox_StandbyMode->setCurrentIndex(s.standbyMode);
@@ -129,13 +127,8 @@ std::optional<GzClock> InteractionMuchSet_GZ0::clockToWrite(const GzClock& repor
 std::optional<Packet> InteractionMuchSet_GZ0::buildCommand(const NetworkSettings& network)
 {
     GzSettings s = decodeGzSettings(difopPacket.data());
-    s.network = network;
-    s.mac = macBytes(ui->lineEdit_mac_addr->text());
-    const auto gatewayAndMask = readGatewayAndMask();
-    if (!gatewayAndMask)
+    if (!readLanSettings(network, s))
         return std::nullopt;
-    s.gateway = gatewayAndMask->gateway;
-    s.subnetMask = gatewayAndMask->subnetMask;
     s.standbyMode = ui->comboBox_StandbyMode->currentIndex();
     const auto threshold = gzThreshold(ui->lineEdit_ThresholdAdjustment->text());
     if (!threshold) {

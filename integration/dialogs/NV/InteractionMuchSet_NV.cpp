@@ -42,9 +42,9 @@ InteractionMuchSet_NV::InteractionMuchSet_NV() : ui(new Ui::InteractionMuchSet_N
         edit->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kDottedAddressPattern)), this));
 
     writeRules.singleHostReset = true;
-    writeRules.samePortsText = "The port numbers cannot be the same!!";
+    writeRules.samePortsText = QT_TR_NOOP("The port numbers cannot be the same!!");
     writeRules.samePortsNeedRefresh = false;
-    writeRules.partialLidarAddressText = "Please enter the full Lidar Source IP address!!";
+    writeRules.partialLidarAddressText = QT_TR_NOOP("Please enter the full Lidar Source IP address!!");
     writeRules.checkNtpAddress = true;
     refreshRules.afterWrite = true;
     // The refresh after a write or a showing fills the form without a box.
@@ -229,9 +229,7 @@ void InteractionMuchSet_NV::setNV51_ShowChange(int value)
 void InteractionMuchSet_NV::refreshFields()
 {
     const NvSettings s = decodeNvSettings(difopPacket.data(), lidarType);
-    showNetworkSettings(s.network);
-    ui->lineEdit_Gateway->setText(dottedAddress(s.gateway.data()));
-    ui->lineEdit_Subnet->setText(dottedAddress(s.subnetMask.data()));
+    showLanSettings(s);
     // A byte beyond a selector's items leaves it without current item; the write then
     // keeps the device's byte.
     ui->comboBox_SoureSelection->setCurrentIndex(s.clockSource);
@@ -256,13 +254,10 @@ void InteractionMuchSet_NV::refreshFields()
 
 std::optional<Packet> InteractionMuchSet_NV::buildCommand(const NetworkSettings& network)
 {
-    const auto gatewayAndMask = readGatewayAndMask();
-    if (!gatewayAndMask)
-        return std::nullopt;
     NvSettings s;
-    s.network = network;
-    s.gateway = gatewayAndMask->gateway;
-    s.subnetMask = gatewayAndMask->subnetMask;
+    if (!readLanSettings(network, s))
+        return std::nullopt;
+    s.mac.reset();  // the lidar keeps its own MAC
     s.clockSource = ui->comboBox_SoureSelection->currentIndex();
     s.frameRate = ui->CBox_FrameRate->currentIndex();
     s.standby = ui->comboBox_StandbyMode->currentIndex();

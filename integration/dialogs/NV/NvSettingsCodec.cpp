@@ -47,11 +47,6 @@ constexpr double kHighVoltageScale = 0.00061035 * 51;
 constexpr double kTemperatureScale = 0.061035;
 constexpr double kMotorCountSeconds = 0.000000032;
 
-uint32_t word(const uint8_t* d, size_t offset)
-{
-    return cw::be16(d + offset);
-}
-
 double signedHundredths(const uint8_t* d, size_t offset)
 {
     return static_cast<int16_t>(word(d, offset)) / 100.0;
@@ -65,13 +60,6 @@ bool isNv500W(int type)
 bool standbyAtDistance(int type)
 {
     return type == kNvPd06 || type == kNvPd06C;
-}
-
-// A selector's index as its byte; no current item keeps the device's byte.
-void putIndex(uint8_t* packet, size_t offset, int index)
-{
-    if (index >= 0)
-        packet[offset] = static_cast<uint8_t>(index);
 }
 
 // A two-item switch kept as 0xAA (second item) or 0x00.
@@ -200,24 +188,24 @@ Packet encodeNvSettings(const NvSettings& s, const uint8_t* device, int type)
         cw::putBe16(p.data() + kMaxHAngleOffset, nvScaledField(s.maxHAngle));
         cw::putBe16(p.data() + kMinVAngleOffset, nvScaledField(s.minVAngle));
         cw::putBe16(p.data() + kMaxVAngleOffset, nvScaledField(s.maxVAngle));
-        putIndex(p.data(), kCorrectionOffset, s.sendInvalidData);
-        putIndex(p.data(), kInvalidDataOffset, s.resolutionH);
-        putIndex(p.data(), kResolutionOffset, s.resolutionV);
-        putIndex(p.data(), kNv500WCorrectionOffset, s.correction);
+        putIndex(p.data() + kCorrectionOffset, s.sendInvalidData);
+        putIndex(p.data() + kInvalidDataOffset, s.resolutionH);
+        putIndex(p.data() + kResolutionOffset, s.resolutionV);
+        putIndex(p.data() + kNv500WCorrectionOffset, s.correction);
     } else {
-        putIndex(p.data(), kCorrectionOffset, s.correction);
+        putIndex(p.data() + kCorrectionOffset, s.correction);
         putSwitch(p.data(), kInvalidDataOffset, s.sendInvalidData);
         putSwitch(p.data(), kResolutionOffset, s.resolutionNvS3);
     }
     cw::putBe16(p.data() + kMinDistanceOffset, nvScaledField(s.minDistance));
     cw::putBe16(p.data() + kMaxDistanceOffset, nvScaledField(s.maxDistance));
-    putIndex(p.data(), kClockSourceOffset, s.clockSource);
-    putIndex(p.data(), kFrameRateOffset, s.frameRate);
+    putIndex(p.data() + kClockSourceOffset, s.clockSource);
+    putIndex(p.data() + kFrameRateOffset, s.frameRate);
     if (standbyAtDistance(type))
         p[kPd06StandbyOffset] = s.standby >= 0 ? static_cast<uint8_t>(s.standby) : device[kPd06StandbyOffset];
     else
-        putIndex(p.data(), kStandbyOffset, s.standby);
-    putIndex(p.data(), kPhaseLockSwitchOffset, s.phaseLockSwitch);
+        putIndex(p.data() + kStandbyOffset, s.standby);
+    putIndex(p.data() + kPhaseLockSwitchOffset, s.phaseLockSwitch);
     std::fill(p.begin() + kClearedFrom, p.begin() + kClearedTo, 0);
     frame(p);
     return p;

@@ -172,7 +172,7 @@ AdvancedParameteSet_RK128x1::AdvancedParameteSet_RK128x1(QWidget*) : ui(new Ui::
     m_firstRk256Row = static_cast<size_t>(std::find_if(fieldRows.begin(), fieldRows.end(), [this](const FieldRow& row) {
                                               return row.edit == ui->lineEdit_uq_RK256;
                                           }) - fieldRows.begin());
-    emptyRangeText = "请输入量程.";
+    emptyRangeText = QT_TR_NOOP("请输入量程.");
 }
 
 AdvancedParameteSet_RK128x1::~AdvancedParameteSet_RK128x1()

@@ -4,6 +4,7 @@
 #include "ui_InteractionMuchSet_RK128x1.h"
 
 #include <ByteOrder.h>
+#include <dialogs/FormSnapshot.h>
 
 using namespace cw::dialogs;
 
@@ -89,6 +90,13 @@ void InteractionMuchSet_RK128x1::onOpenChangeIP_Clicked()
 void InteractionMuchSet_RK128x1::applyFormTexts()
 {
     ui->retranslateUi(this);
+    // An open IP changer follows the language too, keeping what the user typed into it (a
+    // closed one gets its texts when it opens).
+    if (changeIP.isVisible()) {
+        const FormSnapshot typed(&changeIP);
+        changeIP.retranslate();
+        typed.restore();
+    }
 }
 
 void InteractionMuchSet_RK128x1::showStatus()

@@ -31,7 +31,6 @@ protected:
     QStringList hardwareList() const override;
     void refreshFields() override;
     std::optional<cw::dialogs::Packet> buildCommand(const cw::dialogs::NetworkSettings& network) override;
-    cw::dialogs::ResetLayout resetLayout() const override { return cw::dialogs::ResetLayout::WD64S1; }
 
 private:
     QList<QLineEdit*> supplyFields() const;  // input, 12 V, 2.5 V, 1.8 V, 1.2 V, launch left and right

@@ -51,7 +51,6 @@ protected:
     QStringList hardwareList() const override;
     void refreshFields() override;
     std::optional<cw::dialogs::Packet> buildCommand(const cw::dialogs::NetworkSettings& network) override;
-    cw::dialogs::ResetLayout resetLayout() const override { return cw::dialogs::ResetLayout::WD64S1; }
     cw::config::SendPlan sendPlan(const cw::dialogs::Packet& command) const override;
     std::optional<cw::dialogs::Packet> buildAdvancedPacket() override;
     cw::config::SendPlan advancedSendPlan(const cw::dialogs::Packet& packet) const override;

@@ -18,11 +18,6 @@ constexpr int kCalibrationCode = 3;
 constexpr int kMaxVersionPart = 15;
 constexpr size_t kSerialLength = 20;
 
-uint32_t word(const uint8_t* device, size_t offset)
-{
-    return cw::be16(device + offset);
-}
-
 // A typed number in hundredths, to the nearest step, within [low, high].
 std::optional<long> hundredths(const QString& text, long low, long high)
 {

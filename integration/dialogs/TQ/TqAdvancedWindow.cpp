@@ -17,8 +17,8 @@ const char* const kVersionPattern = "\\b(?:(?:[0-9]|[0-1][0-5]?)\\.){2}(?:[0-9]|
 TqAdvancedWindow::TqAdvancedWindow(size_t echoOffset)
     : m_echoOffset(echoOffset), m_versionPattern(QString::fromLatin1(kVersionPattern))
 {
-    refusalTitle = "warning";
-    emptyRangeText = "Please enter the range !";
+    refusalTitle = QT_TR_NOOP("warning");
+    emptyRangeText = QT_TR_NOOP("Please enter the range !");
     recordTimeLabel = "时间：";
 }
 

@@ -11,8 +11,6 @@
 namespace cw::dialogs {
 namespace {
 
-constexpr size_t kGatewayOffset = 32;
-constexpr size_t kSubnetMaskOffset = 36;
 constexpr size_t kMotorStateOffset = 40;  // 2 bytes: 0 run, 1 stop
 constexpr size_t kIntervalOffset = 42;    // 2 bytes
 constexpr size_t kGpsOffset = 58;
@@ -46,21 +44,10 @@ constexpr int kChannels = 16;
 constexpr int kMaxAngleHundredths = 32767;
 constexpr float kAngleTolerance = 1.5f;
 
-uint32_t word(const uint8_t* device, size_t offset)
-{
-    return cw::be16(device + offset);
-}
-
 // An item index read from the device: out of the list it selects nothing.
 int itemIndex(uint32_t value, int items)
 {
     return value < static_cast<uint32_t>(items) ? static_cast<int>(value) : -1;
-}
-
-void putItem(uint8_t* at, int index)
-{
-    if (index >= 0)
-        *at = static_cast<uint8_t>(index);
 }
 
 void putMotor(uint8_t* packet, const std::optional<int>& index)
@@ -74,28 +61,11 @@ int itemHzOf(const uint8_t* d)
     return bandedRpm(static_cast<int>(word(d, kRpmOffset)), kNominalSpeedBands, std::size(kNominalSpeedBands)) / 60;
 }
 
-std::array<uint8_t, 4> fourBytes(const uint8_t* at)
-{
-    std::array<uint8_t, 4> bytes{};
-    std::copy(at, at + 4, bytes.begin());
-    return bytes;
-}
-
-std::array<uint8_t, 6> deviceMac(const uint8_t* d)
-{
-    std::array<uint8_t, 6> mac{};
-    std::copy(d + kMacOffset, d + kMacOffset + 6, mac.begin());
-    return mac;
-}
-
 TqCommonSettings decodeCommon(const uint8_t* d, size_t ppsAngleOffset)
 {
     TqCommonSettings s;
-    s.network = decodeNetworkSettings(d);
+    static_cast<LanSettings&>(s) = decodeLanSettings(d);
     s.itemHz = itemHzOf(d);
-    s.mac = deviceMac(d);
-    s.gateway = fourBytes(d + kGatewayOffset);
-    s.subnetMask = fourBytes(d + kSubnetMaskOffset);
     const uint32_t motor = word(d, kMotorStateOffset);
     if (motor <= 1)
         s.motorIndex = static_cast<int>(motor);
@@ -109,11 +79,7 @@ enum class Interval { Written, Kept };
 void encodeCommon(Packet& p, const TqCommonSettings& s, size_t ppsAngleOffset, Interval interval)
 {
     cw::putBe16(p.data() + kRpmOffset, static_cast<uint32_t>(s.itemHz * 60));
-    encodeNetworkSettings(s.network, p.data());
-    if (s.mac)
-        std::copy(s.mac->begin(), s.mac->end(), p.begin() + kMacOffset);
-    putBytes(p.data() + kGatewayOffset, s.gateway);
-    putBytes(p.data() + kSubnetMaskOffset, s.subnetMask);
+    encodeLanSettings(s, p.data());
     putMotor(p.data(), s.motorIndex);
     if (interval == Interval::Written)
         cw::putBe16(p.data() + kIntervalOffset, s.interval);
@@ -223,7 +189,7 @@ Packet encodeTqV3Settings(const TqV3Settings& s, const uint8_t* device)
     Packet p = copyOf(device);
     encodeCommon(p, s.common, kV3PpsAngleOffset, Interval::Written);
     p[kV3StandbyOffset] = 0;
-    putItem(p.data() + kV3StandbyOffset + 1, s.standbyIndex);
+    putIndex(p.data() + kV3StandbyOffset + 1, s.standbyIndex);
     clearMarker(p);
     frame(p);
     return p;
@@ -233,8 +199,8 @@ Packet tqV3AdvancedPacket(const uint8_t* device, int zeroPosition, int echo)
 {
     Packet p = copyOf(device);
     putMarker(p);
-    putItem(p.data() + kV3ZeroPositionOffset, zeroPosition);
-    putItem(p.data() + kV3EchoOffset, echo);
+    putIndex(p.data() + kV3ZeroPositionOffset, zeroPosition);
+    putIndex(p.data() + kV3EchoOffset, echo);
     frame(p);
     return p;
 }
@@ -366,7 +332,7 @@ Packet encodeTqV4Settings(const TqV4Settings& s, const uint8_t* device, const st
     Packet p = copyOf(device);
     encodeCommon(p, s.common, kV4PpsAngleOffset, Interval::Kept);
     p[kV4SourceOffset] = 0;
-    putItem(p.data() + kV4SourceOffset + 1, s.sourceIndex);
+    putIndex(p.data() + kV4SourceOffset + 1, s.sourceIndex);
     if (s.standbyIndex >= 0)
         p[cw::config::kStandbyOffset] = s.standbyIndex == 1 ? kStandbyByte : kRunningByte;
     p[kV4TrailingFilterOffset] = s.trailingFilter;
@@ -389,7 +355,7 @@ Packet tqV4AdvancedPacket(const uint8_t* device, int zeroPosition, int echoIndex
     putMarker(p);
     if (echoIndex >= 0)
         p[kV4EchoOffset] = echoIndex == 2 ? kV4CalibrationEcho : static_cast<uint8_t>(echoIndex);
-    putItem(p.data() + kV4ZeroPositionOffset, zeroPosition);
+    putIndex(p.data() + kV4ZeroPositionOffset, zeroPosition);
     frame(p);
     return p;
 }

@@ -26,12 +26,8 @@ constexpr size_t kTqMarkerOffset = 160;
 // network, MAC, gateway, mask, motor state, packet interval and the PPS angle (at its
 // generation's place). An item index of -1 (no selection) keeps the device's bytes in a
 // write; std::nullopt in a refresh leaves the selection as it was.
-struct TqCommonSettings {
-    NetworkSettings network;
+struct TqCommonSettings : LanSettings {
     int itemHz = 10;                             // the number of the " %1 HZ" item
-    std::optional<std::array<uint8_t, 6>> mac;   // nothing: the device's MAC stays
-    std::array<uint8_t, 4> gateway{};
-    std::array<uint8_t, 4> subnetMask{};
     std::optional<int> motorIndex;               // 0 run, 1 stop
     uint16_t interval = 0;
     uint16_t ppsAngleRaw = 0;                    // 0.01 degree

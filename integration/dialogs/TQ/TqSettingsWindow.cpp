@@ -56,9 +56,7 @@ void TqSettingsWindow::showCommonSettings(const TqCommonSettings& s, QLineEdit* 
     const CommonControls& c = common();
     motorRpm->setText(QString::number(cw::be16(difopPacket.data() + kRpmOffset)));
     selectSpeedItem(s.itemHz);
-    showNetworkSettings(s.network);
-    c.gateway->setText(dottedAddress(s.gateway.data()));
-    c.subnetMask->setText(dottedAddress(s.subnetMask.data()));
+    showLanSettings(s);
     if (s.motorIndex)
         motor->setCurrentIndex(*s.motorIndex);
     interval->setText(QString::number(s.interval));
@@ -70,14 +68,9 @@ std::optional<TqCommonSettings> TqSettingsWindow::readCommonSettings(const Netwo
 {
     const CommonControls& c = common();
     TqCommonSettings s;
-    s.network = network;
-    s.itemHz = firstNumber(c.rotateSpeed->currentText());
-    s.mac = macBytes(c.macAddress->text());
-    const auto gatewayAndMask = readGatewayAndMask();
-    if (!gatewayAndMask)
+    if (!readLanSettings(network, s))
         return std::nullopt;
-    s.gateway = gatewayAndMask->gateway;
-    s.subnetMask = gatewayAndMask->subnetMask;
+    s.itemHz = firstNumber(c.rotateSpeed->currentText());
     s.motorIndex = motor->currentIndex();
     const auto pps = phaseAngleHundredths(c.phaseAngle->text());
     if (!pps) {

@@ -30,7 +30,6 @@ struct GzAdvancedWindowTest : DialogFixture {
     GzAdvancedWindowTest() { window.setLidarType(41, kDisplayName); }
 
     QLineEdit* edit(const char* name) { return child<QLineEdit>(&window, name); }
-    QString lastBox() const { return boxTexts().value(boxTexts().size() - 1); }
     QString recordPath() const { return root.dir.path() + "/AdvancedParameteChange/" + kDisplayName + "/2024-03-20.txt"; }
     QString logFolder() const { return root.dir.path() + "/NVLidar_Log/" + kDisplayName + "/2024-03-20"; }
     void refreshedWith(const std::vector<uint8_t>& device)
@@ -247,7 +246,7 @@ TEST(GzCataloguesTest, AdvancedWindowTextsInEnglishAndChinese)
         AdvancedParameteSet_GZ0 window;
         EXPECT_EQ(child<QPushButton>(&window, "pushButton_OK")->text(), "OK");
         EXPECT_EQ(child<QPushButton>(&window, "pushButton_Cancel")->text(), "Cancel");
-        EXPECT_EQ(child<QPushButton>(&window, "pushButton_Refresh")->text(), QString::fromUtf8("刷新"));
+        EXPECT_EQ(child<QPushButton>(&window, "pushButton_Refresh")->text(), "Refresh");
     }
     QCoreApplication::removeTranslator(&english);
 

@@ -33,7 +33,6 @@ struct GzSettingsWindowTest : DialogFixture {
     InteractionMuchSet_GZ0 window;
     GzSettingsWindowTest() { window.setLidarType(41, kDisplayName); }
 
-    QString lastBox() const { return boxTexts().value(boxTexts().size() - 1); }
     QStringList logs() const
     {
         return QDir(root.dir.path() + "/NVLidar_Log/" + kDisplayName + "/2024-03-20").entryList(QDir::Files, QDir::Name);
@@ -246,17 +245,8 @@ TEST_F(GzSettingsWindowTest, WriteSendsTheLidarsLatestClockAndBytesAndLogsTheAns
     EXPECT_EQ(sends.sent[0].bytes, expected);
     EXPECT_EQ(sends.sent[1].bytes, expected);
 
-    QStringList written = logs();
-    ASSERT_EQ(written.size(), 2);
-    EXPECT_TRUE(written[0].endsWith("__Before.ini"));
-    EXPECT_TRUE(written[1].endsWith("__Modify.ini"));
-    for (int second = 1; second <= 4; ++second) {  // only the packet at 3 s is logged
-        clock.advanceMs(1000);
-        window.onLidarDifoData(later.data());
-    }
-    written = logs();
-    ASSERT_EQ(written.size(), 3);
-    EXPECT_TRUE(written[2].endsWith("-10-00-03-500__New.ini")) << written[2].toStdString();
+    EXPECT_EQ(writeLogs(window), logs());  // the window logs under its display name
+    expectWriteLogsThenNew(window, later);
 
     // A typed clock goes out as typed.
     sends.sent.clear();
@@ -323,7 +313,7 @@ TEST_F(GzSettingsWindowTest, LanguageChangeKeepsEveryFieldAndSelection)
 TEST(GzModelWindowsTest, TheGzSetGetsItsWindowsAndTheAboutWindowShowsTheHardwareList)
 {
     NoLongWaits noWaits;
-    const ModelWindows windows = createModelWindows(LidarWindowSet::GZ, true);
+    const FactoryWindows windows(LidarWindowSet::GZ, true);
     auto* settings = dynamic_cast<InteractionMuchSet_GZ0*>(windows.settings);
     auto* about = dynamic_cast<About_RK128x1*>(windows.about);
     ASSERT_NE(settings, nullptr);
@@ -336,22 +326,11 @@ TEST(GzModelWindowsTest, TheGzSetGetsItsWindowsAndTheAboutWindowShowsTheHardware
     settings->onLidarDifoData(device.data());
     EXPECT_EQ(child<QLabel>(about, "label_LidarSerial_show")->text(), "GZ05-2024-0001-ABCDE");
     EXPECT_EQ(child<QLabel>(about, "label_StructureBoard_show")->text(), "v3.2.1");
-    delete windows.settings;
-    delete windows.advanced;
-    delete windows.about;
 }
 
 // The lidar on 127.0.0.1:2368 gets the configuration packet twice.
-TEST(GzLoopbackWriteTest, SettingsReachTheLidarTwice)
+TEST_F(LoopbackWriteFixture, GzSettingsReachTheLidarTwice)
 {
-    NoLongWaits noWaits;
-    BoxLog boxes;
-    FakeClock clock;
-    TempResultRoot root;
-
-    LoopbackLidar lidar;
-    ASSERT_TRUE(lidar.listen());
-
     InteractionMuchSet_GZ0 window;
     window.setLidarType(42, "GetLidarDataType_GZ03_display_v2.5.6_20240320");
     const auto device = gzDevicePacket(127, 0, 0, 1);

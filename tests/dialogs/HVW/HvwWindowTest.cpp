@@ -117,11 +117,9 @@ TEST_F(HvwFixture, StackingChoiceGoesToTheDriverWhenPicked)
 
 TEST(HvwModelWindowsTest, TypeGetsTheControlWindowAndNoAdvancedWindow)
 {
-    const ModelWindows windows = createModelWindows(LidarWindowSet::HVW, false);
+    const FactoryWindows windows(LidarWindowSet::HVW, false);
     EXPECT_NE(dynamic_cast<InteractionMuchSet_HVW*>(windows.settings), nullptr);
     EXPECT_EQ(windows.advanced, nullptr);
-    delete windows.settings;
-    delete windows.about;
 }
 
 }  // namespace

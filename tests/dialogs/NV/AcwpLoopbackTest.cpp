@@ -7,15 +7,9 @@
 
 namespace {
 
-TEST(AcwpLoopbackTest, FullWriteReachesTheLidarOnce)
+TEST_F(LoopbackWriteFixture, AcwpFullWriteReachesTheLidarOnce)
 {
-    NoLongWaits noWaits;
-    BoxLog boxes;
     FakeNvTools tools;
-
-    LoopbackLidar lidar;
-    ASSERT_TRUE(lidar.listen());
-
     ACWPSettingUI form;
     form.setLidarType(24, "GetLidarDataType_NV_S1S2_AdvancedParameteChange_v2.5.6_20240320");
     auto device = devicePacketFixture(127, 0, 0, 1);  // recognisable bytes everywhere

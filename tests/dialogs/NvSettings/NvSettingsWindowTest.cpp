@@ -221,7 +221,7 @@ TEST_F(NvWindowFixture, DriverChoicesAreSentOnlyWhenPicked)
                      [&frameModes](int mode) { frameModes.push_back(mode); });
     QObject::connect(&window, &InteractionMuchSetInit::onSendLidarParamToDll,
                      [&parameters](int kind, std::vector<float>* values) { parameters.push_back({kind, *values}); });
-    refreshFrom(window, devicePacket());
+    refreshed(window, devicePacket());
     window.retranslate();
     EXPECT_TRUE(frameModes.empty());
     EXPECT_TRUE(parameters.empty());
@@ -341,7 +341,7 @@ TEST_F(NvWindowFixture, EqualAddressesNeedANewPacketButEqualPortsDoNot)
 {
     InteractionMuchSet_NV window;
     window.setLidarType(kNvS3, displayName(kNvS3));
-    refreshFrom(window, devicePacket());
+    refreshed(window, devicePacket());
     auto* dataPort = child<QLineEdit>(&window, "lineEdit_DataPort");
     dataPort->setText("2369");
     window.onOK_Clicked();
@@ -359,7 +359,7 @@ TEST_F(NvWindowFixture, EqualAddressesNeedANewPacketButEqualPortsDoNot)
     EXPECT_EQ(lastBox(), "Tips|Setup completed");
     EXPECT_EQ(sends.sent.size(), 2u);
 
-    refreshFrom(window, devicePacket());
+    refreshed(window, devicePacket());
     child<QLineEdit>(&window, "lineEdit_DestIP")->setText("192.168.1.200");
     window.onOK_Clicked();
     EXPECT_EQ(lastBox(), "warning|The Computer IP cannot be set to the same as the Lidar IP.Please reset it!");
@@ -374,7 +374,7 @@ TEST_F(NvWindowFixture, WriteSendsTheFormAndRefreshesFromTheNextPacket)
     InteractionMuchSet_NV window;
     window.setLidarType(kNvS3, displayName(kNvS3));
     const auto device = devicePacket();
-    refreshFrom(window, device);
+    refreshed(window, device);
     child<QLineEdit>(&window, "lineEdit_Gateway")->clear();
     child<QComboBox>(&window, "comboBox_SendInvalidData")->setCurrentIndex(0);
     child<QComboBox>(&window, "comboBox_Resolution_H_angle_NVS3")->setCurrentIndex(1);
@@ -426,7 +426,7 @@ TEST_F(NvWindowFixture, DestinationFollowsTheTypeAndTheReportedAddress)
         sends.sent.clear();
         InteractionMuchSet_NV window;
         window.setLidarType(c.type, displayName(c.type));
-        refreshFrom(window, c.device);
+        refreshed(window, c.device);
         child<QLineEdit>(&window, "lineEdit_SourceIP")->setText("192.168.1.201");
         window.onOK_Clicked();
         ASSERT_EQ(sends.sent.size(), 2u);
@@ -443,7 +443,7 @@ TEST_F(NvWindowFixture, LanguageChangeKeepsTheFormAsTheUserLeftIt)
     window.setLidarType(kNvS1S2, displayName(kNvS1S2));
     g_nUserPD06 = 0;
     window.setWindowTitle("InteractionMuchSet_GetLidarDataType_NV_S1S2");
-    refreshFrom(window, devicePacket(10, 0, 0, 7));
+    refreshed(window, devicePacket(10, 0, 0, 7));
     child<QComboBox>(&window, "comboBox_isParityJudgmentShow")->setCurrentIndex(1);
     child<QComboBox>(&window, "comboBox_Resolution_H_angle_NVS3")->setCurrentIndex(1);
     child<QLineEdit>(&window, "Edit_ReSetIP")->setText("192.168.1.77");
@@ -509,25 +509,18 @@ TEST_F(NvWindowFixture, AccessCodeOpensTheFactoryReset)
 
 TEST(NvModelWindowsTest, FamilyGetsItsSettingsWindow)
 {
-    const ModelWindows windows = createModelWindows(LidarWindowSet::NV, true);
+    const FactoryWindows windows(LidarWindowSet::NV, true);
     EXPECT_NE(dynamic_cast<InteractionMuchSet_NV*>(windows.settings), nullptr);
-    delete windows.settings;
-    delete windows.advanced;
-    delete windows.about;
 }
 
 // The lidar on 127.0.0.1:2368 gets the configuration packet twice; the write leaves its
 // "Before" and "Modify" logs, and the first device packet 3 s after it the "New" log.
-TEST_F(NvWindowFixture, LoopbackLidarGetsTheWriteTwiceAndItsLogs)
+TEST_F(LoopbackWriteFixture, NvLidarGetsTheWriteTwiceAndItsLogs)
 {
-    cw::seam::setUdpSendHook(nullptr);  // real datagrams, to the loopback lidar
-    LoopbackLidar lidar;
-    ASSERT_TRUE(lidar.listen());
-
     InteractionMuchSet_NV window;
     window.setLidarType(kNvS3, displayName(kNvS3));
     const auto device = devicePacket(127, 0, 0, 1);
-    refreshFrom(window, device);
+    refreshed(window, device);
     child<QLineEdit>(&window, "lineEdit_SourceIP")->setText("192.168.1.201");
     window.onOK_Clicked();
     EXPECT_EQ(boxTexts(), QStringList{"Tips|Setup completed"});
@@ -539,18 +532,8 @@ TEST_F(NvWindowFixture, LoopbackLidarGetsTheWriteTwiceAndItsLogs)
         EXPECT_TRUE(std::equal(device.begin() + 168, device.begin() + 1204, got.begin() + 168));
     }
 
-    QStringList written = writeLogs(window);
-    ASSERT_EQ(written.size(), 2);
-    EXPECT_TRUE(written[0].endsWith("__Before.ini"));
-    EXPECT_TRUE(written[1].endsWith("__Modify.ini"));
-    for (int second = 1; second <= 4; ++second) {  // only the packet at 3 s is logged
-        clock.advanceMs(1000);
-        window.onLidarDifoData(device.data());
-    }
-    written = writeLogs(window);
-    ASSERT_EQ(written.size(), 3);
-    EXPECT_TRUE(written[2].startsWith("NV_display_")) << written[2].toStdString();
-    EXPECT_TRUE(written[2].contains("-10-00-03-500__New.ini")) << written[2].toStdString();
+    const QStringList written = expectWriteLogsThenNew(window, device);
+    EXPECT_TRUE(written.value(2).startsWith("NV_display_")) << written.value(2).toStdString();
 }
 
 }  // namespace

@@ -54,12 +54,6 @@ std::vector<uint8_t> devicePacket()
     return p;
 }
 
-void refreshed(InteractionMuchSetInit& window, const std::vector<uint8_t>& device)
-{
-    window.refreshRequest = 2;  // a silent refill, as after a device error
-    window.onLidarDifoData(device.data());
-}
-
 QStringList pageTitles(QWidget* window)
 {
     auto* tabs = child<QTabWidget>(window, "tabWidget");
@@ -319,12 +313,7 @@ TEST_F(Rk128x1AdvancedWindowTest, AboutRk128x1ShowsHardwareRowsAndReplacesVersio
 {
     About_RK128x1 about;
     about.setWindowTitle("About_GetLidarDataType_RK128x1");
-    about.setSoftwareVersion("v2.5.6_20240320");
-    about.setDllVersion("RK128x1_1.0_20240101");
-    about.setDllVersion("RK128x1_1.0_20240101");
-    EXPECT_EQ(child<QLabel>(&about, "label")->text(), QString::fromUtf8("Cloudwright ：System32-Version v2.5.6_20240320"));
-    EXPECT_EQ(child<QLabel>(&about, "label_CurrentDllVersion")->text(),
-              QString::fromUtf8("Current DLL Version：  RK128x1_1.0_20240101"));
+    expectVersionsShownOnce(about, "RK128x1_1.0_20240101");
 
     const char* rows[] = {"label_LidarSerial_show",   "label_MasterControl_show",  "label_EmissionBoard_show",
                           "label_ReceiveBoard_show",  "label_StructureBoard_show", "label_FPGAProgramVersion_show"};
@@ -358,7 +347,7 @@ TEST(Rk128x1CataloguesTest, EnglishButtonsOfTheAdvancedFormAndChineseAboutCaptio
         AdvancedParameteSet_RK128x1 window;
         EXPECT_EQ(child<QPushButton>(&window, "pushButton_OK")->text(), "OK");
         EXPECT_EQ(child<QPushButton>(&window, "pushButton_Cancel")->text(), "Cancel");
-        EXPECT_EQ(child<QPushButton>(&window, "pushButton_Refresh")->text(), QString::fromUtf8("刷新"));
+        EXPECT_EQ(child<QPushButton>(&window, "pushButton_Refresh")->text(), "Refresh");
     }
     QCoreApplication::removeTranslator(&english);
 
@@ -383,12 +372,9 @@ TEST(Rk128x1ModelWindowsTest, AdvancedAndAboutWindowsOfTheGroupsThatUseThem)
     };
     for (const Case c : {Case{LidarWindowSet::RK128x1, true}, Case{LidarWindowSet::WD64S1, true},
                          Case{LidarWindowSet::NV, false}, Case{LidarWindowSet::HVW, false}, Case{LidarWindowSet::GZ, false}}) {
-        const ModelWindows windows = createModelWindows(c.set, true);
+        const FactoryWindows windows(c.set, true);
         EXPECT_EQ(dynamic_cast<AdvancedParameteSet_RK128x1*>(windows.advanced) != nullptr, c.advanced);
         EXPECT_NE(dynamic_cast<About_RK128x1*>(windows.about), nullptr);
-        delete windows.settings;
-        delete windows.advanced;
-        delete windows.about;
     }
 }
 

@@ -166,7 +166,7 @@ TEST_F(Rk128x1WindowFixture, WriteRefusalsShowTheirTexts)
     }, [&window] { child<QLineEdit>(&window, "lineEdit_w1")->setText("0"); });
 
     // Right after a completed write the next one asks for a device packet first.
-    refreshFrom(window, device);
+    refreshed(window, device);
     window.onOK_Clicked();
     EXPECT_EQ(lastBox(), "Tips|Setup completed");
     window.onOK_Clicked();
@@ -179,7 +179,7 @@ TEST_F(Rk128x1WindowFixture, WriteToADeviceWithoutAddressAndItsPacketLogs)
     window.setLidarType(4, displayName("VQ128S2"));
     auto device = devicePacket(0, 0, 0, 0);
     device[44] = 2;  // a time source without item of its own
-    refreshFrom(window, device);
+    refreshed(window, device);
     EXPECT_EQ(child<QComboBox>(&window, "comboBox_SoureSelection")->currentIndex(), -1);
     child<QLineEdit>(&window, "lineEdit_DefaultIP")->setText("192.168.1.201");
     child<QComboBox>(&window, "comboBox_rotateSpeed")->setCurrentText(" 10 HZ");
@@ -206,24 +206,14 @@ TEST_F(Rk128x1WindowFixture, WriteToADeviceWithoutAddressAndItsPacketLogs)
     // The fallback serves the send; the stored device packet stays as received.
     EXPECT_EQ(window.difopPacket[10], 0);
 
-    QStringList written = writeLogs(window);
-    ASSERT_EQ(written.size(), 2);
-    EXPECT_TRUE(written[0].endsWith("__Before.ini"));
-    EXPECT_TRUE(written[1].endsWith("__Modify.ini"));
-    for (int second = 1; second <= 4; ++second) {  // only the packet at 3 s is logged
-        clock.advanceMs(1000);
-        window.onLidarDifoData(device.data());
-    }
-    written = writeLogs(window);
-    ASSERT_EQ(written.size(), 3);
-    EXPECT_TRUE(written[2].contains("-10-00-03-500__New.ini")) << written[2].toStdString();
+    expectWriteLogsThenNew(window, device);
 }
 
 TEST_F(Rk128x1WindowFixture, EqualAddressesOrPortsAskForARefreshAndSendNothing)
 {
     InteractionMuchSet_RK128x1 window;
     window.setLidarType(0, displayName("RK16x1"));
-    refreshFrom(window, devicePacket());
+    refreshed(window, devicePacket());
     child<QLineEdit>(&window, "lineEdit_DestIP")->setText("192.168.1.200");
     window.onOK_Clicked();
     EXPECT_EQ(lastBox(), "warning|The Computer IP cannot be set to the same as the Lidar IP.Please reset it!");
@@ -309,7 +299,7 @@ TEST_F(Rk128x1WindowFixture, LanguageChangeKeepsEveryFieldAndSelection)
     InteractionMuchSet_RK128x1 window;
     window.setLidarType(3, displayName("RK256"));
     window.setWindowTitle("InteractionMuchSet_GetLidarDataType_RK256");
-    refreshFrom(window, devicePacket());
+    refreshed(window, devicePacket());
     child<QComboBox>(&window, "comboBox_LineSwitching")->setCurrentIndex(1);
     child<QComboBox>(&window, "comboBox_PhaseLockedStatus")->setCurrentIndex(0);
     child<QComboBox>(&window, "comboBox_rotateSpeed")->setCurrentIndex(3);
@@ -334,28 +324,17 @@ TEST_F(Rk128x1WindowFixture, LanguageChangeKeepsEveryFieldAndSelection)
 
 TEST(Rk128x1ModelWindowsTest, GroupGetsItsSettingsWindow)
 {
-    const ModelWindows windows = createModelWindows(LidarWindowSet::RK128x1, true);
+    const FactoryWindows windows(LidarWindowSet::RK128x1, true);
     EXPECT_NE(dynamic_cast<InteractionMuchSet_RK128x1*>(windows.settings), nullptr);
-    delete windows.settings;
-    delete windows.advanced;
-    delete windows.about;
 }
 
 // The lidar on 127.0.0.1:2368 gets the configuration packet twice.
-TEST(Rk128x1LoopbackWriteTest, SettingsReachTheLidarTwice)
+TEST_F(LoopbackWriteFixture, Rk128x1SettingsReachTheLidarTwice)
 {
-    NoLongWaits noWaits;
-    BoxLog boxes;
-    FakeClock clock;
-    TempResultRoot root;
-
-    LoopbackLidar lidar;
-    ASSERT_TRUE(lidar.listen());
-
     InteractionMuchSet_RK128x1 window;
     window.setLidarType(12, displayName("VQ6S3"));
     const auto device = devicePacket(127, 0, 0, 1);
-    DialogFixture::refreshFrom(window, device);
+    refreshed(window, device);
     child<QLineEdit>(&window, "lineEdit_DefaultIP")->setText("192.168.1.201");  // the lidar's new address
     child<QComboBox>(&window, "comboBox_light")->setCurrentIndex(0);
     window.onOK_Clicked();

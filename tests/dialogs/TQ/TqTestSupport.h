@@ -92,12 +92,6 @@ inline std::vector<unsigned char> v4DevicePacket(int board2 = 1, int board3 = 1)
     return p;
 }
 
-inline void refreshed(InteractionMuchSetInit& window, const std::vector<unsigned char>& device)
-{
-    window.refreshRequest = 2;  // a silent refill
-    window.onLidarDifoData(device.data());
-}
-
 inline std::vector<uint8_t> framedCopy(const std::vector<unsigned char>& device)
 {
     std::vector<uint8_t> p(device.begin(), device.end());

@@ -632,12 +632,7 @@ TEST_F(TqWindowFixture, AboutShowsVersionsOnceAndTheEightHardwareRows)
 {
     About_TQ_v4_0 about;
     EXPECT_EQ(child<QTabWidget>(&about, "tabWidget")->currentIndex(), 1);
-    about.setSoftwareVersion("v2.5.6_20240320");
-    about.setDllVersion("TQ_v4_0_1.0_20240101");
-    about.setDllVersion("TQ_v4_0_1.0_20240101");  // every run start: no growth
-    EXPECT_EQ(child<QLabel>(&about, "label")->text(), QString::fromUtf8("Cloudwright ：System32-Version v2.5.6_20240320"));
-    EXPECT_EQ(child<QLabel>(&about, "label_CurrentDllVersion")->text(),
-              QString::fromUtf8("Current DLL Version：  TQ_v4_0_1.0_20240101"));
+    expectVersionsShownOnce(about, "TQ_v4_0_1.0_20240101");
     about.setInfoLabelsHidden(true);
     EXPECT_TRUE(child<QLabel>(&about, "label_2")->isHidden());
     EXPECT_FALSE(child<QLabel>(&about, "label_CurrentDllVersion")->isHidden());
@@ -703,7 +698,7 @@ TEST(TqAboutTranslationTest, CaptionsFollowTheChosenLanguageAndVersionsStay)
 TEST(TqModelWindowsTest, BothGenerationsGetTheirSettingsAndAdvancedWindowsAndTheTqAboutWindow)
 {
     for (const LidarWindowSet set : {LidarWindowSet::TQ_v3_0, LidarWindowSet::TQ_v4_0}) {
-        const ModelWindows windows = createModelWindows(set, true);
+        const FactoryWindows windows(set, true);
         if (set == LidarWindowSet::TQ_v3_0) {
             EXPECT_NE(dynamic_cast<InteractionMuchSet_TQ_v3_0*>(windows.settings), nullptr);
             EXPECT_NE(dynamic_cast<AdvancedParameteSet_TQ_v3_0*>(windows.advanced), nullptr);
@@ -715,24 +710,13 @@ TEST(TqModelWindowsTest, BothGenerationsGetTheirSettingsAndAdvancedWindowsAndThe
         EXPECT_NE(dynamic_cast<About_TQ_v4_0*>(windows.about), nullptr);
         EXPECT_FALSE(windows.settings->testAttribute(Qt::WA_QuitOnClose));
         EXPECT_FALSE(windows.about->testAttribute(Qt::WA_QuitOnClose));
-        delete windows.settings;
-        delete windows.advanced;
-        delete windows.about;
     }
 }
 
 // ---- loopback -------------------------------------------------------------------------
 
-TEST(TqLoopbackTest, V3WriteReachesTheLidarTwice)
+TEST_F(LoopbackWriteFixture, TqV3WriteReachesTheLidarTwice)
 {
-    NoLongWaits noWaits;
-    BoxLog boxes;
-    FakeClock clock;
-    TempResultRoot root;
-
-    LoopbackLidar lidar;
-    ASSERT_TRUE(lidar.listen());
-
     InteractionMuchSet_TQ_v3_0 window;
     window.setLidarType(38, "GetLidarDataType_TQ_v3_0_display_v2.5.6_20240320");
     auto device = v3DevicePacket();
