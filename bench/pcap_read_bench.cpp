@@ -1,15 +1,21 @@
 // Datagrams per second read and extracted from a large generated pcap file by the playback
 // core (no pacing, no driver), against tshark reading the same file for its UDP lengths.
 // Run by hand: pcap_read_bench [records]. tshark is optional; without it only our figure
-// is printed.
+// is printed. The capture (1.15 GB for the default million records) goes to the temporary
+// folder ($TMPDIR, else /tmp); the bench says where and removes it when it ends, also when
+// it is interrupted.
 #include <LidarDatagram.h>
 #include <PcapRecordReader.h>
 
 #include <pcap/pcap.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,10 +25,15 @@ namespace {
 
 // Writes records of 1206-byte lidar datagrams (every fourth VLAN-tagged, every tenth an ARP
 // frame) with libpcap's dump functions.
-void writeCapture(const std::string& path, int records)
+bool writeCapture(const std::string& path, int records)
 {
     pcap_t* dead = pcap_open_dead(DLT_EN10MB, 262144);
     pcap_dumper_t* dumper = pcap_dump_open(dead, path.c_str());
+    if (!dumper) {
+        std::fprintf(stderr, "%s\n", pcap_geterr(dead));
+        pcap_close(dead);
+        return false;
+    }
     std::vector<uint8_t> plain(14 + 28 + 1206, 0), tagged(18 + 28 + 1206, 0), arp(60, 0);
     auto fill = [](std::vector<uint8_t>& f, size_t ip) {
         f[ip - 2] = 0x08;
@@ -45,15 +56,50 @@ void writeCapture(const std::string& path, int records)
     }
     pcap_dump_close(dumper);
     pcap_close(dead);
+    return true;
 }
+
+// The capture's path, for the signal handler (which may only unlink and exit).
+char g_capturePath[4096];
+
+void removeCaptureAndExit(int signal)
+{
+    unlink(g_capturePath);
+    _exit(128 + signal);
+}
+
+// Removes the capture when the bench ends, however it ends.
+struct CaptureFile {
+    explicit CaptureFile(std::string where) : path(std::move(where))
+    {
+        std::snprintf(g_capturePath, sizeof g_capturePath, "%s", path.c_str());
+        std::signal(SIGINT, removeCaptureAndExit);
+        std::signal(SIGTERM, removeCaptureAndExit);
+    }
+    ~CaptureFile()
+    {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        std::printf("removed %s\n", path.c_str());
+    }
+    const std::string path;
+};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const int records = argc > 1 ? std::atoi(argv[1]) : 1000000;
-    const std::string path = "/tmp/cw_pcap_read_bench.pcap";
-    writeCapture(path, records);
+    std::error_code noTemp;
+    std::filesystem::path folder = std::filesystem::temp_directory_path(noTemp);
+    if (noTemp)
+        folder = "/tmp";
+    const CaptureFile capture((folder / ("cw_pcap_read_bench_" + std::to_string(getpid()) + ".pcap")).string());
+    const std::string& path = capture.path;
+    std::printf("writing %d records to %s\n", records, path.c_str());
+    std::fflush(stdout);
+    if (!writeCapture(path, records))
+        return 1;
 
     const auto start = std::chrono::steady_clock::now();
     PcapRecordReader reader;

@@ -1,42 +1,38 @@
 #include "CloudPool.h"
 
-CloudPool::Shelf::~Shelf()
-{
-    for (auto* cloud : clouds)
-        delete cloud;
-}
+#include <atomic>
 
-CloudPool::CloudPool(size_t keep) : m_Shelf(std::make_shared<Shelf>())
+CloudPool::CloudPool(size_t keep) : m_Keep(keep)
 {
-    m_Shelf->keep = keep;
+    m_Clouds.reserve(keep);
 }
 
 pcl::PointCloud<PointInfo>::Ptr CloudPool::Acquire(size_t reserve)
 {
-    pcl::PointCloud<PointInfo>* cloud = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(m_Shelf->mutex);
-        if (!m_Shelf->clouds.empty()) {
-            cloud = m_Shelf->clouds.back();
-            m_Shelf->clouds.pop_back();
-        }
+    // Of the free clouds the smallest that already holds `reserve` points, else the largest.
+    pcl::PointCloud<PointInfo>::Ptr* best = nullptr;
+    for (auto& cloud : m_Clouds) {
+        if (cloud.use_count() != 1)
+            continue;
+        const size_t capacity = cloud->points.capacity();
+        const size_t bestCapacity = best ? (*best)->points.capacity() : 0;
+        if (!best || (capacity >= reserve ? bestCapacity < reserve || capacity < bestCapacity : capacity > bestCapacity))
+            best = &cloud;
     }
-    if (!cloud)
-        cloud = new pcl::PointCloud<PointInfo>();
+    if (best) {
+        // The last holder's release of the cloud happens before its reuse here.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        PointCloudInfo& cloud = **best;
+        cloud.clear();
+        cloud.header = pcl::PCLHeader();
+        cloud.sensor_origin_ = Eigen::Vector4f::Zero();
+        cloud.sensor_orientation_ = Eigen::Quaternionf::Identity();
+        cloud.reserve(reserve);
+        return *best;
+    }
+    pcl::PointCloud<PointInfo>::Ptr cloud(new PointCloudInfo());
     cloud->reserve(reserve);
-    std::weak_ptr<Shelf> shelf = m_Shelf;
-    return pcl::PointCloud<PointInfo>::Ptr(cloud, [shelf](pcl::PointCloud<PointInfo>* returned) {
-        if (auto owner = shelf.lock()) {
-            returned->clear();
-            returned->header = pcl::PCLHeader();
-            returned->sensor_origin_ = Eigen::Vector4f::Zero();
-            returned->sensor_orientation_ = Eigen::Quaternionf::Identity();
-            std::lock_guard<std::mutex> lock(owner->mutex);
-            if (owner->clouds.size() < owner->keep) {
-                owner->clouds.push_back(returned);
-                return;
-            }
-        }
-        delete returned;
-    });
+    if (m_Clouds.size() < m_Keep)
+        m_Clouds.push_back(cloud);
+    return cloud;
 }

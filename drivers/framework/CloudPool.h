@@ -1,25 +1,21 @@
 #pragma once
-// Recycles published clouds: a frame's cloud returns here when its last holder lets go,
-// keeping its storage, so a running lidar does not allocate (and page-fault in) fresh
-// clouds every frame. A cloud that outlives its pool is simply deleted.
+// Recycles frame clouds: a running lidar publishes frames at up to thousands a second, and
+// fresh clouds every frame would cost an allocation each and page faults for their points.
+// The pool keeps a few clouds; one that no holder of a published frame holds any more is
+// handed out again, emptied but with its storage. When all kept clouds are held, a new cloud
+// is made and simply deleted by its last holder. The pool belongs to the decoder thread; the
+// holders may drop their clouds on any thread. A kept cloud outlives the pool while held.
 #include "PointInfo.h"
 
-#include <memory>
-#include <mutex>
 #include <vector>
 
 class CloudPool {
 public:
     explicit CloudPool(size_t keep = 8);
-    // An empty cloud, with storage reserved for at least `reserve` points.
+    // An empty cloud with storage reserved for at least `reserve` points.
     pcl::PointCloud<PointInfo>::Ptr Acquire(size_t reserve);
 
 private:
-    struct Shelf {
-        std::mutex mutex;
-        std::vector<pcl::PointCloud<PointInfo>*> clouds;
-        size_t keep;
-        ~Shelf();
-    };
-    std::shared_ptr<Shelf> m_Shelf;
+    size_t m_Keep;
+    std::vector<pcl::PointCloud<PointInfo>::Ptr> m_Clouds;
 };

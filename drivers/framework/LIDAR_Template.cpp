@@ -49,6 +49,12 @@ void SetColor(PointInfo* point, uint8_t red, uint8_t green, uint8_t blue)
     point->b = blue;
 }
 
+// A packed colour of PointColouring (alpha 255).
+void SetColor(PointInfo* point, uint32_t packed)
+{
+    point->rgba = packed;
+}
+
 }  // namespace
 
 const std::vector<double>& LIDAR_Template::CosTable()
@@ -278,11 +284,13 @@ bool LIDAR_Template::InSelectRange(const PointInfo& p) const
         && m_SelectRange[2] <= p.z && p.z <= m_SelectRange[5];
 }
 
-void LIDAR_Template::AppendPoint(const PointInfo& point)
+LIDAR_Template::SelectionBox LIDAR_Template::TakeSelectionBox() const
 {
-    m_Cloud[0]->push_back(point);
-    if (m_bSelectRange && InSelectRange(point))
-        m_Cloud[1]->push_back(point);
+    SelectionBox box;
+    box.on = m_bSelectRange;
+    box.xMin = m_SelectRange[0], box.yMin = m_SelectRange[1], box.zMin = m_SelectRange[2];
+    box.xMax = m_SelectRange[3], box.yMax = m_SelectRange[4], box.zMax = m_SelectRange[5];
+    return box;
 }
 
 void LIDAR_Template::PublishFrame()
@@ -299,6 +307,10 @@ void LIDAR_Template::PublishFrame()
         std::lock_guard<std::mutex> lock(m_LastFrameMutex);
         m_LastFramePtr = m_FrameVectorPtr;
         m_FrameVectorPtr = std::make_shared<MuchLidarFrame>();
+    }
+    for (const FramePtr& cloud : m_Cloud) {
+        cloud->width = static_cast<uint32_t>(cloud->points.size());
+        cloud->height = 1;
     }
     auto* cloudCallback = m_pCloudCallback.load();
     auto* cloud3Callback = m_pCloud3Callback.load();
@@ -321,14 +333,22 @@ void LIDAR_Template::PublishFrame()
 
 // ---- colour and messages ----------------------------------------------------------------
 
+bool LIDAR_Template::UsesColourTable(int type, int useTable) const
+{
+    // A table number beyond the loaded tables falls back to the colouring by kind.
+    return useTable == 1 && type >= 0 && type < m_pConfig->TableCount();
+}
+
 void LIDAR_Template::SetPointRGB(PointInfo* point, _SetRGB_Type type)
 {
+    SetPointRGB(point, type, m_bUseColorTable);
+}
+
+void LIDAR_Template::SetPointRGB(PointInfo* point, _SetRGB_Type type, int useTable)
+{
     point->a = 255;
-    const auto& tables = m_pConfig->ColorTables();
-    const int table = static_cast<int>(type);
-    // A table number beyond the loaded tables falls back to the colouring by kind.
-    if (m_bUseColorTable == 1 && table >= 0 && table < static_cast<int>(tables.size())) {
-        const ColorEntry& entry = tables[table][point->Intensity];
+    if (UsesColourTable(type, useTable)) {
+        const ColorEntry& entry = m_pConfig->ColorTables()[type][point->Intensity];
         SetColor(point, entry.r, entry.g, entry.b);
         return;
     }
@@ -340,26 +360,10 @@ void LIDAR_Template::SetPointRGB(PointInfo* point, _SetRGB_Type type)
         SetColor(point, 255, 255, 255);
         break;
     case RGB_HEIGHT:
-        if (point->z <= -2)
-            SetColor(point, 139, 69, 19);
-        else if (point->z <= 0)
-            SetColor(point, 255, 255, 0);
-        else if (point->z <= 1)
-            SetColor(point, 255, 255, 255);
-        else if (point->z <= 5)
-            SetColor(point, 0, 128, 0);
-        else
-            SetColor(point, 0, 0, 255);
+        SetColor(point, PointColouring::HeightColour(point->z));
         break;
     case RGB_AZIMUTH:
-        if (point->H_angle < 90)
-            SetColor(point, 0, 255, 255);
-        else if (point->H_angle < 180)
-            SetColor(point, 0, 125, 192);
-        else if (point->H_angle < 270)
-            SetColor(point, 0, 255, 0);
-        else
-            SetColor(point, 255, 255, 0);
+        SetColor(point, PointColouring::AzimuthColour(point->H_angle));
         break;
     case RGB_CHANNEL:
         Ramp(point, 8 * point->Channel);
@@ -367,6 +371,38 @@ void LIDAR_Template::SetPointRGB(PointInfo* point, _SetRGB_Type type)
     default:
         break;
     }
+}
+
+const PointColouring& LIDAR_Template::PrepareColouring()
+{
+    const int type = m_RGBType, useTable = m_bUseColorTable;
+    if (m_bColouringReady && type == m_ColouringType && useTable == m_ColouringTable)
+        return m_Colouring;
+    using Rule = PointColouring::Rule;
+    Rule rule = Rule::AlphaOnly;
+    if (UsesColourTable(type, useTable) || type == RGB_INTENSITY || type == RGB_WHITE)
+        rule = Rule::ByIntensity;
+    else if (type == RGB_CHANNEL)
+        rule = Rule::ByChannel;
+    else if (type == RGB_HEIGHT)
+        rule = Rule::ByHeight;
+    else if (type == RGB_AZIMUTH)
+        rule = Rule::ByAzimuth;
+    // The byte rules take their colours from SetPointRGB itself, and so from the model's
+    // intensity colours.
+    if (rule == Rule::ByIntensity || rule == Rule::ByChannel) {
+        for (int v = 0; v < 256; ++v) {
+            PointInfo point{};
+            (rule == Rule::ByIntensity ? point.Intensity : point.Channel) = static_cast<uint8_t>(v);
+            SetPointRGB(&point, static_cast<_SetRGB_Type>(type), useTable);
+            m_Colouring.byByte[v] = point.rgba;
+        }
+    }
+    m_Colouring.rule = rule;
+    m_ColouringType = type;
+    m_ColouringTable = useTable;
+    m_bColouringReady = true;
+    return m_Colouring;
 }
 
 void LIDAR_Template::SetIntensityRGB(PointInfo* point)
@@ -622,17 +658,8 @@ bool LIDAR_Template::CalibrationGate::Accepts(float hAngle, float vAngle, float 
 
 double LIDAR_Template::DevTimeToSeconds(bool localTime)
 {
-    tm date{};
-    date.tm_year = m_DevTime[0] - 1900;
-    date.tm_mon = m_DevTime[1] - 1;
-    date.tm_mday = m_DevTime[2];
-    date.tm_hour = m_DevTime[3];
-    date.tm_min = m_DevTime[4];
-    date.tm_sec = m_DevTime[5];
-    date.tm_isdst = -1;
-    errno = 0;
-    const time_t seconds = localTime ? mktime(&date) : timegm(&date);
-    if (seconds == static_cast<time_t>(-1) && errno != 0) {
+    time_t seconds = 0;
+    if (!m_Calendar.Convert(m_DevTime, localTime, seconds)) {
         std::cerr << "parse error " << std::strerror(errno) << std::endl;
         return -1;
     }

@@ -3,12 +3,14 @@
 // queue between the receiving thread and the decoder thread, the last device packet and
 // the command packet, the working and published clouds, callbacks, colouring and the
 // decoder thread's life.
+#include "CalendarSeconds.h"
 #include "CloudPool.h"
 #include "DatagramLossReport.h"
 #include "LidarConfig.h"
 #include "LidarData.h"
 #include "LidarTypes.h"
 #include "PacketQueue.h"
+#include "PointColouring.h"
 
 #include <array>
 #include <atomic>
@@ -65,6 +67,9 @@ public:
     }
     static const std::vector<double>& CosTable();
     static const std::vector<double>& SinTable();
+    // Table reads for the decoders' inner loops.
+    double TableSin(float degrees) const { return m_SinEntries[AngleToTableIndex(degrees)]; }
+    double TableCos(float degrees) const { return m_CosEntries[AngleToTableIndex(degrees)]; }
 
     // Playback entry (after the exported class's checks).
     void FeedOffLine(const unsigned char* packet, unsigned short length, int type, int index);
@@ -177,8 +182,27 @@ protected:
     bool ChannelEnabled(int channel) const { return channel >= 0 && channel < 256 && m_ChannelEnable[channel] != 0; }
     bool InHAngleWindow(float hAngle) const { return hAngle >= m_HAngleMin && hAngle <= m_HAngleMax; }
     bool InSelectRange(const PointInfo& point) const;
+    // The selection box as it stands, taken once per datagram.
+    struct SelectionBox {
+        bool on = false;
+        float xMin = 0, yMin = 0, zMin = 0, xMax = 0, yMax = 0, zMax = 0;  // metres
+        bool Contains(const PointInfo& p) const
+        {
+            return on && xMin <= p.x && p.x <= xMax && yMin <= p.y && p.y <= yMax && zMin <= p.z && p.z <= zMax;
+        }
+    };
+    SelectionBox TakeSelectionBox() const;
     // Appends an admitted point to cloud 0, and to cloud 1 when it lies in the selection box.
-    void AppendPoint(const PointInfo& point);
+    // The working clouds take their width and height when they are published.
+    void AppendPoint(const PointInfo& point, const SelectionBox& box)
+    {
+        m_Cloud[0]->transient_push_back(point);
+        if (box.Contains(point))
+            m_Cloud[1]->transient_push_back(point);
+    }
+    void AppendPoint(const PointInfo& point) { AppendPoint(point, TakeSelectionBox()); }
+    // The colouring of the current colour type and table switch, for a datagram's points.
+    const PointColouring& PrepareColouring();
     // Appends a calibration row when an acquisition with a file runs.
     void WriteCalibrationRow(int channel, float lidarDistance, float pulseWidth);
     // The acquisition as a decoder sees it for one datagram.
@@ -195,6 +219,10 @@ protected:
     // m_DevTime as seconds since 1970, converted as UTC or as local time; -1 (and the
     // "parse error" text) when the date cannot be converted.
     double DevTimeToSeconds(bool localTime);
+    CalendarSeconds m_Calendar;  // decoder thread
+
+    const double* const m_SinEntries = SinTable().data();
+    const double* const m_CosEntries = CosTable().data();
 
     // Colours a point with the model's colouring (SetPointRGB unless the model binds another).
     std::function<void(PointInfo*, _SetRGB_Type)> m_ColorPoint;
@@ -236,9 +264,16 @@ protected:
 
 private:
     void ReplaceWorkingClouds();
+    // Whether the colour of a point of this type comes from a colour-bar table.
+    bool UsesColourTable(int type, int useTable) const;
+    void SetPointRGB(PointInfo* point, _SetRGB_Type type, int useTable);
     void ParseThreadMain();
     // Posts the report of lost datagrams when one is due (decoder thread).
     void ReportLossesIfDue();
+
+    PointColouring m_Colouring;  // decoder thread
+    int m_ColouringType = -1, m_ColouringTable = -1;  // what it was prepared for
+    bool m_bColouringReady = false;
 
     CloudPool m_CloudPool;
     size_t m_LastFrameSize = 0;

@@ -1,11 +1,7 @@
 #include "PointRecordEngine.h"
 
-#include "ByteOrder.h"
-
-#include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <iostream>
 
 using namespace cw::records;
 
@@ -33,8 +29,10 @@ void PointRecordEngine::DecodePacket(const uint8_t* packet)
     } else {
         m_PacketTime.subSecond = SubSecond(packet);
     }
-    ReturnMode = packet[m_Layout.returnModeOffset];
-    if (ReturnMode == kDualEchoMode)
+    const int mode = packet[m_Layout.returnModeOffset];
+    ReturnMode = mode;
+    PrepareDatagram(packet);
+    if (mode == kDualEchoMode)
         ParseDoubleEcho(packet);
     else
         ParseSingleEcho(packet);
@@ -76,7 +74,7 @@ void PointRecordEngine::TakeDeviceDateTime(const uint8_t* packet, bool dualEcho)
 
 bool PointRecordEngine::IsFrameMarker(const uint8_t* record) const
 {
-    return std::memcmp(record, kMarker, sizeof(kMarker)) == 0;
+    return std::memcmp(record, kMarker, m_Layout.markerLength) == 0;
 }
 
 void PointRecordEngine::OnFrameEnd()
@@ -84,58 +82,183 @@ void PointRecordEngine::OnFrameEnd()
     PublishFrame();
 }
 
-bool PointRecordEngine::SkipRecordAtFrameRules(const uint8_t* record)
-{
-    if (IsFrameMarker(record)) {
-        ++m_MarkerCount;
-        if (m_MarkerCount >= MarkersPerFrame()) {
-            OnFrameEnd();
-            m_MarkerCount = 0;
-            m_bSyncError = 0;
-        }
-        return true;
-    }
-    if (FrameOverLimit(m_Cloud[0]->size()))
-        return true;
-    return m_MarkerCount >= MarkersPerFrame() || !ChannelPasses(record[0]);
-}
-
-float PointRecordEngine::RecordDistance(const uint8_t* bytes)
-{
-    return static_cast<float>(cw::be24(bytes) * kDistanceUnit);
-}
-
 double PointRecordEngine::RecordStep(size_t count) const
 {
     return m_bHavePreviousTime ? (m_PacketTime.time - m_PacketTime.previousTime) / static_cast<double>(count) : 0.0;
 }
 
-double PointRecordEngine::RecordTime(size_t index, size_t count) const
+const PointRecordEngine::ChannelRule* PointRecordEngine::ChannelTable()
 {
-    return m_PacketTime.time - static_cast<double>(count - 1 - index) * m_PacketTime.step;
+    if (m_bChannelTableStale) {
+        for (int channel = 0; channel < 256; ++channel) {
+            ChannelRule& rule = m_ChannelTable[channel];
+            rule = ChannelRule{};
+            rule.record = ChannelPasses(channel);
+            if (!rule.record)
+                continue;
+            const int enable = ChannelEnableIndex(channel);
+            // An enable entry outside the 256 settings never lets a record through.
+            rule.keep = KeepAfterDistanceFilter(channel) && enable >= 0 && enable < 256;
+            rule.enableIndex = static_cast<uint8_t>(enable);
+            rule.pointChannel = PointChannel(channel);
+            rule.slot = SlotOf(channel);
+        }
+        m_bChannelTableStale = false;
+    }
+    return m_ChannelTable.data();
 }
 
-void PointRecordEngine::Emit(PointInfo& point)
+PointRecordEngine::AngleWindow PointRecordEngine::TakeAngleWindow()
 {
-    m_ColorPoint(&point, static_cast<_SetRGB_Type>(m_RGBType.load()));
-    AppendPoint(point);
+    const float min = m_HAngleMin, max = m_HAngleMax;
+    if (min == m_WindowMin && max == m_WindowMax)
+        return m_Window;
+    // A record passes when its degrees (counts / 100, in single precision) lie within
+    // [min, max] and within [0, 180]; the degrees rise with the counts, so the passing
+    // counts form one run, found by bisection.
+    const auto firstWhere = [](auto holds) {
+        int low = 0, high = kAngleSteps;
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (holds(middle / 100.0f))
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        return low;
+    };
+    m_Window.first = firstWhere([min](float degrees) { return degrees >= min; });
+    m_Window.last = firstWhere([max](float degrees) { return !(degrees <= max); }) - 1;
+    m_WindowMin = min;
+    m_WindowMax = max;
+    return m_Window;
 }
 
-bool PointRecordEngine::AdmitRecord(const uint8_t* record, float& distance, float& hAngle)
+template <bool Dual>
+void PointRecordEngine::WalkRecords(const uint8_t* packet)
 {
-    if (SkipRecordAtFrameRules(record))
-        return false;
-    const int channel = record[0];
-    distance = RecordDistance(record + 3);
-    CountNonZero(distance);
-    if (!PassesDistanceFilter(distance) || !KeepAfterDistanceFilter(channel)
-        || !ChannelEnabled(ChannelEnableIndex(channel)))
-        return false;
-    hAngle = cw::be16(record + 1) / 100.0f;
-    if (hAngle < 0 || hAngle > 180 || !InHAngleWindow(hAngle))
-        return false;
-    hAngle = CorrectHAngle(hAngle);
-    return true;
+    constexpr size_t kSize = Dual ? kDualSize : kSingleSize;
+    constexpr size_t kCount = Dual ? kDualCount : kSingleCount;
+    const ChannelRule* rules = ChannelTable();
+    const AngleWindow window = TakeAngleWindow();
+    const bool filterZero = m_bFilterDistanceZero;
+    m_pColouring = &PrepareColouring();
+    m_Box = TakeSelectionBox();
+    m_Echo = Dual ? m_EchoSelect.load() : 1;
+    const size_t pointsPerRecord = Dual ? (m_Echo != 2) + (m_Echo != 1) : 1;
+    const int frameRecords = Dual ? m_Layout.dualEchoFrameRecords : m_Layout.singleEchoFrameRecords;
+    m_AdmittedCount = 0;
+    // Kept in step with the members at every change: the points the frame holds, whether
+    // they pass the limit, and whether the frame's markers are complete (records are then
+    // skipped until the next marker).
+    size_t framePoints = m_Cloud[0]->points.size();
+    bool overLimit = framePoints > kFramePointLimit;
+    bool markersComplete = m_MarkerCount >= m_MarkersPerFrame;
+
+    for (size_t k = 0; k < kCount; ++k) {
+        const uint8_t* record = packet + k * kSize;
+        const int channel = record[0];
+        if (frameRecords > 0) {
+            // Frames of counted records: the end comes before the record is looked at, and
+            // every record of a channel the model has counts, filtered or not.
+            if (m_MarkerCount >= frameRecords) {
+                EmitAdmitted<Dual>();
+                PublishFrame();
+                m_MarkerCount = 0;
+            }
+            if (!rules[channel].record)
+                continue;
+            ++m_MarkerCount;
+            // Every counted record vouches for the frame: no warning about missing distances.
+            m_NonZeroCount = 30;
+        } else {
+            // No channel rule admits 0xFF, the marker's first byte.
+            if (channel == kMarker[0] && IsFrameMarker(record)) {
+                EmitAdmitted<Dual>();
+                if (++m_MarkerCount >= m_MarkersPerFrame) {
+                    OnFrameEnd();
+                    m_MarkerCount = 0;
+                    m_bSyncError = 0;
+                    rules = ChannelTable();  // a frame end may change them (the face shown)
+                }
+                framePoints = m_Cloud[0]->points.size();
+                overLimit = framePoints > kFramePointLimit;
+                markersComplete = m_MarkerCount >= m_MarkersPerFrame;
+                continue;
+            }
+            if (overLimit && FrameOverLimit(framePoints + m_AdmittedCount * pointsPerRecord))
+                continue;
+            if (markersComplete || !rules[channel].record)
+                continue;
+        }
+        const ChannelRule& rule = rules[channel];
+        const float distance1 = RecordDistance(record + 3);
+        CountNonZero(distance1);
+        if ((filterZero && distance1 <= 0.0f) || !rule.keep || m_ChannelEnable[rule.enableIndex] == 0)
+            continue;
+        const int angle = static_cast<int>(cw::be16(record + 1));
+        if (angle < window.first || angle > window.last)
+            continue;
+        Admitted& admitted = m_Admitted[m_AdmittedCount++];
+        admitted.slot = rule.slot;
+        admitted.angle = static_cast<uint16_t>(angle);
+        admitted.channel = static_cast<uint8_t>(channel);
+        admitted.pointChannel = rule.pointChannel;
+        admitted.index = static_cast<uint8_t>(k);
+        admitted.intensity1 = record[6];
+        admitted.intensity2 = Dual ? record[10] : 0;
+        admitted.hAngle = angle / 100.0f;
+        admitted.distance1 = distance1;
+        admitted.distance2 = Dual ? RecordDistance(record + 7) : -1.0f;
+        overLimit = framePoints + m_AdmittedCount * pointsPerRecord > kFramePointLimit;
+    }
+    EmitAdmitted<Dual>();
+}
+
+template <bool Dual>
+void PointRecordEngine::EmitAdmitted()
+{
+    constexpr size_t kLast = (Dual ? kDualCount : kSingleCount) - 1;
+    const size_t count = m_AdmittedCount;
+    if (count == 0)
+        return;
+    m_AdmittedCount = 0;
+    CalcGeometry(m_Admitted.data(), m_Geometry.data(), count);
+
+    // Points are built where they stay: a point built aside and copied would be read back
+    // before its field-by-field writes have settled, which stalls the copy.
+    auto& all = m_Cloud[0]->points;
+    auto& selection = m_Cloud[1]->points;
+    const PointColouring& colouring = *m_pColouring;
+    const double time = m_PacketTime.time, step = m_PacketTime.step;
+    const bool first = !Dual || m_Echo != 2, second = Dual && m_Echo != 1;
+    for (size_t i = 0; i < count; ++i) {
+        const Admitted& r = m_Admitted[i];
+        const Geometry& g = m_Geometry[i];
+        const double pointTime = time - static_cast<double>(kLast - r.index) * step;
+        // The second echo's point carries its own distance and intensity in both fields.
+        const auto put = [&](bool echo2) {
+            PointInfo& p = all.emplace_back();
+            p.x = echo2 ? g.x2 : g.x1, p.y = echo2 ? g.y2 : g.y1, p.z = echo2 ? g.z2 : g.z1;
+            p.Channel = r.pointChannel;
+            p.H_angle = g.hAngle;
+            p.V_angle = g.vAngle;
+            p.Distance = echo2 ? r.distance2 : r.distance1;
+            p.Intensity = echo2 ? r.intensity2 : r.intensity1;
+            if (Dual) {
+                p.Distance2 = r.distance2;
+                p.Intensity2 = r.intensity2;
+            }
+            p.Mtimestamp_nsce = pointTime;
+            colouring.Apply(p);
+            if (m_Box.Contains(p))
+                selection.push_back(p);
+        };
+        if (first)
+            put(false);
+        if (second)
+            put(true);
+    }
 }
 
 void PointRecordEngine::ParseSingleEcho(const uint8_t* packet)
@@ -143,23 +266,7 @@ void PointRecordEngine::ParseSingleEcho(const uint8_t* packet)
     if (m_Layout.timeForm == TimeForm::DeviceDate)
         TakeDeviceDateTime(packet, false);
     m_PacketTime.step = RecordStep(kSingleCount);
-    for (size_t p = 0; p < kSingleEnd; p += kSingleSize) {
-        const uint8_t* record = packet + p;
-        const int channel = record[0];
-        float distance, hAngle;
-        if (!AdmitRecord(record, distance, hAngle))
-            continue;
-        const Geometry g = CalcPointXYZ(SlotOf(channel, packet), hAngle, distance, -1.0f);
-        PointInfo point{};
-        point.x = g.x1, point.y = g.y1, point.z = g.z1;
-        point.Channel = PointChannel(channel);
-        point.H_angle = PointHAngle(channel, hAngle);
-        point.V_angle = g.vAngle;
-        point.Distance = distance;
-        point.Intensity = record[6];
-        point.Mtimestamp_nsce = RecordTime(p / kSingleSize, kSingleCount);
-        Emit(point);
-    }
+    WalkRecords<false>(packet);
 }
 
 void PointRecordEngine::ParseDoubleEcho(const uint8_t* packet)
@@ -167,36 +274,5 @@ void PointRecordEngine::ParseDoubleEcho(const uint8_t* packet)
     if (m_Layout.timeForm == TimeForm::DeviceDate)
         TakeDeviceDateTime(packet, true);
     m_PacketTime.step = RecordStep(kDualCount);
-    for (size_t p = 0; p < kDualEnd; p += kDualSize) {
-        const uint8_t* record = packet + p;
-        const int channel = record[0];
-        float distance1, hAngle;
-        if (!AdmitRecord(record, distance1, hAngle))
-            continue;
-        const uint8_t intensity1 = record[6];
-        const float distance2 = RecordDistance(record + 7);
-        const uint8_t intensity2 = record[10];
-        const Geometry g = CalcPointXYZ(SlotOf(channel, packet), hAngle, distance1, distance2);
-
-        PointInfo first{};
-        first.Channel = PointChannel(channel);
-        first.H_angle = PointHAngle(channel, hAngle);
-        first.V_angle = g.vAngle;
-        first.Mtimestamp_nsce = RecordTime(p / kDualSize, kDualCount);
-        PointInfo second = first;
-        first.x = g.x1, first.y = g.y1, first.z = g.z1;
-        first.Distance = distance1;
-        first.Intensity = intensity1;
-        first.Distance2 = distance2;
-        first.Intensity2 = intensity2;
-        second.x = g.x2, second.y = g.y2, second.z = g.z2;
-        second.Distance = second.Distance2 = distance2;
-        second.Intensity = second.Intensity2 = intensity2;
-
-        const int echo = m_EchoSelect;
-        if (echo != 2)
-            Emit(first);
-        if (echo != 1)
-            Emit(second);
-    }
+    WalkRecords<true>(packet);
 }

@@ -191,6 +191,38 @@ TEST_F(EngineTest, PublishedCloudsAreNeverTouchedAgain)
     EXPECT_NE(frames[0].all, frames[1].all);
 }
 
+TEST_F(EngineTest, HeldFramesKeepTheirPointsWhileManyMoreArePublished)
+{
+    // More frames than the engine keeps clouds for, every one still held by the receiver.
+    const int count = 20;
+    for (int n = 0; n < count; ++n)
+        Feed(testdata::DataDatagram({{1, 10.0, 1.0 + n, 1}, {2, 11.0, 1.0 + n, 1}, {testdata::kMarker, 0, 0, 0}}),
+             LIDAR_DATA_POINT);
+    ASSERT_TRUE(WaitUntil([&] { return FrameCount() == count; }));
+    for (int n = 0; n < count; ++n) {
+        const PointCloudInfo& cloud = *frames[n].all;
+        ASSERT_EQ(cloud.size(), 2u) << n;
+        EXPECT_EQ(cloud.width, 2u);
+        EXPECT_EQ(cloud.height, 1u);
+        for (const PointInfo& p : cloud)
+            EXPECT_NEAR(p.Distance, 1.0 + n, 1e-4) << n;
+        EXPECT_EQ(frames[n].selection->width, 0u);
+    }
+    // Let them all go: the next frames are as good as the first ones.
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        frames.clear();
+    }
+    for (int n = 0; n < count; ++n)
+        Feed(testdata::DataDatagram({{3, 12.0, 5.0, 1}, {testdata::kMarker, 0, 0, 0}}), LIDAR_DATA_POINT);
+    ASSERT_TRUE(WaitUntil([&] { return FrameCount() == count; }));
+    for (const Frame& frame : frames) {
+        ASSERT_EQ(frame.all->size(), 1u);
+        EXPECT_EQ(frame.all->width, 1u);
+        EXPECT_NEAR((*frame.all)[0].Distance, 5.0, 1e-4);
+    }
+}
+
 TEST_F(EngineTest, FrameWithFewNonZeroDistancesIsPublishedWithAWarning)
 {
     driver.SetFilteDistanceZero(false);

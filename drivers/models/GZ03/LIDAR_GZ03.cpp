@@ -7,8 +7,11 @@ namespace {
 constexpr std::array<float, LIDAR_GZ03::kBeams> kBeamAngles{-4.09f, -2.05f, 0.0f};  // degrees
 }
 
+// Frames of counted records (filtered ones too), ended at the echo mode's count.
 LIDAR_GZ03::LIDAR_GZ03()
-    : PointRecordModel({cw::vq::kPacketSize, TimeForm::Tail, cw::vq::kReturnMode}, cw::vq::kCommandSlots)
+    : PointRecordModel({cw::vq::kPacketSize, TimeForm::Tail, cw::vq::kReturnMode, sizeof(cw::records::kMarker),
+                        kSingleEchoFrameRecords, kDualEchoFrameRecords},
+                       cw::vq::kCommandSlots)
 {
     for (int beam = 0; beam < kBeams; ++beam) {
         const int index = AngleToTableIndex(kBeamAngles[beam]);
@@ -17,37 +20,20 @@ LIDAR_GZ03::LIDAR_GZ03()
     }
 }
 
-bool LIDAR_GZ03::SkipRecordAtFrameRules(const uint8_t* record)
+void LIDAR_GZ03::CalcGeometry(const Admitted* records, Geometry* out, size_t count)
 {
-    const int frameRecords =
-        ReturnMode == cw::records::kDualEchoMode ? kDualEchoFrameRecords : kSingleEchoFrameRecords;
-    if (m_MarkerCount >= frameRecords) {
-        PublishFrame();
-        m_MarkerCount = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Admitted& r = records[i];
+        Geometry& g = out[i];
+        g = Geometry{};
+        g.hAngle = kBeamAngles[r.channel];
+        if (r.slot < 0 || r.slot >= kBeams || r.distance1 <= 0)
+            continue;
+        g.x1 = static_cast<float>(m_BeamCos[r.slot] * r.distance1);
+        g.y1 = static_cast<float>(m_BeamSin[r.slot] * r.distance1);
+        if (r.distance2 > 0) {
+            g.x2 = static_cast<float>(m_BeamCos[r.slot] * r.distance2);
+            g.y2 = static_cast<float>(m_BeamSin[r.slot] * r.distance2);
+        }
     }
-    if (!ChannelPasses(record[0]))
-        return true;
-    ++m_MarkerCount;
-    // Every counted record vouches for the frame: no warning about missing distances.
-    m_NonZeroCount = 30;
-    return false;
-}
-
-float LIDAR_GZ03::PointHAngle(int channel, float) const
-{
-    return kBeamAngles[static_cast<size_t>(channel)];
-}
-
-PointRecordEngine::Geometry LIDAR_GZ03::CalcPointXYZ(int slot, float, float distance1, float distance2)
-{
-    Geometry g;
-    if (slot < 0 || slot >= kBeams || distance1 <= 0)
-        return g;
-    g.x1 = static_cast<float>(m_BeamCos[slot] * distance1);
-    g.y1 = static_cast<float>(m_BeamSin[slot] * distance1);
-    if (distance2 > 0) {
-        g.x2 = static_cast<float>(m_BeamCos[slot] * distance2);
-        g.y2 = static_cast<float>(m_BeamSin[slot] * distance2);
-    }
-    return g;
 }

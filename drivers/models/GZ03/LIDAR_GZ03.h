@@ -16,11 +16,8 @@ public:
     LIDAR_GZ03();
 
 protected:
-    // Counts records (filtered ones too) and ends the frame at the echo mode's count.
-    bool SkipRecordAtFrameRules(const uint8_t* record) override;
     bool ChannelPasses(int channel) const override { return channel < kBeams; }
-    float PointHAngle(int channel, float hAngle) const override;
-    Geometry CalcPointXYZ(int slot, float hAngle, float distance1, float distance2) override;
+    void CalcGeometry(const Admitted* records, Geometry* out, size_t count) override;
 
 private:
     std::array<double, kBeams> m_BeamCos{};

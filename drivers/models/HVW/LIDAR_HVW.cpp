@@ -49,6 +49,7 @@ void LIDAR_HVW::DecodeDatagram(const uint8_t* packet, size_t length)
         return;
     }
     const bool forwards = m_OffLineIndex == 1;
+    const SelectionBox box = TakeSelectionBox();
     for (size_t n = 0; n < kRecordCount; ++n) {
         const size_t j = forwards ? n : kRecordCount - 1 - n;
         const uint8_t* record = packet + kFirstRecord + j * kRecordSize;
@@ -59,8 +60,8 @@ void LIDAR_HVW::DecodeDatagram(const uint8_t* packet, size_t length)
             m_bSyncError = 0;
         }
         // Past the limit no more points are kept, but the frame end is still looked for.
-        const bool full = FrameOverLimit(m_Cloud[0]->size());
-        if (full ? YieldsPoint(record) : DecodeRecord(record)) {
+        const bool full = FrameOverLimit(m_Cloud[0]->points.size());
+        if (full ? YieldsPoint(record) : DecodeRecord(record, box)) {
             m_bFrameHasPoint = true;
             m_LastPointVAngle = vAngle;
         }
@@ -94,17 +95,34 @@ bool LIDAR_HVW::YieldsPoint(const uint8_t* record) const
     return false;
 }
 
-bool LIDAR_HVW::DecodeRecord(const uint8_t* record)
+const LIDAR_HVW::Trig& LIDAR_HVW::TrigOf(uint16_t field)
+{
+    if (m_Trig.empty())
+        m_Trig.resize(kAngleFields);
+    Trig& t = m_Trig[field];
+    if (!t.ready) {
+        const float degrees = static_cast<int16_t>(field) / 128.0f;
+        const double radians = degrees * kPi / 180.0;
+        t = {std::sin(radians), std::cos(radians), true};
+    }
+    return t;
+}
+
+bool LIDAR_HVW::DecodeRecord(const uint8_t* record, const SelectionBox& box)
 {
     if (!GroupEnabled(record))
         return false;
     const int group = record[kGroup] >> 6;
     bool any = false;
-    const float vAngle = static_cast<int16_t>(cw::be16(record + kVAngle)) / 128.0f;
-    const float hAngle = static_cast<int16_t>(cw::be16(record + kHAngle)) / 128.0f;
-    const double a = vAngle * kPi / 180.0, b = hAngle * kPi / 180.0;
-    const double cosA = std::cos(a), sinA = std::sin(a), sinB = std::sin(b), cosB = std::cos(b);
+    const uint16_t vField = static_cast<uint16_t>(cw::be16(record + kVAngle));
+    const uint16_t hField = static_cast<uint16_t>(cw::be16(record + kHAngle));
+    const float vAngle = static_cast<int16_t>(vField) / 128.0f;
+    const float hAngle = static_cast<int16_t>(hField) / 128.0f;
+    const Trig& a = TrigOf(vField);
+    const Trig& b = TrigOf(hField);
+    const double cosA = a.cos, sinA = a.sin, sinB = b.sin, cosB = b.cos;
 
+    auto& all = m_Cloud[0]->points;
     for (int i = 0; i < kRangeCount; ++i) {
         for (const size_t line : kLineOffsets) {
             const uint8_t* fields = record + line;
@@ -113,7 +131,9 @@ bool LIDAR_HVW::DecodeRecord(const uint8_t* record)
             const uint32_t velocityField = cw::be16(fields);
             const float range = cw::be16(fields + kLineRanges + 2 * i) / 64.0f;
             CountNonZero(range);
-            PointInfo point{};
+            // Built where it stays: a point built aside would be read back by its copies
+            // before its writes have settled.
+            PointInfo& point = all.emplace_back();
             point.x = static_cast<float>(-range * cosA * sinB);
             point.y = static_cast<float>(range * cosA * cosB);
             point.z = static_cast<float>(range * sinA);
@@ -124,9 +144,10 @@ bool LIDAR_HVW::DecodeRecord(const uint8_t* record)
             point.Intensity = fields[kLineIntensities + i];
             point.Distance2 = static_cast<int16_t>(velocityField) / 128.0f;
             SetVelocityRGB(&point);
-            AppendPoint(point);
+            if (box.Contains(point))
+                m_Cloud[1]->points.push_back(point);
             if (NearlyAtRest(point.Distance2))
-                m_Cloud[2]->push_back(point);
+                m_Cloud[2]->points.push_back(point);
             any = true;
         }
     }

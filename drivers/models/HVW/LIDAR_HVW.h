@@ -6,6 +6,7 @@
 #include <LIDAR_Template.h>
 
 #include <cstdint>
+#include <vector>
 
 class LIDAR_HVW : public LIDAR_Template {
 public:
@@ -23,7 +24,7 @@ public:
 private:
     bool FrameEndsBefore(float vAngle, bool forwards) const;
     // The record's points go to the clouds; true when it had any.
-    bool DecodeRecord(const uint8_t* record);
+    bool DecodeRecord(const uint8_t* record, const SelectionBox& box);
     // Whether the record would give a point (its group enabled, a range present).
     bool YieldsPoint(const uint8_t* record) const;
     bool GroupEnabled(const uint8_t* record) const;
@@ -32,4 +33,14 @@ private:
     // past the point limit, which keeps no more points, still sees the scan turn over.
     bool m_bFrameHasPoint = false;
     float m_LastPointVAngle = 0;  // degrees
+
+    // Sine and cosine of an angle field (1/128 degree), computed at its first use: the four
+    // per record cost more than the rest of the record's points.
+    struct Trig {
+        double sin, cos;
+        bool ready;
+    };
+    static constexpr size_t kAngleFields = 1 << 16;
+    const Trig& TrigOf(uint16_t field);
+    std::vector<Trig> m_Trig;
 };

@@ -2,6 +2,7 @@
 
 #include "Pd06PacketLayout.h"
 
+#include <ArcSine.h>
 #include <ByteOrder.h>
 
 #include <cmath>
@@ -15,15 +16,19 @@ namespace {
 constexpr double kPi = 3.1415926;
 constexpr const char* kNoRotateState = "The Lidar does not support this function (setLidarRotateState)!!";
 
-double TableSin(float degrees) { return LIDAR_Template::SinTable()[LIDAR_Template::AngleToTableIndex(degrees)]; }
-double TableCos(float degrees) { return LIDAR_Template::CosTable()[LIDAR_Template::AngleToTableIndex(degrees)]; }
-
 bool IsDevicePacket(const uint8_t* p)
 {
     return (p[0] == 0xA5 || p[0] == 0x00) && p[1] == 0xFF && p[2] == 0x00 && p[3] == 0x5A;
 }
 
 float Degrees(double radians) { return static_cast<float>(radians * 180.0 / kPi); }
+
+// The marker's first byte is also the high byte of small negative azimuths: the others decide.
+bool IsMarker(const uint8_t* record)
+{
+    return record[0] == kMarker[0] && record[1] == kMarker[1] && record[2] == kMarker[2] && record[3] == kMarker[3]
+        && record[4] == kMarker[4];
+}
 
 }  // namespace
 
@@ -105,7 +110,7 @@ bool LIDAR_PD06Family::RawAngleOutput() const
 
 bool LIDAR_PD06Family::SkipAtFrameRules(const uint8_t* record)
 {
-    if (std::memcmp(record, kMarker, sizeof(kMarker)) == 0) {
+    if (IsMarker(record)) {
         ++m_MarkerCount;
         if (m_MarkerCount >= 1) {
             EndFrame();
@@ -115,7 +120,7 @@ bool LIDAR_PD06Family::SkipAtFrameRules(const uint8_t* record)
         }
         return true;
     }
-    if (FrameOverLimit(m_Cloud[0]->size(), kPointLimit))
+    if (FrameOverLimit(m_Cloud[0]->points.size(), kPointLimit))
         return true;
     return false;
 }
@@ -141,11 +146,16 @@ void LIDAR_PD06Family::DecodeRecords(const uint8_t* packet, bool dual)
     const size_t size = dual ? kDualSize : kSingleSize;
     const size_t count = dual ? kDualCount : kSingleCount;
     m_PacketTime.step = m_bHavePreviousTime ? (m_PacketTime.time - m_PacketTime.previousTime) / count : 0.0;
+    // The settings as they stand for this datagram.
     const CalibrationGate calibration = CalibrationState();
     const bool rawAngles = RawAngleOutput();
     const int echo = dual ? m_EchoSelect.load() : 1;
-    const auto colour = static_cast<_SetRGB_Type>(m_RGBType.load());
+    const PointColouring& colouring = PrepareColouring();
+    const SelectionBox box = TakeSelectionBox();
     const float hMin = m_HAngleMin, hMax = m_HAngleMax;
+    const bool filterZero = m_bFilterDistanceZero;
+    const cw::ArcSine& asin = cw::ArcSine::Table();
+    const bool keepFirst = echo != 2, keepSecond = dual && echo != 1;
 
     for (size_t k = 0; k < count; ++k) {
         const uint8_t* record = packet + k * size;
@@ -153,57 +163,65 @@ void LIDAR_PD06Family::DecodeRecords(const uint8_t* packet, bool dual)
             continue;
         const float counts = static_cast<float>(cw::be24(record + kDistance1));
         CountNonZero(counts);
-        if (!PassesDistanceFilter(counts))
+        if (filterZero && counts <= 0.0f)
             continue;
         const int channel = record[kChannelElevation] >> 6;
-        if (!ChannelEnabled(channel))
+        if (m_ChannelEnable[channel] == 0)
             continue;
         const float hAngle = static_cast<int16_t>(cw::be16(record + kAzimuth)) * m_HScale;
-        const float vAngle = ElevationCounts(record) * m_VScale;
+        const int elevation = ElevationCounts(record);
+        const float vAngle = elevation * m_VScale;
         const float distance1 = counts * m_DistanceScale;
         const float distance2 = dual ? cw::be24(record + kDistance2) * m_DistanceScale : -1.0f;
-        const Geometry g = CalcPointXYZ(channel, hAngle, vAngle, distance1, distance2, rawAngles);
+        const Geometry g = Place(ElevationOf(channel, elevation, vAngle), channel, hAngle, vAngle, distance1,
+                                 distance2, rawAngles, asin);
         if (!(hMin <= g.hAngle && g.hAngle <= hMax))
             continue;
 
-        PointInfo first{};
-        first.Channel = static_cast<uint8_t>(channel);
-        first.H_angle = g.hAngle;
-        first.V_angle = g.vAngle;
-        first.Mtimestamp_nsce = m_PacketTime.time - static_cast<double>(count - 1 - k) * m_PacketTime.step;
-        PointInfo second = first;
-        first.x = g.x1, first.y = g.y1, first.z = g.z1;
-        first.Distance = distance1;
-        first.Intensity = record[kIntensity1];
-        if (dual) {
-            first.Distance2 = distance2;
-            first.Intensity2 = record[kIntensity2];
-            second.x = g.x2, second.y = g.y2, second.z = g.z2;
-            second.Distance = second.Distance2 = distance2;
-            second.Intensity = second.Intensity2 = record[kIntensity2];
-        }
-        const bool keepFirst = echo != 2, keepSecond = dual && echo != 1;
-        if (keepFirst || calibration.active)
-            m_ColorPoint(&first, colour);
-        if (keepFirst)
-            m_Cloud[0]->push_back(first);
-        if (keepSecond) {
-            m_ColorPoint(&second, colour);
-            m_Cloud[0]->push_back(second);
-        }
-
+        // Points are built where they stay (see PointRecordEngine::EmitAdmitted).
+        const double time = m_PacketTime.time - static_cast<double>(count - 1 - k) * m_PacketTime.step;
+        const auto fill = [&](PointInfo& p, bool echo2) {
+            p.x = echo2 ? g.x2 : g.x1, p.y = echo2 ? g.y2 : g.y1, p.z = echo2 ? g.z2 : g.z1;
+            p.Channel = static_cast<uint8_t>(channel);
+            p.H_angle = g.hAngle;
+            p.V_angle = g.vAngle;
+            p.Distance = echo2 ? distance2 : distance1;
+            p.Intensity = echo2 ? record[kIntensity2] : record[kIntensity1];
+            if (dual) {
+                p.Distance2 = distance2;
+                p.Intensity2 = record[kIntensity2];
+            }
+            p.Mtimestamp_nsce = time;
+            colouring.Apply(p);
+        };
+        auto& all = m_Cloud[0]->points;
+        auto& selection = m_Cloud[1]->points;
         // While an acquisition runs, cloud 1 shows the calibration window instead of the box.
         if (calibration.active) {
+            PointInfo first{};
+            fill(first, false);
+            if (keepFirst)
+                all.push_back(first);
+            if (keepSecond)
+                fill(all.emplace_back(), true);
             if (calibration.Accepts(g.hAngle, g.vAngle, distance1)) {
                 if (dual)
                     WriteCalibrationRow(channel, distance1, distance2);
-                m_Cloud[1]->push_back(first);
+                selection.push_back(first);
             }
-        } else if (m_bSelectRange) {
-            if (keepFirst && InSelectRange(first))
-                m_Cloud[1]->push_back(first);
-            if (keepSecond && InSelectRange(second))
-                m_Cloud[1]->push_back(second);
+            continue;
+        }
+        if (keepFirst) {
+            PointInfo& p = all.emplace_back();
+            fill(p, false);
+            if (box.Contains(p))
+                selection.push_back(p);
+        }
+        if (keepSecond) {
+            PointInfo& p = all.emplace_back();
+            fill(p, true);
+            if (box.Contains(p))
+                selection.push_back(p);
         }
     }
 }
@@ -211,36 +229,64 @@ void LIDAR_PD06Family::DecodeRecords(const uint8_t* packet, bool dual)
 LIDAR_PD06Family::Geometry LIDAR_PD06Family::CalcPointXYZ(int channel, float hAngle, float vAngle, float distance1,
                                                           float distance2, bool rawAngles) const
 {
+    return Place(ElevationAt(channel, vAngle), channel, hAngle, vAngle, distance1, distance2, rawAngles,
+                 cw::ArcSine::Table());
+}
+
+LIDAR_PD06Family::Elevation LIDAR_PD06Family::ElevationAt(int channel, float vAngle) const
+{
     const double sinT = m_SinTilt[channel], cosT = m_CosTilt[channel];
     const float phi = m_MirrorAngle + vAngle;
     const double sinPhi = TableSin(phi), cosPhi = TableCos(phi);
-    const double sinPsi = TableSin(hAngle), cosPsi = TableCos(hAngle);
 
     const double m = 2.0 * (cosT * m_Cos30 * cosPhi - sinT * sinPhi);
-    const double s = m * sinPhi + sinT;  // sine of the beam elevation
-    const double e = std::sqrt(1.0 - s * s);
-    const double a = (m * cosPhi * m_Sin30 - cosT * m_Sin60) / e;
-    const double b = std::sqrt(1.0 - a * a);
-    const double Y = cosPsi * a + sinPsi * b;
-    const double X = cosPsi * b - sinPsi * a;
+    Elevation beam;
+    beam.s = m * sinPhi + sinT;  // sine of the beam elevation
+    beam.e = std::sqrt(1.0 - beam.s * beam.s);
+    beam.a = (m * cosPhi * m_Sin30 - cosT * m_Sin60) / beam.e;
+    beam.b = std::sqrt(1.0 - beam.a * beam.a);
+    beam.vAngle = Degrees(cw::ArcSine::Table()(beam.s));
+    return beam;
+}
+
+inline LIDAR_PD06Family::Geometry LIDAR_PD06Family::Place(const Elevation& beam, int channel, float hAngle,
+                                                          float vAngle, float distance1, float distance2,
+                                                          bool rawAngles, const cw::ArcSine& asin) const
+{
+    const int psi = AngleToTableIndex(hAngle);
+    const double sinPsi = m_SinEntries[psi], cosPsi = m_CosEntries[psi];
+    const double Y = cosPsi * beam.a + sinPsi * beam.b;
+    const double X = cosPsi * beam.b - sinPsi * beam.a;
 
     Geometry g;
-    g.x1 = static_cast<float>(e * distance1 * Y);
-    g.y1 = static_cast<float>(e * distance1 * X);
-    g.z1 = static_cast<float>(s * distance1);
+    g.x1 = static_cast<float>(beam.e * distance1 * Y);
+    g.y1 = static_cast<float>(beam.e * distance1 * X);
+    g.z1 = static_cast<float>(beam.s * distance1);
     if (distance2 > 0) {
-        g.x2 = static_cast<float>(e * distance2 * Y);
-        g.y2 = static_cast<float>(e * distance2 * X);
-        g.z2 = static_cast<float>(s * distance2);
+        g.x2 = static_cast<float>(beam.e * distance2 * Y);
+        g.y2 = static_cast<float>(beam.e * distance2 * X);
+        g.z2 = static_cast<float>(beam.s * distance2);
     }
     if (rawAngles) {
         g.hAngle = hAngle;
         g.vAngle = m_VOffset[channel] + vAngle;
     } else {
-        g.hAngle = Degrees(std::asin(Y));
-        g.vAngle = Degrees(std::asin(s));
+        g.hAngle = Degrees(asin(Y));
+        g.vAngle = beam.vAngle;
     }
     return g;
+}
+
+const LIDAR_PD06Family::Elevation& LIDAR_PD06Family::ElevationOf(int channel, int counts, float vAngle)
+{
+    if (m_Elevations.empty())
+        m_Elevations.resize(4 * kElevationSteps);
+    Elevation& beam = m_Elevations[static_cast<size_t>(channel) * kElevationSteps + (counts + kElevationSteps / 2)];
+    if (!beam.ready) {
+        beam = ElevationAt(channel, vAngle);
+        beam.ready = true;
+    }
+    return beam;
 }
 
 void LIDAR_PD06Family::SetIntensityRGB(PointInfo* point)

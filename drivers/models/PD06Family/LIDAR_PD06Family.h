@@ -3,10 +3,12 @@
 // encoder azimuth and elevation per return turned into the beam direction, frames ended by
 // markers and chosen by the line-set value, and rows for the calibration acquisition. The
 // models differ only in the mirror constant.
+#include <ArcSine.h>
 #include <LIDAR_Template.h>
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class LIDAR_PD06Family : public LIDAR_Template {
 public:
@@ -54,8 +56,23 @@ private:
     bool SkipAtFrameRules(const uint8_t* record);
     void EndFrame();
     bool RawAngleOutput() const;
+    // What a channel's beam does at an encoder elevation, whatever the azimuth.
+    struct Elevation {
+        double s, e;  // sine and cosine of the beam elevation
+        double a, b;  // the mirror's turn of the beam, combined with the azimuth
+        float vAngle; // degrees
+        bool ready = false;
+    };
+    static constexpr int kElevationSteps = 1 << 14;  // the elevation field's values
+    Elevation ElevationAt(int channel, float vAngle) const;
+    Geometry Place(const Elevation& beam, int channel, float hAngle, float vAngle, float distance1, float distance2,
+                   bool rawAngles, const cw::ArcSine& asin) const;
+    // The elevation of a channel at a field value, computed at its first use: its square
+    // roots, division and arcsine cost more than the rest of a point.
+    const Elevation& ElevationOf(int channel, int counts, float vAngle);
 
     bool m_bHavePreviousTime = false;
     std::array<double, 4> m_SinTilt{}, m_CosTilt{};
     double m_Cos30, m_Sin30, m_Sin60;
+    std::vector<Elevation> m_Elevations;  // by channel, then elevation field
 };

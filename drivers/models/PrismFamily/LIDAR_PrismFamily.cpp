@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 using namespace cw::prism;
 
@@ -16,8 +17,6 @@ constexpr double kPi = 3.1415926;
 constexpr PointRecordEngine::Layout kLayout{kPacketSize, PointRecordEngine::TimeForm::DeviceDate, kReturnMode};
 constexpr PointRecordModel::CommandSlots kSlots{40, 44, 45};
 
-double TableSin(float degrees) { return LIDAR_Template::SinTable()[LIDAR_Template::AngleToTableIndex(degrees)]; }
-double TableCos(float degrees) { return LIDAR_Template::CosTable()[LIDAR_Template::AngleToTableIndex(degrees)]; }
 double Degrees(double radians) { return radians * 180.0 / kPi; }
 
 // The beam's bearing in the prism face: polynomial fits of each face's refraction.
@@ -34,6 +33,7 @@ constexpr FaceFit kFaceFits[2] = {
 
 LIDAR_PrismFamily::LIDAR_PrismFamily(const PrismModel& model) : PointRecordModel(kLayout, kSlots), m_Model(model)
 {
+    m_MarkersPerFrame = 4;
     m_DevFormat = 1;
     m_HAngleMin = 0.0f;
     m_HAngleMax = 180.0f;
@@ -66,6 +66,7 @@ void LIDAR_PrismFamily::ParseDevicePacket(const uint8_t* packet)
 
 void LIDAR_PrismFamily::ParseDevicePacket(int tilt, int a1, int a2, int a3, int a4)
 {
+    const auto before = std::make_tuple(m_SinFaceTilt, m_CosFaceTilt, m_SinChannelAngle, m_CosChannelAngle);
     const float tau = tilt / 100.0f;
     for (int c = 0; c < kChannels; ++c) {
         // Only the second face is tilted.
@@ -75,6 +76,9 @@ void LIDAR_PrismFamily::ParseDevicePacket(int tilt, int a1, int a2, int a3, int 
     const bool none = a1 == 0 && a2 == 0 && a3 == 0 && a4 == 0;
     SetChannelAngles(none ? m_Model.defaultChannelAngles
                           : std::array<float, 4>{a1 / 100.0f, a2 / 100.0f, a3 / 100.0f, a4 / 100.0f});
+    // The lidar repeats its values in every device packet; only a change costs the beams.
+    if (before != std::make_tuple(m_SinFaceTilt, m_CosFaceTilt, m_SinChannelAngle, m_CosChannelAngle))
+        ++m_Generation;
 }
 
 void LIDAR_PrismFamily::CompleteDevTime(const uint8_t* packet, bool dualEcho)
@@ -96,8 +100,10 @@ double LIDAR_PrismFamily::SubSecond(const uint8_t* packet) const
 void LIDAR_PrismFamily::OnFrameEnd()
 {
     PublishFrame();
-    if (m_Model.onePairPerFrame)
+    if (m_Model.onePairPerFrame) {
         m_ShownChannel = std::rand() % 4;  // never seeded: the same sequence every run
+        ChannelRulesChanged();
+    }
 }
 
 bool LIDAR_PrismFamily::ChannelPasses(int channel) const
@@ -108,8 +114,7 @@ bool LIDAR_PrismFamily::ChannelPasses(int channel) const
     return !m_Model.onePairPerFrame || channel == m_ShownChannel || channel == m_ShownChannel + 4;
 }
 
-PointRecordEngine::Geometry LIDAR_PrismFamily::CalcPointXYZ(int slot, float hAngle, float distance1,
-                                                            float distance2)
+LIDAR_PrismFamily::Beam LIDAR_PrismFamily::BeamAt(int slot, float hAngle) const
 {
     const int face = (slot / 4) % 2;
     const float gamma = face == 0 ? 0.5f * hAngle + 22.5f : 112.5f - 0.5f * hAngle;
@@ -118,25 +123,66 @@ PointRecordEngine::Geometry LIDAR_PrismFamily::CalcPointXYZ(int slot, float hAng
     const double sKappa = m_SinChannelAngle[slot], cKappa = m_CosChannelAngle[slot];
 
     const double m = 2.0 * (cKappa * cTau * cosG - sKappa * sTau);
-    const double s = m * sKappa + sTau;  // sine of the vertical angle
-    const double e = std::sqrt(1.0 - s * s);
-    const double u = m * cKappa * sinG / e + (m * cKappa * cosG - cTau) / e;
+    Beam beam;
+    beam.s = m * sKappa + sTau;
+    beam.e = std::sqrt(1.0 - beam.s * beam.s);
+    const double u = m * cKappa * sinG / beam.e + (m * cKappa * cosG - cTau) / beam.e;
     // At the ends of the sweep rounding can carry w just past +-1, where arccos has no value.
     const double w = std::clamp((face == 0 ? 1.0 : -1.0) * std::sqrt(0.5) * u, -1.0, 1.0);
     const double G = Degrees(std::acos(w));
     const FaceFit& fit = kFaceFits[face];
     const float D = static_cast<float>(fit.a2 * G * G + fit.a3 * G * G * G + fit.a1 * G + fit.a0);
-    const double sinD = TableSin(D), cosD = TableCos(D);
+    beam.sinD = TableSin(D);
+    beam.cosD = TableCos(D);
+    beam.vAngle = static_cast<float>(Degrees(std::asin(beam.s)));
+    return beam;
+}
 
+PointRecordEngine::Geometry LIDAR_PrismFamily::Place(const Beam& beam, int slot, float distance1, float distance2)
+{
+    const FaceFit& fit = kFaceFits[(slot / 4) % 2];
     Geometry g;
-    g.vAngle = static_cast<float>(Degrees(std::asin(s)));
-    g.x1 = static_cast<float>(e * distance1 * cosD + fit.xOffset);
-    g.y1 = static_cast<float>(e * distance1 * sinD);
-    g.z1 = static_cast<float>(s * distance1);
+    g.vAngle = beam.vAngle;
+    g.x1 = static_cast<float>(beam.e * distance1 * beam.cosD + fit.xOffset);
+    g.y1 = static_cast<float>(beam.e * distance1 * beam.sinD);
+    g.z1 = static_cast<float>(beam.s * distance1);
     if (distance2 > 0) {
-        g.x2 = static_cast<float>(e * distance2 * cosD + fit.xOffset);
-        g.y2 = static_cast<float>(e * distance2 * sinD);
-        g.z2 = static_cast<float>(s * distance2);
+        g.x2 = static_cast<float>(beam.e * distance2 * beam.cosD + fit.xOffset);
+        g.y2 = static_cast<float>(beam.e * distance2 * beam.sinD);
+        g.z2 = static_cast<float>(beam.s * distance2);
     }
     return g;
+}
+
+PointRecordEngine::Geometry LIDAR_PrismFamily::CalcPointXYZ(int slot, float hAngle, float distance1,
+                                                            float distance2) const
+{
+    Geometry g = Place(BeamAt(slot, hAngle), slot, distance1, distance2);
+    g.hAngle = hAngle;
+    return g;
+}
+
+void LIDAR_PrismFamily::CalcGeometry(const Admitted* records, Geometry* out, size_t count)
+{
+    if (m_Beams.empty())
+        m_Beams.resize(static_cast<size_t>(kChannels) * kAngleSteps);
+    const auto beamOf = [this](const Admitted& r) -> Beam& {
+        return m_Beams[static_cast<size_t>(r.slot) * kAngleSteps + r.angle];
+    };
+    // The beams of a sweep lie far apart in the table: ask for them a few records ahead.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < count && i < kAhead; ++i)
+        __builtin_prefetch(&beamOf(records[i]));
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            __builtin_prefetch(&beamOf(records[i + kAhead]));
+        const Admitted& r = records[i];
+        Beam& beam = beamOf(r);
+        if (beam.generation != m_Generation) {
+            beam = BeamAt(r.slot, r.hAngle);
+            beam.generation = m_Generation;
+        }
+        out[i] = Place(beam, r.slot, r.distance1, r.distance2);
+        out[i].hAngle = r.hAngle;
+    }
 }

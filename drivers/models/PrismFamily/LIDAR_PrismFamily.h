@@ -19,9 +19,8 @@ public:
 
     // Face tilt and channel angles, in 0.01 degree, as the device packet carries them.
     void ParseDevicePacket(int tilt, int a1, int a2, int a3, int a4);
-    Geometry CalcPointXYZ(int slot, float hAngle, float distance1, float distance2) override;
+    Geometry CalcPointXYZ(int slot, float hAngle, float distance1, float distance2) const;
 
-    int MarkersPerFrame() const override { return m_MarkersPerFrame; }
     int ShownChannel() const { return m_ShownChannel; }
     const std::string& TimeSource() const { return m_TimeSource; }
 
@@ -31,13 +30,28 @@ protected:
     double SubSecond(const uint8_t* packet) const override;
     void OnFrameEnd() override;
     bool ChannelPasses(int channel) const override;
+    void CalcGeometry(const Admitted* records, Geometry* out, size_t count) override;
 
-    int m_MarkersPerFrame = 4;
     int m_ShownChannel = 0;
     std::array<double, 8> m_SinFaceTilt{}, m_CosFaceTilt{}, m_SinChannelAngle{}, m_CosChannelAngle{};
 
 private:
+    // Everything of a point's geometry but its distance: what a channel's beam does at an angle.
+    struct Beam {
+        double s;           // sine of the vertical angle
+        double e;           // its cosine
+        double cosD, sinD;  // bearing of the beam leaving the prism
+        float vAngle;       // degrees
+        uint32_t generation = 0;  // the tables it was computed from (see m_Generation)
+    };
+    Beam BeamAt(int slot, float hAngle) const;
+    static Geometry Place(const Beam& beam, int slot, float distance1, float distance2);
     void SetChannelAngles(const std::array<float, 4>& degrees);
 
     const PrismModel m_Model;
+    // The beams at the record angles (0.01 degree steps) of each channel, computed at their
+    // first use after the prism values changed: the geometry costs more than all else a point
+    // needs, and a lidar's values rarely change.
+    std::vector<Beam> m_Beams;
+    uint32_t m_Generation = 1;
 };

@@ -1,5 +1,6 @@
 #include "LIDAR_RK16.h"
 
+#include <ArcSine.h>
 #include <ByteOrder.h>
 #include <RKLayout.h>
 
@@ -11,10 +12,15 @@ constexpr std::array<double, 4> kFactoryTilts{0, 0.33, 0.67, 1.0};
 constexpr double kDefaultTiltStep = 0.33;  // the lidar's default tilts when it sends none
 }  // namespace
 
-LIDAR_RK16::LIDAR_RK16() : RKEngine(rk::kRK16)
+LIDAR_RK16::LIDAR_RK16() : RKEngine(rk::kRK16), m_Angles(kAngleSteps)
 {
     const auto& sinTable = SinTable();
     const auto& cosTable = CosTable();
+    for (int step = 0; step < kAngleSteps; ++step) {
+        const float hAngle = step / 100.0f;
+        const int h = AngleToTableIndex(hAngle);
+        m_Angles[step] = {cosTable[h], sinTable[h], static_cast<float>(cosTable[AngleToTableIndex(hAngle * 0.5f)])};
+    }
     for (int i = 0; i < kChannels; ++i) {
         m_HorizontalScale[i] = static_cast<float>(cosTable[AngleToTableIndex(static_cast<float>(-4 + 0.33 * i))]);
         m_BaseSin[i] = static_cast<float>(sinTable[AngleToTableIndex(static_cast<float>(-4 + 0.33 * 4 * (i / 4)))]);
@@ -46,27 +52,28 @@ void LIDAR_RK16::ParseDevicePacket(const uint8_t* packet)
     SetTilts(tilts);
 }
 
-PointRecordEngine::Geometry LIDAR_RK16::CalcPointXYZ(int slot, float hAngle, float distance1, float distance2)
+void LIDAR_RK16::CalcGeometry(const Admitted* records, Geometry* out, size_t count)
 {
-    Geometry g;
-    if (slot < 0 || slot >= kChannels)
-        return g;
-    const auto& cosTable = CosTable();
-    const auto& sinTable = SinTable();
-    const double c = static_cast<float>(cosTable[AngleToTableIndex(hAngle * 0.5f)]);
-    const double s = 2 * c * m_TiltSin[slot] + m_BaseSin[slot];
-    g.vAngle = static_cast<float>(std::asin(s) * kDegreesPerRadian);
-    const int h = AngleToTableIndex(hAngle);
-    const double cosH = cosTable[h];
-    const double sinH = sinTable[h];
-    const double scale = m_HorizontalScale[slot];
-    g.x1 = static_cast<float>(cosH * (scale * distance1));
-    g.y1 = static_cast<float>(scale * distance1 * sinH);
-    g.z1 = static_cast<float>(s * distance1);
-    if (distance2 > 0) {
-        g.x2 = static_cast<float>(cosH * (scale * distance2));
-        g.y2 = static_cast<float>(scale * distance2 * sinH);
-        g.z2 = static_cast<float>(s * distance2);
+    const cw::ArcSine& asin = cw::ArcSine::Table();
+    for (size_t i = 0; i < count; ++i) {
+        const Admitted& r = records[i];
+        const AngleTrig& t = m_Angles[r.angle];
+        const int slot = r.slot;
+        // The tilt term follows the mirror (H / 2); the horizontal scale is the channel's own.
+        const double s = 2 * t.cosHalf * m_TiltSin[slot] + m_BaseSin[slot];
+        const double scale = m_HorizontalScale[slot];
+        Geometry& g = out[i];
+        g.hAngle = r.hAngle;
+        g.vAngle = static_cast<float>(asin(s) * kDegreesPerRadian);
+        g.x1 = static_cast<float>(t.cosH * (scale * r.distance1));
+        g.y1 = static_cast<float>(scale * r.distance1 * t.sinH);
+        g.z1 = static_cast<float>(s * r.distance1);
+        if (r.distance2 > 0) {
+            g.x2 = static_cast<float>(t.cosH * (scale * r.distance2));
+            g.y2 = static_cast<float>(scale * r.distance2 * t.sinH);
+            g.z2 = static_cast<float>(s * r.distance2);
+        } else {
+            g.x2 = g.y2 = g.z2 = 0;
+        }
     }
-    return g;
 }

@@ -4,6 +4,7 @@
 #include <RKModels.h>
 
 #include <array>
+#include <vector>
 
 class LIDAR_RK16 final : public RKEngine {
 public:
@@ -14,11 +15,17 @@ public:
 protected:
     // Date, then the tilts D1..D4 (all zero: 0, 0.33, 0.66, 0.99 degrees).
     void ParseDevicePacket(const uint8_t* packet) override;
-    Geometry CalcPointXYZ(int slot, float hAngle, float distance1, float distance2) override;
+    void CalcGeometry(const Admitted* records, Geometry* out, size_t count) override;
 
 private:
     void SetTilts(const std::array<double, 4>& degrees);
 
+    // Table values at a record angle, one entry per 0.01 degree.
+    struct AngleTrig {
+        double cosH, sinH;
+        double cosHalf;  // cosine of H / 2, in single precision
+    };
+    std::vector<AngleTrig> m_Angles;
     std::array<float, kChannels> m_HorizontalScale{};  // cos(-4 + 0.33 i degrees)
     std::array<float, kChannels> m_BaseSin{};          // sine of the group's base angle
     std::array<float, kChannels> m_TiltSin{};          // sine of the place's tilt

@@ -2,12 +2,9 @@
 
 #include "RKLayout.h"
 
-#include <PointRecordLayout.h>
-
-#include <cstring>
-
 RKEngine::RKEngine(const RKModel& model)
-    : PointRecordModel({cw::rk::kPacketSize, TimeForm::DeviceDate, cw::rk::kReturnMode}, cw::rk::kCommandSlots),
+    : PointRecordModel({cw::rk::kPacketSize, TimeForm::DeviceDate, cw::rk::kReturnMode, model.markerLength},
+                       cw::rk::kCommandSlots),
       m_Model(model)
 {
 }
@@ -16,9 +13,4 @@ void RKEngine::ParseDevicePacket(const uint8_t* packet)
 {
     const uint8_t* date = packet + cw::rk::kDeviceDate;
     m_DevTime = {date[0] + 2000, date[1], date[2], date[3], date[4], date[5]};
-}
-
-bool RKEngine::IsFrameMarker(const uint8_t* record) const
-{
-    return std::memcmp(record, cw::records::kMarker, m_Model.markerLength) == 0;
 }

@@ -17,7 +17,6 @@ public:
 protected:
     // Takes the lidar's date; models with device values extend it.
     void ParseDevicePacket(const uint8_t* packet) override;
-    bool IsFrameMarker(const uint8_t* record) const override;
     bool ChannelPasses(int channel) const override { return channel < m_Model.channelCount; }
 
     const RKModel& m_Model;

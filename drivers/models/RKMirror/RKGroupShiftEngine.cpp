@@ -2,20 +2,37 @@
 
 #include "RKLayout.h"
 
+#include <ArcSine.h>
+
 #include <cmath>
 
 namespace {
 constexpr double kDegreesPerRadian = 180.0 / 3.1415926;
 }
 
-RKGroupShiftEngine::RKGroupShiftEngine(const RKGroupShiftModel& model) : RKEngine(model.model), m_Shift(model)
+RKGroupShiftEngine::RKGroupShiftEngine(const RKGroupShiftModel& model)
+    : RKEngine(model.model), m_Shift(model), m_Angles(kAngleSteps)
 {
     const auto& sinTable = SinTable();
+    const auto& cosTable = CosTable();
+    for (int step = 0; step < kAngleSteps; ++step) {
+        const float hAngle = step / 100.0f;
+        const int h = AngleToTableIndex(hAngle);
+        AngleTrig& t = m_Angles[step];
+        t.cosH = cosTable[h];
+        t.sinH = sinTable[h];
+        for (int odd = 0; odd < 2; ++odd) {
+            const double half = hAngle * 0.5 + (odd ? -model.halfAngleShift : model.halfAngleShift);
+            t.cosHalf[odd] = static_cast<float>(cosTable[AngleToTableIndex(static_cast<float>(half))]);
+        }
+    }
     const int channels = model.model.channelCount;
     m_BaseSin.resize(static_cast<size_t>(channels));
     m_TiltSin.resize(static_cast<size_t>(channels));
+    m_OddGroup.resize(static_cast<size_t>(channels));
     for (int i = 0; i < channels; ++i) {
         const int group = i / model.groupSize;
+        m_OddGroup[i] = group % 2;
         const float base = static_cast<float>(model.basePerGroup * group + model.baseStart);
         const float tilt = static_cast<float>(model.tilts[i % model.groupSize]);
         m_BaseSin[i] = static_cast<float>(sinTable[AngleToTableIndex(base)]);
@@ -32,30 +49,28 @@ void RKGroupShiftEngine::CompleteDevTime(const uint8_t* packet, bool dualEcho)
     m_DevTime[5] = packet[cw::rk::kSecond];
 }
 
-PointRecordEngine::Geometry RKGroupShiftEngine::CalcPointXYZ(int slot, float hAngle, float distance1,
-                                                             float distance2)
+void RKGroupShiftEngine::CalcGeometry(const Admitted* records, Geometry* out, size_t count)
 {
-    Geometry g;
-    if (slot < 0 || slot >= static_cast<int>(m_BaseSin.size()))
-        return g;
-    const auto& cosTable = CosTable();
-    const auto& sinTable = SinTable();
-    const bool evenGroup = (slot / m_Shift.groupSize) % 2 == 0;
-    const double half = hAngle * 0.5 + (evenGroup ? m_Shift.halfAngleShift : -m_Shift.halfAngleShift);
-    const float c = static_cast<float>(cosTable[AngleToTableIndex(static_cast<float>(half))]);
-    const float s = 2 * c * m_TiltSin[slot] + m_BaseSin[slot];
-    const float cosV = std::sqrt(1 - s * s);
-    g.vAngle = static_cast<float>(std::asin(s) * kDegreesPerRadian);
-    const int h = AngleToTableIndex(hAngle);
-    const double cosH = cosTable[h];
-    const double sinH = sinTable[h];
-    g.x1 = static_cast<float>(cosH * (cosV * distance1));
-    g.y1 = static_cast<float>(cosV * distance1 * sinH);
-    g.z1 = s * distance1;
-    if (distance2 > 0) {
-        g.x2 = static_cast<float>(cosH * (cosV * distance2));
-        g.y2 = static_cast<float>(cosV * distance2 * sinH);
-        g.z2 = s * distance2;
+    const cw::ArcSine& asin = cw::ArcSine::Table();
+    for (size_t i = 0; i < count; ++i) {
+        const Admitted& r = records[i];
+        const AngleTrig& t = m_Angles[r.angle];
+        const int slot = r.slot;
+        const float c = t.cosHalf[m_OddGroup[slot]];
+        const float s = 2 * c * m_TiltSin[slot] + m_BaseSin[slot];
+        const float cosV = std::sqrt(1 - s * s);
+        Geometry& g = out[i];
+        g.hAngle = r.hAngle;
+        g.vAngle = static_cast<float>(asin(s) * kDegreesPerRadian);
+        g.x1 = static_cast<float>(t.cosH * (cosV * r.distance1));
+        g.y1 = static_cast<float>(cosV * r.distance1 * t.sinH);
+        g.z1 = s * r.distance1;
+        if (r.distance2 > 0) {
+            g.x2 = static_cast<float>(t.cosH * (cosV * r.distance2));
+            g.y2 = static_cast<float>(cosV * r.distance2 * t.sinH);
+            g.z2 = s * r.distance2;
+        } else {
+            g.x2 = g.y2 = g.z2 = 0;
+        }
     }
-    return g;
 }

@@ -23,10 +23,18 @@ public:
 protected:
     // Single echo carries hour, minute and second; dual echo the second only.
     void CompleteDevTime(const uint8_t* packet, bool dualEcho) override;
-    Geometry CalcPointXYZ(int slot, float hAngle, float distance1, float distance2) override;
+    void CalcGeometry(const Admitted* records, Geometry* out, size_t count) override;
 
 private:
+    // Table values at a record angle, one entry per 0.01 degree.
+    struct AngleTrig {
+        double cosH, sinH;
+        float cosHalf[2];  // cosine of the mirror half-angle on even and on odd groups
+    };
+
     const RKGroupShiftModel& m_Shift;
+    std::vector<AngleTrig> m_Angles;
+    std::vector<uint8_t> m_OddGroup;  // per channel
     std::vector<float> m_BaseSin;  // per channel: sine of its group's base angle
     std::vector<float> m_TiltSin;  // per channel: sine of its place's tilt
 };

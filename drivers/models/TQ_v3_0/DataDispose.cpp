@@ -47,9 +47,6 @@ TqChannelTable Table32()
     return table;
 }
 
-double TableSin(float degrees) { return LIDAR_Template::SinTable()[LIDAR_Template::AngleToTableIndex(degrees)]; }
-double TableCos(float degrees) { return LIDAR_Template::CosTable()[LIDAR_Template::AngleToTableIndex(degrees)]; }
-
 bool InBox(const PointInfo& p, const std::array<float, 6>& box)
 {
     return box[0] <= p.x && p.x <= box[3] && box[1] <= p.y && p.y <= box[4] && box[2] <= p.z && p.z <= box[5];
@@ -57,11 +54,11 @@ bool InBox(const PointInfo& p, const std::array<float, 6>& box)
 
 }  // namespace
 
-DataDispose::DataDispose(const TqChannelTable& table, std::function<void(PointInfo*, _SetRGB_Type)> colourHook,
-                         int* nonZeroCount)
+DataDispose::DataDispose(const TqChannelTable& table, int* nonZeroCount)
     : m_Table(table),
-      m_ColourHook(std::move(colourHook)),
       m_pNonZeroCount(nonZeroCount),
+      m_SinEntries(LIDAR_Template::SinTable().data()),
+      m_CosEntries(LIDAR_Template::CosTable().data()),
       m_NextCloud(std::make_shared<PointCloudInfo>()),
       m_NextSelectCloud(std::make_shared<PointCloudInfo>()),
       m_FrameCloud(std::make_shared<PointCloudInfo>()),
@@ -104,8 +101,9 @@ DataDispose::Geometry DataDispose::CalcPointXYZ(int channel, float azimuth, floa
 {
     const float alpha = azimuth + static_cast<float>(m_HOffset[channel]);
     const float beta = alpha - static_cast<float>(m_Table.phase);
-    const double sinA = TableSin(alpha), cosA = TableCos(alpha);
-    const double offsetX = m_Table.radius * TableSin(beta), offsetY = m_Table.radius * TableCos(beta);
+    const int a = LIDAR_Template::AngleToTableIndex(alpha), b = LIDAR_Template::AngleToTableIndex(beta);
+    const double sinA = m_SinEntries[a], cosA = m_CosEntries[a];
+    const double offsetX = m_Table.radius * m_SinEntries[b], offsetY = m_Table.radius * m_CosEntries[b];
     Geometry g;
     if (distance1 > 0) {
         g.x1 = static_cast<float>(m_CosV[channel] * distance1 * sinA + offsetX);
@@ -182,8 +180,10 @@ void DataDispose::EmitBlock(float base, float delta, const Settings& settings, b
 {
     // Past the limit a frame keeps no more points, only its cut test (looked at per block).
     const bool frameFull = m_FrameCloud->size() > LIDAR_Template::kFramePointLimit;
+    const PointColouring& colouring = *settings.colouring;
+    const int echo = dual ? settings.echoSelect : 1;
     for (size_t k = 0; k < kRecordCount; ++k) {
-        PointInfo& point = m_FirstEchoPoints[k];
+        const PointInfo& point = m_FirstEchoPoints[k];
         const float swept = base + static_cast<float>(k) * delta;
         const float raw = swept >= 360.0f ? swept - 360.0f : swept;
         const float withOffset = swept + AzimuthOffset(k);
@@ -202,30 +202,27 @@ void DataDispose::EmitBlock(float base, float delta, const Settings& settings, b
         if ((*settings.channelEnable)[point.Channel] == 0 || !InHRange(azimuth, settings))
             continue;
 
-        PointInfo& secondPoint = m_SecondEchoPoints[k];
+        const PointInfo& secondPoint = m_SecondEchoPoints[k];
         const Geometry g = CalcPointXYZ(point.Channel, azimuth, point.Distance, dual ? secondPoint.Distance : -1.0f);
-        point.H_angle = azimuth;
-        point.x = g.x1, point.y = g.y1, point.z = g.z1;
-        PointCloudInfo& all = nextFrame ? *m_NextCloud : *m_FrameCloud;
-        PointCloudInfo& selection = nextFrame ? *m_NextSelectCloud : *m_FrameSelectCloud;
-        const bool inBox = settings.selectRange && InBox(point, settings.box);
-        const int echo = dual ? settings.echoSelect : 1;
-        if (echo != 2) {
-            m_ColourHook(&point, settings.rgbType);
-            all.push_back(point);
-        }
-        if (dual) {
-            secondPoint.H_angle = azimuth;
-            secondPoint.x = g.x2, secondPoint.y = g.y2, secondPoint.z = g.z2;
-            if (echo != 1) {
-                m_ColourHook(&secondPoint, settings.rgbType);
-                all.push_back(secondPoint);
-            }
-        }
-        if (inBox) {
-            if (echo == 2)
-                m_ColourHook(&point, settings.rgbType);
-            selection.push_back(point);
+        auto& all = (nextFrame ? *m_NextCloud : *m_FrameCloud).points;
+        auto& selection = (nextFrame ? *m_NextSelectCloud : *m_FrameSelectCloud).points;
+        // Each point is copied from its block buffer first and finished where it stays:
+        // finishing it in the buffer and then copying would read back fresh writes.
+        const auto finish = [&](PointInfo& p, bool echo2) {
+            p.H_angle = azimuth;
+            p.x = echo2 ? g.x2 : g.x1, p.y = echo2 ? g.y2 : g.y1, p.z = echo2 ? g.z2 : g.z1;
+            colouring.Apply(p);
+        };
+        if (echo != 2)
+            finish(all.emplace_back(point), false);
+        if (dual && echo != 1)
+            finish(all.emplace_back(secondPoint), true);
+        // The box looks at the first echo, which alone goes to the selection.
+        if (settings.selectRange) {
+            PointInfo first = point;
+            finish(first, false);
+            if (InBox(first, settings.box))
+                selection.push_back(first);
         }
     }
 }
@@ -283,17 +280,9 @@ void DataDispose::StartNextFrame(FramePtr freshAll, FramePtr freshSelect)
     m_FrameAzimuthCount = 0;
 }
 
-DataDispose_TQ16_v3_0::DataDispose_TQ16_v3_0(std::function<void(PointInfo*, _SetRGB_Type)> colourHook,
-                                             int* nonZeroCount)
-    : DataDispose(Table16(), std::move(colourHook), nonZeroCount)
-{
-}
+DataDispose_TQ16_v3_0::DataDispose_TQ16_v3_0(int* nonZeroCount) : DataDispose(Table16(), nonZeroCount) {}
 
-DataDispose_TQ32_v3_0::DataDispose_TQ32_v3_0(std::function<void(PointInfo*, _SetRGB_Type)> colourHook,
-                                             int* nonZeroCount)
-    : DataDispose(Table32(), std::move(colourHook), nonZeroCount)
-{
-}
+DataDispose_TQ32_v3_0::DataDispose_TQ32_v3_0(int* nonZeroCount) : DataDispose(Table32(), nonZeroCount) {}
 
 void DataDispose_TQ32_v3_0::ParseDevicePacket(const uint8_t* packet)
 {

@@ -4,12 +4,12 @@
 // the frame publication. The 16- and 32-channel decoders differ only in their table and,
 // for 32 channels, in two horizontal offsets read from the device packet.
 #include <LidarTypes.h>
+#include <PointColouring.h>
 
 #include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 
 struct TqChannelTable {
     int channels;                           // 16 or 32
@@ -30,7 +30,7 @@ public:
         bool filterDistanceZero = true;
         float hAngleMin = 0, hAngleMax = 360;   // degrees; a negative minimum wraps through 0
         int echoSelect = 0;                     // 0 both, 1 first, 2 second
-        _SetRGB_Type rgbType = RGB_INTENSITY;
+        const PointColouring* colouring = nullptr;
         bool selectRange = false;
         std::array<float, 6> box{};             // xmin, ymin, zmin, xmax, ymax, zmax
         const std::array<std::atomic<int>, 256>* channelEnable = nullptr;
@@ -42,8 +42,7 @@ public:
     static constexpr float kSplitAngle = 90.0f;       // degrees
     static constexpr size_t kBlocksBeforeCut = 100;   // blocks a frame spans before it may end
 
-    DataDispose(const TqChannelTable& table, std::function<void(PointInfo*, _SetRGB_Type)> colourHook,
-                int* nonZeroCount);
+    DataDispose(const TqChannelTable& table, int* nonZeroCount);
     virtual ~DataDispose() = default;
 
     // A device packet: channel angles (and, for 32 channels, the horizontal offsets).
@@ -85,8 +84,9 @@ private:
     void SetVerticalAngles(const std::array<double, 32>& degrees);
 
     const TqChannelTable m_Table;
-    std::function<void(PointInfo*, _SetRGB_Type)> m_ColourHook;
     int* m_pNonZeroCount;
+    const double* const m_SinEntries;  // the engines' tables
+    const double* const m_CosEntries;
     std::array<double, 32> m_CosV{}, m_SinV{};
     std::array<double, 32> m_HOffset{};  // degrees per channel; no device field sets it
     std::array<PointInfo, 32> m_FirstEchoPoints{}, m_SecondEchoPoints{};
@@ -99,12 +99,12 @@ private:
 
 class DataDispose_TQ16_v3_0 : public DataDispose {
 public:
-    DataDispose_TQ16_v3_0(std::function<void(PointInfo*, _SetRGB_Type)> colourHook, int* nonZeroCount);
+    explicit DataDispose_TQ16_v3_0(int* nonZeroCount);
 };
 
 class DataDispose_TQ32_v3_0 : public DataDispose {
 public:
-    DataDispose_TQ32_v3_0(std::function<void(PointInfo*, _SetRGB_Type)> colourHook, int* nonZeroCount);
+    explicit DataDispose_TQ32_v3_0(int* nonZeroCount);
     void ParseDevicePacket(const uint8_t* packet) override;
     float HOffsetA() const { return m_HOffsetA; }
     float HOffsetB() const { return m_HOffsetB; }

@@ -47,28 +47,27 @@ void LIDAR_TQ_v3_0::LidarParseThread()
 
 DataDispose* LIDAR_TQ_v3_0::DecoderFor(int subType)
 {
-    auto colour = [this](PointInfo* point, _SetRGB_Type type) { SetPointRGB(point, type); };
     if (subType == 16) {
         if (!m_Decoder16)
-            m_Decoder16 = std::make_unique<DataDispose_TQ16_v3_0>(colour, &m_NonZeroCount);
+            m_Decoder16 = std::make_unique<DataDispose_TQ16_v3_0>(&m_NonZeroCount);
         return m_Decoder16.get();
     }
     if (subType == 32) {
         if (!m_Decoder32)
-            m_Decoder32 = std::make_unique<DataDispose_TQ32_v3_0>(colour, &m_NonZeroCount);
+            m_Decoder32 = std::make_unique<DataDispose_TQ32_v3_0>(&m_NonZeroCount);
         return m_Decoder32.get();
     }
     return nullptr;
 }
 
-DataDispose::Settings LIDAR_TQ_v3_0::TakeSettings() const
+DataDispose::Settings LIDAR_TQ_v3_0::TakeSettings()
 {
     DataDispose::Settings settings;
     settings.filterDistanceZero = m_bFilterDistanceZero;
     settings.hAngleMin = m_HAngleMin;
     settings.hAngleMax = m_HAngleMax;
     settings.echoSelect = m_EchoSelect;
-    settings.rgbType = static_cast<_SetRGB_Type>(m_RGBType.load());
+    settings.colouring = &PrepareColouring();
     settings.selectRange = m_bSelectRange;
     for (size_t i = 0; i < settings.box.size(); ++i)
         settings.box[i] = m_SelectRange[i];

@@ -25,7 +25,7 @@ private:
     // The decoder for a channel count, created at its first datagram; null for a count
     // other than 16 or 32.
     DataDispose* DecoderFor(int subType);
-    DataDispose::Settings TakeSettings() const;
+    DataDispose::Settings TakeSettings();
     void HandOverFrame();
 
     // One decoder per channel count, each with its own frame: a stream whose count changes

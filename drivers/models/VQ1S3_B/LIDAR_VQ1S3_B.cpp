@@ -17,4 +17,5 @@ void LIDAR_VQ1S3_B::OnFrameEnd()
 {
     PublishFrame();
     m_ShownFace = std::rand() % m_Member.slotCount;
+    ChannelRulesChanged();
 }

@@ -13,11 +13,9 @@ public:
 
 protected:
     void ParseDevicePacket(const uint8_t* packet) override;
-    int MarkersPerFrame() const override { return m_MarkersPerFrame; }
     void OnFrameEnd() override;
     bool KeepAfterDistanceFilter(int channel) const override { return channel == m_ShownFace; }
 
 private:
-    int m_MarkersPerFrame = kSlowMarkers;
     int m_ShownFace = 0;  // the mirror face whose records the running frame shows
 };

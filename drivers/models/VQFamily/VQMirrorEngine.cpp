@@ -2,6 +2,7 @@
 
 #include "VQLayout.h"
 
+#include <ArcSine.h>
 #include <ByteOrder.h>
 
 #include <cmath>
@@ -19,9 +20,18 @@ int16_t SignedBe16(const uint8_t* p)
 
 VQMirrorEngine::VQMirrorEngine(const VQMember& member)
     : PointRecordModel({cw::vq::kPacketSize, TimeForm::Tail, cw::vq::kReturnMode}, cw::vq::kCommandSlots),
-      m_Member(member)
+      m_Member(member),
+      m_Angles(kAngleSteps)
 {
+    m_MarkersPerFrame = member.markersPerFrame;
     FillSlotTables(0.0, member.defaultTilts);
+    const auto& sinTable = SinTable();
+    const auto& cosTable = CosTable();
+    for (int step = 0; step < kAngleSteps; ++step) {
+        const float hAngle = CorrectHAngle(step / 100.0f);
+        const int h = AngleToTableIndex(hAngle);
+        m_Angles[step] = {hAngle, cosTable[h], sinTable[h], cosTable[AngleToTableIndex(hAngle * 0.5f)]};
+    }
 }
 
 void VQMirrorEngine::FillSlotTables(double baseOffset, const VQTilts& tilts)
@@ -35,7 +45,7 @@ void VQMirrorEngine::FillSlotTables(double baseOffset, const VQTilts& tilts)
         const float tilt = static_cast<float>(tilts[i % m_Member.tiltCount]);
         const int b = AngleToTableIndex(base);
         const int t = AngleToTableIndex(tilt);
-        m_Slots[i] = {sinTable[b], sinTable[t], cosTable[b], cosTable[t]};
+        m_Slots[i] = {sinTable[b], 2 * sinTable[t], cosTable[b] * cosTable[t], sinTable[b] * sinTable[t]};
     }
 }
 
@@ -60,14 +70,24 @@ int VQMirrorEngine::ChannelEnableIndex(int channel) const
     return m_Member.slotRule == VQSlotRule::OneBeam ? 0 : channel;
 }
 
-int VQMirrorEngine::SlotOf(int channel, const uint8_t* packet) const
+void VQMirrorEngine::PrepareDatagram(const uint8_t* packet)
+{
+    if (m_Member.slotRule != VQSlotRule::LayoutByte)
+        return;
+    const int shift = packet[cw::vq::kChannelLayout] == cw::vq::kLayoutDirect ? 0 : cw::vq::kLayoutSlotShift;
+    if (shift != m_SlotShift) {
+        m_SlotShift = shift;
+        ChannelRulesChanged();
+    }
+}
+
+int VQMirrorEngine::SlotOf(int channel) const
 {
     switch (m_Member.slotRule) {
     case VQSlotRule::OneBeam:
         return 0;
     case VQSlotRule::LayoutByte:
-        return packet[cw::vq::kChannelLayout] == cw::vq::kLayoutDirect ? channel
-                                                                          : channel + cw::vq::kLayoutSlotShift;
+        return channel + m_SlotShift;
     case VQSlotRule::Channel:
         break;
     }
@@ -93,31 +113,33 @@ float VQMirrorEngine::CorrectHAngle(float hAngle) const
     return static_cast<float>(h);
 }
 
-PointRecordEngine::Geometry VQMirrorEngine::CalcPointXYZ(int slot, float hAngle, float distance1, float distance2)
+void VQMirrorEngine::CalcGeometry(const Admitted* records, Geometry* out, size_t count)
 {
-    Geometry g;
-    // The channel rule keeps slots inside the table; a slot outside it yields no geometry.
-    if (distance1 <= 0 || slot < 0 || slot >= static_cast<int>(m_Slots.size()))
-        return g;
-    const SlotTrig& t = m_Slots[static_cast<size_t>(slot)];
-    const auto& cosTable = CosTable();
-    const auto& sinTable = SinTable();
-    const double c = cosTable[AngleToTableIndex(hAngle * 0.5f)];
-    const double s = t.sinBase + 2 * t.sinTilt * (t.cosBase * t.cosTilt * c - t.sinBase * t.sinTilt);
-    const double cosV = std::sqrt(1 - s * s);
-    const int h = AngleToTableIndex(hAngle);
-    const double cosH = cosTable[h];
-    const double sinH = sinTable[h];
+    const cw::ArcSine& asin = cw::ArcSine::Table();
     const bool height = m_Member.elevation != VQElevation::Flat;
-    if (m_Member.elevation == VQElevation::Full)
-        g.vAngle = static_cast<float>(std::asin(s) * kDegreesPerRadian);
-    g.x1 = static_cast<float>(cosH * (cosV * distance1));
-    g.y1 = static_cast<float>(sinH * (cosV * distance1));
-    g.z1 = height ? static_cast<float>(s * distance1) : 0.0f;
-    if (distance2 > 0) {
-        g.x2 = static_cast<float>(cosH * cosV * distance2);
-        g.y2 = static_cast<float>(sinH * cosV * distance2);
-        g.z2 = height ? static_cast<float>(s * distance2) : 0.0f;
+    const bool vertical = m_Member.elevation == VQElevation::Full;
+    const int slots = static_cast<int>(m_Slots.size());
+    for (size_t i = 0; i < count; ++i) {
+        const Admitted& r = records[i];
+        const AngleTrig& a = m_Angles[r.angle];
+        Geometry& g = out[i];
+        g = Geometry{};
+        g.hAngle = a.hAngle;
+        // The channel rule keeps slots inside the table; a slot outside it yields no geometry.
+        if (r.distance1 <= 0 || r.slot < 0 || r.slot >= slots)
+            continue;
+        const SlotTrig& t = m_Slots[static_cast<size_t>(r.slot)];
+        const double s = t.sinBase + t.twoSinTilt * (t.cosProduct * a.cosHalf - t.sinProduct);
+        const double cosV = std::sqrt(1 - s * s);
+        if (vertical)
+            g.vAngle = static_cast<float>(asin(s) * kDegreesPerRadian);
+        g.x1 = static_cast<float>(a.cosH * (cosV * r.distance1));
+        g.y1 = static_cast<float>(a.sinH * (cosV * r.distance1));
+        g.z1 = height ? static_cast<float>(s * r.distance1) : 0.0f;
+        if (r.distance2 > 0) {
+            g.x2 = static_cast<float>(a.cosH * cosV * r.distance2);
+            g.y2 = static_cast<float>(a.sinH * cosV * r.distance2);
+            g.z2 = height ? static_cast<float>(s * r.distance2) : 0.0f;
+        }
     }
-    return g;
 }

@@ -17,22 +17,35 @@ public:
 protected:
     // D0..D4 of the device packet: base offset of the even groups, tilts.
     void ParseDevicePacket(const uint8_t* packet) override;
-    int MarkersPerFrame() const override { return m_Member.markersPerFrame; }
+    // The layout byte of the members that read it moves every slot by three.
+    void PrepareDatagram(const uint8_t* packet) override;
     bool ChannelPasses(int channel) const override { return channel < m_Member.channelLimit; }
     int ChannelEnableIndex(int channel) const override;
-    int SlotOf(int channel, const uint8_t* packet) const override;
+    int SlotOf(int channel) const override;
     uint8_t PointChannel(int channel) const override;
-    float CorrectHAngle(float hAngle) const override;
-    Geometry CalcPointXYZ(int slot, float hAngle, float distance1, float distance2) override;
+    float CorrectHAngle(float hAngle) const;
+    void CalcGeometry(const Admitted* records, Geometry* out, size_t count) override;
 
     const VQMember& m_Member;
 
 private:
+    // The terms of s = sin(base) + 2 sin(tilt) (cos(base) cos(tilt) c - sin(base) sin(tilt)),
+    // c the cosine of H / 2, grouped as they are evaluated.
     struct SlotTrig {
-        double sinBase, sinTilt, cosBase, cosTilt;
+        double sinBase;
+        double twoSinTilt;     // 2 sin(tilt)
+        double cosProduct;     // cos(base) cos(tilt)
+        double sinProduct;     // sin(base) sin(tilt)
+    };
+    // Table values at a record angle (after the member's correction), one entry per 0.01 degree.
+    struct AngleTrig {
+        float hAngle;  // degrees, corrected
+        double cosH, sinH, cosHalf;
     };
     // Recomputes every slot from the base angles (plus offset on even groups) and tilts.
     void FillSlotTables(double baseOffset, const VQTilts& tilts);
 
     std::vector<SlotTrig> m_Slots;
+    std::vector<AngleTrig> m_Angles;
+    int m_SlotShift = 0;  // layout-byte members: 0, or 3 unless byte 1210 is 7F
 };

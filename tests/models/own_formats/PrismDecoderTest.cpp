@@ -179,6 +179,26 @@ TEST_F(PrismDecoderTest, PrismGeometryOfBothFacesWithTheDeviceTilt)
     }
 }
 
+TEST_F(PrismDecoderTest, BeamsFollowTheDeviceValuesFromTheNextDatagramOn)
+{
+    // The same record before the lidar sends its face tilt, after it, and after it repeats it.
+    const auto record = PrismPacket({{5, 12000, 7.5, 2}});
+    Decode(record);
+    Decode(PrismDevice(3000, 0, {150, 0, 0, 0, 0}));
+    Decode(record);
+    Decode(PrismDevice(3000, 0, {150, 0, 0, 0, 0}));
+    Decode(record);
+    ASSERT_EQ(rk4w.m_Cloud[0]->size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const PrismExpect e = Prism(5, 120.0f, 7.5, i == 0 ? 0.0f : 1.5f, 0.35f);
+        const PointInfo& p = (*rk4w.m_Cloud[0])[i];
+        EXPECT_NEAR(p.x, e.x, 1e-4) << i;
+        EXPECT_NEAR(p.y, e.y, 1e-4) << i;
+        EXPECT_NEAR(p.z, e.z, 1e-4) << i;
+        EXPECT_NEAR(p.V_angle, e.vAngle, 1e-3) << i;
+    }
+}
+
 TEST_F(PrismDecoderTest, SweepEndsGiveFinitePointsAndTheLimitIs180Degrees)
 {
     Decode(PrismPacket({{0, 18000, 5.0, 1}, {4, 0, 5.0, 1}, {0, 18001, 5.0, 1}, {8, 9000, 5.0, 1}}));

@@ -235,6 +235,29 @@ std::vector<FramePtr> FacesPlayback(unsigned rpm, int frames, int markersPerFram
     return PlayBack(*driver, capture, datagrams);
 }
 
+TEST(VQLayoutByte, EachDatagramChoosesTheSlotsOfItsOwnRecords)
+{
+    // Channel 2 at H = 0: slot 2 (base -0.6) while byte 1210 is 7F, slot 5 (base 0) otherwise;
+    // the tilt is -1.4 in both, so V = base - 2.8.
+    NoLongWaits fast;
+    auto driver = Model("VQ6S3A").make();
+    Capture capture(*driver);
+    std::vector<std::vector<uint8_t>> datagrams;
+    for (uint8_t layout : {0x7F, 0x00, 0x00, 0x7F}) {
+        Datagram d(1212, false);
+        d.Put(0, {2, 0, 10.0, 1});
+        d.SetByte(1210, layout);
+        datagrams.push_back(d.Bytes());
+    }
+    datagrams.push_back(FrameEnd(Model("VQ6S3A"))[0]);
+    const auto frames = PlayBack(*driver, capture, datagrams);
+    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_EQ(frames[0]->size(), 4u);
+    const double expected[] = {-3.4, -2.8, -2.8, -3.4};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR((*frames[0])[i].V_angle, expected[i], kTableSlack) << i;
+}
+
 TEST(VQ1S3B, FrameSpansThreeMarkersUpTo3100RpmAndSixAbove)
 {
     EXPECT_EQ(FacesPlayback(3100, 4, 3).size(), 4u);
