@@ -18,6 +18,10 @@ void PointRecordEngine::LidarParseThread()
 
 void PointRecordEngine::DecodePacket(const uint8_t* packet)
 {
+    // The datagram was queued long ago and has left the nearer caches: ask for all of it at
+    // once, while its time is worked out, rather than line by line as the walk reaches it.
+    for (size_t at = 0; at < m_Layout.packetSize; at += 64)
+        __builtin_prefetch(packet + at);
     // The parse threads recognise only the A5 form of the device header.
     if (packet[0] == 0xA5 && packet[1] == 0xFF && packet[2] == 0x00 && packet[3] == 0x5A) {
         ParseDevicePacket(packet);
@@ -172,7 +176,11 @@ void PointRecordEngine::WalkRecords(const uint8_t* packet)
             // Every counted record vouches for the frame: no warning about missing distances.
             m_NonZeroCount = 30;
         } else {
-            // No channel rule admits 0xFF, the marker's first byte.
+            // Records of channels the model does not show (another channel pair, a mirror face
+            // not shown) are dropped first, with one test: nothing else applies to them while the
+            // frame is under the point limit. No channel rule admits 0xFF, the marker's first byte.
+            if (!(rules[channel].record | (channel == kMarker[0]) | overLimit))
+                continue;
             if (channel == kMarker[0] && IsFrameMarker(record)) {
                 EmitAdmitted<Dual>();
                 if (++m_MarkerCount >= m_MarkersPerFrame) {

@@ -18,6 +18,8 @@ constexpr PointRecordEngine::Layout kLayout{kPacketSize, PointRecordEngine::Time
 constexpr PointRecordModel::CommandSlots kSlots{40, 44, 45};
 
 double Degrees(double radians) { return radians * 180.0 / kPi; }
+// The cosine of the vertical angle from its sine (the angle lies within +-90 degrees).
+double VerticalCosine(double sine) { return std::sqrt(1.0 - sine * sine); }
 
 // The beam's bearing in the prism face: polynomial fits of each face's refraction.
 struct FaceFit {
@@ -125,8 +127,8 @@ LIDAR_PrismFamily::Beam LIDAR_PrismFamily::BeamAt(int slot, float hAngle) const
     const double m = 2.0 * (cKappa * cTau * cosG - sKappa * sTau);
     Beam beam;
     beam.s = m * sKappa + sTau;
-    beam.e = std::sqrt(1.0 - beam.s * beam.s);
-    const double u = m * cKappa * sinG / beam.e + (m * cKappa * cosG - cTau) / beam.e;
+    const double e = VerticalCosine(beam.s);
+    const double u = m * cKappa * sinG / e + (m * cKappa * cosG - cTau) / e;
     // At the ends of the sweep rounding can carry w just past +-1, where arccos has no value.
     const double w = std::clamp((face == 0 ? 1.0 : -1.0) * std::sqrt(0.5) * u, -1.0, 1.0);
     const double G = Degrees(std::acos(w));
@@ -138,26 +140,30 @@ LIDAR_PrismFamily::Beam LIDAR_PrismFamily::BeamAt(int slot, float hAngle) const
     return beam;
 }
 
-PointRecordEngine::Geometry LIDAR_PrismFamily::Place(const Beam& beam, int slot, float distance1, float distance2)
+// Written in place: a geometry built aside and copied out would be read back before its
+// field-by-field writes have settled, which stalls the copy.
+inline void LIDAR_PrismFamily::Place(const Beam& beam, int slot, float distance1, float distance2, Geometry& g)
 {
     const FaceFit& fit = kFaceFits[(slot / 4) % 2];
-    Geometry g;
+    const double e = VerticalCosine(beam.s);
     g.vAngle = beam.vAngle;
-    g.x1 = static_cast<float>(beam.e * distance1 * beam.cosD + fit.xOffset);
-    g.y1 = static_cast<float>(beam.e * distance1 * beam.sinD);
+    g.x1 = static_cast<float>(e * distance1 * beam.cosD + fit.xOffset);
+    g.y1 = static_cast<float>(e * distance1 * beam.sinD);
     g.z1 = static_cast<float>(beam.s * distance1);
     if (distance2 > 0) {
-        g.x2 = static_cast<float>(beam.e * distance2 * beam.cosD + fit.xOffset);
-        g.y2 = static_cast<float>(beam.e * distance2 * beam.sinD);
+        g.x2 = static_cast<float>(e * distance2 * beam.cosD + fit.xOffset);
+        g.y2 = static_cast<float>(e * distance2 * beam.sinD);
         g.z2 = static_cast<float>(beam.s * distance2);
+    } else {
+        g.x2 = g.y2 = g.z2 = 0;
     }
-    return g;
 }
 
 PointRecordEngine::Geometry LIDAR_PrismFamily::CalcPointXYZ(int slot, float hAngle, float distance1,
                                                             float distance2) const
 {
-    Geometry g = Place(BeamAt(slot, hAngle), slot, distance1, distance2);
+    Geometry g;
+    Place(BeamAt(slot, hAngle), slot, distance1, distance2, g);
     g.hAngle = hAngle;
     return g;
 }
@@ -170,7 +176,7 @@ void LIDAR_PrismFamily::CalcGeometry(const Admitted* records, Geometry* out, siz
         return m_Beams[static_cast<size_t>(r.slot) * kAngleSteps + r.angle];
     };
     // The beams of a sweep lie far apart in the table: ask for them a few records ahead.
-    constexpr size_t kAhead = 8;
+    constexpr size_t kAhead = 16;
     for (size_t i = 0; i < count && i < kAhead; ++i)
         __builtin_prefetch(&beamOf(records[i]));
     for (size_t i = 0; i < count; ++i) {
@@ -182,7 +188,7 @@ void LIDAR_PrismFamily::CalcGeometry(const Admitted* records, Geometry* out, siz
             beam = BeamAt(r.slot, r.hAngle);
             beam.generation = m_Generation;
         }
-        out[i] = Place(beam, r.slot, r.distance1, r.distance2);
+        Place(beam, r.slot, r.distance1, r.distance2, out[i]);
         out[i].hAngle = r.hAngle;
     }
 }

@@ -37,15 +37,17 @@ protected:
 
 private:
     // Everything of a point's geometry but its distance: what a channel's beam does at an angle.
-    struct Beam {
+    // Half a cache line, so a beam never straddles two (the cosine of the vertical angle is
+    // derived from its sine where it is needed).
+    struct alignas(32) Beam {
         double s;           // sine of the vertical angle
-        double e;           // its cosine
         double cosD, sinD;  // bearing of the beam leaving the prism
         float vAngle;       // degrees
         uint32_t generation = 0;  // the tables it was computed from (see m_Generation)
     };
+    static_assert(sizeof(Beam) == 32, "a beam fills half a cache line");
     Beam BeamAt(int slot, float hAngle) const;
-    static Geometry Place(const Beam& beam, int slot, float distance1, float distance2);
+    static void Place(const Beam& beam, int slot, float distance1, float distance2, Geometry& out);
     void SetChannelAngles(const std::array<float, 4>& degrees);
 
     const PrismModel m_Model;
