@@ -280,6 +280,16 @@ void DataDispose::StartNextFrame(FramePtr freshAll, FramePtr freshSelect)
     m_FrameAzimuthCount = 0;
 }
 
+void DataDispose::DropFrame()
+{
+    m_FrameCloud->clear();
+    m_FrameSelectCloud->clear();
+    m_NextCloud->clear();
+    m_NextSelectCloud->clear();
+    m_FrameAzimuthCount = 0;
+    m_PacketAzimuthCount = 0;
+}
+
 DataDispose_TQ16_v3_0::DataDispose_TQ16_v3_0(int* nonZeroCount) : DataDispose(Table16(), nonZeroCount) {}
 
 DataDispose_TQ32_v3_0::DataDispose_TQ32_v3_0(int* nonZeroCount) : DataDispose(Table32(), nonZeroCount) {}

@@ -58,6 +58,9 @@ public:
     FramePtr FrameSelectCloud() const { return m_FrameSelectCloud; }
     // After a cut: the points past the cut become the frame; fresh clouds collect the next.
     void StartNextFrame(FramePtr freshAll, FramePtr freshSelect);
+    // Forgets the unfinished frame: its points and its progress toward the cut (the channel
+    // angles stay).
+    void DropFrame();
 
     const TqChannelTable& Table() const { return m_Table; }
     float BuiltInVAngle(int channel) const { return m_Table.vAngleFirst + m_Table.vAngleStep * channel; }

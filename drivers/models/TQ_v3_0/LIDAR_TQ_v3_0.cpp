@@ -45,19 +45,18 @@ void LIDAR_TQ_v3_0::LidarParseThread()
     });
 }
 
-DataDispose* LIDAR_TQ_v3_0::DecoderFor(int subType)
+LIDAR_TQ_v3_0::CountDecoder* LIDAR_TQ_v3_0::DecoderFor(int subType)
 {
-    if (subType == 16) {
-        if (!m_Decoder16)
-            m_Decoder16 = std::make_unique<DataDispose_TQ16_v3_0>(&m_NonZeroCount);
-        return m_Decoder16.get();
+    if (subType != 16 && subType != 32)
+        return nullptr;
+    CountDecoder& slot = m_Decoders[subType == 16 ? 0 : 1];
+    if (!slot.decoder) {
+        if (subType == 16)
+            slot.decoder = std::make_unique<DataDispose_TQ16_v3_0>(&m_NonZeroCount);
+        else
+            slot.decoder = std::make_unique<DataDispose_TQ32_v3_0>(&m_NonZeroCount);
     }
-    if (subType == 32) {
-        if (!m_Decoder32)
-            m_Decoder32 = std::make_unique<DataDispose_TQ32_v3_0>(&m_NonZeroCount);
-        return m_Decoder32.get();
-    }
-    return nullptr;
+    return &slot;
 }
 
 DataDispose::Settings LIDAR_TQ_v3_0::TakeSettings()
@@ -97,16 +96,20 @@ void LIDAR_TQ_v3_0::DecodeDatagram(const uint8_t* packet, size_t length)
 
     const int subType = tail[kTailSubType];
     LidarSubType = subType;
-    DataDispose* decoder = DecoderFor(subType);
-    if (!decoder)
+    CountDecoder* current = DecoderFor(subType);
+    if (!current)
         return;  // a channel count this lidar never announces: nothing to decode with
-    m_pDataDispose = decoder;
+    m_pDataDispose = current->decoder.get();
 
     if (cw::le16(packet + kBlockAzimuth) == cw::le16(packet + kLastBlockAzimuth)) {
         MessFunction(LIDAR_MSG_FRAME_SYNC, cw::msg::kFrameSync);
         m_bSyncError = 1;
         return;
     }
+
+    current->lastDatagram = ++m_DataDatagrams;
+    if (current->frameStart == 0)
+        current->frameStart = m_DataDatagrams;
 
     // The first datagram has no predecessor to spread its records over: they all take its time.
     const double previous = m_bHavePreviousTime ? m_PacketTime.previousTime : m_PacketTime.time;
@@ -125,8 +128,20 @@ void LIDAR_TQ_v3_0::DecodeDatagram(const uint8_t* packet, size_t length)
     m_bHavePreviousTime = true;
 
     FrameOverLimit(m_pDataDispose->FrameCloud()->size());
-    if (m_pDataDispose->FrameCut())
+    if (m_pDataDispose->FrameCut()) {
         HandOverFrame();
+        DropIdleFrame(*current);
+        current->frameStart = m_DataDatagrams;  // the points past the cut begin the next frame
+    }
+}
+
+void LIDAR_TQ_v3_0::DropIdleFrame(CountDecoder& current)
+{
+    CountDecoder& other = &current == &m_Decoders[0] ? m_Decoders[1] : m_Decoders[0];
+    if (other.decoder && other.frameStart != 0 && other.lastDatagram < current.frameStart) {
+        other.decoder->DropFrame();
+        other.frameStart = 0;
+    }
 }
 
 void LIDAR_TQ_v3_0::HandOverFrame()

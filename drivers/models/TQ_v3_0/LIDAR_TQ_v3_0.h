@@ -6,6 +6,8 @@
 
 #include <LIDAR_Template.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 class LIDAR_TQ_v3_0 : public LIDAR_Template {
@@ -22,15 +24,27 @@ public:
     const DataDispose* Decoder() const { return m_pDataDispose; }
 
 private:
+    // One decoder per channel count, each with its own frame: a stream whose count goes back
+    // and forth (two lidars on one port) goes on without losing either frame. When one count
+    // is absent for a whole frame of the other, the lidar was switched over: the idle decoder
+    // drops its unfinished frame, whose points would otherwise join a frame much later.
+    struct CountDecoder {
+        std::unique_ptr<DataDispose> decoder;
+        uint64_t lastDatagram = 0;  // number of the last data datagram it decoded
+        uint64_t frameStart = 0;    // number of the first datagram of its unfinished frame
+    };
+
     // The decoder for a channel count, created at its first datagram; null for a count
     // other than 16 or 32.
-    DataDispose* DecoderFor(int subType);
+    CountDecoder* DecoderFor(int subType);
     DataDispose::Settings TakeSettings();
     void HandOverFrame();
+    // After the current decoder cut a frame: the other one forgets an unfinished frame that
+    // got no datagram during the whole of that frame.
+    void DropIdleFrame(CountDecoder& current);
 
-    // One decoder per channel count, each with its own frame: a stream whose count changes
-    // (two lidars on one port, a lidar switched over) goes on without losing either frame.
-    std::unique_ptr<DataDispose> m_Decoder16, m_Decoder32;
+    std::array<CountDecoder, 2> m_Decoders;  // 16 and 32 channels
     DataDispose* m_pDataDispose = nullptr;
+    uint64_t m_DataDatagrams = 0;
     bool m_bHavePreviousTime = false;
 };

@@ -1,7 +1,7 @@
 // TQ 3.0 decoding on crafted datagrams: layout choice, point values of both channel counts
 // and echo modes, azimuth wrap and offsets, the frame cut, the sync-failure skip, the
-// horizontal window across 0 degrees, device angles, alternating channel counts, the point
-// limit of a frame that never ends, and the two command slots.
+// horizontal window across 0 degrees, device angles, alternating channel counts and a switch
+// of the count, the point limit of a frame that never ends, and the two command slots.
 #include "OwnFormatFixtures.h"
 
 #include <LIDAR_TQ_v3_0.h>
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace fixtures;
@@ -269,6 +270,43 @@ TEST_F(TqDecoderTest, UnknownChannelCountDecodesNothingAndAlternatingCountsEachB
     for (const auto& frame : sink.frames)
         EXPECT_GT(frame.all->size(), 15u * 384u);  // nothing of either frame was dropped
     EXPECT_EQ(engine.Decoder()->Table().channels, 32);
+}
+
+TEST_F(TqDecoderTest, CountAbsentForAWholeFrameOfTheOtherDropsItsUnfinishedFrame)
+{
+    uint32_t micros = 0;
+    const auto send = [&](uint8_t channels, double start) {
+        Decode(TqPacket(Sweep(start, 2), 0x37, channels, true, micros += 1000));
+    };
+    // Sixteen channels between 100 and 122 degrees never reach the cut; a short burst of the
+    // other count (two lidars on one port) leaves their unfinished frame as it was.
+    for (int packet = 0; packet < 10; ++packet)
+        send(16, 100);
+    for (int packet = 0; packet < 3; ++packet)
+        send(32, 100);
+    send(16, 100);
+    ASSERT_EQ(engine.Decoder()->Table().channels, 16);
+    EXPECT_EQ(Running().size(), 11u * 384u);
+    double oldest16 = 0;
+    for (const auto& p : Running())
+        oldest16 = std::max(oldest16, p.Mtimestamp_nsce);
+
+    // Switched over: 32 channels alone for two frames. The first began with the burst, while
+    // 16 channels still came; the second had none, so their unfinished frame is dropped.
+    double start = 80;
+    for (int packet = 0; packet < 32; ++packet, start += 24)
+        send(32, start);
+    ASSERT_EQ(sink.Count(), 2u);
+
+    // Back to 16 channels: their first frame holds only what came after the switch back.
+    start = 80;
+    for (int packet = 0; packet < 16; ++packet, start += 24)
+        send(16, start);
+    ASSERT_EQ(sink.Count(), 3u);
+    EXPECT_EQ(sink.frames[2].subType, 16);
+    EXPECT_EQ(sink.frames[2].all->size() + Running().size(), 16u * 384u);
+    for (const auto& p : *sink.frames[2].all)
+        ASSERT_GT(p.Mtimestamp_nsce, oldest16);
 }
 
 TEST_F(TqDecoderTest, SectorScanThatNeverReachesTheCutStopsAtThePointLimit)
