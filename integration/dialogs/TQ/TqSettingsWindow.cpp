@@ -107,5 +107,5 @@ void TqSettingsWindow::onAdvancedSetCilcked()
     write.writeFields = [&packet](unsigned char* command) { std::copy(packet->begin(), packet->end(), command); };
     write.sendPlan = advancedSendPlan(*packet);
     write.fixedDestination = *destination;
-    reportWrite(writeConfiguration(write), *destination);
+    writeAndReport(write, *destination);
 }
