@@ -308,15 +308,18 @@ cw::config::SendPlan SettingsWindowBase::sendPlan(const Packet&) const
     return cw::config::repeatedSends(2, kSettingsPauseMs);
 }
 
-SettingsWindowBase::WriteResult SettingsWindowBase::writeAndReport(ConfigurationWrite& write,
-                                                                   const QString& destination)
+SettingsWindowBase::WriteResult SettingsWindowBase::writeAndReport(ConfigurationWrite& write)
 {
     write.settledByWindow = true;
     const WriteResult result = writeConfiguration(write);
-    if (result == WriteResult::Sent)
+    if (result == WriteResult::Sent) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Setup completed"), this);
-    else if (result == WriteResult::SendFailed)
+    } else if (result == WriteResult::SendFailed) {
+        const QString destination = write.fixedDestination.isEmpty()
+            ? QString::fromStdString(cw::config::commandDestination(difopPacket.data()))
+            : write.fixedDestination;
         refuse(text("The settings could not be sent to the lidar at %1!").arg(destination));
+    }
     settleWrite(result);
     return result;
 }
@@ -338,10 +341,7 @@ void SettingsWindowBase::onOK_Clicked()
     };
     write.writeFields = [&command](unsigned char* packet) { std::copy(command->begin(), command->end(), packet); };
     write.fixedDestination = writeRules.fixedDestination;
-    const QString destination = writeRules.fixedDestination.isEmpty()
-        ? QString::fromStdString(cw::config::commandDestination(difopPacket.data()))
-        : writeRules.fixedDestination;
-    const WriteResult result = writeAndReport(write, destination);
+    const WriteResult result = writeAndReport(write);
     if (result == WriteResult::Sent && refreshRules.afterWrite)
         refreshRequest = 1;
 }
