@@ -8,26 +8,30 @@ constexpr size_t kFreeBytesKept = 8u << 20;  // two playback queues' worth of bu
 
 bool PacketQueue::Push(const uint8_t* data, size_t length, bool waitForRoom)
 {
-    std::unique_lock<std::mutex> lock(m_QueueMutex);
-    const size_t bound = waitForRoom ? kPlaybackBoundBytes : kLiveBoundBytes;
-    if (!HasRoomFor(length, bound)) {
-        if (!waitForRoom) {
-            ++m_Dropped;
-            return false;
-        }
-        // Wait until the decoder has drained half the queue, not just one datagram: waking
-        // the feeder for every datagram would cost two context switches each.
-        m_Room.wait(lock, [&] { return m_QueuedBytes <= bound / 2 || m_Abandoned; });
-        if (m_Abandoned)
-            return false;
-    }
     Packet packet;
-    if (!m_Free.empty()) {
-        packet = std::move(m_Free.back());
-        m_Free.pop_back();
-        m_FreeBytes -= packet.capacity();
+    {
+        std::unique_lock<std::mutex> lock(m_QueueMutex);
+        const size_t bound = waitForRoom ? kPlaybackBoundBytes : kLiveBoundBytes;
+        if (!HasRoomFor(length, bound)) {
+            if (!waitForRoom) {
+                ++m_Dropped;
+                return false;
+            }
+            // Wait until the decoder has drained half the queue, not just one datagram: waking
+            // the feeder for every datagram would cost two context switches each.
+            m_Room.wait(lock, [&] { return m_QueuedBytes <= bound / 2 || m_Abandoned; });
+            if (m_Abandoned)
+                return false;
+        }
+        if (!m_Free.empty()) {
+            packet = std::move(m_Free.back());
+            m_Free.pop_back();
+            m_FreeBytes -= packet.capacity();
+        }
     }
+    // The copy is made outside the lock, so the decoder thread is not held up by it.
     packet.assign(data, data + length);
+    std::lock_guard<std::mutex> lock(m_QueueMutex);
     m_QueuedBytes += length;
     m_PacketQueue.push_back(std::move(packet));
     return true;

@@ -21,7 +21,8 @@ public:
 
     PacketQueue() = default;
 
-    // Appends a copy of the datagram; false when live reception had to drop it.
+    // Appends a copy of the datagram; false when live reception had to drop it. Room is
+    // checked before the copy is made, outside the lock: one feeding thread at a time.
     bool Push(const uint8_t* data, size_t length, bool waitForRoom);
     // Moves the oldest datagram into packet (its previous buffer is recycled); false when empty.
     bool Pop(Packet& packet);
