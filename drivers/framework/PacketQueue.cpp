@@ -4,13 +4,30 @@
 
 namespace {
 constexpr size_t kFreeBytesKept = 8u << 20;  // two playback queues' worth of buffers
+
+// Takes the lock, trying for a few microseconds first: the other thread holds it only for a
+// few moves, and a thread put to sleep on it costs both threads a system call (the holder's
+// to wake it).
+std::unique_lock<std::mutex> Take(std::mutex& mutex)
+{
+    std::unique_lock<std::mutex> lock(mutex, std::defer_lock);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (lock.try_lock())
+            return lock;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    lock.lock();
+    return lock;
+}
 }
 
 bool PacketQueue::Push(const uint8_t* data, size_t length, bool waitForRoom)
 {
     Packet packet;
     {
-        std::unique_lock<std::mutex> lock(m_QueueMutex);
+        std::unique_lock<std::mutex> lock = Take(m_QueueMutex);
         const size_t bound = waitForRoom ? kPlaybackBoundBytes : kLiveBoundBytes;
         if (!HasRoomFor(length, bound)) {
             if (!waitForRoom) {
@@ -31,7 +48,7 @@ bool PacketQueue::Push(const uint8_t* data, size_t length, bool waitForRoom)
     }
     // The copy is made outside the lock, so the decoder thread is not held up by it.
     packet.assign(data, data + length);
-    std::lock_guard<std::mutex> lock(m_QueueMutex);
+    const std::unique_lock<std::mutex> lock = Take(m_QueueMutex);
     m_QueuedBytes += length;
     m_PacketQueue.push_back(std::move(packet));
     return true;
@@ -39,7 +56,7 @@ bool PacketQueue::Push(const uint8_t* data, size_t length, bool waitForRoom)
 
 bool PacketQueue::Pop(Packet& packet)
 {
-    std::lock_guard<std::mutex> lock(m_QueueMutex);
+    const std::unique_lock<std::mutex> lock = Take(m_QueueMutex);
     if (m_PacketQueue.empty())
         return false;
     Recycle(std::move(packet));
