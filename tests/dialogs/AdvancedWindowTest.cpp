@@ -154,17 +154,10 @@ TEST_F(AdvancedWindowTest, ADevicePacketWhileTheDoneBoxIsOpenDoesNotCount)
     boxes.boxes.clear();
 
     // The user reads "设置成功!" for 3 s while the lidar keeps reporting.
-    auto answer = cw::seam::setMessageBoxParentHook(nullptr);
-    cw::seam::setMessageBoxParentHook(
-        [&](cw::seam::BoxKind kind, const QString& title, const QString& text, QWidget* parent) {
-            answer(kind, title, text, parent);
-            if (text == QString::fromUtf8("设置成功!")) {
-                clock.advanceMs(3000);
-                window.onLidarDifoData(device.data());
-            }
-        });
-    window.onOK_Clicked();
-    cw::seam::setMessageBoxParentHook(answer);
+    pressWhileBoxIsOpen(QString::fromUtf8("设置成功!"), [&] { window.onOK_Clicked(); }, [&] {
+        clock.advanceMs(3000);
+        window.onLidarDifoData(device.data());
+    });
     ASSERT_EQ(sends.sent.size(), 2u);
     EXPECT_EQ(writeLogs(window).size(), 2);  // Before and Modify, no New from the packet during the box
 
