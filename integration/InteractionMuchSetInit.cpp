@@ -248,16 +248,25 @@ InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(c
                                     cw::config::kLidarCommandPort) && allSent;
         cw::sleepFor(std::chrono::milliseconds(send.pauseAfterMs));
     }
-    packetReceived = false;
-    refreshDone = false;
     unloggedWriteTold = !logged;
     if (!logged)
         warnUnlogged();
-    if (!allSent)
-        return WriteResult::SendFailed;
-    writePending = true;
-    lastWriteTime = cw::seam::currentDateTime();
-    return WriteResult::Sent;
+    const WriteResult result = allSent ? WriteResult::Sent : WriteResult::SendFailed;
+    if (!write.settledByWindow)
+        settleWrite(result);
+    return result;
+}
+
+void InteractionMuchSetInit::settleWrite(WriteResult result)
+{
+    if (result != WriteResult::Sent && result != WriteResult::SendFailed)
+        return;
+    packetReceived = false;
+    refreshDone = false;
+    if (result == WriteResult::Sent) {
+        writePending = true;
+        lastWriteTime = cw::seam::currentDateTime();
+    }
 }
 
 void InteractionMuchSetInit::storeDevicePacket(const unsigned char* data, bool followDeviceError)

@@ -73,12 +73,19 @@ public:
         // of sendCount and pauseMs; read after fieldsOk, which may set it from the packet.
         std::vector<cw::config::PlannedSend> sendPlan;
         QString fixedDestination;                           // empty: from the device packet
+        // The window settles the write itself (settleWrite) once the user has closed its
+        // outcome box: a device packet decoded while that box is open is not the one after
+        // the write.
+        bool settledByWindow = false;
     };
     enum class WriteResult { NotRefreshed, AddressRefused, FieldRefused, SendFailed, Sent };
     // Runs a configuration write: refresh check, address checks, "Before" log, field
     // checks, the command packet, "Modify" log, the sends. The window shows its own text
     // for the result.
     WriteResult writeConfiguration(const ConfigurationWrite& write);
+    // After a write whose packet went out, or failed to: the next write needs a new device
+    // packet, and a sent one waits for its "New" log. Other results change nothing.
+    void settleWrite(WriteResult result);
 
     // The device-packet steps around a window's decoding: storeDevicePacket first (base
     // step, copy, flags), finishDevicePacket after (the "New" log of the first packet more

@@ -40,8 +40,9 @@ void AccuracyTest::onStartTest()
         return refuse(tip, tr("请先输入机器编号!!!"));
     if (!m_UpDownOpen.load())
         return refuse(tipe, tr("上下转台未开启!!!"));
-    const int line = ui->lineEdit_line->text().toInt();
-    if (line < 0 || line > m_ChannelCount - 1)
+    bool lineIsNumber = false;
+    const int line = ui->lineEdit_line->text().toInt(&lineIsNumber);
+    if (!lineIsNumber || line < 0 || line > m_ChannelCount - 1)
         return refuse(tipe, tr("输入的测试通道号异常!!!"));
     // Statistics of no samples are no statistics.
     if (ui->lineEdit_number->text().toInt() < 1)
@@ -150,7 +151,10 @@ bool AccuracyTest::saveValue(QString& path)
 
     const QString id = ui->lineEdit_ID->text();
     const QString reflectivity = ui->comboBox_Reflectivity->currentText();
-    const QString lineText = ui->checkBox_single->isChecked() ? ui->lineEdit_line->text() : QString();
+    // The line as the number the start checked, never the typed text: that could lead the
+    // file out of its folder.
+    const QString lineText =
+        ui->checkBox_single->isChecked() ? QString::number(ui->lineEdit_line->text().toInt()) : QString();
     const QCheckBox* boxes[kTargets] = {ui->checkBox_1, ui->checkBox_2, ui->checkBox_3};
     const QLineEdit* distances[kTargets] = {ui->lineEdit_distance, ui->lineEdit_distance_2, ui->lineEdit_distance_3};
     for (size_t k = 0; k < size_t(kTargets); ++k) {

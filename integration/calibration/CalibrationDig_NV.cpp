@@ -93,7 +93,7 @@ CalibrationDig_NV::CalibrationDig_NV(QWidget* parent)
     reflectivitySender_ = std::make_unique<CalibrationTableSender>();
     connect(reflectivitySender_.get(), &CalibrationTableSender::packetSent, this, [this](int, const QByteArray& packet) {
         if (reflectivityLog_)
-            reflectivityLog_->write(caltable::reflectivityPacketDump(packet).toLatin1());
+            reflectivityLog_->write(caltable::dumpPacketHex(packet).toLatin1());
     });
     connect(reflectivitySender_.get(), &CalibrationTableSender::finished, this,
             [this](bool allSent, int) { onReflectivitySent(allSent); });
@@ -431,17 +431,18 @@ void CalibrationDig_NV::OnFixedPWTimeout()
 
 void CalibrationDig_NV::On_RangeStart_Circulation()
 {
+    if (sweep_.joinable()) {
+        // Called again while a sweep runs: that one ends first, one sweep at a time. Only
+        // then are its step and speed free to be written.
+        sweepStop_ = true;
+        joinSweep();
+        sweepStop_ = false;
+    }
     const bool reversed = ui_->checkBox_lr->isChecked();
     sweepStep_ = static_cast<float>(ui_->doubleSpinBox_LRangle->value());
     sweepSpeed_ = static_cast<float>(ui_->doubleSpinBox_LRspeed->value());
     if (reversed)
         sweepStep_ = -sweepStep_;  // the first swing goes the way of a left turn
-    if (sweep_.joinable()) {
-        // Called again while a sweep runs: that one ends first, one sweep at a time.
-        sweepStop_ = true;
-        joinSweep();
-        sweepStop_ = false;
-    }
     sweep_ = std::thread([this] { runTurntableSweep(); });
 }
 

@@ -16,11 +16,14 @@
 namespace caltable {
 namespace {
 
-// A code as it travels: non-negative, at most 65535 after the 65536 fold (b + 4000 copies
-// above it keep their low 16 bits, as the lidar expects).
+// A code as it travels, high byte first: the low eight bits of code / 256 and of code % 256
+// (both truncating toward zero). For 0 and above that is the code modulo 65536 (65536 goes
+// as 00 00, b + 4000 copies above it keep their low 16 bits); a negative code from a
+// hand-edited table file goes by the same rule, -1 as 00 FF.
 void putCode(uint8_t* at, int code)
 {
-    cw::putBe16(at, static_cast<uint32_t>(std::max(code, 0)));
+    at[0] = static_cast<uint8_t>(code / 256);
+    at[1] = static_cast<uint8_t>(code % 256);
 }
 
 // A segment's codes with the magnitudes they were folded from (a negative slope or
@@ -471,7 +474,7 @@ Packet pdReflectivityPacket(const uint8_t* devicePacket, const ReflectivityTable
     return packet;
 }
 
-QString reflectivityPacketDump(const QByteArray& packet)
+QString dumpPacketHex(const QByteArray& packet)
 {
     return cw::config::packetLogText(reinterpret_cast<const uint8_t*>(packet.constData()),
                                      static_cast<size_t>(packet.size()), QStringLiteral("\r\n")) +

@@ -6,7 +6,8 @@
 // packet, and the reflectivity tool's table file.
 //
 // Codes are whole numbers that travel as 16-bit fields, high byte first (the tool image:
-// low byte first); a negative slope or intercept travels as 65536 minus its magnitude.
+// low byte first): the low eight bits of code / 256 and of code % 256. A negative slope or
+// intercept travels as 65536 minus its magnitude.
 //
 //   RangeTablePacket (1206 bytes, a copy of the device packet):
 //   | 0-7 AA 00 FF 11 22 22 AA AA | ... | 160-167 marker | ... | 374-629 table | ... | 1204 0F F0 |
@@ -152,7 +153,7 @@ Packet pdReflectivityPacket(const uint8_t* devicePacket, const ReflectivityTable
 
 // The hex dump of one packet for the packet log: the packet log's layout, CR LF line ends,
 // and two empty lines after it.
-QString reflectivityPacketDump(const QByteArray& packet);
+QString dumpPacketHex(const QByteArray& packet);
 
 // ---- The reflectivity tool's table file ----
 struct ToolTable {

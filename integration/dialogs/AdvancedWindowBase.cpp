@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +41,7 @@ void AdvancedWindowBase::setLidarType(int type, QString name)
     logRoot = QStringLiteral("D:/NVLidar_Log/");
     logTypeName = name;
     m_recordFolder = QStringLiteral("D:/AdvancedParameteChange/") + name;
+    m_recordFileName = cw::seam::currentDateTime().toString(QStringLiteral("/yyyy-MM-dd")) + QStringLiteral(".txt");
     m_common.recordFolder->setText(m_recordFolder);
 }
 
@@ -86,7 +88,7 @@ void AdvancedWindowBase::onLidarDifoData(const unsigned char* data)
         refillOwn();
         if (refreshRequest == 1) {
             refreshRequest = 0;
-            if (reportsOutcome())
+            if (reportsRefresh())
                 cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"),
                                          text("Refresh completed"), this);
         }
@@ -175,30 +177,39 @@ void AdvancedWindowBase::onOK_Clicked()
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, title, text("请先刷新!"));
         return;
     }
-    const auto destination = singleHostDestination(difopPacket.data() + kLidarIpOffset);
-    if (!destination) {
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"),
-                                 text("The device packet names no single lidar (%1); nothing was sent.")
-                                     .arg(dottedAddress(difopPacket.data() + kLidarIpOffset)));
-        return;
-    }
-    const auto command = buildCommand();
-    if (!command)
-        return;
-
     ConfigurationWrite write;
-    write.writeFields = [this, &command](unsigned char* packet) {
-        std::copy(command->begin(), command->end(), packet);
-        appendChangeRecord();  // before the send, as the lidar may reboot on it
+    std::optional<Packet> command;
+    bool recorded = true;
+    // Read after the "Before" log: a refused attempt has logged the device packet it was
+    // refused against, and every attempt, refused or not, waits for a new device packet.
+    write.fieldsOk = [this, &write, &command] {
+        refreshDone = false;
+        const uint8_t* reported = difopPacket.data() + kLidarIpOffset;
+        const auto destination = singleHostDestination(reported);
+        if (!destination) {
+            cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"),
+                                     text("The device packet names no single lidar (%1); nothing was sent.")
+                                         .arg(dottedAddress(reported)));
+            return false;
+        }
+        write.fixedDestination = *destination;
+        command = buildCommand();
+        if (command)
+            write.sendPlan = sendPlan(*command);
+        return command.has_value();
     };
-    write.sendPlan = sendPlan(*command);
-    write.fixedDestination = *destination;
+    write.writeFields = [this, &command, &recorded](unsigned char* packet) {
+        std::copy(command->begin(), command->end(), packet);
+        recorded = appendChangeRecord();  // before the send, as the lidar may reboot on it
+    };
     const WriteResult result = writeConfiguration(write);
+    if (!recorded)
+        warnUnrecorded();
     if (result == WriteResult::Sent && reportsOutcome())
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("设置成功!"), this);
     else if (result == WriteResult::SendFailed)
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"),
-                                 text("The parameters could not be sent to the lidar at %1!").arg(*destination));
+                                 text("The parameters could not be sent to the lidar at %1!").arg(write.fixedDestination));
 }
 
 void AdvancedWindowBase::onCancel_Clicked()
@@ -227,15 +238,29 @@ QByteArray AdvancedWindowBase::changeRecord() const
     return record;
 }
 
-void AdvancedWindowBase::appendChangeRecord()
+bool AdvancedWindowBase::appendChangeRecord()
 {
-    // Opened and closed per write: a Cancel or a crash never ends the record for good.
+    // Opened and closed per write: a Cancel or a crash never ends the record for good. The
+    // file keeps the date the window got its type, also for writes of later days.
+    if (m_recordFolder.isEmpty())
+        return true;  // no type given yet: no record folder either
     const QString folder = QString::fromStdString(cw::mapResultPath(m_recordFolder.toStdString()));
     QDir().mkpath(folder);
-    changeRecordFile.setFileName(folder + cw::seam::currentDateTime().toString(QStringLiteral("/yyyy-MM-dd")) +
-                                 QStringLiteral(".txt"));
-    if (changeRecordFile.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        changeRecordFile.write(changeRecord());
-        changeRecordFile.close();
-    }
+    changeRecordFile.setFileName(folder + m_recordFileName);
+    if (!changeRecordFile.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const QByteArray record = changeRecord();
+    const bool written = changeRecordFile.write(record) == record.size() && changeRecordFile.flush();
+    changeRecordFile.close();
+    return written && changeRecordFile.error() == QFileDevice::NoError;
+}
+
+void AdvancedWindowBase::warnUnrecorded()
+{
+    // The packet logs' own warning, naming the record's folder.
+    const QString folder = QFileInfo(changeRecordFile.fileName()).absolutePath();
+    cw::seam::showMessageBox(cw::seam::BoxKind::Warning, InteractionMuchSetInit::tr("warning"),
+                             InteractionMuchSetInit::tr("The change could not be logged: %1 cannot be written.")
+                                 .arg(QDir::toNativeSeparators(folder)),
+                             this);
 }

@@ -142,8 +142,10 @@ protected:
     // and what follows that packet's log.
     virtual int newPacketDelaySeconds() const { return 2; }
     virtual void afterNewPacket() {}
-    // Whether a write and a refill end with their "设置成功!" and "Refresh completed" boxes.
+    // Whether a write ends with its "设置成功!" box, and a refill asked for by Refresh or by
+    // showing the window with its "Refresh completed" box.
     virtual bool reportsOutcome() const { return true; }
+    virtual bool reportsRefresh() const { return reportsOutcome(); }
 
     // A box text in the window's own translation context, else in its bases' (classText).
     QString text(const char* source) const;
@@ -153,8 +155,11 @@ protected:
     QByteArray changeRecord() const;
 
 private:
-    void appendChangeRecord();
+    // False when the record could not be written; warnUnrecorded tells the user where.
+    bool appendChangeRecord();
+    void warnUnrecorded();
 
     CommonControls m_common{};
-    QString m_recordFolder;  // "D:/AdvancedParameteChange/<display name>"
+    QString m_recordFolder;    // "D:/AdvancedParameteChange/<display name>"
+    QString m_recordFileName;  // "/<yyyy-MM-dd>.txt", the day the window got its type
 };

@@ -308,12 +308,20 @@ cw::config::SendPlan SettingsWindowBase::sendPlan(const Packet&) const
     return cw::config::repeatedSends(2, kSettingsPauseMs);
 }
 
-void SettingsWindowBase::reportWrite(WriteResult result, const QString& destination)
+SettingsWindowBase::WriteResult SettingsWindowBase::writeAndReport(ConfigurationWrite& write)
 {
-    if (result == WriteResult::Sent)
+    write.settledByWindow = true;
+    const WriteResult result = writeConfiguration(write);
+    if (result == WriteResult::Sent) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Setup completed"), this);
-    else if (result == WriteResult::SendFailed)
+    } else if (result == WriteResult::SendFailed) {
+        const QString destination = write.fixedDestination.isEmpty()
+            ? QString::fromStdString(cw::config::commandDestination(difopPacket.data()))
+            : write.fixedDestination;
         refuse(text("The settings could not be sent to the lidar at %1!").arg(destination));
+    }
+    settleWrite(result);
+    return result;
 }
 
 void SettingsWindowBase::onOK_Clicked()
@@ -333,10 +341,7 @@ void SettingsWindowBase::onOK_Clicked()
     };
     write.writeFields = [&command](unsigned char* packet) { std::copy(command->begin(), command->end(), packet); };
     write.fixedDestination = writeRules.fixedDestination;
-    const WriteResult result = writeConfiguration(write);
-    reportWrite(result, writeRules.fixedDestination.isEmpty()
-                            ? QString::fromStdString(cw::config::commandDestination(difopPacket.data()))
-                            : writeRules.fixedDestination);
+    const WriteResult result = writeAndReport(write);
     if (result == WriteResult::Sent && refreshRules.afterWrite)
         refreshRequest = 1;
 }

@@ -207,8 +207,9 @@ protected:
     SameEntry sameEntry();  // which pair is the same (with its refusal box)
     // The sends of a settings write; two, 200 ms apart, unless the family says otherwise.
     virtual cw::config::SendPlan sendPlan(const cw::dialogs::Packet& command) const;
-    // Shows a write's outcome: "Setup completed", or that the packet did not leave.
-    void reportWrite(WriteResult result, const QString& destination);
+    // Runs the write and shows its outcome ("Setup completed", or that the packet did not
+    // leave for its destination); the write is settled only once that box is closed.
+    WriteResult writeAndReport(ConfigurationWrite& write);
 
     // The hidden buttons share one click count (on Btn_ResetShow); the fifth click opens
     // the access-code prompt for the button's group.

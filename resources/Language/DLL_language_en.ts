@@ -1304,10 +1304,6 @@
         <translation>Save completed</translation>
     </message>
     <message>
-        <source>error</source>
-        <translation>error</translation>
-    </message>
-    <message>
         <source>打开文件失败,请检查!</source>
         <translation>Failed to open the file, please check!</translation>
     </message>

@@ -1304,10 +1304,6 @@
         <translation>저장 완료</translation>
     </message>
     <message>
-        <source>error</source>
-        <translation>오류</translation>
-    </message>
-    <message>
         <source>打开文件失败,请检查!</source>
         <translation>파일 열기에 실패했습니다. 확인하십시오!</translation>
     </message>

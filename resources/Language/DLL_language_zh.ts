@@ -1304,10 +1304,6 @@
         <translation>保存完成</translation>
     </message>
     <message>
-        <source>error</source>
-        <translation>错误</translation>
-    </message>
-    <message>
         <source>打开文件失败,请检查!</source>
         <translation>打开文件失败,请检查!</translation>
     </message>

@@ -293,6 +293,22 @@ TEST(Disconnect, StopsOffTheGuiThreadAndWhatComesMeanwhileWaitsForIt)
     ASSERT_TRUE(apptest::waitFor([&] { return window->isLidarRunning(); }));
     EXPECT_FALSE(connectButton->isEnabled());
 
+    // A Disconnect with nothing waiting: Connect comes back once the stop has ended.
+    auto* disconnectButton = child<QToolButton>(*window, "toolButton_Lidar_Discon");
+    EXPECT_TRUE(disconnectButton->isEnabled());
+    stops.hold();
+    window->onDisconnect();
+    EXPECT_TRUE(window->integration()->isStopping());
+    EXPECT_FALSE(connectButton->isEnabled());
+    stops.release();
+    ASSERT_TRUE(apptest::waitFor([&] { return connectButton->isEnabled(); }));
+    EXPECT_FALSE(window->integration()->isStopping());
+    EXPECT_FALSE(window->isLidarRunning());
+    EXPECT_FALSE(disconnectButton->isEnabled());
+    EXPECT_EQ(window->windowTitle(), "Lidar Viewer_v2.5.6_202405");
+    window->onConnect();
+    ASSERT_TRUE(window->isLidarRunning());
+
     // Closing a running window stops the driver first and closes when it has stopped.
     stops.hold();
     EXPECT_FALSE(window->close());

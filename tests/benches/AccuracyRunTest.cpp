@@ -294,6 +294,13 @@ TEST_F(AccuracyRunTest, StartRefusalsComeInOrderAndTouchNoFile)
     refusedWith(QStringLiteral("tipe 输入的测试通道号异常!!!"));
     setText("lineEdit_line", "-1");
     refusedWith(QStringLiteral("tipe 输入的测试通道号异常!!!"));
+    // Text that is no whole number is no line, least of all in a single-line run's file name.
+    check("checkBox_single", true);
+    for (const char* typed : {"/../../x", "", "1.5"}) {
+        setText("lineEdit_line", typed);
+        refusedWith(QStringLiteral("tipe 输入的测试通道号异常!!!"));
+    }
+    check("checkBox_single", false);
     setText("lineEdit_line", "0");
     setText("lineEdit_number", "0");
     refusedWith(QStringLiteral("提示 样本点数必须大于0!!!"));
@@ -315,6 +322,16 @@ TEST_F(AccuracyRunTest, StartRefusalsComeInOrderAndTouchNoFile)
     QFile blocker(resultRoot() + QStringLiteral("/LidarCalibrationData"));  // a file where the folder goes
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     refusedWith(QStringLiteral("提示 数据文件1打开失败！"));
+}
+
+TEST_F(AccuracyRunTest, SingleLineFileNameCarriesTheCheckedLineNumber)
+{
+    prepare("RK16", "3");
+    check("checkBox_single", true);
+    click("pushButton_start");
+    ASSERT_TRUE(runToEnd(frameFor(4, 4, [](int) { return 10.0f; })));
+    EXPECT_EQ(accuracyFiles(), QStringList{QStringLiteral(
+                                   "RK16_RangeAccuracyCalibration/2024-05-21/A7_距离10_线号3_70%_2024-05-21-14-03-09.csv")});
 }
 
 TEST_F(AccuracyRunTest, SingleLineResultFileIsExact)

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -362,6 +364,43 @@ TEST_F(BenchTest, SweepSwingsTheTurntableUntilStoppedThenReturnsItToZero)
     EXPECT_EQ(home->value, 0.0f);
     EXPECT_EQ(std::count_if(home, commands.end(), [](const TurntableCommand& c) { return c.code == FakeTurntable::kMove; }), 0);
     EXPECT_EQ(commands.back().code, FakeTurntable::kDriveDiv);
+}
+
+TEST_F(BenchTest, ASweepStartedAgainEndsTheRunningOneThenSwingsByTheNewStep)
+{
+    FakeTurntable table;
+    build({{"ttyRail", "/dev/cw-none"}, {"ttyTable", QString::fromStdString(table.devicePath())}});
+    click("Btn_MotorOpen");
+    table.forgetCommands();
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(processEventsUntil([&] { return table.commandsWithCode(FakeTurntable::kMove).size() >= 3; }));
+
+    child<QDoubleSpinBox>("doubleSpinBox_LRangle")->setValue(3);
+    bench->On_RangeStart_Circulation();
+    const auto movesAfterFirstHome = [&] {
+        const auto commands = table.commands();
+        const auto home = std::find_if(commands.begin(), commands.end(),
+                                       [](const TurntableCommand& c) { return c.code == FakeTurntable::kGoPos; });
+        std::vector<float> moves;
+        for (auto it = home; it != commands.end(); ++it)
+            if (it->code == FakeTurntable::kMove)
+                moves.push_back(it->value);
+        return moves;
+    };
+    ASSERT_TRUE(processEventsUntil([&] { return movesAfterFirstHome().size() >= 3; }));
+    click("pushButton_DistanceStar");
+    bench.reset();  // joins the sweep
+
+    // The first sweep swung by 2 until it went home; the second starts from there by the new 3.
+    const auto commands = table.commands();
+    const auto home = std::find_if(commands.begin(), commands.end(),
+                                   [](const TurntableCommand& c) { return c.code == FakeTurntable::kGoPos; });
+    for (auto it = commands.begin(); it != home; ++it)
+        if (it->code == FakeTurntable::kMove)
+            EXPECT_EQ(std::fabs(it->value), 2.0f);
+    const auto second = movesAfterFirstHome();
+    for (size_t i = 0; i < second.size(); ++i)
+        EXPECT_EQ(second[i], i % 2 == 0 ? 3.0f : -3.0f) << i;
 }
 
 TEST_F(BenchTest, ToolProgramsStartWhenNamedDotExeAndExecutable)

@@ -112,6 +112,17 @@ TEST(RangeTables, FoldsAndRefusals)
               (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x00, 0x01, 0x2C}));
     EXPECT_TRUE(rangeTableText(table, {0}, 4).contains(QStringLiteral("0,0,65536,65536,300")));
 
+    // A hand-edited table file with negative codes: each goes as the low eight bits of
+    // v / 256 and of v % 256, so -1 as 00 FF, -300 as FF D4, -32768 as 80 00.
+    const ReadRange edited = readRangeTableText("0,0,-1,-300,-32768\r\n-5,2,3,4,T\r\n");
+    EXPECT_EQ(edited.skippedLines, 0);
+    const Packet fromFile = rangeTablePacket(device.data(), edited.table, 4);
+    EXPECT_EQ(bytesAt(fromFile.data(), 374, 6), (std::vector<uint8_t>{0x00, 0xFF, 0xFF, 0xD4, 0x80, 0x00}));
+    EXPECT_EQ(bytesAt(fromFile.data(), 854, 2), (std::vector<uint8_t>{0x00, 0xFB}));
+    const ReadReflectivity reflectivity = readReflectivityTableText("0,0,-1,-300,-32768\r\n", 4, 15);
+    EXPECT_EQ(bytesAt(pdReflectivityPacket(device.data(), reflectivity.table).data(), 494, 6),
+              (std::vector<uint8_t>{0x00, 0xFF, 0xFF, 0xD4, 0x80, 0x00}));
+
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* name;
@@ -323,7 +334,7 @@ TEST(ReflectivityTables, PacketsOfAnImage)
     EXPECT_EQ(bytesAt(tool.back(), 140, 128), std::vector<uint8_t>(128, 0));
 
     // The packet log: 6 bytes, sixteen lines of 16, a line of 8, then two empty lines.
-    const QString dump = reflectivityPacketDump(packets[0]);
+    const QString dump = dumpPacketHex(packets[0]);
     const QStringList lines = dump.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 21);  // 18 lines, two empty lines, and what follows the last line end
     EXPECT_EQ(lines[0], "aa 11 aa 11 22 22 ");

@@ -259,8 +259,9 @@ TEST_F(WindowFixture, AdvancedWriteRefusesBadValuesAndUnusableDestinations)
     EXPECT_TRUE(sends.sent.empty());
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].text.contains("0 to 655.35"));
-    EXPECT_TRUE(window.refreshDone);  // corrected and written again without a new packet
+    EXPECT_FALSE(window.refreshDone);  // the next attempt waits for a new device packet
 
+    refreshed(window, device);
     child<QLineEdit>(&window, "lineEdit_21")->setText("200");
     child<QComboBox>(&window, "comboBox_RadarShadow")->setCurrentIndex(1);
     child<QComboBox>(&window, "comboBox_RadarShadow_2")->setCurrentIndex(0);

@@ -258,6 +258,30 @@ TEST_F(ToolTest, ValuesThatDoNotFitAreRefusedAndNothingIsSent)
     EXPECT_EQ(tool.controlRecord()[37], 0x10);  // mode 1 stays
 }
 
+TEST_F(ToolTest, APowerModeAboveFFIsRefusedWhenUsedNotWhileLoading)
+{
+    writePowerModes({"1FF", "10"});
+    DimmingTool_NV tool;
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(tool.controlRecord()[37], 0);  // the record never held the value that does not fit
+    EXPECT_EQ(tool.controlRecord()[40], 0);
+
+    FrameLog sent(&tool, &DimmingTool_NV::Sig_SendToMachine);
+    const QString refusal = QStringLiteral("提示|光功率模式1的功率值超出范围(0-FF)！");
+    child<QPushButton>(&tool, "pushButton_Set")->click();
+    EXPECT_EQ(boxTexts(), QStringList{refusal});
+    EXPECT_TRUE(sent.frames.isEmpty());
+
+    auto* modes = child<QComboBox>(&tool, "CBox_dBm");
+    modes->setCurrentIndex(1);
+    ASSERT_EQ(sent.frames.size(), 1);
+    EXPECT_EQ(sent.take()[0][37], 0x10);
+    modes->setCurrentIndex(0);
+    EXPECT_EQ(boxTexts(), (QStringList{refusal, refusal}));
+    EXPECT_TRUE(sent.frames.isEmpty());
+    EXPECT_EQ(tool.controlRecord()[37], 0x10);
+}
+
 TEST_F(ToolTest, PowerModesComeFromTheirFile)
 {
     writePowerModes({"1a", "0x20", "zz"});
@@ -346,7 +370,7 @@ TEST_F(ToolTest, CalibrationFramesComeFromTheCalibrationEdits)
 
     child<QPushButton>(&tool, "Btn_Calibration_query")->click();
     ASSERT_EQ(sent.frames.size(), 1);
-    EXPECT_EQ(sent.take()[0], cw::dimming::calibrationQuery());
+    EXPECT_EQ(sent.take()[0], cw::dimming::DimmingCalibrationQuery().bytes());
     invoke(&tool, "GetCalibrationData", hex("FFEE00000000030101") + QByteArray(74, 7) + hex("FAFB"));
     EXPECT_EQ(threshold->text(), "-2");
 

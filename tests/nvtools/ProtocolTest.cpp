@@ -24,7 +24,7 @@ TEST(DimmingProtocol, StatusAndCalibrationQueriesAreFixedRecords)
     EXPECT_EQ(query.mid(65, 28), QByteArray(28, '\0'));
     EXPECT_EQ(query.right(2), hex("FAFB"));
 
-    const QByteArray calibration = calibrationQuery();
+    const QByteArray calibration = DimmingCalibrationQuery().bytes();
     ASSERT_EQ(calibration.size(), 137);
     EXPECT_EQ(calibration.left(7), hex("A55A0000000002"));
     EXPECT_EQ(calibration.mid(7, 128), QByteArray(128, '\0'));
@@ -39,7 +39,7 @@ TEST(DimmingProtocol, StatusAndCalibrationQueriesAreFixedRecords)
 
 TEST(DimmingProtocol, CalibrationFrameCarriesSixteenBitValuesLowByteFirst)
 {
-    const QByteArray empty = calibrationFrame(QVector<int>(38, 0));
+    const QByteArray empty = DimmingCalibrationFrame{QVector<int>(38, 0)}.bytes();
     ASSERT_EQ(empty.size(), 85);
     EXPECT_EQ(empty.left(7), hex("FFEE0000000001"));
     EXPECT_EQ(empty.mid(7, 76), QByteArray(76, '\0'));
@@ -47,24 +47,25 @@ TEST(DimmingProtocol, CalibrationFrameCarriesSixteenBitValuesLowByteFirst)
 
     QVector<int> values(38, 0);
     values[0] = -1, values[1] = 300, values[32] = -2, values[37] = 65535;
-    const QByteArray frame = calibrationFrame(values);
+    const QByteArray frame = DimmingCalibrationFrame{values}.bytes();
     ASSERT_EQ(frame.size(), 85);
     EXPECT_EQ(frame.mid(7, 4), hex("FFFF2C01"));
     EXPECT_EQ(frame.mid(71, 2), hex("FEFF"));
     EXPECT_EQ(frame.mid(81, 2), hex("FFFF"));
-    EXPECT_TRUE(calibrationValueFits(-32768));
-    EXPECT_TRUE(calibrationValueFits(65535));
-    EXPECT_FALSE(calibrationValueFits(-32769));
-    EXPECT_FALSE(calibrationValueFits(65536));
+    EXPECT_TRUE(DimmingCalibrationFrame::parameterFits(-32768));
+    EXPECT_TRUE(DimmingCalibrationFrame::parameterFits(65535));
+    EXPECT_FALSE(DimmingCalibrationFrame::parameterFits(-32769));
+    EXPECT_FALSE(DimmingCalibrationFrame::parameterFits(65536));
 }
 
 TEST(DimmingProtocol, MirrorStepWritesTheStepInAsFewBytesAsItNeeds)
 {
-    EXPECT_EQ(mirrorStepFrame(300, 1), hex("FF11EE012C01EE22DD"));
-    EXPECT_EQ(mirrorStepFrame(-300, 0), hex("FF11EE012C00EE22DD"));
-    EXPECT_EQ(mirrorStepFrame(0, 0), hex("FF11EE0000EE22DD"));
-    EXPECT_EQ(mirrorStepFrame(255, 0).size(), 8);
-    EXPECT_EQ(mirrorStepFrame(0x10000, 0), hex("FF11EE01000000EE22DD"));
+    const auto step = [](qint64 value, int direction) { return MirrorStepFrame{value, direction}.bytes(); };
+    EXPECT_EQ(step(300, 1), hex("FF11EE012C01EE22DD"));
+    EXPECT_EQ(step(-300, 0), hex("FF11EE012C00EE22DD"));
+    EXPECT_EQ(step(0, 0), hex("FF11EE0000EE22DD"));
+    EXPECT_EQ(step(255, 0).size(), 8);
+    EXPECT_EQ(step(0x10000, 0), hex("FF11EE01000000EE22DD"));
 }
 
 TEST(DimmingProtocol, ValueEncodingsOfTheControlRecord)

@@ -63,7 +63,7 @@ struct LinkTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(LinkTest, OpeningQueriesOnceAndOnlyAQueryReplyMovesTheControls)
+TEST_F(LinkTest, OpeningQueriesOnceAndOnlyReplyToAQueryMovesTheControls)
 {
     board.setStatusReply(reply(1, 722));
     QStringList texts;
@@ -85,9 +85,17 @@ TEST_F(LinkTest, OpeningQueriesOnceAndOnlyAQueryReplyMovesTheControls)
     ASSERT_TRUE(processEventsUntil([&] { return child<QLineEdit>(&tool, "lineEdit_HV1_Show")->text() != "19.9743"; }));
     EXPECT_EQ(child<QComboBox>(&tool, "CBox_LD_OFF")->currentIndex(), 1);
     EXPECT_EQ(child<QComboBox>(&tool, "CBox_LD2_OFF")->currentIndex(), 0);
-    // Nothing but the two queries reached the board.
+
+    // "查询" over the line: its reply moves the controls.
+    child<QPushButton>(&tool, "pushButton_query")->click();
+    ASSERT_TRUE(processEventsUntil([&] { return child<QComboBox>(&tool, "CBox_LD2_OFF")->currentIndex() == 1; }));
+    EXPECT_EQ(child<QComboBox>(&tool, "CBox_LD_OFF")->currentIndex(), 0);
+    EXPECT_EQ(child<QLineEdit>(&tool, "lineEdit_HV1_Show")->text(), cw::dimming::hvText(1000));
+    // Nothing but the three queries reached the board: moving the controls sent no set command.
     QCoreApplication::processEvents();
-    EXPECT_EQ(board.frames().size(), 2);
+    EXPECT_FALSE(board.waitForFrames(4, std::chrono::milliseconds(100)));
+    const QByteArray query = cw::dimming::statusQuery();
+    EXPECT_EQ(board.frames(), (QList<QByteArray>{query, query, query}));
     EXPECT_TRUE(boxes.boxes.empty());
 }
 

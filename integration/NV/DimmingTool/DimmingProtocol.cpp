@@ -74,7 +74,7 @@ QByteArray statusQuery()
     return query;
 }
 
-QByteArray calibrationQuery()
+QByteArray DimmingCalibrationQuery::bytes() const
 {
     QByteArray query(calibration::kQuerySize, '\0');
     putHeadAndCommand(query, char(0xA5), 0x5A, control::kStatusQuery);
@@ -82,29 +82,43 @@ QByteArray calibrationQuery()
     return query;
 }
 
-bool calibrationValueFits(int value)
+QByteArray DimmingCalibrationFrame::head()
+{
+    return QByteArray::fromHex("FFEE0000000001");
+}
+
+QByteArray DimmingCalibrationFrame::tail()
+{
+    return QByteArray::fromHex("FAFB");
+}
+
+bool DimmingCalibrationFrame::parameterFits(int value)
 {
     return value >= calibration::kMinValue && value <= calibration::kMaxValue;
 }
 
-void appendCalibrationValue(QByteArray& frame, int value)
+void DimmingCalibrationFrame::appendParameter(QByteArray& frame, int value)
 {
     const uint16_t field = uint16_t(value < 0 ? value + 65536 : value);
     frame.append(char(field & 0xFF));
     frame.append(char(field >> 8));
 }
 
-QByteArray calibrationFrame(const QVector<int>& values)
+QByteArray DimmingCalibrationFrame::bytes() const
 {
-    QByteArray frame = QByteArray::fromHex("FFEE0000000001");
-    for (int value : values)
-        appendCalibrationValue(frame, value);
-    frame.append(char(0xFA));
-    frame.append(char(0xFB));
+    QByteArray frame = head();
+    for (int value : parameters)
+        appendParameter(frame, value);
+    frame.append(tail());
     return frame;
 }
 
-QByteArray mirrorStepFrame(qint64 step, int direction)
+bool DimmingCalibrationReply::headAt(const char* p)
+{
+    return uint8_t(p[0]) == kHead[0] && uint8_t(p[1]) == kHead[1];
+}
+
+QByteArray MirrorStepFrame::bytes() const
 {
     quint64 magnitude = step < 0 ? quint64(0) - quint64(step) : quint64(step);
     QByteArray value;

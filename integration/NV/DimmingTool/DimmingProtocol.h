@@ -8,9 +8,7 @@
 //   45 repetition frequency | 46 pulse count | 63 axis enables | 64 slow-axis speed setting |
 //   65 speed count(4) | 69 speed period(4) | 73 variable speed | 90 point colour |
 //   91 APD switch | 92 APD channel | 93 FA FB
-// Calibration frame (85 bytes): FF EE 00 00 00 00 01, 38 values of 16 bits, FA FB.
-// Calibration query (137 bytes): A5 5A 00 00 00 00 02, 128 zero bytes, FA FB.
-// Mirror step: FF 11 EE, step (big-endian, as few bytes as it needs), direction, EE 22 DD.
+// The calibration frame, query and reply and the mirror step: the types below.
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -77,14 +75,41 @@ struct NV21AControlInfo_2 {
 
 // A fresh status query: head, command 2, speed setting 1, tail, zeros.
 QByteArray statusQuery();
-QByteArray calibrationQuery();
-// FF EE 00 00 00 00 01, the values (each within -32768..65535), FA FB.
-QByteArray calibrationFrame(const QVector<int>& values);
-// Two bytes of one calibration value, low byte first (a negative value as its two's complement).
-void appendCalibrationValue(QByteArray& frame, int value);
-bool calibrationValueFits(int value);
-// direction 0 forward ("正"), 1 reverse ("反"); a negative step is sent as its magnitude.
-QByteArray mirrorStepFrame(qint64 step, int direction);
+
+// The 85-byte calibration frame the tool sends: FF EE 00 00 00 00 01, the 38 parameters of
+// 16 bits, low byte first (a negative value as its two's complement), FA FB.
+struct DimmingCalibrationFrame {
+    QVector<int> parameters;  // each within -32768..65535
+
+    QByteArray bytes() const;
+    static QByteArray head();  // the seven bytes before the parameters
+    static QByteArray tail();
+    static void appendParameter(QByteArray& frame, int value);
+    static bool parameterFits(int value);
+};
+
+// The 137-byte calibration query: head and command byte of the status query, 128 zeros, FA FB.
+struct DimmingCalibrationQuery {
+    QByteArray bytes() const;
+};
+
+// The board's 85-byte answer to a calibration frame or query: FF EE at 0, 03 at 6, FA FB at
+// 83. The tool reads none of its fields; the serial stream cutter recognises it.
+struct DimmingCalibrationReply {
+    static constexpr int kSize = calibration::kFrameSize;
+    static constexpr uint8_t kHead[2] = {0xFF, 0xEE};
+    // True when p begins with the reply's head; p holds at least two bytes.
+    static bool headAt(const char* p);
+};
+
+// The galvanometer step: FF 11 EE, the step's magnitude most significant byte first in as
+// few bytes as it needs, the direction, EE 22 DD.
+struct MirrorStepFrame {
+    qint64 step = 0;     // a negative step is sent as its magnitude
+    int direction = 0;   // 0 forward ("正"), 1 reverse ("反")
+
+    QByteArray bytes() const;
+};
 
 // Text of an edit as a decimal integer, 0 when it is not one.
 int editInteger(const QString& text);

@@ -296,7 +296,10 @@ bool DimmingTool_NV::applyPowerMode()
     if (it == powerModes.constEnd())
         return true;
     if (it.value() < 0 || it.value() > kMaxPowerValue) {
-        refuse(tr("光功率模式%1的功率值超出范围(0-FF)！").arg(mode));
+        // While the modes load the form is not up yet: the box comes when the user chooses
+        // the mode or presses "设置". Either way the record keeps its power bytes.
+        if (!loadingPowerModes)
+            refuse(tr("光功率模式%1的功率值超出范围(0-FF)！").arg(mode));
         return false;
     }
     controlInfo[control::kPower] = uint8_t(it.value());
@@ -604,7 +607,8 @@ void DimmingTool_NV::On_TimePlay()
 
 void DimmingTool_NV::sendMirrorStep()
 {
-    emit Sig_SendToMachine(mirrorStepFrame(editInteger64(ui->Edit_Stepping->text()), ui->CBox_Orientation->currentIndex()));
+    const MirrorStepFrame step{editInteger64(ui->Edit_Stepping->text()), ui->CBox_Orientation->currentIndex()};
+    emit Sig_SendToMachine(step.bytes());
 }
 
 // ---- waveform display and dimming test ----

@@ -126,6 +126,7 @@ private:
     QThread* serialThread = nullptr;
     bool portOpen = false;
     bool updatingFromReply = false;
+    bool loadingPowerModes = false;  // a power value that does not fit is refused silently
     QTimer* pollTimer = nullptr;
     bool pollingQuery = false;
     QVector<QLineEdit*> calibrationEdits;

@@ -7,6 +7,7 @@
 #include <IntegrationSeams.h>
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSettings>
 
 using namespace cw::dimming;
@@ -61,6 +62,7 @@ const QString kRightStartKey = QStringLiteral("/RigthStartAngle/StartAngle_%1");
 void DimmingTool_NV::loadPowerModes()
 {
     powerModes.clear();
+    const QScopedValueRollback<bool> loading(loadingPowerModes, true);
     QSettings file(powerConfigPath, QSettings::IniFormat);
     const int count = file.value(QStringLiteral("/ModeNumber/Number")).toInt();
     for (int mode = 1; mode <= count; ++mode) {
@@ -119,16 +121,16 @@ void DimmingTool_NV::on_Btn_SaveConfig_clicked()
 void DimmingTool_NV::on_Btn_Calibration_Set_clicked()
 {
     for (QLineEdit* edit : calibrationEdits) {
-        if (!calibrationValueFits(editInteger(edit->text()))) {
+        if (!DimmingCalibrationFrame::parameterFits(editInteger(edit->text()))) {
             // Two bytes carry -32768..65535; anything else would reach the board cut off.
             refuse(tr("校准参数须在-32768到65535之间！"));
             edit->setFocus();
             return;
         }
     }
-    QByteArray frame = QByteArray::fromHex("FFEE0000000001");
+    QByteArray frame = DimmingCalibrationFrame::head();
     AddCalibrationDada(calibrationEdits, frame);
-    frame.append(QByteArray::fromHex("FAFB"));
+    frame.append(DimmingCalibrationFrame::tail());
     emit Sig_SendToMachine(frame);
 }
 
@@ -140,12 +142,12 @@ void DimmingTool_NV::on_Edit_CalibrationEditingFinished()
 void DimmingTool_NV::AddCalibrationDada(QVector<QLineEdit*> vEdit, QByteArray& paramData)
 {
     for (QLineEdit* edit : vEdit)
-        appendCalibrationValue(paramData, editInteger(edit->text()));
+        DimmingCalibrationFrame::appendParameter(paramData, editInteger(edit->text()));
 }
 
 void DimmingTool_NV::on_Btn_Calibration_query_clicked()
 {
-    emit Sig_SendToMachine(calibrationQuery());
+    emit Sig_SendToMachine(DimmingCalibrationQuery().bytes());
 }
 
 void DimmingTool_NV::GetCalibrationData(QByteArray)

@@ -1,5 +1,7 @@
 #include "SerialStreamCutter.h"
 
+#include "DimmingProtocol.h"
+
 #include <algorithm>
 
 namespace cw::dimming {
@@ -9,7 +11,6 @@ constexpr char kFrameStart[] = "\xAA\x11\xBB";
 constexpr char kFrameEnd[] = "\xCC\x22\xDD";
 constexpr int kMarkerLength = 3;
 constexpr int kControlReplySize = 95;
-constexpr int kCalibrationReplySize = 85;
 constexpr char kReplyCommand = 0x03;
 
 bool is(const char* p, unsigned char value) { return static_cast<unsigned char>(*p) == value; }
@@ -22,8 +23,8 @@ bool mayBeginMessage(const char* p, const char* end)
         return next(1, 0x11) && (p + 1 >= end || next(2, 0xBB));
     if (is(p, 0xA5))
         return next(1, 0x5A);
-    if (is(p, 0xFF))
-        return next(1, 0xEE);
+    if (is(p, DimmingCalibrationReply::kHead[0]))
+        return next(1, DimmingCalibrationReply::kHead[1]);
     return false;
 }
 
@@ -81,8 +82,8 @@ SerialStreamCutter::Step SerialStreamCutter::cutAtFront(std::vector<Output>& out
         return Step::Wait;
     if (available >= 2 && is(front, 0xA5) && is(front + 1, 0x5A))
         return cutReply(out, kControlReplySize, Output::Kind::ControlReply);
-    if (available >= 2 && is(front, 0xFF) && is(front + 1, 0xEE))
-        return cutReply(out, kCalibrationReplySize, Output::Kind::CalibrationReply);
+    if (available >= 2 && DimmingCalibrationReply::headAt(front))
+        return cutReply(out, DimmingCalibrationReply::kSize, Output::Kind::CalibrationReply);
     if (available < 2 && mayBeginMessage(front, end))
         return Step::Wait;
     dropUnknown(out);

@@ -30,6 +30,13 @@ bool destFirstPartRefused(int first)
     return first == 0 || first == 127 || (first >= 240 && first <= 255);
 }
 
+// The lidar's current address is not the user's to choose: whatever the form or its
+// retranslation wrote, the field shows where the packet goes.
+void showUnconfiguredAddress(QLineEdit* field)
+{
+    field->setText(QLatin1String(kChangeIpLidarAddress));
+}
+
 // A port as the form reads it: 0 for a text that is no whole number.
 int portValue(const QString& text)
 {
@@ -47,6 +54,7 @@ ChangeIP::ChangeIP(QWidget* parent) : QMainWindow(parent), ui(new Ui::ChangeIP)
         edit->setValidator(new QIntValidator(1025, 65535, this));
     ui->label_rotateSpeed->hide();
     ui->comboBox_rotateSpeed->hide();
+    showUnconfiguredAddress(ui->lineEdit_GetLidarIP);
 }
 
 ChangeIP::~ChangeIP()
@@ -61,6 +69,7 @@ void ChangeIP::retranslate()
     const int speed = ui->comboBox_rotateSpeed->currentIndex();
     ui->retranslateUi(this);
     ui->comboBox_rotateSpeed->setCurrentIndex(speed);
+    showUnconfiguredAddress(ui->lineEdit_GetLidarIP);
 }
 
 void ChangeIP::refuse(const QString& text)

@@ -1088,13 +1088,14 @@ void ACWPSettingUI::onSaveSettingFile()
         cw::config::packetLogText(difopPacket.data(), kPacketSize, QStringLiteral("\r\n")).toLatin1();
     QFile file(name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("error"), tr("打开文件失败,请检查!"), this);
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("error"), tr("打开文件失败,请检查!"),
+                                 this);
         return;
     }
     const bool written = file.write(text) == text.size() && file.flush();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("error"),
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("error"),
                                  tr("The file %1 could not be written completely!").arg(name), this);
         return;
     }

@@ -41,6 +41,8 @@ protected:
     void refillOwn() override;
     bool checkOwn() override;
     void writeOwn(cw::dialogs::Packet& packet) override;
+    // A refill fills the form without a box; a write still reports "设置成功!".
+    bool reportsRefresh() const override { return false; }
 
 private:
     void stopGpsTest();

@@ -91,21 +91,24 @@ void TqSettingsWindow::onAdvancedSetCilcked()
     m_advancedGroup->hide();
     if (!passesPreChecks())
         return;
-    // Sent where the lidar says it is; an address that names no single lidar is refused
-    // rather than replaced, as a factory parameter must reach exactly one lidar.
-    const uint8_t* reported = difopPacket.data() + kLidarIpOffset;
-    const auto destination = singleHostDestination(reported);
-    if (!destination) {
-        refuse(text("The device packet names no single lidar (%1); nothing was sent.").arg(dottedAddress(reported)));
-        return;
-    }
-    const auto packet = buildAdvancedPacket();
-    if (!packet)
-        return;
-
     ConfigurationWrite write;
+    std::optional<Packet> packet;
+    // Read after the "Before" log, like the fields of the configuration write.
+    write.fieldsOk = [this, &write, &packet] {
+        // Sent where the lidar says it is; an address that names no single lidar is refused
+        // rather than replaced, as a factory parameter must reach exactly one lidar.
+        const uint8_t* reported = difopPacket.data() + kLidarIpOffset;
+        const auto destination = singleHostDestination(reported);
+        if (!destination) {
+            refuse(text("The device packet names no single lidar (%1); nothing was sent.").arg(dottedAddress(reported)));
+            return false;
+        }
+        write.fixedDestination = *destination;
+        packet = buildAdvancedPacket();
+        if (packet)
+            write.sendPlan = advancedSendPlan(*packet);
+        return packet.has_value();
+    };
     write.writeFields = [&packet](unsigned char* command) { std::copy(packet->begin(), packet->end(), command); };
-    write.sendPlan = advancedSendPlan(*packet);
-    write.fixedDestination = *destination;
-    reportWrite(writeConfiguration(write), *destination);
+    writeAndReport(write);
 }

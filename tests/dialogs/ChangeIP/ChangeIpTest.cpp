@@ -54,6 +54,7 @@ TEST_F(ChangeIpFixture, InitialValuesGoTwiceToTheUnconfiguredAddress)
     ChangeIP window;
     EXPECT_EQ(window.windowTitle(), "NVLIDAR_ChangeIP_v1.0.0_HMQT");
     EXPECT_FALSE(child<QLineEdit>(&window, "lineEdit_GetLidarIP")->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(&window, "lineEdit_GetLidarIP")->text(), cw::dialogs::kChangeIpLidarAddress);
     EXPECT_FALSE(child<QComboBox>(&window, "comboBox_rotateSpeed")->isVisibleTo(&window));
     child<QPushButton>(&window, "pushButton_OK")->click();
     EXPECT_EQ(boxTexts(), QStringList{"Tips|Setup completed"});
@@ -148,8 +149,10 @@ TEST_F(ChangeIpFixture, Rk128x1WindowOpensItWithItsInitialTextsAndSpeed)
     EXPECT_EQ(changer.parent(), nullptr);
     set(changer, "lineEdit_LidarIP", "192.168.5.5");
     set(changer, "lineEdit_DataPort", "3000");
+    set(changer, "lineEdit_GetLidarIP", "10.0.0.1");
     child<QPushButton>(&settings, "pushButton_openChangeIP")->click();
     EXPECT_TRUE(changer.isVisible());
+    EXPECT_EQ(child<QLineEdit>(&changer, "lineEdit_GetLidarIP")->text(), cw::dialogs::kChangeIpLidarAddress);
     EXPECT_EQ(child<QLineEdit>(&changer, "lineEdit_LidarIP")->text(), "192.168.1.200");
     EXPECT_EQ(child<QLineEdit>(&changer, "lineEdit_DataPort")->text(), "2368");
     auto* speed = child<QComboBox>(&changer, "comboBox_rotateSpeed");

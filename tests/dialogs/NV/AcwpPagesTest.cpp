@@ -2,6 +2,7 @@
 // reflectivity increments, the JF01 rows and the network strip, the WNT4 page, the NV500W
 // ADC module with its lamps, and the saved device-packet file.
 #include "AcwpTestSupport.h"
+#include "LanguageChangeSupport.h"
 
 #include <QDir>
 #include <QLabel>
@@ -9,6 +10,8 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 namespace {
 
@@ -399,13 +402,19 @@ TEST_F(AcwpFormTest, SavedDevicePacketIsItsHexDumpWithWindowsLineEnds)
     QFile file(path.answer);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
-    EXPECT_EQ(saved.size(), 3768);
     EXPECT_TRUE(saved.startsWith("a5 ff 00 5a 11 11 \r\n55 55 00 00 c0 a8 01 c8 "));
-    EXPECT_TRUE(saved.endsWith("00 f0 "));
-    const QList<QByteArray> lines = saved.split('\n');
-    EXPECT_EQ(lines.size(), 76);
-    EXPECT_EQ(lines[1].size(), 49);  // sixteen bytes and the CR
-    EXPECT_EQ(lines.last().size(), 48);
+    // Every byte as two lowercase digits and a space; six bytes on the first line, sixteen
+    // on each after it; CR LF between lines, none after the last: 76 lines, 3768 bytes.
+    QByteArray expected;
+    for (size_t i = 0; i < device.size(); ++i) {
+        char digits[4];
+        std::snprintf(digits, sizeof digits, "%02x ", unsigned(device[i]));
+        expected += digits;
+        if ((i == 5 || (i > 5 && (i - 5) % 16 == 0)) && i + 1 < device.size())
+            expected += "\r\n";
+    }
+    ASSERT_EQ(expected.size(), 3768);
+    EXPECT_EQ(saved, expected);
 
     // Right after a write nothing is saved until the lidar has answered.
     child<QPushButton>(form.get(), "Btn_Set")->click();
@@ -414,10 +423,12 @@ TEST_F(AcwpFormTest, SavedDevicePacketIsItsHexDumpWithWindowsLineEnds)
     EXPECT_EQ(path.questions.size(), 1u);
     EXPECT_TRUE(boxes.boxes.empty());
 
+    // A file that cannot be created: the box's title stays "error" in every language.
     form->onLidarDifoData(device.data());
     path.answer = dir.filePath("missing/folder/packet.ini");
+    MarkingTranslator otherLanguage;
     child<QPushButton>(form.get(), "Btn_SaveUDPConfig")->click();
-    EXPECT_EQ(boxTexts(), QStringList{"error|打开文件失败,请检查!"});
+    EXPECT_EQ(boxTexts(), QStringList{"error|«打开文件失败,请检查!»"});
 }
 
 }  // namespace

@@ -408,6 +408,54 @@ TEST_F(NvWindowFixture, WriteSendsTheFormAndRefreshesFromTheNextPacket)
     EXPECT_EQ(window.refreshRequest, 0);
 }
 
+// The "Setup completed" box keeps the event loop running: a device packet decoded while it
+// is open is not the packet after the write, neither for the next Set nor for the "New" log.
+TEST_F(NvWindowFixture, PacketWhileTheSetupBoxIsOpenDoesNotCount)
+{
+    InteractionMuchSet_NV window;
+    window.setLidarType(kNvS3, displayName(kNvS3));
+    const auto device = devicePacket();
+    refreshed(window, device);
+    boxes.boxes.clear();
+
+    // The user reads the box for 3 s while the lidar keeps reporting.
+    auto answer = cw::seam::setMessageBoxParentHook(nullptr);
+    cw::seam::setMessageBoxParentHook(
+        [&](cw::seam::BoxKind kind, const QString& title, const QString& text, QWidget* parent) {
+            answer(kind, title, text, parent);
+            if (text == "Setup completed") {
+                clock.advanceMs(3000);
+                window.onLidarDifoData(device.data());
+            }
+        });
+    window.onOK_Clicked();
+    cw::seam::setMessageBoxParentHook(answer);
+    EXPECT_EQ(boxTexts(), QStringList{"Tips|Setup completed"});
+    ASSERT_EQ(sends.sent.size(), 2u);
+    QStringList written = writeLogs(window);
+    ASSERT_EQ(written.size(), 2);
+    EXPECT_TRUE(written[1].endsWith("__Modify.ini"));
+
+    window.onOK_Clicked();
+    EXPECT_EQ(lastBox(), "warning|Please click on the the 'Refresh State!!!");
+    EXPECT_EQ(sends.sent.size(), 2u);
+
+    // The packets after the box: the first allows the next Set, the one 3 s after the box is
+    // the "New" log.
+    clock.advanceMs(1000);
+    window.onLidarDifoData(device.data());
+    EXPECT_TRUE(window.refreshDone);
+    EXPECT_EQ(writeLogs(window).size(), 2);
+    clock.advanceMs(2000);
+    window.onLidarDifoData(device.data());
+    written = writeLogs(window);
+    ASSERT_EQ(written.size(), 3);
+    EXPECT_TRUE(written[2].endsWith("-10-00-06-500__New.ini")) << written[2].toStdString();
+    window.onOK_Clicked();
+    EXPECT_EQ(lastBox(), "Tips|Setup completed");
+    EXPECT_EQ(sends.sent.size(), 4u);
+}
+
 TEST_F(NvWindowFixture, DestinationFollowsTheTypeAndTheReportedAddress)
 {
     struct Case {

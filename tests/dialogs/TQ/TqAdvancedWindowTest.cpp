@@ -172,6 +172,25 @@ TEST_F(TqWindowFixture, V3AdvancedWriteRefusesWhatItCannotSend)
     EXPECT_TRUE(boxTexts().last().contains("nothing was sent"));
 }
 
+TEST_F(TqWindowFixture, OnlyTheV4RefillReportsItsRefresh)
+{
+    AdvancedParameteSet_TQ_v3_0 v3;
+    v3.setLidarType(38, "GetLidarDataType_TQ_v3_0_AdvancedParameteChange_v2.5.6_20240320");
+    v3.refreshRequest = 1;
+    v3.onLidarDifoData(v3AdvancedPacket().data());
+    EXPECT_EQ(edit(&v3, "lineEdit_LidarSerial")->text(), kSerial);
+    EXPECT_EQ(v3.refreshRequest, 0);
+    EXPECT_TRUE(boxTexts().isEmpty());
+
+    AdvancedParameteSet_TQ_v4_0 v4;
+    v4.setLidarType(39, "GetLidarDataType_TQ_v4_0_AdvancedParameteChange_v2.5.6_20240320");
+    v4.refreshRequest = 1;
+    v4.onLidarDifoData(v4AdvancedPacket().data());
+    EXPECT_EQ(edit(&v4, "lineEdit_LidarSerial")->text(), kSerial);
+    EXPECT_EQ(boxTexts(), QStringList{"Tips|Refresh completed"});
+    EXPECT_EQ(boxes.boxes[0].parent, &v4);
+}
+
 TEST_F(TqWindowFixture, V3AnglesOneAndTwoGoWhereTheLidarKeepsThemAtItsSpeed)
 {
     AdvancedParameteSet_TQ_v3_0 window;

@@ -403,12 +403,15 @@ TEST_F(TqWindowFixture, V4AdvancedSetGoesAcrossStandbyWhenTheEchoChanges)
         EXPECT_TRUE(std::equal(cw::dialogs::kAdvancedParamMarker.begin(), cw::dialogs::kAdvancedParamMarker.end(),
                                bytes.begin() + 160));
     }
+    // A refused value has logged the device packet it was refused against.
+    ASSERT_TRUE(QDir(root.dir.path() + "/NVLidar_Log").removeRecursively());
     refreshed(window, v4DevicePacket());
     edit(&window, "lineEdit_T_Overflow")->setText("x");
     clear();
     window.onAdvancedSetCilcked();
     EXPECT_EQ(boxTexts(), QStringList{"warning|The defogging value must be a whole number from 0 to 255!"});
     EXPECT_TRUE(sends.sent.empty());
+    EXPECT_EQ(logTags(root, window), QStringList{"Before.ini"});
 }
 
 TEST_F(TqWindowFixture, V4StatusFollowsTheBoardTypes)
