@@ -7,9 +7,9 @@
 
 #include "BuildSwitches.h"
 #include "CsvRecordingSession.h"
+#include "LibraryTexts.h"
 #include "NetWorkAdapterView.h"
 #include "OffLineClass.h"
-#include "LibraryTexts.h"
 #include "ProgramSettings.h"
 #include "SaveData.h"
 #include "UiSeams.h"
