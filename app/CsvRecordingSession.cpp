@@ -1,5 +1,7 @@
 #include "CsvRecordingSession.h"
 
+#include "LibraryTexts.h"
+
 #include <CsvFrameRecorder.h>
 
 #include <QDebug>
@@ -14,9 +16,8 @@ CsvRecordingSession::CsvRecordingSession(QObject* parent)
         QMetaObject::invokeMethod(this, [this, finished, written] { onProgress(finished, written); },
                                   Qt::QueuedConnection);
     });
-    m_Recorder->setErrorCallback([this](const std::string& error) {
-        const QString reason = QString::fromStdString(error);
-        QMetaObject::invokeMethod(this, [this, reason] { onFailed(reason); }, Qt::QueuedConnection);
+    m_Recorder->setErrorCallback([this](const cw::UserText& error) {
+        QMetaObject::invokeMethod(this, [this, error] { onFailed(translated(error)); }, Qt::QueuedConnection);
     });
 }
 
@@ -25,7 +26,7 @@ CsvRecordingSession::~CsvRecordingSession() = default;
 QString CsvRecordingSession::begin(const cw::CsvOptions& options, const cw::SelectionBox& box,
                                    const std::string& typeName)
 {
-    return QString::fromStdString(m_Recorder->beginQueueing(options, box, typeName));
+    return translated(m_Recorder->beginQueueing(options, box, typeName));
 }
 
 bool CsvRecordingSession::isQueueing() const { return m_Recorder->isQueueing(); }
@@ -40,10 +41,10 @@ void CsvRecordingSession::abandon()
 
 QString CsvRecordingSession::startWriting(const QString& path, std::unique_ptr<QProgressDialog> progress)
 {
-    const std::string error = m_Recorder->startWriting(QFile::encodeName(path).toStdString());
+    const cw::UserText error = m_Recorder->startWriting(QFile::encodeName(path).toStdString());
     if (!error.empty()) {
         end();
-        return QString::fromStdString(error);
+        return translated(error);
     }
     m_FileName = path;
     m_Writing = true;

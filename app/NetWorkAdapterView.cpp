@@ -1,5 +1,6 @@
 #include "NetWorkAdapterView.h"
 
+#include "LibraryTexts.h"
 #include "ProgramSettings.h"
 #include "UiSeams.h"
 #include "ui_NetWorkAdapterView.h"
@@ -183,19 +184,18 @@ void NetWorkAdapterView::startCapture()
                                     m_DevPort)};
     auto capture = std::make_unique<cw::LiveCapture>();
     const int generation = ++m_CaptureGeneration;
-    capture->setErrorCallback([this, generation](const std::string& error) {
-        const QString reason = QString::fromStdString(error);
+    capture->setErrorCallback([this, generation](const cw::UserText& error) {
         QMetaObject::invokeMethod(
             this,
-            [this, generation, reason] {
+            [this, generation, error] {
                 if (generation == m_CaptureGeneration)
-                    captureFailed(reason);
+                    captureFailed(translated(error));
             },
             Qt::QueuedConnection);
     });
-    const std::string error = capture->start(settings);
+    const cw::UserText error = capture->start(settings);
     if (!error.empty()) {
-        captureFailed(QString::fromStdString(error));
+        captureFailed(translated(error));
         return;
     }
     m_Capture = std::move(capture);

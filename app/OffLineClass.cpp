@@ -1,5 +1,6 @@
 #include "OffLineClass.h"
 
+#include "LibraryTexts.h"
 #include "ProgramSettings.h"
 #include "UiSeams.h"
 #include "selectSaveDataPacket.h"
@@ -207,12 +208,12 @@ bool OffLineClass::openPcapFile()
     if (index.cancelled)
         return false;
     if (!index.ok || !m_PcapReader.open(QFile::encodeName(path).toStdString())) {
-        const std::string why = index.ok ? m_PcapReader.errorMessage() : index.message;
-        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("warning"), QString::fromStdString(why));
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("warning"),
+                        translated(index.ok ? m_PcapReader.error() : index.message));
         return false;
     }
     if (!index.message.empty())
-        qDebug() << "OffLineClass:" << QString::fromStdString(index.message);
+        qDebug() << "OffLineClass:" << QString::fromStdString(index.message.english());
     m_FrameCount = index.frameCount;
     m_CutShortText = index.cutShortDatagrams > 0
                          ? tr("Datagrams cut short by the capture's snapshot length (%1 bytes) are skipped: %2.")

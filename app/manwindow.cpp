@@ -7,6 +7,7 @@
 #include "CloudView.h"
 #include "ConnectChecks.h"
 #include "LanguageChoice.h"
+#include "LibraryTexts.h"
 #include "LogTexts.h"
 #include "NetWorkAdapterView.h"
 #include "OffLineClass.h"
@@ -513,7 +514,7 @@ void manwindow::getLidarType(QString typeName)
     }
     connect(m_pIntegration, SIGNAL(SendLidarErrorMessge(QString, int, int)), this,
             SLOT(setMessageEventLog_SoftwareErrorCode(QString, int, int)), Qt::UniqueConnection);
-    connect(m_pIntegration, &LidarIntegration::SendDatagramLossReport, this, &manwindow::appendTipsLine,
+    connect(m_pIntegration, &LidarIntegration::SendDatagramLossReport, this, &manwindow::appendDatagramLossReport,
             Qt::UniqueConnection);
 
     m_bAcceptFrames = true;
@@ -838,6 +839,11 @@ void manwindow::appendTipsLine(QString text)
 {
     m_TipsLog.append(text);
     showLog(m_TipsLog, m_TipsModel, ui->listView_tips);
+}
+
+void manwindow::appendDatagramLossReport(const QString& report)
+{
+    appendTipsLine(datagramLossLine(report));
 }
 
 void manwindow::showErrorTips(int value, int kind)

@@ -70,6 +70,8 @@ public:
     ~manwindow() override;
 
     void appendTipsLine(QString text);
+    // A driver's report of lost datagrams, in the user's language.
+    void appendDatagramLossReport(const QString& report);
 
     // Read access for the program's checks of the view and the run.
     const CloudView& cloudView() const { return *m_pView; }

@@ -7,6 +7,7 @@
 
 #include "BuildSwitches.h"
 #include "CsvRecordingSession.h"
+#include "LibraryTexts.h"
 #include "NetWorkAdapterView.h"
 #include "OffLineClass.h"
 #include "ProgramSettings.h"
@@ -54,9 +55,8 @@ void manwindow::setupRecorders()
             QMetaObject::invokeMethod(this, [this, report] { onPcdRecordFinished(report); }, Qt::QueuedConnection);
         });
     // A writer's failure (a file that cannot be written) goes to the message log.
-    const auto logWriterError = [this](const std::string& error) {
-        const QString text = QString::fromStdString(error);
-        QMetaObject::invokeMethod(this, [this, text] { appendTipsLine(text); }, Qt::QueuedConnection);
+    const auto logWriterError = [this](const cw::UserText& error) {
+        QMetaObject::invokeMethod(this, [this, error] { appendTipsLine(translated(error)); }, Qt::QueuedConnection);
     };
     m_LasRecorder = std::make_unique<cw::LasFrameRecorder>();
     m_LasRecorder->setErrorCallback(logWriterError);
@@ -256,7 +256,7 @@ void manwindow::onPcdRecordFinished(const cw::playback::PcdRecordingReport& repo
     uncheckRecordButton();
     const QString text = report.complete() && report.failed == 0
                              ? tr("Save file finished")
-                             : QString::fromStdString(cw::playback::conversionSummary(report));
+                             : translated(cw::playback::conversionSummary(report));
     cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("information"), text);
 }
 
@@ -301,10 +301,10 @@ void manwindow::onRecordLasFile()
         cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("Tips"), tr("The selected path is empty"));
         return;
     }
-    const std::string error = m_LasRecorder->start(fileSystemName(folder));
+    const cw::UserText error = m_LasRecorder->start(fileSystemName(folder));
     if (!error.empty()) {
         uncheckLasButton();
-        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"), QString::fromStdString(error));
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"), translated(error));
     }
 }
 

@@ -350,7 +350,7 @@ void LidarIntegration::showErrorMessage(std::string Mess, int g_Value)
     CW_DEBUG() << text;
 
     if (g_Value == 0) {
-        cw::seam::showMessageBox(cw::seam::BoxKind::Warning, QStringLiteral("Tips"), text);
+        cw::seam::showMessageBox(cw::seam::BoxKind::Warning, tr("Tips"), text);
     } else if (g_Value == LIDAR_MSG_DATAGRAMS_LOST) {
         emit SendDatagramLossReport(text);
     } else if (g_Value >= 10000) {

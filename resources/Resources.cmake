@@ -24,11 +24,11 @@ set(CW_CATALOGUES language_zh language_en language_ko DLL_language_zh DLL_langua
 # are dropped; no source locations, so moving code leaves the catalogues alone.
 # The settings-window bases translate through their helper text("..."), which looks up the
 # window's own class and then its bases: lupdate reads it as a mark in the calling class.
+# The drivers' loss report is shown by the main window, so its texts are the program's.
 set(CW_LUPDATE_OPTIONS -silent -locations none -no-obsolete -tr-function-alias QT_TR_NOOP+=text)
-set(CW_CATALOGUE_SOURCES_language ${CMAKE_CURRENT_LIST_DIR}/../app)
-set(CW_CATALOGUE_SOURCES_DLL_language ${CMAKE_CURRENT_LIST_DIR}/../integration)
-get_filename_component(CW_CATALOGUE_SOURCES_language ${CW_CATALOGUE_SOURCES_language} ABSOLUTE)
-get_filename_component(CW_CATALOGUE_SOURCES_DLL_language ${CW_CATALOGUE_SOURCES_DLL_language} ABSOLUTE)
+get_filename_component(cw_source_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+set(CW_CATALOGUE_SOURCES_language ${cw_source_root}/app ${cw_source_root}/drivers/framework/DatagramLossReport.cpp)
+set(CW_CATALOGUE_SOURCES_DLL_language ${cw_source_root}/integration)
 
 function(cw_program_resources)
   set(gen ${CMAKE_BINARY_DIR}/resources)

@@ -20,6 +20,9 @@ QString namePart(const QString& typed)
     QString part = typed;
     part.replace(QLatin1Char('/'), QLatin1Char('_'));
     part.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    // "." and ".." would name the folder itself or its parent.
+    if (!part.isEmpty() && part.count(QLatin1Char('.')) == part.size())
+        part.fill(QLatin1Char('_'));
     return part;
 }
 

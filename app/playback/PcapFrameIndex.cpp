@@ -17,7 +17,7 @@ FrameIndexResult walkRecords(const std::string& path, Step step)
     FrameIndexResult result;
     PcapRecordReader reader;
     if (!reader.open(path)) {
-        result.message = reader.errorMessage();
+        result.message = reader.error();
         return result;
     }
     result.snapLength = reader.snapLength();

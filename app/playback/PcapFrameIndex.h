@@ -4,6 +4,8 @@
 // playback yields.
 #include <cstdint>
 #include <functional>
+#include <UserText.h>
+
 #include <string>
 
 namespace cw::playback {
@@ -15,7 +17,7 @@ struct FrameIndexResult {
     int dataDatagrams = 0;  // data datagrams (standard) or records (HVW) examined
     int cutShortDatagrams = 0;  // lidar records cut short by the snapshot length: skipped
     uint32_t snapLength = 0;    // the capture's snapshot length
-    std::string message;    // why the file was refused, or why the walk stopped early
+    cw::UserText message;   // why the file was refused, or why the walk stopped early
 };
 
 // Called with the progress value; returning false cancels the walk.

@@ -30,7 +30,7 @@ struct PlaybackStats {
     int handedBlocks = 0;
     int droppedBlocks = 0;
     int cutShortDatagrams = 0;  // lidar records cut short by the snapshot length: skipped
-    std::string readStop;  // why reading stopped early, empty at a clean end
+    cw::UserText readStop;  // why reading stopped early, empty at a clean end
 };
 
 class PcapPlaybackWorker {

@@ -9,6 +9,12 @@ namespace cw::playback {
 
 namespace {
 constexpr size_t kStreamBufferSize = 1 << 20;
+
+// The reader's texts, in its context of the program's catalogue.
+cw::UserText readerText(const char* source, std::vector<std::string> values = {})
+{
+    return {"PcapRecordReader", source, std::move(values)};
+}
 }
 
 PcapRecordReader::~PcapRecordReader() { close(); }
@@ -29,16 +35,16 @@ uint64_t PcapRecordReader::firstRecordPosition() const { return pcap::kGlobalHea
 bool PcapRecordReader::open(const std::string& path)
 {
     close();
-    m_Error.clear();
+    m_Error = {};
     m_File = std::fopen(path.c_str(), "rb");
     if (!m_File) {
-        m_Error = "The file cannot be opened: " + path;
+        m_Error = readerText(QT_TRANSLATE_NOOP("PcapRecordReader", "The file cannot be opened: %1"), {path});
         return false;
     }
     m_StreamBuffer.resize(kStreamBufferSize);
     std::setvbuf(m_File, m_StreamBuffer.data(), _IOFBF, m_StreamBuffer.size());
     if (std::fseek(m_File, 0, SEEK_END) != 0) {
-        m_Error = "The file cannot be read: " + path;
+        m_Error = readerText(QT_TRANSLATE_NOOP("PcapRecordReader", "The file cannot be read: %1"), {path});
         close();
         return false;
     }
@@ -48,7 +54,7 @@ bool PcapRecordReader::open(const std::string& path)
 
     uint8_t header[pcap::kGlobalHeaderSize];
     if (m_FileSize < sizeof header || std::fread(header, 1, sizeof header, m_File) != sizeof header) {
-        m_Error = "Not a pcap file: shorter than the pcap file header";
+        m_Error = readerText(QT_TRANSLATE_NOOP("PcapRecordReader", "Not a pcap file: shorter than the pcap file header"));
         close();
         return false;
     }
@@ -58,20 +64,23 @@ bool PcapRecordReader::open(const std::string& path)
     } else if (magic == pcap::kMagicMicroBig || magic == pcap::kMagicNanoBig) {
         m_BigEndian = true;
     } else if (magic == pcap::kPcapngSectionHeader) {
-        m_Error = "pcapng files are not supported: save the capture in the pcap format";
+        m_Error = readerText(
+            QT_TRANSLATE_NOOP("PcapRecordReader", "pcapng files are not supported: save the capture in the pcap format"));
         close();
         return false;
     } else {
-        m_Error = "Not a pcap file: unknown magic number";
+        m_Error = readerText(QT_TRANSLATE_NOOP("PcapRecordReader", "Not a pcap file: unknown magic number"));
         close();
         return false;
     }
     m_LinkType = field32(header + pcap::kLinkTypeOffset) & pcap::kLinkTypeMask;
     m_SnapLength = field32(header + pcap::kSnapLengthOffset);
     if (!isPlayableLinkType(m_LinkType)) {
-        m_Error = "This capture's link layer cannot be played: " + linkTypeText(m_LinkType) +
-                  ". Playback takes Ethernet, Linux cooked (SLL, SLL2), BSD loopback (NULL, LOOP) and raw IPv4 "
-                  "captures.";
+        m_Error = readerText(QT_TRANSLATE_NOOP("PcapRecordReader",
+                                               "This capture's link layer cannot be played: %1. Playback takes "
+                                               "Ethernet, Linux cooked (SLL, SLL2), BSD loopback (NULL, LOOP) and "
+                                               "raw IPv4 captures."),
+                             {linkTypeText(m_LinkType)});
         close();
         return false;
     }
@@ -124,15 +133,18 @@ PcapReadStatus PcapRecordReader::next(PcapRecord& record)
     return PcapReadStatus::Record;
 }
 
-std::string describeReadStop(PcapReadStatus status)
+cw::UserText describeReadStop(PcapReadStatus status)
 {
     switch (status) {
     case PcapReadStatus::Truncated:
-        return "The pcap file ends inside a record: the last record was left out";
+        return readerText(
+            QT_TRANSLATE_NOOP("PcapRecordReader", "The pcap file ends inside a record: the last record was left out"));
     case PcapReadStatus::Oversized:
-        return "The pcap file holds a record longer than 262144 bytes: reading stopped there";
+        return readerText(QT_TRANSLATE_NOOP("PcapRecordReader",
+                                            "The pcap file holds a record longer than 262144 bytes: reading stopped "
+                                            "there"));
     case PcapReadStatus::IoError:
-        return "The pcap file could not be read to its end";
+        return readerText(QT_TRANSLATE_NOOP("PcapRecordReader", "The pcap file could not be read to its end"));
     default:
         return {};
     }

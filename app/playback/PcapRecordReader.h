@@ -4,6 +4,8 @@
 // record length limit; the reader never reads or writes past its buffer. Files of a link
 // type that playback cannot take apart are refused when they are opened.
 #include <cstdint>
+#include <UserText.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -39,7 +41,9 @@ public:
     bool open(const std::string& path);
     void close();
     bool isOpen() const { return m_File != nullptr; }
-    const std::string& errorMessage() const { return m_Error; }
+    // Why open() refused the file, for the user; errorMessage() is its English text.
+    const cw::UserText& error() const { return m_Error; }
+    std::string errorMessage() const { return m_Error.english(); }
 
     uint64_t firstRecordPosition() const;
     uint64_t endPosition() const { return m_FileSize; }
@@ -57,7 +61,7 @@ private:
     std::FILE* m_File = nullptr;
     std::vector<char> m_StreamBuffer;
     std::vector<uint8_t> m_RecordBuffer;
-    std::string m_Error;
+    cw::UserText m_Error;
     uint64_t m_FileSize = 0;
     uint64_t m_Position = 0;
     uint32_t m_LinkType = 1;
@@ -66,6 +70,6 @@ private:
 };
 
 // The message for a read that stopped before the end of the file, or empty.
-std::string describeReadStop(PcapReadStatus status);
+cw::UserText describeReadStop(PcapReadStatus status);
 
 }  // namespace cw::playback

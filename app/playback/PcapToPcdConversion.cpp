@@ -22,16 +22,19 @@ void PcapToPcdConversion::onInputEnded()
     m_Recorder.closeInput();
 }
 
-std::string conversionSummary(const PcdRecordingReport& report)
+cw::UserText conversionSummary(const PcdRecordingReport& report)
 {
-    std::string text = "Wrote " + std::to_string(report.written) + " of " + std::to_string(report.requested) +
-                       " PCD files";
+    constexpr const char* kContext = "PcapToPcdConversion";
+    cw::UserText text(kContext, QT_TRANSLATE_NOOP("PcapToPcdConversion", "Wrote %1 of %2 PCD files"),
+                      {std::to_string(report.written), std::to_string(report.requested)});
     if (report.empty > 0)
-        text += "; " + std::to_string(report.empty) + " frames without points";
+        text += {kContext, QT_TRANSLATE_NOOP("PcapToPcdConversion", "; %1 frames without points"),
+                 {std::to_string(report.empty)}};
     if (report.failed > 0)
-        text += "; " + std::to_string(report.failed) + " files could not be written";
+        text += {kContext, QT_TRANSLATE_NOOP("PcapToPcdConversion", "; %1 files could not be written"),
+                 {std::to_string(report.failed)}};
     if (report.written + report.empty + report.failed < report.requested)
-        text += "; the playback yielded fewer frames";
+        text += {kContext, QT_TRANSLATE_NOOP("PcapToPcdConversion", "; the playback yielded fewer frames")};
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include "PcdFrameRecorder.h"
 
 #include <RepeatedFrameFilter.h>
+#include <UserText.h>
 
 #include <string>
 
@@ -35,6 +36,6 @@ private:
 };
 
 // The closing message of a conversion.
-std::string conversionSummary(const PcdRecordingReport& report);
+cw::UserText conversionSummary(const PcdRecordingReport& report);
 
 }  // namespace cw::playback

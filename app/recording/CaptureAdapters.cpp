@@ -8,6 +8,8 @@
 #include <netinet/in.h>
 #include <pcap/pcap.h>
 
+#include <UserText.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -90,9 +92,6 @@ std::string driverName(const std::string& interfaceName)
 
 // The type texts and the tooltip's captions are marked for the program's catalogue (this
 // library has no Qt of its own): the adapter window shows them translated.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
 
 std::string adapterTypeText(int kind)
 {

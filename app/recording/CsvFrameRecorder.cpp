@@ -8,6 +8,15 @@
 #include <cstdio>
 
 namespace cw {
+namespace {
+
+// The recorder's texts, in its context of the program's catalogue.
+UserText recorderText(const char* source, std::vector<std::string> values = {})
+{
+    return {"CsvFrameRecorder", source, std::move(values)};
+}
+
+}  // namespace
 
 CsvFrameRecorder::~CsvFrameRecorder()
 {
@@ -22,13 +31,13 @@ CsvFrameRecorder::~CsvFrameRecorder()
     closeFile();
 }
 
-std::string CsvFrameRecorder::beginQueueing(const CsvOptions& options, const SelectionBox& box,
-                                            const std::string& typeName)
+UserText CsvFrameRecorder::beginQueueing(const CsvOptions& options, const SelectionBox& box,
+                                         const std::string& typeName)
 {
     if (options.frameNumber < 1)
-        return "The number of frames to save must be at least 1";
+        return recorderText(QT_TRANSLATE_NOOP("CsvFrameRecorder", "The number of frames to save must be at least 1"));
     if (m_begun)
-        return "This CSV recording has already been started";
+        return recorderText(QT_TRANSLATE_NOOP("CsvFrameRecorder", "This CSV recording has already been started"));
     std::lock_guard<std::mutex> lock(m_offerMutex);
     m_begun = true;
     m_filter = std::make_unique<CsvPointFilter>(options, box, typeName);
@@ -61,20 +70,20 @@ void CsvFrameRecorder::stopQueueing()
     m_queue.abort();
 }
 
-std::string CsvFrameRecorder::startWriting(const std::string& path)
+UserText CsvFrameRecorder::startWriting(const std::string& path)
 {
     if (!m_awaitingFile)
-        return "No CSV recording is waiting for its file";
+        return recorderText(QT_TRANSLATE_NOOP("CsvFrameRecorder", "No CSV recording is waiting for its file"));
     m_awaitingFile = false;
     m_path = path;
     // The "\r\n" line ends are part of the text itself.
     m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (m_fd < 0) {
-        const std::string error = fileErrorText("Cannot create the file", path);
+        const UserText error = fileErrorText(FileStep::Create, path);
         abandon();
         return error;
     }
-    const std::string error = append(csvHeaderLine(m_filter->options.saveDistanceOnly));
+    const UserText error = append(csvHeaderLine(m_filter->options.saveDistanceOnly));
     if (!error.empty()) {
         closeFile();
         std::remove(path.c_str()); // not even the header: nothing worth keeping
@@ -118,13 +127,13 @@ void CsvFrameRecorder::closeFile()
     m_fd = -1;
 }
 
-std::string CsvFrameRecorder::append(const std::string& bytes)
+UserText CsvFrameRecorder::append(const std::string& bytes)
 {
     if (writeAllBytes(m_fd, bytes.data(), bytes.size())) {
         m_completeSize += bytes.size();
         return {};
     }
-    const std::string error = fileErrorText("Cannot write the file", m_path);
+    const UserText error = fileErrorText(FileStep::Write, m_path);
     // Whatever part of the frame reached the disk is taken back.
     if (::ftruncate(m_fd, off_t(m_completeSize)) != 0)
         std::perror(("[CsvFrameRecorder] cannot cut back " + m_path).c_str());
@@ -142,15 +151,17 @@ void CsvFrameRecorder::writerLoop()
         rows.clear();
         appendCsvRows(rows, frame->points.data(), frame->points.size(), m_framesWritten + 1, *m_filter);
         // One write per frame: a frame is either in the file or not.
-        const std::string error = append(rows);
+        UserText error = append(rows);
         // Closed by the writer itself when it ends this way: a later cancel() keeps the file.
         if (!error.empty()) {
             m_failed = true;
             stopQueueing();
             closeFile();
+            error += recorderText(
+                QT_TRANSLATE_NOOP("CsvFrameRecorder", "; the file keeps the %1 complete frames written before"),
+                {std::to_string(m_framesWritten)});
             if (m_onError)
-                m_onError(error + "; the file keeps the " + std::to_string(m_framesWritten) +
-                          " complete frames written before");
+                m_onError(error);
             return;
         }
         const int written = ++m_framesWritten;

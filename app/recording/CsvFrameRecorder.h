@@ -8,6 +8,8 @@
 #include "CsvFrameFormat.h"
 #include "FrameQueue.h"
 
+#include <UserText.h>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -25,7 +27,7 @@ public:
     using ProgressCallback = std::function<void(bool finished, int framesWritten)>;
     // A write failed; the file keeps the complete frames written before it and is closed.
     // Called on the writer thread, which then ends.
-    using ErrorCallback = std::function<void(const std::string&)>;
+    using ErrorCallback = std::function<void(const UserText&)>;
 
     ~CsvFrameRecorder();
 
@@ -34,14 +36,14 @@ public:
 
     // Takes a copy of the options and starts queueing frames. A frame number below 1, or a
     // recorder that has already been started, is refused with an error text.
-    std::string beginQueueing(const CsvOptions& options, const SelectionBox& box, const std::string& typeName);
+    UserText beginQueueing(const CsvOptions& options, const SelectionBox& box, const std::string& typeName);
     // Queues the frame while fewer than the frame number have been queued; true if taken.
     bool offerFrame(FramePtr frame);
     // The file dialog was cancelled: nothing more is queued and the queue is dropped.
     void abandon();
     // Opens (creates or truncates) the file, writes the header line and starts the writer.
     // When the file cannot be opened the recording is abandoned and the reason returned.
-    std::string startWriting(const std::string& path);
+    UserText startWriting(const std::string& path);
     // Ends the recording after the frame being written; the file keeps the frames written.
     void stop();
     // Stops the writer after the frame it is writing, then closes and deletes the file.
@@ -62,7 +64,7 @@ private:
     void writerLoop();
     // Writes the bytes at the end of the file; on a failure cuts the file back to its last
     // complete frame and returns the reason.
-    std::string append(const std::string& bytes);
+    UserText append(const std::string& bytes);
     void closeFile();
     // No more frames are taken; those queued are dropped.
     void stopQueueing();

@@ -2,6 +2,7 @@
 // Writes one frame as one LAS 1.4 file (point data record format 3, scale 0.0001 m,
 // offsets the first written point's coordinates truncated toward zero, no VLRs).
 #include <PointInfo.h>
+#include <UserText.h>
 
 #include <chrono>
 #include <cstdint>
@@ -25,7 +26,7 @@ struct LasWriteResult {
     bool fileWritten = false;   // false for a frame with nothing to write, or on an error
     uint64_t pointsWritten = 0;
     uint64_t pointsSkipped = 0; // non-finite, or too far from the offset for an int32 step count
-    std::string error;          // set when the file could not be created or written
+    UserText error;             // set when the file could not be created or written
 };
 
 class LasFileWriter {

@@ -18,13 +18,13 @@ void LasFrameRecorder::setIdentity(std::string systemIdentifier, std::string gen
     m_stamp.generatingSoftware = std::move(generatingSoftware);
 }
 
-std::string LasFrameRecorder::start(const std::string& folder)
+UserText LasFrameRecorder::start(const std::string& folder)
 {
     if (folder.empty())
-        return "The selected path is empty";
+        return {"LasFrameRecorder", QT_TRANSLATE_NOOP("LasFrameRecorder", "The selected path is empty")};
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
-        return "The folder " + folder + " does not exist";
+        return {"LasFrameRecorder", QT_TRANSLATE_NOOP("LasFrameRecorder", "The folder %1 does not exist"), {folder}};
     stop();
     waitUntilFinished();
     m_folder = folder;

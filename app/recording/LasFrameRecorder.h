@@ -23,7 +23,7 @@ struct LasRecordingReport {
 
 class LasFrameRecorder {
 public:
-    using ErrorCallback = std::function<void(const std::string&)>;
+    using ErrorCallback = std::function<void(const UserText&)>;
     using FinishedCallback = std::function<void(const LasRecordingReport&)>;
 
     ~LasFrameRecorder();
@@ -37,7 +37,7 @@ public:
 
     // Starts recording into the folder; returns an error text (nothing started) when the
     // folder is empty or not a folder. A recording still draining is waited for first.
-    std::string start(const std::string& folder);
+    UserText start(const std::string& folder);
     // Queues the frame while recording; ignored otherwise.
     void offerFrame(FramePtr frame);
     // Ends the recording: the frames already queued are still written, then the writer ends.

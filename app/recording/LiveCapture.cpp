@@ -11,19 +11,34 @@
 namespace cw {
 namespace {
 
-std::string activationError(pcap_t* handle, int status, const std::string& device)
+// The capture's texts, in its context of the program's catalogue.
+UserText captureText(const char* source, std::vector<std::string> values = {})
+{
+    return {"LiveCapture", source, std::move(values)};
+}
+
+UserText cannotOpenAdapter(const std::string& device, const std::string& reason)
+{
+    return captureText(QT_TRANSLATE_NOOP("LiveCapture", "Cannot open the network adapter %1 for capturing: %2"),
+                       {device, reason});
+}
+
+UserText activationError(pcap_t* handle, int status, const std::string& device)
 {
     switch (status) {
     case PCAP_ERROR_PERM_DENIED:
-        return "No permission to capture on " + device +
-               ". Capturing needs the CAP_NET_RAW and CAP_NET_ADMIN capabilities: give them to the program "
-               "(setcap cap_net_raw,cap_net_admin=eip <program>) instead of running it as root.";
+        return captureText(QT_TRANSLATE_NOOP("LiveCapture",
+                                             "No permission to capture on %1. Capturing needs the CAP_NET_RAW and "
+                                             "CAP_NET_ADMIN capabilities: give them to the program (setcap "
+                                             "cap_net_raw,cap_net_admin=eip <program>) instead of running it as "
+                                             "root."),
+                           {device});
     case PCAP_ERROR_NO_SUCH_DEVICE:
-        return "The network adapter " + device + " does not exist.";
+        return captureText(QT_TRANSLATE_NOOP("LiveCapture", "The network adapter %1 does not exist."), {device});
     case PCAP_ERROR_IFACE_NOT_UP:
-        return "The network adapter " + device + " is not up.";
+        return captureText(QT_TRANSLATE_NOOP("LiveCapture", "The network adapter %1 is not up."), {device});
     default:
-        return "Cannot open the network adapter " + device + " for capturing: " + pcap_geterr(handle);
+        return cannotOpenAdapter(device, pcap_geterr(handle));
     }
 }
 
@@ -44,10 +59,10 @@ LiveCapture::~LiveCapture()
     wait();
 }
 
-std::string LiveCapture::start(const CaptureSettings& settings)
+UserText LiveCapture::start(const CaptureSettings& settings)
 {
     if (m_running)
-        return "A capture is already running";
+        return captureText(QT_TRANSLATE_NOOP("LiveCapture", "A capture is already running"));
     wait(); // a capture that has ended is joined before the next one
     char errorText[PCAP_ERRBUF_SIZE] = {};
     bpf_u_int32 network = 0, netmask = 0;
@@ -56,7 +71,7 @@ std::string LiveCapture::start(const CaptureSettings& settings)
 
     m_handle = pcap_create(settings.deviceName.c_str(), errorText);
     if (!m_handle)
-        return "Cannot open the network adapter " + settings.deviceName + " for capturing: " + errorText;
+        return cannotOpenAdapter(settings.deviceName, errorText);
     // libpcap caps the snapshot length at its own maximum, which still keeps whole frames.
     pcap_set_snaplen(m_handle, BufferBytes);
     pcap_set_promisc(m_handle, 1);
@@ -64,34 +79,39 @@ std::string LiveCapture::start(const CaptureSettings& settings)
     pcap_set_buffer_size(m_handle, BufferBytes);
     const int status = pcap_activate(m_handle);
     if (status < 0) {
-        const std::string error = activationError(m_handle, status, settings.deviceName);
+        const UserText error = activationError(m_handle, status, settings.deviceName);
         release();
         return error;
     }
 
     bpf_program program{};
     if (pcap_compile(m_handle, &program, settings.filter.c_str(), 0, netmask) != 0) {
-        const std::string error = "Cannot compile the capture filter \"" + settings.filter + "\": " + pcap_geterr(m_handle);
+        const UserText error = captureText(
+            QT_TRANSLATE_NOOP("LiveCapture", "Cannot compile the capture filter \"%1\": %2"),
+            {settings.filter, pcap_geterr(m_handle)});
         release();
         return error;
     }
     const bool installed = pcap_setfilter(m_handle, &program) == 0;
     pcap_freecode(&program);
     if (!installed) {
-        const std::string error = "Cannot install the capture filter: " + std::string(pcap_geterr(m_handle));
+        const UserText error = captureText(QT_TRANSLATE_NOOP("LiveCapture", "Cannot install the capture filter: %1"),
+                                           {pcap_geterr(m_handle)});
         release();
         return error;
     }
 
     m_dumper = pcap_dump_open(m_handle, settings.savePath.c_str());
     if (!m_dumper) {
-        const std::string error = "Cannot create the capture file " + settings.savePath + ": " + pcap_geterr(m_handle);
+        const UserText error = captureText(QT_TRANSLATE_NOOP("LiveCapture", "Cannot create the capture file %1: %2"),
+                                           {settings.savePath, pcap_geterr(m_handle)});
         release();
         return error;
     }
     // The file header is on disk at once, or the capture does not start.
     if (pcap_dump_flush(m_dumper) != 0) {
-        const std::string error = "Cannot write the capture file " + settings.savePath + ": " + std::strerror(errno);
+        const UserText error = captureText(QT_TRANSLATE_NOOP("LiveCapture", "Cannot write the capture file %1: %2"),
+                                           {settings.savePath, std::strerror(errno)});
         release();
         std::remove(settings.savePath.c_str());
         return error;
@@ -147,14 +167,16 @@ void LiveCapture::captureLoop()
         const int result = pcap_dispatch(m_handle, -1, &LiveCapture::dumpFrame, reinterpret_cast<unsigned char*>(this));
         if (m_writeError != 0) {
             if (m_onError)
-                m_onError("Capturing stopped: cannot write the capture file " + m_savePath + ": " +
-                          std::strerror(m_writeError) + ". The file keeps the " + std::to_string(m_framesWritten) +
-                          " frames captured before.");
+                m_onError(captureText(QT_TRANSLATE_NOOP("LiveCapture",
+                                                        "Capturing stopped: cannot write the capture file %1: %2. "
+                                                        "The file keeps the %3 frames captured before."),
+                                      {m_savePath, std::strerror(m_writeError), std::to_string(m_framesWritten)}));
             break;
         }
         if (result == PCAP_ERROR) {
             if (m_onError)
-                m_onError("Capturing stopped: " + std::string(pcap_geterr(m_handle)));
+                m_onError(captureText(QT_TRANSLATE_NOOP("LiveCapture", "Capturing stopped: %1"),
+                                      {pcap_geterr(m_handle)}));
             break;
         }
     }

@@ -3,6 +3,8 @@
 // Each object is one capture with its own stop token: stopping one can never be undone
 // by starting another. The device, filter and file are all set up in start(), so every
 // failure is reported before anything counts as recording.
+#include <UserText.h>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -37,7 +39,7 @@ public:
     static constexpr int BufferBytes = 40960000;  // kernel buffer and snapshot length asked for
     static constexpr int ReadTimeoutMs = 100;     // how long a stop request can go unseen
 
-    using ErrorCallback = std::function<void(const std::string&)>;
+    using ErrorCallback = std::function<void(const UserText&)>;
 
     LiveCapture() = default;
     ~LiveCapture();
@@ -52,7 +54,7 @@ public:
     // Opens the device, installs the filter, creates the file and starts the capture
     // thread. Returns an empty text on success, else what failed; nothing then runs and
     // no file is left behind.
-    std::string start(const CaptureSettings& settings);
+    UserText start(const CaptureSettings& settings);
     // Asks the thread to stop; it closes the file within one read timeout, traffic or not.
     void requestStop();
     // Waits until the thread has closed the file.

@@ -8,9 +8,12 @@
 
 namespace cw {
 
-std::string fileErrorText(const std::string& action, const std::string& path)
+UserText fileErrorText(FileStep step, const std::string& path)
 {
-    return action + " " + path + ": " + std::strerror(errno);
+    const char* source = step == FileStep::Create
+                             ? QT_TRANSLATE_NOOP("WholeFile", "Cannot create the file %1: %2")
+                             : QT_TRANSLATE_NOOP("WholeFile", "Cannot write the file %1: %2");
+    return {"WholeFile", source, {path, std::strerror(errno)}};
 }
 
 bool writeAllBytes(int fd, const void* data, size_t size)
@@ -31,15 +34,15 @@ bool writeAllBytes(int fd, const void* data, size_t size)
     return true;
 }
 
-std::string writeWholeFile(const std::string& path, const uint8_t* data, size_t size)
+UserText writeWholeFile(const std::string& path, const uint8_t* data, size_t size)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
-        return fileErrorText("Cannot create the file", path);
+        return fileErrorText(FileStep::Create, path);
     const bool written = std::fwrite(data, 1, size, file) == size;
-    std::string error = written ? std::string() : fileErrorText("Cannot write the file", path);
+    UserText error = written ? UserText() : fileErrorText(FileStep::Write, path);
     if (std::fclose(file) != 0 && error.empty())
-        error = fileErrorText("Cannot write the file", path);
+        error = fileErrorText(FileStep::Write, path);
     if (!error.empty())
         std::remove(path.c_str());
     return error;

@@ -1,7 +1,11 @@
 #pragma once
 // Lost datagrams, told to the user. A lidar stream that loses datagrams shows holes in its
 // frames; the user needs to hear how many went and why, but not once per datagram: the
-// report sums up what went since the last one, at most once per interval.
+// report sums up what went since the last one, at most once per interval. The report
+// travels as its English text (the drivers' messages are texts); the program reads the
+// counts back from it and shows the report in the user's language.
+#include <UserText.h>
+
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -33,6 +37,10 @@ public:
 
     // The text of one report, starting with "Lost <total> datagram(s)".
     static std::string Text(const DatagramLosses& lost);
+    // The same report as pieces for translation (context "DatagramLossReport").
+    static cw::UserText Report(const DatagramLosses& lost);
+    // The counts of a report's text; nothing for any other text.
+    static std::optional<DatagramLosses> ReadText(const std::string& text);
 
 private:
     std::chrono::milliseconds m_Interval;

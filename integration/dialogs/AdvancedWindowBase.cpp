@@ -178,6 +178,7 @@ void AdvancedWindowBase::onOK_Clicked()
         return;
     }
     ConfigurationWrite write;
+    write.settledByWindow = true;  // a device packet that arrives while a box is open does not count
     std::optional<Packet> command;
     bool recorded = true;
     // Read after the "Before" log: a refused attempt has logged the device packet it was
@@ -210,6 +211,7 @@ void AdvancedWindowBase::onOK_Clicked()
     else if (result == WriteResult::SendFailed)
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"),
                                  text("The parameters could not be sent to the lidar at %1!").arg(write.fixedDestination));
+    settleWrite(result);
 }
 
 void AdvancedWindowBase::onCancel_Clicked()

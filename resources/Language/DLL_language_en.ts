@@ -7516,6 +7516,13 @@
     </message>
 </context>
 <context>
+    <name>LidarIntegration</name>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+</context>
+<context>
     <name>MotorSDK</name>
     <message>
         <source>轴控串口打开失败</source>

@@ -971,6 +971,126 @@
     </message>
 </context>
 <context>
+    <name>CsvFrameRecorder</name>
+    <message>
+        <source>The number of frames to save must be at least 1</source>
+        <translation>The number of frames to save must be at least 1</translation>
+    </message>
+    <message>
+        <source>This CSV recording has already been started</source>
+        <translation>This CSV recording has already been started</translation>
+    </message>
+    <message>
+        <source>No CSV recording is waiting for its file</source>
+        <translation>No CSV recording is waiting for its file</translation>
+    </message>
+    <message>
+        <source>; the file keeps the %1 complete frames written before</source>
+        <translation>; the file keeps the %1 complete frames written before</translation>
+    </message>
+</context>
+<context>
+    <name>DatagramLossReport</name>
+    <message>
+        <source>%1 overflowed the receive buffer</source>
+        <translation>%1 overflowed the receive buffer</translation>
+    </message>
+    <message>
+        <source>%1 overflowed the decoder queue</source>
+        <translation>%1 overflowed the decoder queue</translation>
+    </message>
+    <message>
+        <source>%1 was shorter than this lidar&apos;s datagrams</source>
+        <translation>%1 was shorter than this lidar&apos;s datagrams</translation>
+    </message>
+    <message>
+        <source>%1 were shorter than this lidar&apos;s datagrams</source>
+        <translation>%1 were shorter than this lidar&apos;s datagrams</translation>
+    </message>
+    <message>
+        <source>Lost %1 datagram</source>
+        <translation>Lost %1 datagram</translation>
+    </message>
+    <message>
+        <source>Lost %1 datagrams</source>
+        <translation>Lost %1 datagrams</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source> A larger receive buffer limit usually cures it (net.core.rmem_max, see README).</source>
+        <translation> A larger receive buffer limit usually cures it (net.core.rmem_max, see README).</translation>
+    </message>
+</context>
+<context>
+    <name>LasFrameRecorder</name>
+    <message>
+        <source>The selected path is empty</source>
+        <translation>The selected path is empty</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>The folder %1 does not exist</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCapture</name>
+    <message>
+        <source>Cannot open the network adapter %1 for capturing: %2</source>
+        <translation>Cannot open the network adapter %1 for capturing: %2</translation>
+    </message>
+    <message>
+        <source>No permission to capture on %1. Capturing needs the CAP_NET_RAW and CAP_NET_ADMIN capabilities: give them to the program (setcap cap_net_raw,cap_net_admin=eip &lt;program&gt;) instead of running it as root.</source>
+        <translation>No permission to capture on %1. Capturing needs the CAP_NET_RAW and CAP_NET_ADMIN capabilities: give them to the program (setcap cap_net_raw,cap_net_admin=eip &lt;program&gt;) instead of running it as root.</translation>
+    </message>
+    <message>
+        <source>The network adapter %1 does not exist.</source>
+        <translation>The network adapter %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>The network adapter %1 is not up.</source>
+        <translation>The network adapter %1 is not up.</translation>
+    </message>
+    <message>
+        <source>A capture is already running</source>
+        <translation>A capture is already running</translation>
+    </message>
+    <message>
+        <source>Cannot compile the capture filter &quot;%1&quot;: %2</source>
+        <translation>Cannot compile the capture filter &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot install the capture filter: %1</source>
+        <translation>Cannot install the capture filter: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the capture file %1: %2</source>
+        <translation>Cannot create the capture file %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the capture file %1: %2</source>
+        <translation>Cannot write the capture file %1: %2</translation>
+    </message>
+    <message>
+        <source>Capturing stopped: cannot write the capture file %1: %2. The file keeps the %3 frames captured before.</source>
+        <translation>Capturing stopped: cannot write the capture file %1: %2. The file keeps the %3 frames captured before.</translation>
+    </message>
+    <message>
+        <source>Capturing stopped: %1</source>
+        <translation>Capturing stopped: %1</translation>
+    </message>
+</context>
+<context>
     <name>NetWorkAdapterView</name>
     <message>
         <source>Adapter Selection</source>
@@ -1166,6 +1286,64 @@
     <message>
         <source>	Cancelling now! Wait a moment, please	</source>
         <translation>	Cancelling now! Wait a moment, please	</translation>
+    </message>
+</context>
+<context>
+    <name>PcapRecordReader</name>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>The file cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>The file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Not a pcap file: shorter than the pcap file header</source>
+        <translation>Not a pcap file: shorter than the pcap file header</translation>
+    </message>
+    <message>
+        <source>pcapng files are not supported: save the capture in the pcap format</source>
+        <translation>pcapng files are not supported: save the capture in the pcap format</translation>
+    </message>
+    <message>
+        <source>Not a pcap file: unknown magic number</source>
+        <translation>Not a pcap file: unknown magic number</translation>
+    </message>
+    <message>
+        <source>This capture&apos;s link layer cannot be played: %1. Playback takes Ethernet, Linux cooked (SLL, SLL2), BSD loopback (NULL, LOOP) and raw IPv4 captures.</source>
+        <translation>This capture&apos;s link layer cannot be played: %1. Playback takes Ethernet, Linux cooked (SLL, SLL2), BSD loopback (NULL, LOOP) and raw IPv4 captures.</translation>
+    </message>
+    <message>
+        <source>The pcap file ends inside a record: the last record was left out</source>
+        <translation>The pcap file ends inside a record: the last record was left out</translation>
+    </message>
+    <message>
+        <source>The pcap file holds a record longer than 262144 bytes: reading stopped there</source>
+        <translation>The pcap file holds a record longer than 262144 bytes: reading stopped there</translation>
+    </message>
+    <message>
+        <source>The pcap file could not be read to its end</source>
+        <translation>The pcap file could not be read to its end</translation>
+    </message>
+</context>
+<context>
+    <name>PcapToPcdConversion</name>
+    <message>
+        <source>Wrote %1 of %2 PCD files</source>
+        <translation>Wrote %1 of %2 PCD files</translation>
+    </message>
+    <message>
+        <source>; %1 frames without points</source>
+        <translation>; %1 frames without points</translation>
+    </message>
+    <message>
+        <source>; %1 files could not be written</source>
+        <translation>; %1 files could not be written</translation>
+    </message>
+    <message>
+        <source>; the playback yielded fewer frames</source>
+        <translation>; the playback yielded fewer frames</translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1968,17 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>Cannot create the file %1: %2</source>
+        <translation>Cannot create the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the file %1: %2</source>
+        <translation>Cannot write the file %1: %2</translation>
     </message>
 </context>
 <context>

@@ -971,6 +971,126 @@
     </message>
 </context>
 <context>
+    <name>CsvFrameRecorder</name>
+    <message>
+        <source>The number of frames to save must be at least 1</source>
+        <translation>저장할 프레임 수는 1 이상이어야 합니다</translation>
+    </message>
+    <message>
+        <source>This CSV recording has already been started</source>
+        <translation>이 CSV 녹화는 이미 시작되었습니다</translation>
+    </message>
+    <message>
+        <source>No CSV recording is waiting for its file</source>
+        <translation>파일을 기다리는 CSV 녹화가 없습니다</translation>
+    </message>
+    <message>
+        <source>; the file keeps the %1 complete frames written before</source>
+        <translation>; 파일에는 이전에 기록한 완전한 프레임 %1개가 남아 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>DatagramLossReport</name>
+    <message>
+        <source>%1 overflowed the receive buffer</source>
+        <translation>%1개는 수신 버퍼 초과</translation>
+    </message>
+    <message>
+        <source>%1 overflowed the decoder queue</source>
+        <translation>%1개는 디코더 대기열 초과</translation>
+    </message>
+    <message>
+        <source>%1 was shorter than this lidar&apos;s datagrams</source>
+        <translation>%1개는 이 라이다의 데이터그램보다 짧음</translation>
+    </message>
+    <message>
+        <source>%1 were shorter than this lidar&apos;s datagrams</source>
+        <translation>%1개는 이 라이다의 데이터그램보다 짧음</translation>
+    </message>
+    <message>
+        <source>Lost %1 datagram</source>
+        <translation>데이터그램 %1개 손실</translation>
+    </message>
+    <message>
+        <source>Lost %1 datagrams</source>
+        <translation>데이터그램 %1개 손실</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source> A larger receive buffer limit usually cures it (net.core.rmem_max, see README).</source>
+        <translation> 수신 버퍼 한도를 늘리면 보통 해결됩니다(net.core.rmem_max, README 참조).</translation>
+    </message>
+</context>
+<context>
+    <name>LasFrameRecorder</name>
+    <message>
+        <source>The selected path is empty</source>
+        <translation>선택한 경로가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>폴더 %1이(가) 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCapture</name>
+    <message>
+        <source>Cannot open the network adapter %1 for capturing: %2</source>
+        <translation>캡처를 위해 네트워크 어댑터 %1을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>No permission to capture on %1. Capturing needs the CAP_NET_RAW and CAP_NET_ADMIN capabilities: give them to the program (setcap cap_net_raw,cap_net_admin=eip &lt;program&gt;) instead of running it as root.</source>
+        <translation>%1에서 캡처할 권한이 없습니다. 캡처에는 CAP_NET_RAW 및 CAP_NET_ADMIN 권한이 필요합니다: root로 실행하지 말고 프로그램에 권한을 부여하십시오(setcap cap_net_raw,cap_net_admin=eip &lt;program&gt;).</translation>
+    </message>
+    <message>
+        <source>The network adapter %1 does not exist.</source>
+        <translation>네트워크 어댑터 %1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>The network adapter %1 is not up.</source>
+        <translation>네트워크 어댑터 %1이(가) 활성화되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>A capture is already running</source>
+        <translation>캡처가 이미 실행 중입니다</translation>
+    </message>
+    <message>
+        <source>Cannot compile the capture filter &quot;%1&quot;: %2</source>
+        <translation>캡처 필터 &quot;%1&quot;을(를) 컴파일할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Cannot install the capture filter: %1</source>
+        <translation>캡처 필터를 설정할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the capture file %1: %2</source>
+        <translation>캡처 파일 %1을(를) 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the capture file %1: %2</source>
+        <translation>캡처 파일 %1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Capturing stopped: cannot write the capture file %1: %2. The file keeps the %3 frames captured before.</source>
+        <translation>캡처 중지: 캡처 파일 %1에 쓸 수 없습니다: %2. 파일에는 이전에 캡처한 프레임 %3개가 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>Capturing stopped: %1</source>
+        <translation>캡처 중지: %1</translation>
+    </message>
+</context>
+<context>
     <name>NetWorkAdapterView</name>
     <message>
         <source>Adapter Selection</source>
@@ -1166,6 +1286,64 @@
     <message>
         <source>	Cancelling now! Wait a moment, please	</source>
         <translation>	취소하는 중입니다! 잠시 기다려 주십시오	</translation>
+    </message>
+</context>
+<context>
+    <name>PcapRecordReader</name>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>파일을 열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Not a pcap file: shorter than the pcap file header</source>
+        <translation>pcap 파일이 아닙니다: pcap 파일 헤더보다 짧습니다</translation>
+    </message>
+    <message>
+        <source>pcapng files are not supported: save the capture in the pcap format</source>
+        <translation>pcapng 파일은 지원되지 않습니다: 캡처를 pcap 형식으로 저장하십시오</translation>
+    </message>
+    <message>
+        <source>Not a pcap file: unknown magic number</source>
+        <translation>pcap 파일이 아닙니다: 알 수 없는 매직 넘버</translation>
+    </message>
+    <message>
+        <source>This capture&apos;s link layer cannot be played: %1. Playback takes Ethernet, Linux cooked (SLL, SLL2), BSD loopback (NULL, LOOP) and raw IPv4 captures.</source>
+        <translation>이 캡처의 링크 계층은 재생할 수 없습니다: %1. 재생은 이더넷, Linux cooked(SLL, SLL2), BSD 루프백(NULL, LOOP), raw IPv4 캡처를 지원합니다.</translation>
+    </message>
+    <message>
+        <source>The pcap file ends inside a record: the last record was left out</source>
+        <translation>pcap 파일이 레코드 중간에서 끝납니다: 마지막 레코드는 제외했습니다</translation>
+    </message>
+    <message>
+        <source>The pcap file holds a record longer than 262144 bytes: reading stopped there</source>
+        <translation>pcap 파일에 262144바이트보다 긴 레코드가 있습니다: 그 위치에서 읽기를 중지했습니다</translation>
+    </message>
+    <message>
+        <source>The pcap file could not be read to its end</source>
+        <translation>pcap 파일을 끝까지 읽을 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>PcapToPcdConversion</name>
+    <message>
+        <source>Wrote %1 of %2 PCD files</source>
+        <translation>PCD 파일 %2개 중 %1개를 기록했습니다</translation>
+    </message>
+    <message>
+        <source>; %1 frames without points</source>
+        <translation>; 점이 없는 프레임 %1개</translation>
+    </message>
+    <message>
+        <source>; %1 files could not be written</source>
+        <translation>; 파일 %1개를 기록할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>; the playback yielded fewer frames</source>
+        <translation>; 재생에서 나온 프레임이 더 적습니다</translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1968,17 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>Cannot create the file %1: %2</source>
+        <translation>파일 %1을(를) 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the file %1: %2</source>
+        <translation>파일 %1에 쓸 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

@@ -971,6 +971,126 @@
     </message>
 </context>
 <context>
+    <name>CsvFrameRecorder</name>
+    <message>
+        <source>The number of frames to save must be at least 1</source>
+        <translation>保存的帧数至少为1</translation>
+    </message>
+    <message>
+        <source>This CSV recording has already been started</source>
+        <translation>此CSV录制已经开始</translation>
+    </message>
+    <message>
+        <source>No CSV recording is waiting for its file</source>
+        <translation>没有等待文件的CSV录制</translation>
+    </message>
+    <message>
+        <source>; the file keeps the %1 complete frames written before</source>
+        <translation>；文件保留之前写入的 %1 个完整帧</translation>
+    </message>
+</context>
+<context>
+    <name>DatagramLossReport</name>
+    <message>
+        <source>%1 overflowed the receive buffer</source>
+        <translation>%1 个因接收缓冲区溢出</translation>
+    </message>
+    <message>
+        <source>%1 overflowed the decoder queue</source>
+        <translation>%1 个因解码队列溢出</translation>
+    </message>
+    <message>
+        <source>%1 was shorter than this lidar&apos;s datagrams</source>
+        <translation>%1 个短于本雷达的数据报</translation>
+    </message>
+    <message>
+        <source>%1 were shorter than this lidar&apos;s datagrams</source>
+        <translation>%1 个短于本雷达的数据报</translation>
+    </message>
+    <message>
+        <source>Lost %1 datagram</source>
+        <translation>丢失 %1 个数据报</translation>
+    </message>
+    <message>
+        <source>Lost %1 datagrams</source>
+        <translation>丢失 %1 个数据报</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source> A larger receive buffer limit usually cures it (net.core.rmem_max, see README).</source>
+        <translation>加大接收缓冲区上限通常可以解决（net.core.rmem_max，见README）。</translation>
+    </message>
+</context>
+<context>
+    <name>LasFrameRecorder</name>
+    <message>
+        <source>The selected path is empty</source>
+        <translation>所选路径为空</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCapture</name>
+    <message>
+        <source>Cannot open the network adapter %1 for capturing: %2</source>
+        <translation>无法打开网卡 %1 进行抓包：%2</translation>
+    </message>
+    <message>
+        <source>No permission to capture on %1. Capturing needs the CAP_NET_RAW and CAP_NET_ADMIN capabilities: give them to the program (setcap cap_net_raw,cap_net_admin=eip &lt;program&gt;) instead of running it as root.</source>
+        <translation>没有在 %1 上抓包的权限。抓包需要 CAP_NET_RAW 和 CAP_NET_ADMIN 能力：请将其授予程序（setcap cap_net_raw,cap_net_admin=eip &lt;program&gt;），而不要以root身份运行。</translation>
+    </message>
+    <message>
+        <source>The network adapter %1 does not exist.</source>
+        <translation>网卡 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The network adapter %1 is not up.</source>
+        <translation>网卡 %1 未启用。</translation>
+    </message>
+    <message>
+        <source>A capture is already running</source>
+        <translation>抓包已在进行中</translation>
+    </message>
+    <message>
+        <source>Cannot compile the capture filter &quot;%1&quot;: %2</source>
+        <translation>无法编译抓包过滤器“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Cannot install the capture filter: %1</source>
+        <translation>无法设置抓包过滤器：%1</translation>
+    </message>
+    <message>
+        <source>Cannot create the capture file %1: %2</source>
+        <translation>无法创建抓包文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write the capture file %1: %2</source>
+        <translation>无法写入抓包文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Capturing stopped: cannot write the capture file %1: %2. The file keeps the %3 frames captured before.</source>
+        <translation>抓包已停止：无法写入抓包文件 %1：%2。文件保留之前抓取的 %3 帧。</translation>
+    </message>
+    <message>
+        <source>Capturing stopped: %1</source>
+        <translation>抓包已停止：%1</translation>
+    </message>
+</context>
+<context>
     <name>NetWorkAdapterView</name>
     <message>
         <source>Adapter Selection</source>
@@ -1166,6 +1286,64 @@
     <message>
         <source>	Cancelling now! Wait a moment, please	</source>
         <translation>	正在取消！请稍候	</translation>
+    </message>
+</context>
+<context>
+    <name>PcapRecordReader</name>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>无法打开文件：%1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <source>Not a pcap file: shorter than the pcap file header</source>
+        <translation>不是pcap文件：短于pcap文件头</translation>
+    </message>
+    <message>
+        <source>pcapng files are not supported: save the capture in the pcap format</source>
+        <translation>不支持pcapng文件：请将抓包保存为pcap格式</translation>
+    </message>
+    <message>
+        <source>Not a pcap file: unknown magic number</source>
+        <translation>不是pcap文件：未知的文件标识（magic number）</translation>
+    </message>
+    <message>
+        <source>This capture&apos;s link layer cannot be played: %1. Playback takes Ethernet, Linux cooked (SLL, SLL2), BSD loopback (NULL, LOOP) and raw IPv4 captures.</source>
+        <translation>无法回放此抓包的链路层：%1。回放支持以太网、Linux cooked（SLL、SLL2）、BSD回环（NULL、LOOP）和原始IPv4抓包。</translation>
+    </message>
+    <message>
+        <source>The pcap file ends inside a record: the last record was left out</source>
+        <translation>pcap文件在记录中间结束：已略去最后一条记录</translation>
+    </message>
+    <message>
+        <source>The pcap file holds a record longer than 262144 bytes: reading stopped there</source>
+        <translation>pcap文件包含超过262144字节的记录：读取在此停止</translation>
+    </message>
+    <message>
+        <source>The pcap file could not be read to its end</source>
+        <translation>无法将pcap文件读到末尾</translation>
+    </message>
+</context>
+<context>
+    <name>PcapToPcdConversion</name>
+    <message>
+        <source>Wrote %1 of %2 PCD files</source>
+        <translation>已写入 %1 / %2 个PCD文件</translation>
+    </message>
+    <message>
+        <source>; %1 frames without points</source>
+        <translation>；%1 帧没有点</translation>
+    </message>
+    <message>
+        <source>; %1 files could not be written</source>
+        <translation>；%1 个文件无法写入</translation>
+    </message>
+    <message>
+        <source>; the playback yielded fewer frames</source>
+        <translation>；回放得到的帧数较少</translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1968,17 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>Cannot create the file %1: %2</source>
+        <translation>无法创建文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write the file %1: %2</source>
+        <translation>无法写入文件 %1：%2</translation>
     </message>
 </context>
 <context>

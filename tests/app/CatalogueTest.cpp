@@ -106,7 +106,7 @@ std::string listed(const QStringList& keys)
 
 struct Catalogue {
     const char* file;     // under resources/Language
-    const char* sources;  // the folder lupdate scans
+    const char* sources;  // the folders and files lupdate scans, apart by "|"
 };
 
 void PrintTo(const Catalogue& catalogue, std::ostream* out)
@@ -131,7 +131,8 @@ TEST_P(CatalogueTest, HoldsAFinishedEntryForEverySourceTextAndNothingElse)
 
     QProcess lupdate;
     const QStringList options = QStringLiteral(CW_LUPDATE_OPTIONS).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    lupdate.start(QStringLiteral(CW_LUPDATE), options + QStringList{QLatin1String(catalogue.sources), "-ts", copy});
+    const QStringList sources = QString::fromUtf8(catalogue.sources).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    lupdate.start(QStringLiteral(CW_LUPDATE), options + sources + QStringList{"-ts", copy});
     ASSERT_TRUE(lupdate.waitForFinished(60000)) << "lupdate did not run: " << lupdate.errorString().toStdString();
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 

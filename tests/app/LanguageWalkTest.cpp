@@ -1,11 +1,19 @@
 // A walk over every text the user can see, in each language: the main window, its dialogs,
 // the bench windows and the settings, advanced-parameter and About windows (with their
-// access-code prompts and the NV advanced form's tools) of one model of every window set. A
-// window is checked as built in a language and after the switch to the other one; switching
-// there and back leaves every text as it was.
+// access-code prompts, the NV advanced form's tools and the calibration bench's
+// point-picking windows) of one model of every window set. A window is checked as built in
+// a language and after the switch to the other one; switching there and back leaves every
+// text as it was. Also: what the code without Qt reports reaches the user in the language.
 #include "AppTestSupport.h"
 
+#include <CalibrationDig_NV.h>
+#include <DrawAndChoose.h>
+#include <DatagramLossReport.h>
+#include <IntegrationSeams.h>
 #include <LidarIntegration.h>
+#include <OffLineClass.h>
+#include <ProgramSettings.h>
+#include <UiSeams.h>
 #include <manwindow.h>
 
 #include <QAbstractButton>
@@ -16,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
@@ -23,6 +32,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
@@ -230,6 +240,33 @@ std::vector<QWidget*> openWindows(manwindow& window, const QSet<QWidget*>& dialo
     return windows;
 }
 
+// The calibration bench's point-picking windows, which open only when acquisition files are
+// loaded: a range file loaded on the bench of the model's advanced form, when it has one.
+std::vector<QWidget*> openPickingWindows(const std::vector<QWidget*>& windows, const QString& folder)
+{
+    CalibrationDig_NV* bench = nullptr;
+    for (QWidget* w : windows)
+        if (!bench)
+            bench = w->findChild<CalibrationDig_NV*>();
+    if (!bench)
+        return {};
+    const QString path = folder + QStringLiteral("/NV_S1_RangeCalibration_A01_10%_2024.csv");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ID,ActualDistance,LidarDistanc,Diff,PulseWidth,T\n0,250,100,0,200,T\n1,250,101,-1,201,T\n");
+    file.close();
+    const cw::seam::PathHook previous =
+        cw::seam::setPathHook([path](QWidget*, const cw::seam::PathQuestion&) { return QStringList{path}; });
+    EXPECT_TRUE(bench->on_pbn_loadData());
+    cw::seam::setPathHook(previous);
+    std::vector<QWidget*> picking;
+    for (const auto& window : bench->chooseWindows())
+        if (window)
+            picking.push_back(window.data());
+    EXPECT_FALSE(picking.empty());
+    return picking;
+}
+
 // Closes what openWindows opened (the model's windows outlive the next model choice).
 void hide(const std::vector<QWidget*>& windows)
 {
@@ -326,10 +363,15 @@ TEST_P(LanguageWalk, EveryWindowShowsTheChosenLanguageAndSwitchesBackWithoutStal
     Program program(false);
     manwindow& window = *program.window;
     choose(window, walk.firstEntry);
+    QTemporaryDir files;
+    bool pickingWalked = false;
 
     for (const char* model : kModels) {
         SCOPED_TRACE(model);
-        const std::vector<QWidget*> windows = openWindows(window, program.dialogs, model);
+        std::vector<QWidget*> windows = openWindows(window, program.dialogs, model);
+        const std::vector<QWidget*> picking = openPickingWindows(windows, files.path());
+        windows.insert(windows.end(), picking.begin(), picking.end());
+        pickingWalked = pickingWalked || !picking.empty();
         expectLanguage(shownTexts(windows), walk.first, "built in");
         choose(window, walk.firstEntry);  // the same language again: a retranslation
         const Texts switched = shownTexts(windows);
@@ -339,6 +381,7 @@ TEST_P(LanguageWalk, EveryWindowShowsTheChosenLanguageAndSwitchesBackWithoutStal
         expectUnchanged(switched, shownTexts(windows), "there and back");
         hide(windows);
     }
+    EXPECT_TRUE(pickingWalked) << "no model's advanced form offered the calibration bench";
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEachSide, LanguageWalk,
@@ -356,10 +399,13 @@ TEST(LanguageWalk, KoreanBuildShowsKoreanAndSwitchesToEnglishWithoutStaleText)
     // The main window's dialogs and benches are built in the configured language, before
     // any event has been delivered.
     expectLanguage(shownTexts({program.dialogs.begin(), program.dialogs.end()}), Language::Korean, "as built");
+    QTemporaryDir files;
 
     for (const char* model : kModels) {
         SCOPED_TRACE(model);
-        const std::vector<QWidget*> windows = openWindows(window, program.dialogs, model);
+        std::vector<QWidget*> windows = openWindows(window, program.dialogs, model);
+        const std::vector<QWidget*> picking = openPickingWindows(windows, files.path());
+        windows.insert(windows.end(), picking.begin(), picking.end());
         expectLanguage(shownTexts(windows), Language::Korean, "built in");
         choose(window, "English");
         expectLanguage(shownTexts(windows), Language::English, "switched to");
@@ -369,6 +415,60 @@ TEST(LanguageWalk, KoreanBuildShowsKoreanAndSwitchesToEnglishWithoutStaleText)
         choose(window, "Korean");
         hide(windows);
     }
+}
+
+// What the libraries without Qt report (here a file that playback refuses and a driver's
+// report of lost datagrams) and the integration library's notice box reach the user in the
+// chosen language, and in English again after the switch back.
+TEST(LanguageWalk, LibraryReportsFollowTheChosenLanguage)
+{
+    Program program(false);
+    manwindow& window = *program.window;
+    auto* player = window.findChild<OffLineClass*>();  // in the main window's player dock
+    ASSERT_NE(player, nullptr);
+    g_LidarDataType = 1;
+    g_LidarTypeName = QStringLiteral("GetLidarDataType_RK16");
+
+    QTemporaryDir files;
+    const QString foreign = files.filePath(QStringLiteral("notes.pcap"));
+    QFile file(foreign);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is not a capture file at all");
+    file.close();
+    const cw::ui::PathHook previous =
+        cw::ui::setPathHook([foreign](QWidget*, const cw::ui::PathQuestion&) { return foreign; });
+    const std::string lossReport = DatagramLossReport::Text({0, 0, 1});
+
+    const struct {
+        const char* entry;
+        const char* refusal;     // the player's box
+        const char* refusalTitle;
+        const char* lossLine;    // the message log's line
+        const char* noticeTitle; // the integration library's box of an unknown model
+    } languages[] = {
+        {"中文", "不是pcap文件：未知的文件标识（magic number）", "提示", "丢失 1 个数据报：1 个短于本雷达的数据报。", "提示"},
+        {"English", "Not a pcap file: unknown magic number", "warning",
+         "Lost 1 datagram: 1 was shorter than this lidar's datagrams.", "Tips"},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.entry);
+        choose(window, language.entry);
+        program.boxes.clear();
+        EXPECT_FALSE(player->OpenOffLine());
+        EXPECT_TRUE(program.boxes.saw(QString::fromUtf8(language.refusalTitle), QString::fromUtf8(language.refusal)))
+            << (program.boxes.boxes().empty() ? std::string("no box")
+                                               : program.boxes.boxes().back().text.toStdString());
+
+        window.appendDatagramLossReport(QString::fromStdString(lossReport));
+        const auto* model = child<QListView>(window, "listView_tips")->model();
+        const QString last = model->index(model->rowCount() - 1, 0).data().toString();
+        EXPECT_TRUE(last.endsWith(QStringLiteral(": ") + QString::fromUtf8(language.lossLine))) << last.toStdString();
+
+        program.boxes.clear();
+        EXPECT_FALSE(window.integration()->initClassLidarType("GetLidarDataType_NoSuchModel"));
+        EXPECT_TRUE(program.boxes.saw(QString::fromUtf8(language.noticeTitle), QStringLiteral("Do not Find")));
+    }
+    cw::ui::setPathHook(previous);
 }
 
 }  // namespace

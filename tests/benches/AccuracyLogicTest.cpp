@@ -75,6 +75,12 @@ TEST(AccuracyResultFile, NamesAndNumbers)
     EXPECT_EQ(bench::streamNumber(0.1 + 0.2), "0.3");
     EXPECT_EQ(bench::streamNumber(12.3456789), "12.3457");
     EXPECT_EQ(bench::streamNumber(1234567.0), "1.23457e+06");
+    // A typed part of a name never leaves its folder.
+    EXPECT_EQ(bench::namePart("a/b\\c"), "a_b_c");
+    EXPECT_EQ(bench::namePart(".."), "__");
+    EXPECT_EQ(bench::namePart("."), "_");
+    EXPECT_EQ(bench::namePart("A7.2"), "A7.2");
+    EXPECT_EQ(bench::namePart(""), "");
 }
 
 pcl::PointCloud<PointInfo> frameOf(std::initializer_list<std::tuple<int, float, float>> points)

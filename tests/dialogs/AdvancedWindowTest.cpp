@@ -1,6 +1,7 @@
 // What the advanced-parameter windows of every family do alike: a refused write has logged the
 // device packet it was refused against and waits for the next one; the change record keeps
-// the day the window got its type and tells the user when it cannot be written.
+// the day the window got its type and tells the user when it cannot be written; a write counts
+// as done only once its box is closed.
 #include "DialogTestSupport.h"
 
 #include <AdvancedParameteSet_RK128.h>
@@ -142,6 +143,38 @@ TEST_F(AdvancedWindowTest, ARecordThatCannotBeWrittenIsReportedAndTheWriteGoesOu
     EXPECT_EQ(boxTexts(), (QStringList{"warning|The change could not be logged: " + root.dir.path() + recordFolder
                                            + " cannot be written.",
                                        "Tips|设置成功!"}));
+}
+
+TEST_F(AdvancedWindowTest, ADevicePacketWhileTheDoneBoxIsOpenDoesNotCount)
+{
+    AdvancedParameteSet_RK128 window;
+    window.setLidarType(37, advancedName("RK128"));
+    const auto device = devicePacketFixture(192, 168, 1, 200);
+    refreshed(window, device);
+    boxes.boxes.clear();
+
+    // The user reads "设置成功!" for 3 s while the lidar keeps reporting.
+    pressWhileBoxIsOpen(QString::fromUtf8("设置成功!"), [&] { window.onOK_Clicked(); }, [&] {
+        clock.advanceMs(3000);
+        window.onLidarDifoData(device.data());
+    });
+    ASSERT_EQ(sends.sent.size(), 2u);
+    EXPECT_EQ(writeLogs(window).size(), 2);  // Before and Modify, no New from the packet during the box
+
+    boxes.boxes.clear();
+    window.onOK_Clicked();
+    EXPECT_EQ(boxTexts(), (QStringList{"warring|雷达未连接,抓不到设备包!", "warring|请先刷新!"}));
+    EXPECT_EQ(sends.sent.size(), 2u);
+
+    clock.advanceMs(3000);
+    window.onLidarDifoData(device.data());
+    const QStringList logs = writeLogs(window);
+    ASSERT_EQ(logs.size(), 3);
+    EXPECT_TRUE(logs[2].endsWith("__New.ini")) << logs[2].toStdString();
+    boxes.boxes.clear();
+    window.onOK_Clicked();
+    EXPECT_EQ(boxTexts(), QStringList{"Tips|设置成功!"});
+    EXPECT_EQ(sends.sent.size(), 4u);
 }
 
 }  // namespace

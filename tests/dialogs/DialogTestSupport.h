@@ -56,6 +56,22 @@ struct WindowSeams : ::testing::Test {
     }
     QString lastBox() const { return boxTexts().value(boxTexts().size() - 1); }
 
+    // Runs `whileOpen` while the box with `text` is open (the user reads it while device packets
+    // keep coming), then puts the box answer back.
+    template <class Press>
+    void pressWhileBoxIsOpen(const QString& text, Press press, const std::function<void()>& whileOpen)
+    {
+        auto answer = cw::seam::setMessageBoxParentHook(nullptr);
+        cw::seam::setMessageBoxParentHook(
+            [&](cw::seam::BoxKind kind, const QString& title, const QString& shown, QWidget* parent) {
+                answer(kind, title, shown, parent);
+                if (shown == text)
+                    whileOpen();
+            });
+        press();
+        cw::seam::setMessageBoxParentHook(answer);
+    }
+
     // The packet logs a settings window wrote today (the fake clock's day), oldest first.
     QStringList writeLogs(const InteractionMuchSetInit& window) const
     {

@@ -132,6 +132,34 @@ TEST(DatagramLossReport, FirstLossAtOnceThenAtMostOneSummaryPerInterval)
     }
 }
 
+// The program reads the counts back from a report's text to show it in the user's language:
+// every report comes back whole, and no other text passes for one.
+TEST(DatagramLossReport, CountsComeBackFromEveryReportAndFromNothingElse)
+{
+    const DatagramLosses reports[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 2}, {600, 30, 4}, {0, 7, 1},
+                                      {12, 0, 3}, {18446744073709551ull, 1, 0}};
+    for (const DatagramLosses& lost : reports) {
+        const std::string text = DatagramLossReport::Text(lost);
+        EXPECT_EQ(DatagramLossReport::Report(lost).english(), text);
+        const auto read = DatagramLossReport::ReadText(text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(read->receiveBuffer, lost.receiveBuffer) << text;
+        EXPECT_EQ(read->queue, lost.queue) << text;
+        EXPECT_EQ(read->tooShort, lost.tooShort) << text;
+    }
+    const std::string others[] = {
+        "",
+        "Lost 0 datagrams.",
+        "Lost 2 datagrams: 1 overflowed the decoder queue.",  // the causes do not add up
+        "Lost 1 datagram: 1 overflowed the decoder queue",     // cut short
+        "Lost 1 datagram: 1 overflowed the decoder queue. And more.",
+        "Failed to define a Lidar Class!!!",
+        "Lost 99999999999999999999 datagrams: 99999999999999999999 overflowed the decoder queue.",
+    };
+    for (const std::string& text : others)
+        EXPECT_FALSE(DatagramLossReport::ReadText(text)) << text;
+}
+
 TEST_F(EngineTest, FrameCarriesPointsAndTheSelectionBoxThenPlaybackEndRepeatsItOnce)
 {
     driver.setSelectRange(true, 0.5f, 0.5f, -1.0f, 3.0f, 3.0f, 1.0f);

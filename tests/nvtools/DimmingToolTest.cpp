@@ -282,6 +282,14 @@ TEST_F(ToolTest, APowerModeAboveFFIsRefusedWhenUsedNotWhileLoading)
     EXPECT_EQ(tool.controlRecord()[37], 0x10);
 }
 
+TEST_F(ToolTest, ADamagedModeCountListsNoMoreModesThanPowerValues)
+{
+    writePowerModes({"10"});
+    QSettings(QStringLiteral("./dBmconfig.ini"), QSettings::IniFormat).setValue(QStringLiteral("/ModeNumber/Number"), 100000000);
+    DimmingTool_NV tool;
+    EXPECT_EQ(child<QComboBox>(&tool, "CBox_dBm")->count(), 256);
+}
+
 TEST_F(ToolTest, PowerModesComeFromTheirFile)
 {
     writePowerModes({"1a", "0x20", "zz"});

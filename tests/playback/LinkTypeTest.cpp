@@ -53,7 +53,7 @@ Played playThroughRk16(const std::string& path)
 {
     Played played;
     const auto index = indexPcapFrames(path, kFamilyStandard, "GetLidarDataType_RK16");
-    EXPECT_TRUE(index.ok) << index.message;
+    EXPECT_TRUE(index.ok) << index.message.english();
     played.indexedFrames = index.frameCount;
     played.indexCutShort = index.cutShortDatagrams;
 
@@ -157,7 +157,7 @@ TEST(LinkTypes, AForeignLinkTypeIsRefusedByName)
     EXPECT_NE(reader.errorMessage().find("link type 105"), std::string::npos) << reader.errorMessage();
     const auto index = indexPcapFrames(path, kFamilyStandard, "GetLidarDataType_RK16");
     EXPECT_FALSE(index.ok);
-    EXPECT_EQ(index.message, reader.errorMessage());
+    EXPECT_EQ(index.message.english(), reader.errorMessage());
 }
 
 // editcap -s 100: every record keeps its first 100 bytes. The seven lidar datagrams are

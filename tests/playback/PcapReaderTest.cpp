@@ -148,7 +148,7 @@ TEST(PcapRecordReader, StopsAtBrokenRecordsWithoutReadingPastThem)
     const auto index = indexPcapFrames(writeBytes("cut2", cut), kFamilyStandard, "GetLidarDataType_RK16");
     EXPECT_TRUE(index.ok);
     EXPECT_EQ(index.frameCount, 1);
-    EXPECT_EQ(index.message, "The pcap file ends inside a record: the last record was left out");
+    EXPECT_EQ(index.message.english(), "The pcap file ends inside a record: the last record was left out");
 }
 
 TEST(PcapRecordReader, SeeksBackToRememberedRecords)

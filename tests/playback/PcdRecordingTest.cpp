@@ -170,7 +170,7 @@ TEST(PcdFrameRecorder, RefusalsEmptyFramesFailedWritesAndAnEarlyEnd)
     report = reports.waitFinished();
     EXPECT_EQ(report.written, 1);
     EXPECT_FALSE(report.complete());
-    EXPECT_EQ(conversionSummary(report), "Wrote 1 of 5 PCD files; the playback yielded fewer frames");
+    EXPECT_EQ(conversionSummary(report).english(), "Wrote 1 of 5 PCD files; the playback yielded fewer frames");
     EXPECT_FALSE(recorder.isBusy());
 }
 

@@ -128,10 +128,10 @@ TEST(CsvFrameRecorder, WritesTheRequestedFramesThenStops)
     cw::CsvFrameRecorder recorder;
     ProgressLog progress;
     recorder.setProgressCallback(progress.callback);
-    ASSERT_EQ(recorder.beginQueueing(fixtureOptions(2, false), {}, ""), "");
+    ASSERT_EQ(recorder.beginQueueing(fixtureOptions(2, false), {}, "").english(), "");
     // The first frame arrives while the user is still choosing the file.
     EXPECT_TRUE(recorder.offerFrame(fixtureFrame()));
-    ASSERT_EQ(recorder.startWriting(path), "");
+    ASSERT_EQ(recorder.startWriting(path).english(), "");
     EXPECT_TRUE(recorder.offerFrame(fixtureFrame()));
     EXPECT_FALSE(recorder.offerFrame(fixtureFrame())); // the count is reached
     EXPECT_FALSE(recorder.isQueueing());
@@ -150,9 +150,9 @@ TEST(CsvFrameRecorder, DistanceOnlyFile)
     TempFolder folder;
     const std::string path = folder.file("distance.csv");
     cw::CsvFrameRecorder recorder;
-    ASSERT_EQ(recorder.beginQueueing(fixtureOptions(1, true), {}, ""), "");
+    ASSERT_EQ(recorder.beginQueueing(fixtureOptions(1, true), {}, "").english(), "");
     recorder.offerFrame(fixtureFrame());
-    ASSERT_EQ(recorder.startWriting(path), "");
+    ASSERT_EQ(recorder.startWriting(path).english(), "");
     recorder.waitUntilFinished();
     EXPECT_EQ(readText(path), std::string("Channel,Distance,\r\n") + DistanceRows);
 }
@@ -161,13 +161,13 @@ TEST(CsvFrameRecorder, RefusesFrameNumberZeroAndUnopenableFiles)
 {
     TempFolder folder;
     cw::CsvFrameRecorder recorder;
-    EXPECT_NE(recorder.beginQueueing(fixtureOptions(0, false), {}, ""), "");
+    EXPECT_NE(recorder.beginQueueing(fixtureOptions(0, false), {}, "").english(), "");
     EXPECT_FALSE(recorder.isQueueing());
     EXPECT_FALSE(recorder.offerFrame(fixtureFrame()));
 
-    ASSERT_EQ(recorder.beginQueueing(fixtureOptions(3, false), {}, ""), "");
+    ASSERT_EQ(recorder.beginQueueing(fixtureOptions(3, false), {}, "").english(), "");
     EXPECT_TRUE(recorder.offerFrame(fixtureFrame()));
-    const std::string error = recorder.startWriting(folder.file("missing/frames.csv"));
+    const std::string error = recorder.startWriting(folder.file("missing/frames.csv")).english();
     EXPECT_NE(error.find("missing/frames.csv"), std::string::npos) << error;
     // Reported before recording starts: nothing queues any more.
     EXPECT_FALSE(recorder.isQueueing());
@@ -177,13 +177,13 @@ TEST(CsvFrameRecorder, RefusesFrameNumberZeroAndUnopenableFiles)
 TEST(CsvFrameRecorder, CancelledFileDialogClearsTheQueueing)
 {
     cw::CsvFrameRecorder recorder;
-    ASSERT_EQ(recorder.beginQueueing(fixtureOptions(5, false), {}, ""), "");
+    ASSERT_EQ(recorder.beginQueueing(fixtureOptions(5, false), {}, "").english(), "");
     EXPECT_TRUE(recorder.offerFrame(fixtureFrame()));
     recorder.abandon();
     EXPECT_FALSE(recorder.isQueueing());
     EXPECT_FALSE(recorder.offerFrame(fixtureFrame()));
     TempFolder folder;
-    EXPECT_NE(recorder.startWriting(folder.file("late.csv")), "");
+    EXPECT_NE(recorder.startWriting(folder.file("late.csv")).english(), "");
     EXPECT_TRUE(folder.names().empty());
 }
 
@@ -191,10 +191,10 @@ TEST(CsvFrameRecorder, CancelDeletesThePartialFileAndLeavesOtherRecordingsAlone)
 {
     TempFolder folder;
     cw::CsvFrameRecorder cancelled, other;
-    ASSERT_EQ(cancelled.beginQueueing(fixtureOptions(3, false), {}, ""), "");
-    ASSERT_EQ(other.beginQueueing(fixtureOptions(2, true), {}, ""), "");
-    ASSERT_EQ(cancelled.startWriting(folder.file("cancelled.csv")), "");
-    ASSERT_EQ(other.startWriting(folder.file("other.csv")), "");
+    ASSERT_EQ(cancelled.beginQueueing(fixtureOptions(3, false), {}, "").english(), "");
+    ASSERT_EQ(other.beginQueueing(fixtureOptions(2, true), {}, "").english(), "");
+    ASSERT_EQ(cancelled.startWriting(folder.file("cancelled.csv")).english(), "");
+    ASSERT_EQ(other.startWriting(folder.file("other.csv")).english(), "");
     cancelled.offerFrame(fixtureFrame());
     other.offerFrame(fixtureFrame());
     ASSERT_TRUE(waitFor([&] { return cancelled.framesWritten() == 1; }));
@@ -216,10 +216,10 @@ TEST(CsvFrameRecorder, GoingAwayWritesWhatIsQueuedAndKeepsTheFile)
     const std::string path = folder.file("closed.csv");
     {
         cw::CsvFrameRecorder recorder;
-        ASSERT_EQ(recorder.beginQueueing(fixtureOptions(5, false), {}, ""), "");
+        ASSERT_EQ(recorder.beginQueueing(fixtureOptions(5, false), {}, "").english(), "");
         recorder.offerFrame(fixtureFrame());
         recorder.offerFrame(fixtureFrame());
-        ASSERT_EQ(recorder.startWriting(path), "");
+        ASSERT_EQ(recorder.startWriting(path).english(), "");
     }
     EXPECT_EQ(readText(path), FullHeader + fullRows(1) + fullRows(2));
 }
@@ -231,8 +231,8 @@ TEST(CsvFrameRecorder, StopKeepsTheFramesWritten)
     TempFolder folder;
     const std::string path = folder.file("stopped.csv");
     cw::CsvFrameRecorder recorder;
-    ASSERT_EQ(recorder.beginQueueing(fixtureOptions(5, false), {}, ""), "");
-    ASSERT_EQ(recorder.startWriting(path), "");
+    ASSERT_EQ(recorder.beginQueueing(fixtureOptions(5, false), {}, "").english(), "");
+    ASSERT_EQ(recorder.startWriting(path).english(), "");
     recorder.offerFrame(fixtureFrame());
     recorder.offerFrame(fixtureFrame());
     ASSERT_TRUE(waitFor([&] { return recorder.framesWritten() == 2; }));
@@ -241,7 +241,7 @@ TEST(CsvFrameRecorder, StopKeepsTheFramesWritten)
     recorder.cancel();
     EXPECT_EQ(readText(path), FullHeader + fullRows(1) + fullRows(2));
     EXPECT_FALSE(recorder.isFinished());
-    EXPECT_NE(recorder.beginQueueing(fixtureOptions(1, false), {}, ""), "") << "one recording per recorder";
+    EXPECT_NE(recorder.beginQueueing(fixtureOptions(1, false), {}, "").english(), "") << "one recording per recorder";
 }
 
 // A full disk: the recorder ends by itself, the file holds only complete frames (the one
@@ -263,9 +263,9 @@ TEST(RecordersOnAFullDisk, CsvKeepsOnlyCompleteFrames)
         cw::CsvFrameRecorder recorder;
         std::mutex mutex;
         std::string error = "none";
-        recorder.setErrorCallback([&](const std::string& e) {
+        recorder.setErrorCallback([&](const cw::UserText& e) {
             std::lock_guard<std::mutex> lock(mutex);
-            error = e;
+            error = e.english();
         });
         recorder.beginQueueing(options, {}, "");
         if (!recorder.startWriting(folder + "/frames.csv").empty())

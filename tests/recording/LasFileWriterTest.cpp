@@ -46,7 +46,7 @@ TEST(LasFileWriter, HeaderMatchesTheLas14LayoutByteByByte)
     // 2024-03-01 00:30 UTC: day 61 of a leap year (a local date may differ; the header's is GMT).
     cw::setLasCreationDay(stamp, std::chrono::system_clock::from_time_t(1709253000));
     const auto result = writer.write(path, *fixtureFrame(), stamp);
-    ASSERT_TRUE(result.fileWritten) << result.error;
+    ASSERT_TRUE(result.fileWritten) << result.error.english();
     EXPECT_EQ(result.pointsWritten, 3u);
     EXPECT_EQ(result.pointsSkipped, 2u);
 
@@ -198,5 +198,5 @@ TEST(LasFileWriter, AFileThatCannotBeCreatedIsReported)
     const auto result = writer.write(folder.file("missing/frame.las"), *makeFrame({makePoint(1, 2, 3)}));
     EXPECT_FALSE(result.fileWritten);
     EXPECT_EQ(result.pointsWritten, 0u);
-    EXPECT_NE(result.error.find("missing/frame.las"), std::string::npos) << result.error;
+    EXPECT_NE(result.error.english().find("missing/frame.las"), std::string::npos) << result.error.english();
 }

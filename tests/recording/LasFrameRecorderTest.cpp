@@ -20,7 +20,7 @@ TEST(LasFrameRecorder, WritesEveryQueuedFrameEvenWhenFramesComeFasterThanTheCloc
         report = r;
         ++finished;
     });
-    ASSERT_EQ(recorder.start(folder.path.string()), "");
+    ASSERT_EQ(recorder.start(folder.path.string()).english(), "");
     for (int i = 0; i < 20; ++i)
         recorder.offerFrame(makeFrame({makePoint(float(i), 0, 0)}));
     recorder.stop(); // the frames queued before the stop are still written
@@ -47,8 +47,8 @@ TEST(LasFrameRecorder, RefusesAMissingFolderAndIgnoresFramesWhenIdle)
 {
     TempFolder folder;
     cw::LasFrameRecorder recorder;
-    EXPECT_EQ(recorder.start(""), "The selected path is empty");
-    EXPECT_NE(recorder.start(folder.file("absent")), "");
+    EXPECT_EQ(recorder.start("").english(), "The selected path is empty");
+    EXPECT_NE(recorder.start(folder.file("absent")).english(), "");
     EXPECT_FALSE(recorder.isRecording());
     recorder.offerFrame(makeFrame({makePoint(1, 0, 0)}));
     EXPECT_TRUE(folder.names().empty());
@@ -62,11 +62,11 @@ TEST(LasFrameRecorder, ReportsAFrameThatCannotBeWrittenAndGoesOn)
     cw::LasFrameRecorder recorder;
     std::mutex mutex;
     std::vector<std::string> errors;
-    recorder.setErrorCallback([&](const std::string& e) {
+    recorder.setErrorCallback([&](const cw::UserText& e) {
         std::lock_guard<std::mutex> lock(mutex);
-        errors.push_back(e);
+        errors.push_back(e.english());
     });
-    ASSERT_EQ(recorder.start(target.string()), "");
+    ASSERT_EQ(recorder.start(target.string()).english(), "");
     std::filesystem::remove_all(target); // the folder goes away while recording
     recorder.offerFrame(makeFrame({makePoint(1, 0, 0)}));
     recorder.offerFrame(makeFrame({}));  // empty: skipped without an error
@@ -91,7 +91,7 @@ TEST(LasFrameRecorder, CountsThePointsLeftOutAndStampsEveryFile)
         reports.push_back(r);
     });
     const auto before = std::chrono::system_clock::now();
-    ASSERT_EQ(recorder.start(folder.path.string()), "");
+    ASSERT_EQ(recorder.start(folder.path.string()).english(), "");
     recorder.offerFrame(makeFrame({makePoint(0, 0, 0), makePoint(1e6f, 0, 0), makePoint(std::nanf(""), 0, 0)}));
     recorder.offerFrame(makeFrame({makePoint(1, 1, 1)}));
     recorder.offerFrame(makeFrame({makePoint(std::nanf(""), 0, 0), makePoint(0, std::nanf(""), 0)}));

@@ -87,7 +87,7 @@ protected:
     void startCapture(const std::string& filter)
     {
         path = folder.file("capture.pcap");
-        const std::string error = capture.start({"lo", path, filter});
+        const std::string error = capture.start({"lo", path, filter}).english();
         if (error.find("No permission") != std::string::npos)
             GTEST_SKIP() << "Live capture needs CAP_NET_RAW here: " << error;
         ASSERT_EQ(error, "");
@@ -189,7 +189,7 @@ TEST_F(LoopbackCapture, StopWithoutTrafficClosesTheFileWithinASecond)
 
     // A capture started afterwards has its own stop token and runs until it is stopped.
     cw::LiveCapture later;
-    ASSERT_EQ(later.start({"lo", folder.file("later.pcap"), "udp src port 9 "}), "");
+    ASSERT_EQ(later.start({"lo", folder.file("later.pcap"), "udp src port 9 "}).english(), "");
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
     EXPECT_TRUE(later.isRunning());
 }
@@ -229,7 +229,7 @@ TEST(LiveCapture, FailuresAreReportedAndLeaveNoFile)
     };
     for (const auto& c : cases) {
         cw::LiveCapture capture;
-        const std::string error = capture.start(c.settings);
+        const std::string error = capture.start(c.settings).english();
         if (error.find("No permission") != std::string::npos)
             GTEST_SKIP() << "Live capture needs CAP_NET_RAW here: " << error;
         EXPECT_NE(error.find(c.expectedText), std::string::npos) << error;
@@ -248,14 +248,14 @@ TEST(RecordersOnAFullDisk, CaptureStopsAndReportsTheFramesInTheFile)
         cw::LiveCapture capture;
         std::mutex mutex;
         std::string error;
-        capture.setErrorCallback([&](const std::string& e) {
+        capture.setErrorCallback([&](const cw::UserText& e) {
             std::lock_guard<std::mutex> lock(mutex);
-            error = e;
+            error = e.english();
         });
         // A sender on a port of its own: no fixed port that another test may hold.
         Peer lidar, receiver;
         const std::string refused =
-            capture.start({"lo", path, "udp src port " + std::to_string(lidar.port()) + " "});
+            capture.start({"lo", path, "udp src port " + std::to_string(lidar.port()) + " "}).english();
         if (!refused.empty())
             return "not started: " + refused;
         // Some 1 KB a frame: the disk is full after about sixty.

@@ -10,6 +10,8 @@
 #include <QScopedValueRollback>
 #include <QSettings>
 
+#include <algorithm>
+
 using namespace cw::dimming;
 
 namespace {
@@ -64,7 +66,10 @@ void DimmingTool_NV::loadPowerModes()
     powerModes.clear();
     const QScopedValueRollback<bool> loading(loadingPowerModes, true);
     QSettings file(powerConfigPath, QSettings::IniFormat);
-    const int count = file.value(QStringLiteral("/ModeNumber/Number")).toInt();
+    // Each mode holds one power byte, so more than 256 modes say nothing new; a damaged count
+    // must not fill the list until the tool stops answering.
+    constexpr int kMostPowerModes = 256;
+    const int count = std::min(file.value(QStringLiteral("/ModeNumber/Number")).toInt(), kMostPowerModes);
     for (int mode = 1; mode <= count; ++mode) {
         powerModes[mode] = parsePowerValue(file.value(QStringLiteral("/Mode%1/power_array_1").arg(mode)).toString());
         // The first item becomes current and its handler writes mode 1 into the record.

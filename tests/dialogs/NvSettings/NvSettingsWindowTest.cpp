@@ -419,17 +419,10 @@ TEST_F(NvWindowFixture, PacketWhileTheSetupBoxIsOpenDoesNotCount)
     boxes.boxes.clear();
 
     // The user reads the box for 3 s while the lidar keeps reporting.
-    auto answer = cw::seam::setMessageBoxParentHook(nullptr);
-    cw::seam::setMessageBoxParentHook(
-        [&](cw::seam::BoxKind kind, const QString& title, const QString& text, QWidget* parent) {
-            answer(kind, title, text, parent);
-            if (text == "Setup completed") {
-                clock.advanceMs(3000);
-                window.onLidarDifoData(device.data());
-            }
-        });
-    window.onOK_Clicked();
-    cw::seam::setMessageBoxParentHook(answer);
+    pressWhileBoxIsOpen(QStringLiteral("Setup completed"), [&] { window.onOK_Clicked(); }, [&] {
+        clock.advanceMs(3000);
+        window.onLidarDifoData(device.data());
+    });
     EXPECT_EQ(boxTexts(), QStringList{"Tips|Setup completed"});
     ASSERT_EQ(sends.sent.size(), 2u);
     QStringList written = writeLogs(window);

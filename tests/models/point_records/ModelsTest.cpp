@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <set>
 
@@ -70,6 +71,33 @@ TEST_P(ModelsTest, EveryChannelByteAndEveryDatagramLengthIsReadWithinBounds)
     const auto frames = PlayBack(*driver, capture, datagrams);
     ASSERT_FALSE(frames.empty());
     ExpectChannelsBelow(frames, model.channelLimit);
+}
+
+TEST_P(ModelsTest, DevicePacketsOfAnyContentLeaveTheDecodingWithinBounds)
+{
+    // Whole device packets (header intact) with random or boundary fields (rpm 0 and 65535,
+    // angles, tilts, time sources), each followed by random datagrams decoded with them.
+    const ModelCase& model = GetParam();
+    std::mt19937 random(11);
+    const uint8_t boundary[] = {0x00, 0x01, 0x7F, 0x80, 0xFE, 0xFF};
+    std::vector<std::vector<uint8_t>> datagrams;
+    for (int n = 0; n < 40; ++n) {
+        auto device = DevicePacket();
+        for (size_t i = 8; i < device.size(); ++i)
+            device[i] = n % 2 ? boundary[random() % sizeof boundary] : static_cast<uint8_t>(random());
+        datagrams.push_back(device);
+        std::vector<uint8_t> bytes(model.packetSize);
+        for (auto& b : bytes)
+            b = static_cast<uint8_t>(random());
+        datagrams.push_back(bytes);
+        for (const auto& end : FrameEnd(model))
+            datagrams.push_back(end);
+    }
+    const auto frames = PlayBack(*driver, capture, datagrams);
+    ExpectChannelsBelow(frames, model.channelLimit);
+    for (const auto& frame : frames)
+        for (const PointInfo& p : *frame)
+            ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << p.H_angle << " " << p.Distance;
 }
 
 TEST_P(ModelsTest, ShortDatagramIsReadAsZerosPastItsEnd)
