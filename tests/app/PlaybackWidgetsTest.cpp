@@ -169,7 +169,9 @@ protected:
         m_PreviousChooser = cw::ui::setPathHook([](QWidget*, const cw::ui::PathQuestion& question) {
             return question.kind == cw::ui::PathKind::ExistingFolder ? g_ChosenFolder : g_ChosenPcap;
         });
-        QObject::connect(&player, &OffLineClass::sendFinish, [this](bool finished) { finishes += finished ? 1 : 0; });
+        // The worker emits the finish: counted on the test's thread, which reads the count.
+        QObject::connect(&player, &OffLineClass::sendFinish, &player,
+                         [this](bool finished) { finishes += finished ? 1 : 0; });
     }
     void TearDown() override
     {

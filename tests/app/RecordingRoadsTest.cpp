@@ -394,7 +394,8 @@ TEST(LasRecording, APlaybackOfThreeFramesGivesThreeFiles)
     Rk16PlaybackWindow w;
     ASSERT_NE(w.player, nullptr);
     int finished = 0;
-    QObject::connect(w.player, &OffLineClass::sendFinish, [&](bool end) { finished += end ? 1 : 0; });
+    // The player's worker emits the finish: counted on this thread, where the test reads it.
+    QObject::connect(w.player, &OffLineClass::sendFinish, w.player, [&](bool end) { finished += end ? 1 : 0; });
     ASSERT_TRUE(w.open("rk16_las", 3));
     w.paths.answer(w.dir.path());
     child<QToolButton>(w.window, "toolButton_SaveLasPacket")->click();

@@ -26,13 +26,15 @@ struct TempWorkingDir {
     QString file(const QString& name) const { return dir.filePath(name); }
 };
 
-// Every byte array a tool emits through the given signal, in order.
+// Every byte array a tool emits through the given signal, in order. The frames are logged
+// on the test's thread (through `receiver`), also when the sender emits on its own thread.
 struct FrameLog {
     QList<QByteArray> frames;
+    QObject receiver;
     template <class Sender, class Signal>
     FrameLog(Sender* sender, Signal signal)
     {
-        QObject::connect(sender, signal, [this](const QByteArray& bytes) { frames << bytes; });
+        QObject::connect(sender, signal, &receiver, [this](const QByteArray& bytes) { frames << bytes; });
     }
     QList<QByteArray> take() { return std::exchange(frames, {}); }
 };
