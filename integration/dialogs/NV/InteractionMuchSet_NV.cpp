@@ -1,5 +1,6 @@
 #include "InteractionMuchSet_NV.h"
 
+#include "NvParamLayout.h"
 #include "NvSettingsCodec.h"
 #include "ui_InteractionMuchSet_NV.h"
 
@@ -13,10 +14,6 @@
 using namespace cw::dialogs;
 
 namespace {
-
-// Every configuration packet of a QD500_View_V1 goes to this address, whatever the lidar
-// reports as its own.
-const QString kQd500ViewDestination = QStringLiteral("192.168.2.102");
 
 const QString kRedLamp = QStringLiteral("image: url(:/image/Resources/images/Red.png);");
 const QString kGreenLamp = QStringLiteral("image: url(:/image/Resources/images/Green.png);");
@@ -68,7 +65,7 @@ void InteractionMuchSet_NV::setLidarType(int type, QString name)
 {
     SettingsWindowBase::setLidarType(type, name);
     logTypeName = QStringLiteral("NV_display_") + name;
-    writeRules.fixedDestination = type == kNvQd500View ? kQd500ViewDestination : QString();
+    writeRules.fixedDestination = type == kNvQd500View ? QString::fromLatin1(cw::nv::kQD500ViewWriteAddress) : QString();
 
     const bool filters = type == kNvS1S2 || type == kNvS3 || type == kNv500W;
     const QList<QWidget*> frameRateRow{ui->label_FrameRate, ui->CBox_FrameRate};

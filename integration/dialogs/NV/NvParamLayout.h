@@ -126,8 +126,8 @@ constexpr size_t kPumpVoltage = 964;           // 2
 constexpr size_t kPumpCurrent = 966;           // 2
 constexpr size_t kReflectivityIncrements = 979;  // 4 channels x (200 %, 70 %, 10 %) x 2, signed
 
-// The full write of the QD500_View_V1 type goes to this address, not to the one the lidar
-// reports.
+// Every configuration packet of a QD500_View_V1 (the settings window's and the advanced
+// form's full write) goes to this address, not to the one the lidar reports.
 constexpr const char kQD500ViewWriteAddress[] = "192.168.2.102";
 
 // Types of the family that differ somewhere.
