@@ -632,7 +632,7 @@ bool ACWPSettingUI::writeFormFields(uint8_t* p)
             const auto zone = blindZoneValue(ui->Edit_deadZone->text());
             if (!zone)
                 return refuse(ui->label_deadZone->text(), ui->Edit_deadZone->text(),
-                              QStringLiteral("0 to %1").arg(kMaxBlindZone));
+                              nvLimitsText(QStringLiteral("0"), QString::number(kMaxBlindZone)));
             apd.blindZone = *zone;
         }
         cw::putBe16(p + kApdWord, apdWord(lidarType, apd));
@@ -644,6 +644,7 @@ bool ACWPSettingUI::writeFormFields(uint8_t* p)
     if (changedSinceRefresh(ui->cBox_LidarMode) && ui->cBox_LidarMode->currentIndex() >= 0)
         p[kLidarMode] = static_cast<uint8_t>(lidarModeCode(ui->cBox_LidarMode->currentIndex()));
 
+    // The boxes span the signed field, -32768 to 32767, so no value can leave with its sign flipped.
     const std::array<QSpinBox*, kCompensationFactorCount> factors = compensationFactorBoxes();
     for (size_t k = 0; k < factors.size(); ++k)
         if (changedSinceRefresh(factors[k]))
@@ -849,7 +850,8 @@ bool ACWPSettingUI::onOK_Clicked_JF01(uint8_t* p)
         if (!value)
             return refuse(tr("Row %1 (%2 bytes at %3)").arg(k + 1).arg(count).arg(row.address->value()),
                           row.setValue->text(),
-                          QStringLiteral("0 to %1").arg(count >= 4 ? 0xFFFFFFFFull : (1ull << (8 * count)) - 1));
+                          nvLimitsText(QStringLiteral("0"),
+                                       QString::number(count >= 4 ? 0xFFFFFFFFull : (1ull << (8 * count)) - 1)));
         putRowValue(*value, count, p + row.address->value());
     }
     return true;
@@ -890,8 +892,13 @@ void ACWPSettingUI::connectIncrementPage()
                              findChild<QSpinBox*>(QStringLiteral("spBox_Channel") + suffix)};
             connect(row.slider, &QSlider::sliderReleased, this, &ACWPSettingUI::onSliderReleased);
             connect(row.spin, QOverload<int>::of(&QSpinBox::valueChanged), this, &ACWPSettingUI::onValueChanged);
-            if (row.channel == 0)  // an increment is applied once, when the typed value is committed
+            if (row.channel == 0) {  // an increment is applied once, when the typed value is committed
                 connect(row.spin, &QSpinBox::editingFinished, this, &ACWPSettingUI::onEditingFinished);
+                // Typing the value it already shows is a change too: Return then applies it again.
+                if (auto* text = row.spin->findChild<QLineEdit*>())
+                    connect(text, &QLineEdit::textEdited, this,
+                            [this, level = row.level] { m_incrementTyped[static_cast<size_t>(level)] = true; });
+            }
             m_incrementRows.push_back(row);
         }
     }
@@ -951,10 +958,13 @@ void ACWPSettingUI::onSliderReleased()
         return;
     const int value = row->slider->value();
     setQuietly(row->spin, value);
-    if (row->channel == 0)
-        sendAllChannelIncrement(*row, value, WriteKind::SliderRelease);
-    else
+    if (row->channel != 0) {
         sendChannelValue(*row, value, WriteKind::SliderRelease);
+        return;
+    }
+    m_incrementTyped[static_cast<size_t>(row->level)] = false;  // the box now shows what goes out
+    if (const auto packet = allChannelIncrementPacket(row->level, value))
+        sendCommand(*packet, WriteKind::SliderRelease);
 }
 
 void ACWPSettingUI::onValueChanged(int value)
@@ -963,6 +973,7 @@ void ACWPSettingUI::onValueChanged(int value)
     if (!row)
         return;
     if (row->channel == 0) {  // shown on the slider; applied when the value is committed
+        m_incrementTyped[static_cast<size_t>(row->level)] = true;
         setQuietly(row->slider, value);
         return;
     }
@@ -985,18 +996,26 @@ void ACWPSettingUI::onCheckBoxclicked(bool checked)
 
 void ACWPSettingUI::onEditingFinished()
 {
+    // Return and the focus leaving both finish an edit, and so does the focus the refusal or
+    // confirmation box takes: the typed mark goes before any box, so one edit goes out once.
+    // Only a failed send restores it, for Return to try again; a refused value is typed anew.
     if (const IncrementRow* row = incrementRow(sender())) {
-        const int value = row->spin->value();
-        // Return and the focus leaving both finish an edit: the same increment goes once.
-        if (m_appliedIncrement[static_cast<size_t>(row->level)] == value || !gateOpen())
+        bool& typed = m_incrementTyped[static_cast<size_t>(row->level)];
+        if (!typed)
+            return;  // untouched, or already applied
+        typed = false;
+        if (!gateOpen())
             return;
+        const int value = row->spin->value();
         setQuietly(row->slider, value);
-        sendAllChannelIncrement(*row, value, WriteKind::SpinBox);
+        if (const auto packet = allChannelIncrementPacket(row->level, value))
+            typed = !sendCommand(*packet, WriteKind::SpinBox);
         return;
     }
     auto* edit = qobject_cast<QLineEdit*>(sender());
     if (!edit || !edit->isModified())
         return;  // nothing typed since the refresh or the last send
+    edit->setModified(false);
     struct Target {
         QLineEdit* edit;
         QLabel* caption;
@@ -1022,8 +1041,8 @@ void ACWPSettingUI::onEditingFinished()
         }
         Packet packet = difopPacket;
         putNvNumber(t.kind, *raw, packet.data() + t.offset);
-        if (sendCommand(packet, WriteKind::Edit))
-            edit->setModified(false);
+        if (!sendCommand(packet, WriteKind::Edit))
+            edit->setModified(true);
         return;
     }
 }
@@ -1050,24 +1069,23 @@ void ACWPSettingUI::sendChannelValue(const IncrementRow& row, int value, WriteKi
     sendCommand(packet, kind);
 }
 
-void ACWPSettingUI::sendAllChannelIncrement(const IncrementRow& row, int increment, WriteKind kind)
+std::optional<ACWPSettingUI::Packet> ACWPSettingUI::allChannelIncrementPacket(int level, int increment)
 {
     // Always added to what the lidar reported last, so two increments never pile up.
     Packet packet = difopPacket;
     const char* levelNames[] = {"200%", "70%", "10%"};
     for (int channel = 1; channel <= 4; ++channel) {
-        uint8_t* at = packet.data() + reflectivityOffset(channel, row.level);
+        uint8_t* at = packet.data() + reflectivityOffset(channel, level);
         const auto reported = static_cast<int16_t>(cw::be16(at));
         const auto sum = addIncrement(reported, increment);
         if (!sum) {
-            refuse(tr("Channel %1 at %2: %3 plus").arg(channel).arg(QLatin1String(levelNames[row.level])).arg(reported),
-                   QString::number(increment), QStringLiteral("-32768 to 32767"));
-            return;
+            refuse(tr("Channel %1 at %2: %3 plus").arg(channel).arg(QLatin1String(levelNames[level])).arg(reported),
+                   QString::number(increment), nvNumberLimits(NvNumber::Signed16));
+            return std::nullopt;
         }
         putNvNumber(NvNumber::Signed16, *sum, at);
     }
-    if (sendCommand(packet, kind))
-        m_appliedIncrement[static_cast<size_t>(row.level)] = increment;
+    return packet;
 }
 
 // ---- saved device packet --------------------------------------------------------------------------

@@ -119,10 +119,11 @@ private:
     bool onOK_Clicked_WNT4(uint8_t* packet);
     void showIncrementPage(const uint8_t* device);
 
-    // Reflectivity page writes: one channel value (with its in-step partners), or one
-    // increment added to all four channels.
+    // Reflectivity page writes: one channel value (with its in-step partners), or the packet
+    // that adds one increment to all four channels (nothing, after a refusal box, when a sum
+    // would leave 16 bits).
     void sendChannelValue(const IncrementRow& row, int value, WriteKind kind);
-    void sendAllChannelIncrement(const IncrementRow& row, int increment, WriteKind kind);
+    std::optional<Packet> allChannelIncrementPacket(int level, int increment);
     const IncrementRow* incrementRow(const QObject* control) const;
     static void setQuietly(QSpinBox* spin, int value);
     static void setQuietly(QSlider* slider, int value);
@@ -167,7 +168,9 @@ private:
     std::vector<NumberField> m_netAngleFields;
     std::vector<Jf01Row> m_jf01Rows;
     std::vector<IncrementRow> m_incrementRows;      // twelve channel rows, then three all-channel rows
-    std::array<std::optional<int>, 3> m_appliedIncrement;  // last all-channel increment per level
+    // Per level: the all-channel spin box was changed or typed into since its value last went
+    // out, so finishing its edit applies it; untouched or applied, finishing sends nothing.
+    std::array<bool, 3> m_incrementTyped{};
     std::array<QVector<QLabel*>, 8> adcStateLamps;  // per ADC channel, element b: the lamp of bit b
     QHash<const QWidget*, QVariant> m_refreshedState;
 };

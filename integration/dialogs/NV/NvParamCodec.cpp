@@ -167,29 +167,31 @@ void putNvNumber(NvNumber kind, int64_t raw, uint8_t* at)
 }
 
 // Shown in the advanced form's refusal boxes, in the form's language.
+QString nvLimitsText(const QString& low, const QString& high)
+{
+    return QCoreApplication::translate("ACWPSettingUI", "%1 to %2").arg(low, high);
+}
+
 QString nvNumberLimits(NvNumber kind)
 {
-    const auto between = [](const QString& low, const QString& high) {
-        return QCoreApplication::translate("ACWPSettingUI", "%1 to %2").arg(low, high);
-    };
     switch (kind) {
     case NvNumber::Hundredths:
-        return between(QStringLiteral("-327.68"), QStringLiteral("327.67"));
+        return nvLimitsText(QStringLiteral("-327.68"), QStringLiteral("327.67"));
     case NvNumber::HexByte:
-        return between(QStringLiteral("0x0"), QStringLiteral("0xff"));
+        return nvLimitsText(QStringLiteral("0x0"), QStringLiteral("0xff"));
     case NvNumber::FastAxisRpm:
         return QCoreApplication::translate("ACWPSettingUI", "0 or 0.88 rpm and more");
     case NvNumber::Tenths:
-        return between(QStringLiteral("-3276.8"), QStringLiteral("3276.7"));
+        return nvLimitsText(QStringLiteral("-3276.8"), QStringLiteral("3276.7"));
     case NvNumber::TenthsByte:
-        return between(QStringLiteral("-12.8"), QStringLiteral("12.7"));
+        return nvLimitsText(QStringLiteral("-12.8"), QStringLiteral("12.7"));
     case NvNumber::ThresholdVolts:
-        return between(QStringLiteral("-80.00"), QStringLiteral("79.99"));
+        return nvLimitsText(QStringLiteral("-80.00"), QStringLiteral("79.99"));
     case NvNumber::QuarterByte:
-        return between(QStringLiteral("0"), QStringLiteral("63.75"));
+        return nvLimitsText(QStringLiteral("0"), QStringLiteral("63.75"));
     default: {
         const Range range = rangeOf(kind);
-        return between(QString::number(range.low), QString::number(range.high));
+        return nvLimitsText(QString::number(range.low), QString::number(range.high));
     }
     }
 }

@@ -37,7 +37,8 @@ QString nvNumberText(NvNumber kind, const uint8_t* at);
 // fit. An empty text stands for 0.
 std::optional<int64_t> nvNumberValue(NvNumber kind, const QString& typed);
 void putNvNumber(NvNumber kind, int64_t raw, uint8_t* at);
-// What a field accepts, for a refusal ("0 to 65535").
+// What a field accepts, for a refusal ("0 to 65535"); the first from its two ends.
+QString nvLimitsText(const QString& low, const QString& high);
 QString nvNumberLimits(NvNumber kind);
 
 // Whether a page of one type owns these bytes, so the main page's fields there are not

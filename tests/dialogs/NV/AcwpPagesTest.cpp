@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
 
@@ -29,6 +30,15 @@ void type(QLineEdit* edit, const QString& text)
     edit->setText(text);
     edit->setModified(true);  // as typing does
     emit edit->editingFinished();
+}
+
+// As the user does it: replace the text by typing, then press Return.
+template <class Editor>
+void typeAndReturn(Editor* editor, const QString& text)
+{
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
 }
 
 int16_t s16At(const std::vector<uint8_t>& bytes, size_t offset)
@@ -131,6 +141,113 @@ TEST_F(AcwpFormTest, AllChannelIncrementIsAddedOnceToTheReportedValues)
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].text.startsWith("Channel 2 at 200%: 32767 plus \"100\""))
         << boxes.boxes[0].text.toStdString();
+}
+
+// A modal box takes the focus from the control being edited, which finishes its edit once
+// more while the box is open. Runs `press` so, with `finishAgain` for that; boxes opened from
+// inside it do not repeat it, so a fault shows as a second box rather than endless ones.
+template <class Press>
+void finishAgainWhileEachBoxIsOpen(Press press, const std::function<void()>& finishAgain)
+{
+    auto answer = cw::seam::setMessageBoxParentHook(nullptr);
+    bool inside = false;
+    cw::seam::setMessageBoxParentHook(
+        [&](cw::seam::BoxKind kind, const QString& title, const QString& text, QWidget* parent) {
+            answer(kind, title, text, parent);
+            if (inside)
+                return;
+            inside = true;
+            finishAgain();
+            inside = false;
+        });
+    press();
+    cw::seam::setMessageBoxParentHook(answer);
+}
+
+TEST_F(AcwpFormTest, FinishedEditGoesOutOnceThoughItsBoxTakesTheFocus)
+{
+    const auto device = incrementDevicePacket();
+    auto form = refreshedForm(24, device);
+    auto* edit = child<QLineEdit>(form.get(), "Edit_Offset_200");
+    const auto boxTakesFocus = [edit] { emit edit->editingFinished(); };
+
+    finishAgainWhileEachBoxIsOpen([&] { typeAndReturn(edit, "44"); }, boxTakesFocus);
+    ASSERT_EQ(sends.sent.size(), 1u);
+    EXPECT_EQ(sends.sent[0].bytes[kReflectivityOffsets], 44);
+    EXPECT_EQ(boxTexts(), QStringList{"Tips|Setup completed"});
+
+    // Refusals show once too: the closed gate, then (after a device packet) a value too wide.
+    boxes.boxes.clear();
+    finishAgainWhileEachBoxIsOpen([&] { typeAndReturn(edit, "45"); }, boxTakesFocus);
+    EXPECT_EQ(boxTexts(), QStringList{"warning|Please click on the the Refresh State!!!"});
+    form->onLidarDifoData(device.data());
+    boxes.boxes.clear();
+    finishAgainWhileEachBoxIsOpen([&] { typeAndReturn(edit, "300"); }, boxTakesFocus);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.contains("\"300\" does not fit this field (0 to 255)"))
+        << boxes.boxes[0].text.toStdString();
+    EXPECT_EQ(sends.sent.size(), 1u);
+
+    // A send that fails is reported once and leaves the text typed: Return tries again.
+    sends.succeed = false;
+    boxes.boxes.clear();
+    finishAgainWhileEachBoxIsOpen([&] { typeAndReturn(edit, "46"); }, boxTakesFocus);
+    EXPECT_EQ(sends.sent.size(), 2u);
+    EXPECT_EQ(boxTexts(), QStringList{"warning|The parameters could not be sent to the lidar at 192.168.1.200!"});
+    sends.succeed = true;
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(sends.sent.size(), 3u);
+    EXPECT_EQ(sends.sent[2].bytes[kReflectivityOffsets], 46);
+    EXPECT_EQ(lastBox(), "Tips|Setup completed");
+}
+
+TEST_F(AcwpFormTest, AllChannelBoxAppliesEachCommittedChangeOnce)
+{
+    auto device = incrementDevicePacket();
+    auto form = refreshedForm(24, device);
+    auto* spin = child<QSpinBox>(form.get(), "spBox_ChannelAll_200");
+    auto* slider = child<QSlider>(form.get(), "Slider_ChannelAll_200");
+    const auto boxTakesFocus = [spin] { emit spin->editingFinished(); };
+
+    emit spin->editingFinished();  // the focus passes through the untouched box
+    EXPECT_TRUE(sends.sent.empty());
+
+    // Return, then the focus leaving: applied once.
+    typeAndReturn(spin, "50");
+    emit spin->editingFinished();
+    ASSERT_EQ(sends.sent.size(), 1u);
+    EXPECT_EQ(s16At(sends.sent[0].bytes, reflectivityOffset(1, 0)), 100 + 50);
+    // The same value typed again is a new change and goes again.
+    form->onLidarDifoData(device.data());
+    typeAndReturn(spin, "50");
+    ASSERT_EQ(sends.sent.size(), 2u);
+    EXPECT_EQ(s16At(sends.sent[1].bytes, reflectivityOffset(4, 0)), 400 + 50);
+
+    // A released slider sends its value and shows it in the box, which finishing leaves alone;
+    // with the gate closed, the box's typed value is refused once.
+    release(slider, 70);
+    ASSERT_EQ(sends.sent.size(), 3u);
+    EXPECT_EQ(spin->value(), 70);
+    emit spin->editingFinished();
+    boxes.boxes.clear();
+    finishAgainWhileEachBoxIsOpen([&] { typeAndReturn(spin, "60"); }, boxTakesFocus);
+    EXPECT_EQ(sends.sent.size(), 3u);
+    EXPECT_EQ(boxTexts(), QStringList{"warning|Please click on the the Refresh State!!!"});
+    // Typing the slider's value after the next device packet applies it.
+    form->onLidarDifoData(device.data());
+    typeAndReturn(spin, "70");
+    ASSERT_EQ(sends.sent.size(), 4u);
+    EXPECT_EQ(s16At(sends.sent[3].bytes, reflectivityOffset(2, 0)), 200 + 70);
+
+    // A sum leaving 16 bits is refused once.
+    device[reflectivityOffset(2, 0)] = 0x7F, device[reflectivityOffset(2, 0) + 1] = 0xFF;
+    form->onLidarDifoData(device.data());
+    boxes.boxes.clear();
+    finishAgainWhileEachBoxIsOpen([&] { typeAndReturn(spin, "100"); }, boxTakesFocus);
+    EXPECT_EQ(sends.sent.size(), 4u);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text,
+              "Channel 2 at 200%: 32767 plus \"100\" does not fit this field (-32768 to 32767); nothing was sent.");
 }
 
 TEST_F(AcwpFormTest, OffsetAndReservedEditsSendWhatFitsTheirBytes)
