@@ -160,7 +160,7 @@ void AdvancedParameteSet_TQ_v3_0::onStartCheck_Clicked()
     }
     const QString id = ui->lineEdit_LidarIDNumber->text();
     if (id.isEmpty()) {
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"), text("The number can not be empty!"));
+        cw::seam::showMessageBox(cw::seam::BoxKind::Warning, text("warring"), text("The number can not be empty!"));
         return;
     }
     // The number names the log files; it never chooses their folder.

@@ -1,5 +1,6 @@
 #include "TqAdvancedWindow.h"
 
+#include <AdvancedCodec.h>
 #include <IntegrationSeams.h>
 
 #include <QLineEdit>
@@ -7,15 +8,8 @@
 
 using namespace cw::dialogs;
 
-namespace {
-
-// Three numbers of 0 to 15 joined by points.
-const char* const kVersionPattern = "\\b(?:(?:[0-9]|[0-1][0-5]?)\\.){2}(?:[0-9]|[0-1][0-5]?)\\b";
-
-}  // namespace
-
 TqAdvancedWindow::TqAdvancedWindow(size_t echoOffset)
-    : m_echoOffset(echoOffset), m_versionPattern(QString::fromLatin1(kVersionPattern))
+    : m_echoOffset(echoOffset), m_versionPattern(QString::fromLatin1(factoryParams::kVersionPattern))
 {
     refusalTitle = QT_TR_NOOP("warning");
     emptyRangeText = QT_TR_NOOP("Please enter the range !");
