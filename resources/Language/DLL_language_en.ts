@@ -4152,6 +4152,10 @@
         <source>Numbers</source>
         <translation>Numbers</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written completely!</source>
+        <translation>The file %1 could not be written completely!</translation>
+    </message>
 </context>
 <context>
     <name>DimmingTool_NV</name>

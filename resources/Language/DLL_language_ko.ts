@@ -4152,6 +4152,10 @@
         <source>Numbers</source>
         <translation>번호</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written completely!</source>
+        <translation>파일 %1을(를) 완전히 기록하지 못했습니다!</translation>
+    </message>
 </context>
 <context>
     <name>DimmingTool_NV</name>

@@ -4152,6 +4152,10 @@
         <source>Numbers</source>
         <translation>序号</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written completely!</source>
+        <translation>文件 %1 未能完整写入！</translation>
+    </message>
 </context>
 <context>
     <name>DimmingTool_NV</name>

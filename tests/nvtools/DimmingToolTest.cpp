@@ -598,9 +598,12 @@ TEST_F(ToolTest, LinkStatusTextsReachTheStatusBar)
     DimmingTool_NV tool;
     FrameLog sent(&tool, &DimmingTool_NV::Sig_SendToMachine);
     QLabel* status = tool.statusBar()->findChild<QLabel*>();
-    invoke(&tool, "serialPortErrorSlot", QStringLiteral("串口打开成功"));
-    EXPECT_EQ(sent.take(), QList<QByteArray>{cw::dimming::statusQuery()});
-    EXPECT_EQ(status->text(), QStringLiteral("串口打开成功"));
+    // The outcome of an open arriving while the port is closed belongs to an open already
+    // closed again: no query, no change (an open port's is in the link's tests).
+    for (const char* stale : {"串口打开成功", "串口打开失败"})
+        invoke(&tool, "serialPortErrorSlot", QString::fromUtf8(stale));
+    EXPECT_TRUE(sent.take().isEmpty());
+    EXPECT_EQ(status->text(), QStringLiteral("串口未打开"));
     invoke(&tool, "serialPortErrorSlot", QStringLiteral("数据错误"));
     EXPECT_EQ(status->text(), QStringLiteral("数据错误"));
     EXPECT_TRUE(boxes.boxes.empty());
@@ -730,6 +733,10 @@ TEST_F(ToolTest, AnAutomaticTestMeasuresChannels0To24AndFillsTheRows)
         EXPECT_EQ(timer->interval(), 3000);
         fireTestTimer(tool);
         invoke(&tool, "getShowData", echoPayload());
+        // A reply to "查询" during the run shows the board's channel 12, which steps of 8
+        // never bring to 24: the test goes on with its own channels.
+        if (channel == 0)
+            invoke(&tool, "getGetData", statusReply(0x20, 1));
         invoke(&tool, "getShowData", echoPayload());
         const QString row = rows[channel / 8];
         EXPECT_EQ(child<QLineEdit>(&tool, ("lineEdit_EchoMax_1_" + row).toLatin1())->text(), "60");
