@@ -49,6 +49,10 @@ DimmingTool_NV::DimmingTool_NV(QWidget* parent)
 
 DimmingTool_NV::~DimmingTool_NV()
 {
+    // Hiding a closing window takes the focus from its edit, which finishes that edit: no
+    // handler of this window may run once it is being destroyed.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->disconnect(this);
     pollTimer->stop();
     stepTimer->stop();
     // The link goes on its own thread (its port and timer live there), then the thread ends.
@@ -129,7 +133,7 @@ void DimmingTool_NV::initWaveformTest()
     hooks.prepareChannels = [this] {
         // The automatic test measures channels 0, 8, 16 and 24, starting with 0.
         ui->lineEdit_APD_channel->setText(QStringLiteral("0"));
-        on_lineEdit_APD_channel_editingFinished();
+        applyApdChannel();
     };
     hooks.channel = [this] { return editInteger(ui->lineEdit_APD_channel->text()); };
     hooks.resultRow = [](int channel) { return channel % 8 == 0 && channel >= 0 && channel <= 24 ? channel / 8 : -1; };
@@ -145,7 +149,7 @@ void DimmingTool_NV::initWaveformTest()
             test->release();
         } else {
             ui->lineEdit_APD_channel->setText(QString::number(channel + 8));
-            on_lineEdit_APD_channel_editingFinished();
+            applyApdChannel();
             test->nextRun();
         }
     };
@@ -466,7 +470,7 @@ void DimmingTool_NV::on_CBox_dBm_currentIndexChanged(int)
 
 void DimmingTool_NV::on_lineEdit_PW_editingFinished()
 {
-    if (updatingFromReply)
+    if (!takeTypedChange(ui->lineEdit_PW) || updatingFromReply)
         return;
     applyPulseWidth();
     sendControl();
@@ -502,6 +506,8 @@ void DimmingTool_NV::on_checkBox_SlowAxis_Start_clicked(bool checked)
 
 void DimmingTool_NV::on_lineEdit_SlowAxis_Speed_Set_editingFinished()
 {
+    if (!takeTypedChange(ui->lineEdit_SlowAxis_Speed_Set))
+        return;
     const QString text = ui->lineEdit_SlowAxis_Speed_Set->text();
     writeAndSend(control::kSlowSpeedSetting, text.isEmpty() ? 0 : editInteger(text));
 }
@@ -518,7 +524,7 @@ void DimmingTool_NV::on_CBox_Points_Color_currentIndexChanged(int index)
 
 void DimmingTool_NV::onHVSetEditingFinished()
 {
-    if (updatingFromReply)
+    if (!takeTypedChange(qobject_cast<QLineEdit*>(sender())) || updatingFromReply)
         return;
     const bool first = sender() == ui->lineEdit_HV1_Set;
     if (!first && sender() != ui->lineEdit_HV2_Set)
@@ -544,6 +550,12 @@ void DimmingTool_NV::on_comboBox_APD_oc_2_currentIndexChanged(int index)
 
 void DimmingTool_NV::on_lineEdit_APD_channel_editingFinished()
 {
+    if (takeTypedChange(ui->lineEdit_APD_channel))
+        applyApdChannel();
+}
+
+void DimmingTool_NV::applyApdChannel()
+{
     if (!updatingFromReply) {
         if (!ui->lineEdit_APD_channel->text().isEmpty())
             controlInfo[control::kApdChannel] = uint8_t(editInteger(ui->lineEdit_APD_channel->text()));
@@ -554,8 +566,18 @@ void DimmingTool_NV::on_lineEdit_APD_channel_editingFinished()
 
 void DimmingTool_NV::on_lineEdit_APD_channel_2_editingFinished()
 {
+    if (!takeTypedChange(ui->lineEdit_APD_channel_2))
+        return;
     ui->lineEdit_APD_channel->setText(ui->lineEdit_APD_channel_2->text());
-    on_lineEdit_APD_channel_editingFinished();
+    applyApdChannel();
+}
+
+bool DimmingTool_NV::takeTypedChange(QLineEdit* edit)
+{
+    if (!edit || !edit->isModified())
+        return false;
+    edit->setModified(false);
+    return true;
 }
 
 void DimmingTool_NV::all_comboBox_change(int)

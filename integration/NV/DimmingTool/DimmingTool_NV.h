@@ -119,6 +119,11 @@ private:
     void showReply();
     void selectPowerModeOf(int powerValue);
     void copyTwinAndSendCalibration(QLineEdit* twin, QLineEdit* primary);
+    void applyApdChannel();
+    // Return finishes an edit, and so does the focus leaving it afterwards (a box opened for it
+    // takes the focus at once). Only text the user typed since the edit last acted counts, and
+    // the mark goes before any box or send: one change acts once, an untouched edit never.
+    static bool takeTypedChange(QLineEdit* edit);
     void refuse(const QString& text);
 
     Ui::DimmingTool_NV* ui;
