@@ -262,7 +262,8 @@ void manwindow::onPcdRecordFinished(const cw::playback::PcdRecordingReport& repo
 
 void manwindow::getOffLineFinish(bool finished)
 {
-    ui->toolButton_Lidar->setEnabled(finished);
+    // A live run started meanwhile, or a stop still under way, keeps Connect for itself.
+    ui->toolButton_Lidar->setEnabled(finished && !m_bLidarRunning && !m_pIntegration->isStopping());
     // A conversion whose pcap yields fewer frames than its index counted would wait for
     // frames that never come: once the driver has published its last frame, the
     // recording takes what it has.

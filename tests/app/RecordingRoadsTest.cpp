@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
@@ -25,6 +26,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QSet>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -384,6 +386,52 @@ TEST(PcdRecording, ConversionThroughTheRk16DriverWritesOneFilePerFrame)
         EXPECT_GT(back.size(), 0u);
     }
     EXPECT_TRUE(w.player->isEnabled());
+    w.window.onDisconnect();
+}
+
+// A pcap open that plays nothing (the dialog cancelled, a file refused, a file without
+// frames) gives Connect back at once and leaves the status line as it was; one with frames
+// keeps Connect until its playback ends.
+TEST(PlaybackOpen, AnOpenThatPlaysNothingGivesConnectBack)
+{
+    Rk16PlaybackWindow w;
+    ASSERT_NE(w.player, nullptr);
+    auto* connectButton = child<QToolButton>(w.window, "toolButton_Lidar");
+    const auto statusLine = [&] {
+        QStringList texts;
+        for (const QLabel* label : child<QStatusBar>(w.window, "statusBar")->findChildren<QLabel*>())
+            texts << label->text();
+        return texts.join(QLatin1Char('|'));
+    };
+    const QString notPcap = w.dir.filePath("notes.pcap");
+    {
+        QFile file(notPcap);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a capture at all, just some words");
+    }
+    const QString empty = QString::fromStdString(rk16Capture("rk16_no_frames", 0));
+    const struct {
+        const char* what;
+        QString path;
+    } cases[] = {{"cancelled", QString()}, {"not a pcap", notPcap}, {"no frames", empty}};
+    for (const auto& c : cases) {
+        const size_t asked = w.paths.asked.size();
+        if (!c.path.isEmpty())
+            w.paths.answer(c.path);
+        w.player->getSelectPacketType(0, 0);
+        ASSERT_TRUE(apptest::waitFor([&] { return w.paths.asked.size() > asked; })) << c.what;
+        EXPECT_TRUE(connectButton->isEnabled()) << c.what;
+        EXPECT_FALSE(statusLine().contains("Current play Pcap pcaket")) << c.what;
+    }
+    EXPECT_FALSE(w.boxes.boxes().empty()) << "the refused file is reported";
+
+    const size_t asked = w.paths.asked.size();
+    const QString frames = QString::fromStdString(rk16Capture("rk16_open_frames", 2));
+    w.paths.answer(frames);
+    w.player->getSelectPacketType(0, 0);
+    ASSERT_TRUE(apptest::waitFor([&] { return w.paths.asked.size() > asked; }));
+    EXPECT_FALSE(connectButton->isEnabled());
+    EXPECT_TRUE(statusLine().contains("Current play Pcap pcaket: " + frames));
     w.window.onDisconnect();
 }
 
