@@ -26,7 +26,9 @@
 #include <RecordingNames.h>
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -373,6 +375,15 @@ void manwindow::getSaveDataOkSignal(bool)
         session->abandon();
         return;
     }
+    // Names are proposed to the minute: a second recording could otherwise truncate the
+    // file a running one writes, and its Cancel would delete that file.
+    if (isCsvFileBeingWritten(path)) {
+        session->abandon();
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"),
+                        tr("%1 is being written by a CSV recording that is still running. Choose another file.")
+                            .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
     auto dialog = std::make_unique<QProgressDialog>(tr("SaveCsv file..."), tr("cancel"), 0, 10, this);
     dialog->setWindowTitle(tr("Please wait a moment"));
     dialog->setFixedWidth(300);
@@ -385,6 +396,20 @@ void manwindow::getSaveDataOkSignal(bool)
     const QString error = session->startWriting(path, std::move(dialog));
     if (!error.isEmpty())
         cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"), error);
+}
+
+bool manwindow::isCsvFileBeingWritten(const QString& path) const
+{
+    // The canonical path tells one file behind two spellings (a link, "..").
+    const auto identity = [](const QString& file) {
+        const QFileInfo info(file);
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    };
+    const QString wanted = identity(path);
+    return std::any_of(m_CsvRecordings.begin(), m_CsvRecordings.end(), [&](const CsvRecordingSession* session) {
+        return session->isWriting() && identity(session->fileName()) == wanted;
+    });
 }
 
 void manwindow::getSaveDataValueResult(bool finished, int value)

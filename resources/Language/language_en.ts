@@ -2402,6 +2402,10 @@
         <source>About Qt消息框</source>
         <translation>About Qt</translation>
     </message>
+    <message>
+        <source>%1 is being written by a CSV recording that is still running. Choose another file.</source>
+        <translation>%1 is being written by a CSV recording that is still running. Choose another file.</translation>
+    </message>
 </context>
 <context>
     <name>manwindowClass</name>

@@ -2402,6 +2402,10 @@
         <source>About Qt消息框</source>
         <translation>Qt 정보</translation>
     </message>
+    <message>
+        <source>%1 is being written by a CSV recording that is still running. Choose another file.</source>
+        <translation>%1 파일은 아직 진행 중인 CSV 녹화가 쓰고 있습니다. 다른 파일을 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>manwindowClass</name>

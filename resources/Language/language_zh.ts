@@ -2402,6 +2402,10 @@
         <source>About Qt消息框</source>
         <translation>About Qt消息框</translation>
     </message>
+    <message>
+        <source>%1 is being written by a CSV recording that is still running. Choose another file.</source>
+        <translation>%1 正在被一个仍在运行的CSV录制写入，请选择其他文件。</translation>
+    </message>
 </context>
 <context>
     <name>manwindowClass</name>

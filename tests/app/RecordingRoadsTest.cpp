@@ -564,6 +564,39 @@ TEST(CsvRecording, TwoRecordingsStartedOneAfterTheOtherBothFinish)
     EXPECT_TRUE(b[2].startsWith("2,0,3,"));
 }
 
+// A second recording given the file a running one writes (the proposed names go to the
+// minute) is refused: the first file is neither truncated nor lost to the second's Cancel.
+TEST(CsvRecording, TheFileOfARunningRecordingIsRefusedToASecond)
+{
+    CsvWindow w;
+    const QString path = w.dir.filePath("shared.csv");
+    w.paths.answer(path);
+    w.pressOk(3);
+    sendFrame(w.window, frameNumbered(1, 1));
+    ASSERT_TRUE(apptest::waitFor([&] { return readAll(path).split("\r\n", Qt::SkipEmptyParts).size() == 2; }));
+    w.paths.answer(w.dir.path() + "/sub/../shared.csv");
+    w.pressOk(3);
+    EXPECT_TRUE(w.sawBoxContaining("is being written by a CSV recording that is still running"));
+    EXPECT_EQ(w.window.findChildren<QProgressDialog*>().size(), 1);
+    sendFrame(w.window, frameNumbered(2, 1));
+    sendFrame(w.window, frameNumbered(3, 1));
+    ASSERT_TRUE(apptest::waitFor([&] { return w.boxes.saw("information", "Save file finished"); }));
+    const QStringList lines = readAll(path).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[1].startsWith("1,0,1,"));
+    EXPECT_TRUE(lines[3].startsWith("3,0,3,"));
+
+    // Once the first has ended, the name is free again.
+    w.paths.answer(path);
+    w.pressOk(1);
+    sendFrame(w.window, frameNumbered(4, 1));
+    ASSERT_TRUE(apptest::waitFor([&] {
+        return std::count_if(w.boxes.boxes().begin(), w.boxes.boxes().end(),
+                             [](const apptest::Box& box) { return box.text == "Save file finished"; }) == 2;
+    }));
+    EXPECT_TRUE(readAll(path).split("\r\n", Qt::SkipEmptyParts)[1].startsWith("1,0,4,"));
+}
+
 // The options form's Cancel ends the recording that is writing; its file keeps the frames
 // written, and the message log says how many.
 TEST(CsvRecording, TheFormsCancelEndsTheRecordingAndKeepsItsFile)
