@@ -16,6 +16,7 @@
 #include <pcl/io/pcd_io.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -386,6 +387,28 @@ TEST(PcdRecording, ConversionThroughTheRk16DriverWritesOneFilePerFrame)
         EXPECT_GT(back.size(), 0u);
     }
     EXPECT_TRUE(w.player->isEnabled());
+    w.window.onDisconnect();
+}
+
+// A conversion plays the file once even with looping checked: no duplicate frames, and no
+// playback running on after it.
+TEST(PcdRecording, ConversionWithLoopingCheckedPlaysTheFileOnce)
+{
+    Rk16PlaybackWindow w;
+    ASSERT_NE(w.player, nullptr);
+    int finished = 0;
+    QObject::connect(w.player, &OffLineClass::sendFinish, w.player, [&](bool end) { finished += end ? 1 : 0; });
+    ASSERT_TRUE(w.open("rk16_conversion_looping", 3));
+    auto* looping = child<QCheckBox>(*w.player, "checkBox_round");
+    looping->setChecked(true);
+    w.paths.answer(w.dir.path());
+    child<QToolButton>(*w.player, "toolButton_PcapToPcd")->click();
+    EXPECT_FALSE(looping->isChecked());
+    ASSERT_TRUE(apptest::waitFor([&] { return !w.player->isConverting(); }, 20000));
+    apptest::waitFor([] { return false; }, 300);  // a loop would have started again by now
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(filesIn(w.dir.path(), "*.pcd").size(), 3);
+    EXPECT_TRUE(w.boxes.saw("information", "Save file finished"));
     w.window.onDisconnect();
 }
 
