@@ -56,12 +56,20 @@ void manwindow::setupRecorders()
         [this](const PcdRecordingReport& report) {
             QMetaObject::invokeMethod(this, [this, report] { onPcdRecordFinished(report); }, Qt::QueuedConnection);
         });
-    // A writer's failure (a file that cannot be written) goes to the message log.
-    const auto logWriterError = [this](const cw::UserText& error) {
-        QMetaObject::invokeMethod(this, [this, error] { appendTipsLine(translated(error)); }, Qt::QueuedConnection);
-    };
+    // A file that cannot be written ends the LAS recording: the message log and one box
+    // say why, and the button is off again.
     m_LasRecorder = std::make_unique<cw::LasFrameRecorder>();
-    m_LasRecorder->setErrorCallback(logWriterError);
+    m_LasRecorder->setErrorCallback([this](const cw::UserText& error) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, error] {
+                const QString text = translated(error);
+                appendTipsLine(text);
+                uncheckLasButton();
+                cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"), text);
+            },
+            Qt::QueuedConnection);
+    });
     m_LasRecorder->setFinishedCallback([this](const cw::LasRecordingReport& report) {
         QMetaObject::invokeMethod(this, [this, report] { onLasRecordFinished(report); }, Qt::QueuedConnection);
     });
@@ -100,6 +108,13 @@ void manwindow::uncheckRecordButton()
     const bool wasBlocked = ui->toolButton_SavePacketData->blockSignals(true);
     ui->toolButton_SavePacketData->setChecked(false);
     ui->toolButton_SavePacketData->blockSignals(wasBlocked);
+}
+
+void manwindow::uncheckLasButton()
+{
+    const bool wasBlocked = ui->toolButton_SaveLasPacket->blockSignals(true);
+    ui->toolButton_SaveLasPacket->setChecked(false);
+    ui->toolButton_SaveLasPacket->blockSignals(wasBlocked);
 }
 
 void manwindow::OnCancelRecord()
@@ -290,15 +305,13 @@ void manwindow::onRecordLasFile()
         m_LasRecorder->stop();  // the writer still writes what is queued
         return;
     }
+    // A press meant to stop a recording that a failed write had just ended.
+    if (!ui->toolButton_SaveLasPacket->isChecked())
+        return;
     cw::ui::PathQuestion question;
     question.kind = cw::ui::PathKind::ExistingFolder;
     question.caption = tr("Open PCD File...");
     const QString folder = cw::ui::askPath(this, question);
-    const auto uncheckLasButton = [this] {
-        const bool wasBlocked = ui->toolButton_SaveLasPacket->blockSignals(true);
-        ui->toolButton_SaveLasPacket->setChecked(false);
-        ui->toolButton_SaveLasPacket->blockSignals(wasBlocked);
-    };
     if (folder.isEmpty()) {
         uncheckLasButton();
         cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("Tips"), tr("The selected path is empty"));

@@ -1042,6 +1042,10 @@
         <source>The folder %1 does not exist</source>
         <translation>The folder %1 does not exist</translation>
     </message>
+    <message>
+        <source>The previous LAS recording is still writing its frames. Try again when it has finished.</source>
+        <translation>The previous LAS recording is still writing its frames. Try again when it has finished.</translation>
+    </message>
 </context>
 <context>
     <name>LiveCapture</name>

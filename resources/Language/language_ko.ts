@@ -1042,6 +1042,10 @@
         <source>The folder %1 does not exist</source>
         <translation>폴더 %1이(가) 없습니다</translation>
     </message>
+    <message>
+        <source>The previous LAS recording is still writing its frames. Try again when it has finished.</source>
+        <translation>이전 LAS 녹화가 아직 프레임을 쓰고 있습니다. 완료된 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>LiveCapture</name>

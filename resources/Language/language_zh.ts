@@ -1042,6 +1042,10 @@
         <source>The folder %1 does not exist</source>
         <translation>文件夹 %1 不存在</translation>
     </message>
+    <message>
+        <source>The previous LAS recording is still writing its frames. Try again when it has finished.</source>
+        <translation>上一次LAS录制仍在写入其帧，请在完成后再试。</translation>
+    </message>
 </context>
 <context>
     <name>LiveCapture</name>

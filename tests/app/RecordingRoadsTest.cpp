@@ -328,6 +328,36 @@ TEST(LasRecording, EmptyFolderChoiceLeavesTheButtonOff)
 
 // A conversion whose playback yields fewer frames than its index counted ends with the
 // playback and says how many files it wrote.
+// A folder that stops taking files mid-recording ends the LAS recording with one box, as
+// the CSV and capture roads do: the button is off and the next press asks for a folder.
+TEST(LasRecording, AFolderThatStopsTakingFilesEndsTheRecordingWithOneBox)
+{
+    RecordingWindow w;
+    const QString folder = w.dir.filePath("las");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    w.paths.answer(folder);
+    w.lasButton->click();
+    ASSERT_TRUE(w.lasButton->isChecked());
+    sendFrame(w.window, frameNumbered(1));
+    ASSERT_TRUE(apptest::waitFor([&] { return filesIn(folder, "*.las").size() == 1; }));
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    for (int n = 2; n <= 5; ++n)
+        sendFrame(w.window, frameNumbered(n));
+    ASSERT_TRUE(apptest::waitFor([&] { return !w.lasButton->isChecked(); }));
+    ASSERT_TRUE(apptest::waitFor([&] { return tipsContain(w.window, "LAS recording finished"); }));
+    sendFrame(w.window, frameNumbered(6));
+    apptest::waitFor([] { return false; }, 100);
+    ASSERT_EQ(w.boxes.boxes().size(), 1u);
+    EXPECT_EQ(w.boxes.boxes()[0].title, "Tips");
+    EXPECT_TRUE(w.sawBoxContaining("Cannot create the file"));
+    EXPECT_TRUE(tipsContain(w.window, "LAS recording finished: 1 files written. 1 files could not be written."))
+        << tipsLines(w.window).join(" | ").toStdString();
+
+    const size_t asked = w.paths.asked.size();
+    w.lasButton->click();
+    EXPECT_EQ(w.paths.asked.size(), asked + 1) << "a new recording asks for its folder";
+}
+
 TEST(PcdRecording, ConversionEndsWithThePlaybackAndReportsTheFilesWritten)
 {
     RecordingWindow w;
