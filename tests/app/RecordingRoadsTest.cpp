@@ -384,6 +384,13 @@ struct Rk16PlaybackWindow {
     QTemporaryDir dir;
     manwindow window;
     OffLineClass* player = window.findChild<OffLineClass*>();
+    int playbacksEnded = 0;
+
+    Rk16PlaybackWindow()
+    {
+        // The player's worker emits the finish: counted on this thread, where the test reads it.
+        QObject::connect(player, &OffLineClass::sendFinish, player, [this](bool end) { playbacksEnded += end ? 1 : 0; });
+    }
 
     // The pcap choice: the window picks the model and opens the file (once the driver an
     // earlier playback left has stopped).
@@ -426,8 +433,6 @@ TEST(PcdRecording, ConversionWithLoopingCheckedPlaysTheFileOnce)
 {
     Rk16PlaybackWindow w;
     ASSERT_NE(w.player, nullptr);
-    int finished = 0;
-    QObject::connect(w.player, &OffLineClass::sendFinish, w.player, [&](bool end) { finished += end ? 1 : 0; });
     ASSERT_TRUE(w.open("rk16_conversion_looping", 3));
     auto* looping = child<QCheckBox>(*w.player, "checkBox_round");
     looping->setChecked(true);
@@ -436,7 +441,7 @@ TEST(PcdRecording, ConversionWithLoopingCheckedPlaysTheFileOnce)
     EXPECT_FALSE(looping->isChecked());
     ASSERT_TRUE(apptest::waitFor([&] { return !w.player->isConverting(); }, 20000));
     apptest::waitFor([] { return false; }, 300);  // a loop would have started again by now
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(w.playbacksEnded, 1);
     EXPECT_EQ(filesIn(w.dir.path(), "*.pcd").size(), 3);
     EXPECT_TRUE(w.boxes.saw("information", "Save file finished"));
     w.window.onDisconnect();
@@ -494,14 +499,11 @@ TEST(LasRecording, APlaybackOfThreeFramesGivesThreeFiles)
 {
     Rk16PlaybackWindow w;
     ASSERT_NE(w.player, nullptr);
-    int finished = 0;
-    // The player's worker emits the finish: counted on this thread, where the test reads it.
-    QObject::connect(w.player, &OffLineClass::sendFinish, w.player, [&](bool end) { finished += end ? 1 : 0; });
     ASSERT_TRUE(w.open("rk16_las", 3));
     w.paths.answer(w.dir.path());
     child<QToolButton>(w.window, "toolButton_SaveLasPacket")->click();
     w.player->onPlay();
-    ASSERT_TRUE(apptest::waitFor([&] { return finished == 1 && !w.window.integration()->isDecoding(); }, 20000));
+    ASSERT_TRUE(apptest::waitFor([&] { return w.playbacksEnded == 1 && !w.window.integration()->isDecoding(); }, 20000));
     apptest::waitFor([] { return false; }, 100);  // the frames the decoder posted arrive
     child<QToolButton>(w.window, "toolButton_SaveLasPacket")->click();
     ASSERT_TRUE(apptest::waitFor([&] { return tipsContain(w.window, "LAS recording finished"); }))
