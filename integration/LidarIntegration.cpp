@@ -14,6 +14,7 @@
 
 #include <QMetaType>
 
+#include <chrono>
 #include <utility>
 
 GetLidarDataDll* g_pLidarDriver = nullptr;
@@ -76,10 +77,8 @@ bool LidarIntegration::initClassLidarType(_NV_LIDAR_TYPE type)
     applyFacts(LidarTypeFacts{});
     // The previous driver goes first: its threads read the relay that the new one uses.
     waitForStop();
-    if (g_pLidarDriver) {
-        g_pLidarDriver->LidarStop();
-        delete std::exchange(g_pLidarDriver, nullptr);
-    }
+    if (g_pLidarDriver)
+        retireDriver(__atomic_exchange_n(&g_pLidarDriver, nullptr, __ATOMIC_SEQ_CST));
 
     g_pLidarDriver = createLidarDriver(row->driverLibrary).release();
     if (!g_pLidarDriver) {
@@ -229,14 +228,23 @@ void LidarIntegration::stoptRun()
     if (!g_pLidarDriver)
         return;
     waitForStop();
-    GetLidarDataDll* driver = std::exchange(g_pLidarDriver, nullptr);
+    GetLidarDataDll* driver = __atomic_exchange_n(&g_pLidarDriver, nullptr, __ATOMIC_SEQ_CST);
     const unsigned stopId = ++m_StopId;
     m_bStopping = true;
     m_StopThread = std::thread([this, driver, stopId] {
-        driver->LidarStop();
-        delete driver;
+        retireDriver(driver);
         QMetaObject::invokeMethod(this, [this, stopId] { finishStop(stopId); }, Qt::QueuedConnection);
     });
+}
+
+void LidarIntegration::retireDriver(GetLidarDataDll* driver)
+{
+    // The stop frees a playback worker that waits for room in the driver's queue; a worker that
+    // read the driver before it was taken away is let finish its call before the delete.
+    driver->LidarStop();
+    while (m_OffLineFeeds.load() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    delete driver;
 }
 
 void LidarIntegration::waitForStop()
@@ -258,8 +266,14 @@ void LidarIntegration::finishStop(unsigned stopId)
 void LidarIntegration::getOffLineData(unsigned char* packet, unsigned short length, _LidarDataType, bool end,
                                       int index)
 {
-    // Runs on the playback worker while the GUI thread may clear the driver: read it once.
-    GetLidarDataDll* driver = g_pLidarDriver;
+    // Runs on the playback worker while the GUI thread may take the driver away: counted
+    // before the driver is read, so a driver taken away after this read outlives the call.
+    struct FeedInFlight {
+        std::atomic<int>& feeds;
+        explicit FeedInFlight(std::atomic<int>& f) : feeds(f) { ++feeds; }
+        ~FeedInFlight() { --feeds; }
+    } inFlight(m_OffLineFeeds);
+    GetLidarDataDll* driver = __atomic_load_n(&g_pLidarDriver, __ATOMIC_SEQ_CST);
     if (!driver)
         return;
     // The recording does not know the kind: the first four bytes tell a device packet.

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,8 +93,12 @@ private:
     void registerCallbacks();
     RunStart receiverStart() const;
     void finishStop(unsigned stopId);
+    void retireDriver(GetLidarDataDll* driver);
 
     std::thread m_StopThread;
+    // Calls of the playback worker that may still use the driver they read; a driver taken
+    // away is deleted only when none is left.
+    std::atomic<int> m_OffLineFeeds{0};
     unsigned m_StopId = 0;  // counts the stops; a late notice of an earlier one is ignored
     bool m_bStopping = false;
 };
