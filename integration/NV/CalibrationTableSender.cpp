@@ -4,11 +4,35 @@
 
 #include <utility>
 
+namespace {
+
+// The sender whose run is on; GUI thread only.
+const CalibrationTableSender* runningSender = nullptr;
+
+}  // namespace
+
 CalibrationTableSender::CalibrationTableSender(QObject* parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(kPacketPauseMs);
     connect(&m_timer, &QTimer::timeout, this, &CalibrationTableSender::sendNext);
+}
+
+CalibrationTableSender::~CalibrationTableSender()
+{
+    // A run ends with its sender; its owner is going, so nobody is told.
+    if (runningSender == this)
+        runningSender = nullptr;
+}
+
+bool CalibrationTableSender::anyBusy()
+{
+    return runningSender != nullptr;
+}
+
+QString CalibrationTableSender::busyText()
+{
+    return tr("校准表正在写入雷达，请等待当前写入完成！");
 }
 
 void CalibrationTableSender::setPacketPause(int milliseconds)
@@ -18,11 +42,12 @@ void CalibrationTableSender::setPacketPause(int milliseconds)
 
 bool CalibrationTableSender::start(Run run)
 {
-    if (m_busy || run.packets.empty())
+    if (anyBusy() || run.packets.empty())
         return false;
     m_run = std::move(run);
     m_next = 0;
     m_busy = true;
+    runningSender = this;
     sendNext();
     return true;
 }
@@ -59,6 +84,8 @@ void CalibrationTableSender::finish(bool allSent)
 {
     m_timer.stop();
     m_busy = false;
+    if (runningSender == this)
+        runningSender = nullptr;
     const int sent = static_cast<int>(m_next);
     m_run = Run();
     emit finished(allSent, sent);

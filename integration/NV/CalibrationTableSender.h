@@ -3,7 +3,8 @@
 // every 100 ms, on a timer: the window stays responsive through a 25-second table, a second
 // run cannot start while one is on, and stop() or the sender's owner going ends the run at
 // once. Every datagram goes through the send seam. The calibration bench sends its
-// reflectivity images with it as well, logging each datagram as it leaves.
+// reflectivity images with it as well, logging each datagram as it leaves. All senders of
+// the process go to the same lidar memory, so only one run of them all is on at a time.
 #include <QByteArray>
 #include <QObject>
 #include <QTimer>
@@ -19,16 +20,21 @@ public:
     static constexpr uint16_t kPort = 2368;
 
     explicit CalibrationTableSender(QObject* parent = nullptr);
+    ~CalibrationTableSender() override;
 
     struct Run {
         std::vector<QByteArray> packets;
         bool pauseAfterLast = false;  // the run ends only one pause after the last datagram
     };
     // Sends the first datagram at once and the others paced; false (nothing sent) when
-    // another run is on or there is nothing to send.
+    // a run of this or any other sender is on, or there is nothing to send.
     bool start(Run run);
     void stop();
     bool isBusy() const { return m_busy; }
+    // Whether any sender of the process is sending a table now.
+    static bool anyBusy();
+    // The refusal shown to an operator who starts a table write while one is on.
+    static QString busyText();
 
     int packetPause() const { return m_timer.interval(); }
     void setPacketPause(int milliseconds);

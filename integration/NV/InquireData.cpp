@@ -111,6 +111,11 @@ void InquireData::onWriteLidar()
     const Row* row = rowOf(QObject::sender());
     if (!row || tableSender.isBusy())
         return;
+    // The calibration bench may be writing a table into the same lidar memory.
+    if (CalibrationTableSender::anyBusy()) {
+        warn(tr("警告"), CalibrationTableSender::busyText());
+        return;
+    }
     if (binFiles.isEmpty()) {
         warn(tr("警告"), tr("没有文件 请先打开Bin文件!"));
         return;

@@ -145,6 +145,9 @@ private:
     DrawAndChoose* openChooseWindow(int channel, bool range);
     // Table writes.
     bool namesAreSafe();
+    // A paced table run of this or another window is writing into the lidar: every write
+    // waits for it to end (with a warning).
+    bool tableWriteRefused();
     // The lidar's address for a write built on the device packet: the flag is tested (and
     // consumed when asked) only once the address is known to name a single host.
     std::optional<std::string> takeDevicePacket(bool consume);

@@ -201,6 +201,14 @@ void CalibrationDig_NV::on_btn_queryData()
 
 // ---- Table writes ----
 
+bool CalibrationDig_NV::tableWriteRefused()
+{
+    if (!CalibrationTableSender::anyBusy())
+        return false;
+    emit SendMessgeSignal(CalibrationTableSender::busyText(), 1);
+    return true;
+}
+
 bool CalibrationDig_NV::namesAreSafe()
 {
     // The machine code and the initial distance become parts of file names.
@@ -289,7 +297,7 @@ void CalibrationDig_NV::on_pbn_DownLoadData()
                              : calibrationKind_ == 1 ? QStringLiteral("ReflectivityCalibration")
                                                      : QString();
     material_ = ui_->comboBox_material->currentText();
-    if (!namesAreSafe())
+    if (tableWriteRefused() || !namesAreSafe())
         return;
     const QString folder = resultPath(dataLoadFolder(kindWord));
     QDir().mkpath(folder);
@@ -327,6 +335,8 @@ bool CalibrationDig_NV::RangeLoad(QString path)
 void CalibrationDig_NV::on_btn_SingleRangeLoad(QVector<QVector<double>>& X, QVector<QVector<double>>& Y, int currentMode)
 {
     const int channel = currentMode;  // the window sends its channel number here
+    if (tableWriteRefused())
+        return;
     if (channel < 0 || channel >= channelCount_) {
         emit SendMessgeSignal(tr("通道%1不在雷达的%2个通道之内，未写入！").arg(channel).arg(channelCount_), 1);
         return;
@@ -362,6 +372,8 @@ void CalibrationDig_NV::on_btn_SingleRangeLoad(QVector<QVector<double>>& X, QVec
 
 bool CalibrationDig_NV::SendPacketToLidarClear()
 {
+    if (tableWriteRefused())
+        return false;
     const auto destination = takeDevicePacket(true);
     if (!destination)
         return false;
@@ -371,6 +383,8 @@ bool CalibrationDig_NV::SendPacketToLidarClear()
 
 void CalibrationDig_NV::on_btn_load2write()
 {
+    if (tableWriteRefused())
+        return;
     const QString path = askFiles(this, cw::seam::PathKind::OpenFile, QStringLiteral("TEXT(*.txt *.*)")).value(0);
     if (path.isEmpty()) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("Path"), tr("You didn't select any files."), this);
@@ -443,12 +457,14 @@ bool CalibrationDig_NV::ReflectivityLoad_PD(QString path)
 
 void CalibrationDig_NV::writeReflectivityTableFromFile(QString path)
 {
-    bool layout24 = false;
-    int channels = 4;
+    // The path chooses the layout and the channel count, and they stay, even when the file
+    // cannot be read.
+    pickedMode_ = 0;
+    channelCount_ = 4;
     if (path.contains(QStringLiteral("NV500W_")))
-        layout24 = true, channels = 8;
+        pickedMode_ = 3, channelCount_ = 8;
     if (path.contains(QStringLiteral("QD500_View_V1")))
-        layout24 = true, channels = 4;
+        pickedMode_ = 3, channelCount_ = 4;
     const auto bytes = readFileOrReport(path);
     if (!bytes)
         return;
@@ -456,11 +472,9 @@ void CalibrationDig_NV::writeReflectivityTableFromFile(QString path)
         caltable::readReflectivityTableText(*bytes, caltable::kChannels, caltable::kReflectivityEntries);
     // A table with entries past 14 is a 24-entry table, whatever the folder's name says.
     if (read.highestEntry >= caltable::kPdEntries)
-        layout24 = true;
-    pickedMode_ = layout24 ? 3 : 0;
-    channelCount_ = channels;
+        pickedMode_ = 3;
     reportSkippedTableLines(path, read.skippedLines);
-    sendReflectivityImage(caltable::reflectivityImage(read.table, channels, layout24), true,
+    sendReflectivityImage(caltable::reflectivityImage(read.table, channelCount_, pickedMode_ == 3), true,
                           tr("写入反射率完成"));
 }
 
@@ -481,6 +495,8 @@ void CalibrationDig_NV::writeReflectivityTableFromFile_PD(QString path)
 
 void CalibrationDig_NV::onWriteEXE_Data()
 {
+    if (tableWriteRefused())
+        return;
     const QString path = askFiles(this, cw::seam::PathKind::OpenFile, QStringLiteral("TEXT(*.txt *.*)")).value(0);
     if (path.isEmpty()) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("提示"), tr("未选择任何文件"),
@@ -507,14 +523,17 @@ bool CalibrationDig_NV::SendPacketToLidarReflectivityClear()
 bool CalibrationDig_NV::sendReflectivityImage(const QByteArray& image, bool log, const QString& doneText,
                                               bool pauseAfterLast)
 {
-    if (reflectivitySender_->isBusy()) {
-        emit SendMessgeSignal(tr("反射率表正在发送，请稍候！"), 0);
+    if (tableWriteRefused())
+        return false;
+    // The log is named by the machine code alone. A table goes out only with its log.
+    if (log && benchpath::leavesItsFolder(ui_->lineEdit_MachineCoding->text())) {
+        emit SendMessgeSignal(tr("机器编码不能包含“/”、“\\”或“..”！"), 1);
         return false;
     }
     CalibrationTableSender::Run run;
     run.packets = caltable::reflectivityPackets(image);
     run.pauseAfterLast = pauseAfterLast;
-    if (log && namesAreSafe()) {
+    if (log) {
         const QString folder = resultPath(dataLoadFolder(QStringLiteral("ReflectivityCalibration")));
         QDir().mkpath(folder);
         auto file = std::make_unique<QFile>(

@@ -403,7 +403,9 @@ Packet rangeTableClearPacket(const uint8_t* devicePacket)
 
 std::vector<StoredChannel> decodeRangeTables(const uint8_t* devicePacket, bool eightChannelLayout, int channelCount)
 {
-    const int count = eightChannelLayout ? 8 : tableChannels(channelCount);
+    // The 30-byte blocks of eight channels still fit the table region, and their starts lie
+    // inside the packet, so the query reads as many channels as the lidar was loaded with.
+    const int count = eightChannelLayout ? kChannels : std::clamp(channelCount, 0, kChannels);
     std::vector<StoredChannel> channels(static_cast<size_t>(count));
     auto signedField = [](const uint8_t* at) { return static_cast<int16_t>(cw::be16(at)); };
     for (int c = 0; c < count; ++c) {

@@ -3884,10 +3884,6 @@
         <translation>Reflectivity cleared</translation>
     </message>
     <message>
-        <source>反射率表正在发送，请稍候！</source>
-        <translation>The reflectivity table is being sent, please wait!</translation>
-    </message>
-    <message>
         <source>发送失败：反射率表未能完整发往雷达 %1</source>
         <translation>Sending failed: the reflectivity table did not reach lidar %1 completely</translation>
     </message>
@@ -3914,6 +3910,13 @@
     <message>
         <source>通道%1点%2的起始值超出范围，未生成校准表！</source>
         <translation>The start value of channel %1 point %2 is out of range; no calibration table was generated!</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationTableSender</name>
+    <message>
+        <source>校准表正在写入雷达，请等待当前写入完成！</source>
+        <translation>A calibration table is being written to the lidar, please wait until it is done!</translation>
     </message>
 </context>
 <context>
@@ -4151,6 +4154,10 @@
     <message>
         <source>Numbers</source>
         <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written completely!</source>
+        <translation>The file %1 could not be written completely!</translation>
     </message>
 </context>
 <context>

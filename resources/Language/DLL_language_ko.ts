@@ -3884,10 +3884,6 @@
         <translation>반사율 지우기 완료</translation>
     </message>
     <message>
-        <source>反射率表正在发送，请稍候！</source>
-        <translation>반사율 표를 전송 중입니다. 잠시 기다려 주십시오!</translation>
-    </message>
-    <message>
         <source>发送失败：反射率表未能完整发往雷达 %1</source>
         <translation>전송 실패: 반사율 표를 라이다 %1(으)로 완전히 보내지 못했습니다</translation>
     </message>
@@ -3914,6 +3910,13 @@
     <message>
         <source>通道%1点%2的起始值超出范围，未生成校准表！</source>
         <translation>채널 %1 포인트 %2의 시작값이 범위를 벗어나 보정표를 생성하지 않았습니다!</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationTableSender</name>
+    <message>
+        <source>校准表正在写入雷达，请等待当前写入完成！</source>
+        <translation>교정 테이블을 라이다에 쓰는 중입니다. 현재 쓰기가 끝날 때까지 기다려 주십시오!</translation>
     </message>
 </context>
 <context>
@@ -4151,6 +4154,10 @@
     <message>
         <source>Numbers</source>
         <translation>번호</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written completely!</source>
+        <translation>파일 %1을(를) 완전히 기록하지 못했습니다!</translation>
     </message>
 </context>
 <context>

@@ -3884,10 +3884,6 @@
         <translation>反射率清空完成</translation>
     </message>
     <message>
-        <source>反射率表正在发送，请稍候！</source>
-        <translation>反射率表正在发送，请稍候！</translation>
-    </message>
-    <message>
         <source>发送失败：反射率表未能完整发往雷达 %1</source>
         <translation>发送失败：反射率表未能完整发往雷达 %1</translation>
     </message>
@@ -3914,6 +3910,13 @@
     <message>
         <source>通道%1点%2的起始值超出范围，未生成校准表！</source>
         <translation>通道%1点%2的起始值超出范围，未生成校准表！</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationTableSender</name>
+    <message>
+        <source>校准表正在写入雷达，请等待当前写入完成！</source>
+        <translation>校准表正在写入雷达，请等待当前写入完成！</translation>
     </message>
 </context>
 <context>
@@ -4151,6 +4154,10 @@
     <message>
         <source>Numbers</source>
         <translation>序号</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written completely!</source>
+        <translation>文件 %1 未能完整写入！</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,15 @@ TEST(RangeTables, ClearPacketAndReadBack)
     EXPECT_EQ(x[0][1], 200);
     EXPECT_TRUE(x[4].isEmpty());
     EXPECT_EQ(decodeRangeTables(device.data(), true, 4).size(), 8u);  // the NV500W layout: always eight
+    // Loaded as eight channels, the four-channel layout reads eight 30-byte blocks, and the
+    // starts on from 854: channel 7's block at 584, its start at 868.
+    device[584 + 4] = 0x01, device[584 + 5] = 0x2C;
+    device[868] = 0x00, device[869] = 50;
+    const auto eight = decodeRangeTables(device.data(), false, 8);
+    ASSERT_EQ(eight.size(), 8u);
+    EXPECT_EQ(eight[7].start, 50);
+    EXPECT_EQ(eight[7].segments[0].end, 300);
+    EXPECT_EQ(eight[1].segments[0].end, 65531);
 
     // Written back, the points give the stored start and segment 0 again.
     const auto again = buildRangeTable(x, y, {0});

@@ -1,11 +1,14 @@
 // Table writes through the bench with the send seam: refusals before anything is consumed,
 // the single-channel write from a picking window, the query read back and written again,
 // clears, reflectivity images paced by the sender with their packet log, the PD packet,
-// reflectivity tables and the tool's file from files.
+// reflectivity tables and the tool's file from files, and one table run at a time with the
+// advanced form's table writer.
 #include "BenchFixture.h"
 
 #include <CalibrationTables.h>
+#include <NV/CalibrationBinPacket.h>
 #include <NV/CalibrationTableSender.h>
+#include <NV/InquireData.h>
 
 #include <QFile>
 
@@ -168,6 +171,35 @@ TEST_F(TableWriteTest, QueryShowsTheStoredTablesAndWritingThemBackKeepsStartsAnd
     EXPECT_EQ(bench->chooseWindows()[1]->windowTitle(), "1");
 }
 
+TEST_F(TableWriteTest, QueryReadsAsManyChannelsAsTheTableFileSet)
+{
+    // Four more channels in the four-channel layout: copies of channels 0-3.
+    device = deviceWithStoredTable(device);
+    std::copy(device.begin() + 374, device.begin() + 494, device.begin() + 494);
+    std::copy(device.begin() + 854, device.begin() + 862, device.begin() + 862);
+    bench->fourChannelModel = 1;
+    deliverDevicePacket();
+    // The path sets eight channels even though the file cannot be opened.
+    bench->writeReflectivityTableFromFile(files.path() + "/NV500W_ReflectivityCalibration/missing.csv");
+    EXPECT_EQ(boxTexts().last(), "警告 Error: opening file fail!!!");
+    EXPECT_EQ(bench->channelCount(), 8);
+    EXPECT_EQ(bench->pickedMode(), 3);
+
+    click("Btn_queryData");
+    ASSERT_EQ(bench->chooseWindows().size(), 8);
+    for (int c = 0; c < 8; ++c) {
+        ASSERT_EQ(bench->pickedX()[c].size(), 6) << c;
+        EXPECT_EQ(bench->pickedX()[c][0], 100 + 10 * (c % 4)) << c;
+        EXPECT_EQ(bench->chooseWindows()[c]->picks().count(), 6) << c;
+    }
+    click("pushButton_DownLoadData");
+    ASSERT_EQ(sends.sent.size(), 1u);
+    const auto table = caltable::buildRangeTable(bench->pickedX(), bench->pickedY(), {0, 1, 2, 3, 4, 5, 6, 7});
+    ASSERT_TRUE(table.ok());
+    EXPECT_EQ(sends.sent[0].bytes, bytes(caltable::rangeTablePacket(device.data(), table.table, 8)));
+    EXPECT_EQ(boxTexts().last(), "提示 寫入完成");
+}
+
 TEST_F(TableWriteTest, SingleChannelWriteFromThePickingWindow)
 {
     device = deviceWithStoredTable(device);
@@ -209,6 +241,8 @@ TEST_F(TableWriteTest, ReflectivityClearAndWriteArePacedWithTheirLog)
     click("Btn_ClearData_Reflectivity");
     EXPECT_FALSE(child<QPushButton>("pushButton_DownLoadData")->isEnabled());  // until the last packet
     EXPECT_FALSE(bench->SendPacketToLidarReflectivityClear());              // one run at a time
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + CalibrationTableSender::busyText()});
+    boxes.boxes.clear();
     ASSERT_TRUE(waitForSender());
     ASSERT_EQ(sends.sent.size(), 32u);
     for (size_t i = 0; i < 32; ++i) {
@@ -277,6 +311,88 @@ TEST_F(TableWriteTest, ReflectivityTableFromFileTakesItsLayoutFromTheEntries)
 
     click("Btn_LoadParam2Write");  // cancelled
     EXPECT_EQ(boxTexts().last(), "Path You didn't select any files.");
+}
+
+TEST_F(TableWriteTest, ReflectivityTableFromFileNeedsOnlyASafeMachineCode)
+{
+    caltable::ReflectivityTable table;
+    table.entries[0][0] = {1, 2, 3};
+    const QString path = writeFile("NV500W_ReflectivityCalibration_DataLoad/t.csv",
+                                   caltable::reflectivityTableText(table, 8, 24).toLatin1());
+    // The packet log is named by the machine code alone: the initial distance does not matter.
+    child<QLineEdit>("lineEdit_InitialDistance")->setText("../1500");
+    bench->writeReflectivityTableFromFile(path);
+    ASSERT_TRUE(waitForSender());
+    EXPECT_EQ(sends.sent.size(), 32u);
+    EXPECT_EQ(boxTexts(), QStringList{"提示 写入反射率完成"});
+    EXPECT_EQ(readAll(dataLoad("ReflectivityCalibration") + "/NV500W_A01_Reflectivity_2024-05-01-10-20-30-000.ini")
+                  .count("\r\n"),
+              32 * 20);
+
+    // A machine code that would lead out of the folder: the table does not go without its log.
+    child<QLineEdit>("lineEdit_MachineCoding")->setText("../A01");
+    bench->writeReflectivityTableFromFile(path);
+    EXPECT_FALSE(bench->reflectivitySender()->isBusy());
+    EXPECT_EQ(sends.sent.size(), 32u);
+    EXPECT_EQ(boxTexts().last(), QStringLiteral("警告 机器编码不能包含“/”、“\\”或“..”！"));
+    EXPECT_EQ(boxTexts().size(), 2);
+}
+
+// A table that the advanced form writes into the lidar holds every write of the bench, and
+// a run of the bench holds the form's; the run on goes out whole.
+TEST_F(TableWriteTest, OneTableRunAtATimeAcrossWindows)
+{
+    QByteArray binTable(1000, '\0');
+    for (int i = 0; i < binTable.size(); ++i)
+        binTable[i] = char(i * 7);
+    InquireData page;
+    answers << QStringList{writeFile("table.bin", binTable)};
+    page.findChild<QPushButton*>("pushButton_OpenBinFile")->click();
+    page.findChild<QLineEdit*>("lineEdit_writeAddress")->setText("FF1000");
+    page.findChild<QPushButton*>("pushButton_wirteLidar")->click();
+    ASSERT_TRUE(page.tableSender.isBusy());
+    ASSERT_EQ(sends.sent.size(), 1u);  // the rest waits for the sender's timer
+
+    bench->fourChannelModel = 1;
+    deliverDevicePacket();
+    click("Btn_queryData");  // the dialog is cancelled: the stored table in four picking windows
+    ASSERT_EQ(bench->chooseWindows().size(), 4);
+    pickReflectivity(4, 3);
+    boxes.boxes.clear();
+    questions.clear();
+    for (const char* button : {"Btn_ClearData_Reflectivity", "pushButton_DownLoadData", "Btn_ClearData",
+                               "Btn_LoadParam2Write", "Btn_WriteEXE_Data"})
+        click(button);
+    QTest::mouseClick(bench->chooseWindows()[1]->findChild<QPushButton*>("Btn_SingleLoad"), Qt::LeftButton);
+    const QString refused = QStringLiteral("警告 ") + CalibrationTableSender::busyText();
+    EXPECT_EQ(boxTexts(), (QStringList{refused, refused, refused, refused, refused, "Tips Setup completed", refused}));
+    EXPECT_TRUE(questions.empty());  // no file dialog either
+    EXPECT_EQ(sends.sent.size(), 1u);
+    EXPECT_FALSE(QDir(dataLoad("ReflectivityCalibration")).exists());  // no table file saved
+    EXPECT_TRUE(bench->devicePacketReceived());  // nor the device packet consumed
+
+    page.tableSender.setPacketPause(0);
+    ASSERT_TRUE(processEventsUntil([&] { return !page.tableSender.isBusy(); }));
+    const auto expected = cw::caltable::calibrationBinPackets(binTable, 0xFF1000);
+    ASSERT_EQ(sends.sent.size(), expected.size());
+    for (size_t k = 0; k < expected.size(); ++k)
+        EXPECT_EQ(sends.sent[k].bytes, std::vector<uint8_t>(expected[k].begin(), expected[k].end())) << k;
+    EXPECT_EQ(boxTexts().last(), QStringLiteral(" bin文件写入完成!"));
+
+    // Now the bench runs, and the form waits.
+    sends.sent.clear();
+    click("Btn_ClearData_Reflectivity");
+    ASSERT_TRUE(bench->reflectivitySender()->isBusy());
+    page.findChild<QPushButton*>("pushButton_OpenBinFile")->setEnabled(true);
+    answers << QStringList{writeFile("table.bin", binTable)};
+    page.findChild<QPushButton*>("pushButton_OpenBinFile")->click();
+    page.findChild<QPushButton*>("pushButton_wirteLidar")->click();
+    EXPECT_EQ(boxTexts().last(), refused);
+    EXPECT_FALSE(page.tableSender.isBusy());
+    ASSERT_TRUE(waitForSender());
+    EXPECT_EQ(sends.sent.size(), 32u);
+    EXPECT_EQ(boxTexts().last(), "提示 反射率清空完成");
+    EXPECT_TRUE(page.findChild<QPushButton*>("pushButton_wirteLidar")->isEnabled());  // tried again later
 }
 
 TEST_F(TableWriteTest, RangeTableFromFileNeedsButKeepsTheDevicePacket)

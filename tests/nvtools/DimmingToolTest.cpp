@@ -11,6 +11,7 @@
 #include <SaveAndPlay.h>
 #include <WaveformDisplay.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -42,6 +44,14 @@ void invoke(QObject* object, const char* slot, const QByteArray& bytes)
 void invoke(QObject* object, const char* slot, const QString& text)
 {
     ASSERT_TRUE(QMetaObject::invokeMethod(object, slot, Q_ARG(QString, text)));
+}
+
+// Typed text, finished (by Return or by leaving the edit).
+void finish(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    edit->setModified(true);
+    emit edit->editingFinished();
 }
 
 void writePowerModes(const QStringList& powers)
@@ -211,10 +221,10 @@ TEST_F(ToolTest, EachControlChangeSendsTheWholeRecordAtOnce)
         {"variable speed", [&] { child<QComboBox>(&tool, "CBox_ChangeSpeedMode")->setCurrentIndex(1); }, 73, 1},
         {"slow axis", [&] { child<QCheckBox>(&tool, "checkBox_SlowAxis_Start")->click(); }, 63, 2},
         {"fast axis", [&] { child<QCheckBox>(&tool, "checkBox_FastAxis_Start")->click(); }, 63, 3},
-        {"pulse width", [&] { pw->setText("12"), emit pw->editingFinished(); }, 43, 12},
-        {"empty pulse width", [&] { pw->clear(), emit pw->editingFinished(); }, 43, 3},
-        {"speed", [&] { speed->setText("200"), emit speed->editingFinished(); }, 64, 200},
-        {"HV 2", [&] { hv2->setText("25.5"), emit hv2->editingFinished(); }, 10, 0x0383},
+        {"pulse width", [&] { finish(pw, "12"); }, 43, 12},
+        {"empty pulse width", [&] { finish(pw, ""); }, 43, 3},
+        {"speed", [&] { finish(speed, "200"); }, 64, 200},
+        {"HV 2", [&] { finish(hv2, "25.5"); }, 10, 0x0383},
         {"APD off", [&] { child<QComboBox>(&tool, "comboBox_APD_oc")->setCurrentIndex(0); }, 91, 0},
     };
     for (const Change& c : changes) {
@@ -231,8 +241,7 @@ TEST_F(ToolTest, EachControlChangeSendsTheWholeRecordAtOnce)
     EXPECT_EQ(sent.take()[0][91], 1);
     EXPECT_EQ(child<QComboBox>(&tool, "comboBox_APD_oc")->currentIndex(), 1);
     auto* channel2 = child<QLineEdit>(&tool, "lineEdit_APD_channel_2");
-    channel2->setText("12");
-    emit channel2->editingFinished();
+    finish(channel2, "12");
     ASSERT_EQ(sent.frames.size(), 1);
     EXPECT_EQ(sent.take()[0][92], 12);
     EXPECT_EQ(child<QLineEdit>(&tool, "lineEdit_APD_channel")->text(), "12");
@@ -249,8 +258,7 @@ TEST_F(ToolTest, ValuesThatDoNotFitAreRefusedAndNothingIsSent)
     hv1->setText("60");
     child<QComboBox>(&tool, "CBox_dBm")->setCurrentIndex(1);
     auto* threshold = child<QLineEdit>(&tool, "lineEdit_Threshold");
-    threshold->setText("70000");
-    emit threshold->editingFinished();
+    finish(threshold, "70000");
     EXPECT_TRUE(sent.frames.isEmpty());
     ASSERT_EQ(boxes.boxes.size(), 3u);
     for (const auto& box : boxes.boxes)
@@ -363,11 +371,8 @@ TEST_F(ToolTest, CalibrationFramesComeFromTheCalibrationEdits)
     DimmingTool_NV tool;
     FrameLog sent(&tool, &DimmingTool_NV::Sig_SendToMachine);
     auto* threshold = child<QLineEdit>(&tool, "lineEdit_Threshold");
-    threshold->setText("-2");
-    emit threshold->editingFinished();
-    auto* gain = child<QLineEdit>(&tool, "lineEdit_SignalGain");
-    gain->setText("77");
-    emit gain->editingFinished();  // not a frame parameter: nothing sent
+    finish(threshold, "-2");
+    finish(child<QLineEdit>(&tool, "lineEdit_SignalGain"), "77");  // not a frame parameter: nothing sent
     ASSERT_EQ(sent.frames.size(), 1);
     const QByteArray frame = sent.take()[0];
     ASSERT_EQ(frame.size(), 85);
@@ -383,11 +388,111 @@ TEST_F(ToolTest, CalibrationFramesComeFromTheCalibrationEdits)
     EXPECT_EQ(threshold->text(), "-2");
 
     auto* twin = child<QLineEdit>(&tool, "lineEdit_Parameter_19_2");
-    twin->setText("300");
-    emit twin->editingFinished();
+    finish(twin, "300");
     EXPECT_EQ(child<QLineEdit>(&tool, "lineEdit_Parameter_19")->text(), "300");
     ASSERT_EQ(sent.frames.size(), 1);
     EXPECT_EQ(sent.frames[0].mid(7 + 2 * 18, 2), hex("2C01"));
+}
+
+// At the bench an edit is finished twice: by Return, then by the focus leaving it, which a box
+// opened for it takes away at once. The tool is shown and active so that the focus moves as
+// there; each box lets another window take the focus while it is "open".
+struct FocusedToolTest : ToolTest {
+    DimmingTool_NV tool;
+    FrameLog sent{&tool, &DimmingTool_NV::Sig_SendToMachine};
+    QWidget otherWindow;
+    cw::seam::MessageBoxParentHook logBox = cw::seam::setMessageBoxParentHook(nullptr);
+
+    FocusedToolTest()
+    {
+        cw::seam::setMessageBoxParentHook(
+            [this](cw::seam::BoxKind kind, const QString& title, const QString& text, QWidget* parent) {
+                logBox(kind, title, text, parent);
+                if (otherWindow.isActiveWindow())
+                    return;  // a box opened while one is open: it takes no focus from the tool
+                activate(&otherWindow);
+                activate(&tool);
+            });
+        activate(&tool);
+    }
+    ~FocusedToolTest() override { cw::seam::setMessageBoxParentHook(logBox); }
+
+    static void activate(QWidget* window)
+    {
+        window->show();
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    // Shows the page of the edit and puts the focus into it.
+    QLineEdit* focusOn(const char* name)
+    {
+        auto* edit = child<QLineEdit>(&tool, name);
+        auto* tabs = child<QTabWidget>(&tool, "tabWidget");
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (tabs->widget(page)->isAncestorOf(edit))
+                tabs->setCurrentIndex(page);
+        }
+        edit->setFocus();
+        EXPECT_TRUE(edit->hasFocus()) << name;
+        return edit;
+    }
+    void focusAway() { child<QTabWidget>(&tool, "tabWidget")->setFocus(); }
+    static void typeInto(QLineEdit* edit, const QString& text)
+    {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+};
+
+TEST_F(FocusedToolTest, OneTypedValueFinishedByReturnAndFocusLossActsOnce)
+{
+    const struct {
+        const char* edit;
+        const char* text;
+        int frames;
+        size_t boxes;
+    } cases[] = {
+        {"lineEdit_Threshold", "5", 1, 0},        // the whole calibration frame
+        {"lineEdit_Parameter_18_2", "12", 1, 0},  // a test-page twin sends the frame
+        {"lineEdit_APD_channel", "9", 1, 0},      // the whole control record
+        {"lineEdit_APD_channel_2", "10", 1, 0},   // its twin on the test page
+        {"lineEdit_Parameter_3", "70000", 0, 1},  // refused: one box, nothing sent
+    };
+    for (const auto& c : cases) {
+        QLineEdit* edit = focusOn(c.edit);
+        sent.take();
+        boxes.boxes.clear();
+        typeInto(edit, c.text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        focusAway();
+        EXPECT_EQ(sent.take().size(), c.frames) << c.edit;
+        EXPECT_EQ(boxes.boxes.size(), c.boxes) << c.edit;
+    }
+}
+
+TEST_F(FocusedToolTest, TypingAndLeavingSendsOnceAndAnEditOnlyPassedThroughSendsNothing)
+{
+    // Loading the settings file filled every calibration edit; moving through them sends nothing.
+    focusOn("lineEdit_Parameter_7");
+    focusOn("lineEdit_Parameter_8");
+    focusAway();
+    EXPECT_TRUE(sent.frames.isEmpty());
+
+    typeInto(focusOn("lineEdit_Parameter_9"), QStringLiteral("5"));
+    QLineEdit* next = focusOn("lineEdit_Parameter_10");
+    ASSERT_EQ(sent.frames.size(), 1);
+    EXPECT_EQ(sent.take()[0].mid(7 + 2 * 8, 2), hex("0500"));
+    QTest::keyClick(next, Qt::Key_Return);  // nothing typed there
+    focusAway();
+    EXPECT_TRUE(sent.frames.isEmpty());
+
+    typeInto(focusOn("lineEdit_APD_channel"), QStringLiteral("7"));
+    focusAway();
+    ASSERT_EQ(sent.frames.size(), 1);
+    EXPECT_EQ(sent.frames[0][92], 7);
+
+    // Left unfinished: the window is destroyed with the focus in it.
+    typeInto(focusOn("lineEdit_Parameter_11"), QStringLiteral("3"));
 }
 
 TEST_F(ToolTest, AnAngleWindowWritesFourEditPairsAndSendsOneFrame)
@@ -493,9 +598,12 @@ TEST_F(ToolTest, LinkStatusTextsReachTheStatusBar)
     DimmingTool_NV tool;
     FrameLog sent(&tool, &DimmingTool_NV::Sig_SendToMachine);
     QLabel* status = tool.statusBar()->findChild<QLabel*>();
-    invoke(&tool, "serialPortErrorSlot", QStringLiteral("串口打开成功"));
-    EXPECT_EQ(sent.take(), QList<QByteArray>{cw::dimming::statusQuery()});
-    EXPECT_EQ(status->text(), QStringLiteral("串口打开成功"));
+    // The outcome of an open arriving while the port is closed belongs to an open already
+    // closed again: no query, no change (an open port's is in the link's tests).
+    for (const char* stale : {"串口打开成功", "串口打开失败"})
+        invoke(&tool, "serialPortErrorSlot", QString::fromUtf8(stale));
+    EXPECT_TRUE(sent.take().isEmpty());
+    EXPECT_EQ(status->text(), QStringLiteral("串口未打开"));
     invoke(&tool, "serialPortErrorSlot", QStringLiteral("数据错误"));
     EXPECT_EQ(status->text(), QStringLiteral("数据错误"));
     EXPECT_TRUE(boxes.boxes.empty());
@@ -625,6 +733,10 @@ TEST_F(ToolTest, AnAutomaticTestMeasuresChannels0To24AndFillsTheRows)
         EXPECT_EQ(timer->interval(), 3000);
         fireTestTimer(tool);
         invoke(&tool, "getShowData", echoPayload());
+        // A reply to "查询" during the run shows the board's channel 12, which steps of 8
+        // never bring to 24: the test goes on with its own channels.
+        if (channel == 0)
+            invoke(&tool, "getGetData", statusReply(0x20, 1));
         invoke(&tool, "getShowData", echoPayload());
         const QString row = rows[channel / 8];
         EXPECT_EQ(child<QLineEdit>(&tool, ("lineEdit_EchoMax_1_" + row).toLatin1())->text(), "60");

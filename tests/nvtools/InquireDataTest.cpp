@@ -138,6 +138,18 @@ TEST(CalibrationTableSenderTest, PacesItsDatagramsOnItsTimer)
     processEventsUntil([] { return false; }, 60);
     EXPECT_EQ(again.sent.size(), 1u);
     EXPECT_EQ(finished.count(), 3);
+
+    // One run in the whole process: another sender waits, also after this one is gone mid-run.
+    {
+        CalibrationTableSender other;
+        ASSERT_TRUE(other.start(run));
+        EXPECT_TRUE(CalibrationTableSender::anyBusy());
+        EXPECT_FALSE(sender.start(run));
+        EXPECT_EQ(again.sent.size(), 2u);
+    }
+    EXPECT_FALSE(CalibrationTableSender::anyBusy());
+    EXPECT_TRUE(sender.start(run));
+    sender.stop();
 }
 
 struct InquireDataFixture : DialogFixture {

@@ -306,14 +306,32 @@ TEST_F(NetWindowTest, ARepeatingTestRewritesRowZeroUntilAStartButtonStopsIt)
     EXPECT_TRUE(timer->isActive());
     EXPECT_TRUE(boxes.boxes.empty());
     auto* start = child<QPushButton>(&tool, "pushButton_startTest");
+    auto* start2 = child<QPushButton>(&tool, "pushButton_startTest_2");
+    auto* single = child<QCheckBox>(&tool, "checkBox_SingleChannelTest");
     ASSERT_TRUE(start->isEnabled());
-    start->click();  // stops after the run under way
+    // Between runs no run is under way to finish: the stop releases the controls at once,
+    // whether frames still come or not.
+    start->click();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_TRUE(start2->isEnabled());
+    EXPECT_EQ(start->text(), QStringLiteral("开始调光测试"));
+    EXPECT_TRUE(single->isEnabled());
+    invoke("getShowData", echoPayload());
+    EXPECT_FALSE(timer->isActive());
+
+    // While a run collects, the stop ends the test after that run.
+    start2->click();
     fireTestTimer();
+    start->click();
+    EXPECT_FALSE(start->isEnabled());
+    EXPECT_FALSE(start2->isEnabled());
     invoke("getShowData", echoPayload());
     EXPECT_FALSE(timer->isActive());
     EXPECT_TRUE(start->isEnabled());
-    EXPECT_EQ(start->text(), QStringLiteral("开始调光测试"));
-    EXPECT_TRUE(child<QCheckBox>(&tool, "checkBox_SingleChannelTest")->isEnabled());
+    EXPECT_EQ(start2->text(), QStringLiteral("开始调光测试"));
+    EXPECT_TRUE(single->isEnabled());
+    EXPECT_EQ(row0("lineEdit_EchoMax_1_0"), "60");
 
     child<QLineEdit>(&tool, "lineEdit_CollectionTimes")->setText("0");
     start->click();

@@ -1,5 +1,6 @@
 // The network dimming tool on its fixed port 1234 of the loopback: open and close, live
-// frames drawn with their end marker, and a port that another socket holds.
+// frames drawn with their end marker, a record file that fills up, and a port that another
+// socket holds.
 #include "NvToolsTestSupport.h"
 
 #include <DimmingTool_NV_Net.h>
@@ -9,6 +10,7 @@
 
 #include <UdpSocket.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,4 +90,25 @@ TEST_F(NetWindowOnPort, APortInUseKeepsTheToolClosed)
     holder.close();
     open->click();
     EXPECT_TRUE(tool.isOpen());
+}
+
+TEST_F(NetWindowOnPort, ARecordFileThatTakesNoMoreEndsTheRecordingAndSaysSo)
+{
+    PathAnswers paths;
+    const QString record = workingDir.file("full.bin");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), record));
+    paths.answers = QStringList{record};
+    open->click();
+    auto* save = child<QPushButton>(&tool, "pushButton_SaveData");
+    save->click();
+    ASSERT_TRUE(tool.isRecording());
+    send(hex("A55A1122") + QByteArray(100, '\x14') + hex("FAFB3344"));
+    ASSERT_TRUE(processEventsUntil([&] { return !boxes.boxes.empty(); }));
+    EXPECT_EQ(boxes.boxes[0].title, "Hint");
+    EXPECT_EQ(boxes.boxes[0].text, "The file " + record + " could not be written completely!");
+    EXPECT_FALSE(tool.isRecording());
+    EXPECT_FALSE(tool.receiver()->isRecording());
+    EXPECT_EQ(save->text(), QStringLiteral("开始保存曲线数据"));
+    EXPECT_TRUE(save->isEnabled());
+    ASSERT_TRUE(processEventsUntil([&] { return points() == 104; }));  // still shown
 }

@@ -15,10 +15,14 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QFileInfo>
 #include <QToolButton>
 
 #include <atomic>
+#include <csignal>
 #include <mutex>
+
+#include <sys/resource.h>
 
 using cw::dimming::cutRecordedFrames;
 
@@ -45,6 +49,36 @@ TEST(RecordedFrames, EachFrameIsTheBodyBetweenItsMarkers)
     };
     for (const Case& c : cases)
         EXPECT_EQ(cutRecordedFrames(c.file).toList(), c.frames) << c.name;
+}
+
+// A disk that fills up in the middle of a frame, brought about by a file size limit: the
+// frame is taken back, the file closed, and the frames before it stay whole.
+TEST(RecordedFrames, AFrameThatDoesNotFitIsTakenBackAndTheFileClosed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rec.bin");
+    cw::dimming::DimmingRecordFile file;
+    ASSERT_TRUE(file.open(path));
+    const QByteArray frame = hex("AA11BB") + QByteArray(294, 'x') + hex("CC22DD");  // 300 bytes
+
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = 1000;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    std::vector<bool> accepted;
+    for (int i = 0; i < 5; ++i)
+        accepted.push_back(file.append(frame));
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(accepted, (std::vector<bool>{true, true, true, false, true}));  // closed after the failure
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(QFileInfo(path).size(), 900);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cutRecordedFrames(written.readAll()).size(), 3);
 }
 
 // The play thread's delays, and a hold that keeps it in the delay of a chosen frame.

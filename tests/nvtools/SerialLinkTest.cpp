@@ -1,6 +1,6 @@
 // The serial dimming tool and its link against a fake board on a pseudo-terminal: opening,
-// the first query and its reply, polls, recording whole frames, a port that cannot be
-// opened and a line that goes away.
+// the first query and its reply, polls, recording whole frames, a record file that fills up,
+// a port that cannot be opened, an open closed again at once and a line that goes away.
 #include "FakeDimmingBoard.h"
 #include "NvToolsTestSupport.h"
 
@@ -9,6 +9,7 @@
 #include <SerialPort.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,10 +139,15 @@ TEST_F(LinkTest, APortThatCannotBeOpenedStopsThePoll)
     EXPECT_FALSE(child<QPushButton>(&tool, "pushButton_SaveData")->isEnabled());
 }
 
-TEST_F(LinkTest, ALineThatGoesAwayIsReportedAndClosed)
+TEST_F(LinkTest, ALineThatGoesAwayIsReportedAndClosedAndEndsTheRecording)
 {
     board.setStatusReply(reply(0, 722));
     open();
+    PathAnswers paths;
+    paths.answers = QStringList{workingDir.file("frames.bin")};
+    auto* save = child<QPushButton>(&tool, "pushButton_SaveData");
+    save->click();
+    ASSERT_TRUE(tool.isRecording());
     board.hangUp();
     child<QPushButton>(&tool, "pushButton_query")->click();
     ASSERT_TRUE(processEventsUntil([&] { return !boxes.boxes.empty(); }));
@@ -149,4 +155,65 @@ TEST_F(LinkTest, ALineThatGoesAwayIsReportedAndClosed)
     EXPECT_FALSE(tool.isPortOpen());
     EXPECT_FALSE(poll->isActive());
     EXPECT_FALSE(tool.link()->isOpen());
+    EXPECT_FALSE(tool.isRecording());
+    EXPECT_FALSE(tool.link()->isRecording());
+    EXPECT_EQ(save->text(), QStringLiteral("开始保存曲线数据"));
+    EXPECT_FALSE(save->isEnabled());
+}
+
+TEST_F(LinkTest, ARecordFileThatTakesNoMoreEndsTheRecordingAndSaysSo)
+{
+    board.setStatusReply(reply(0, 722));
+    open();
+    PathAnswers paths;
+    const QString record = workingDir.file("full.bin");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), record));
+    paths.answers = QStringList{record};
+    auto* save = child<QPushButton>(&tool, "pushButton_SaveData");
+    save->click();
+    ASSERT_TRUE(tool.isRecording());
+    EXPECT_EQ(save->text(), QStringLiteral("停止保存曲线数据"));
+    FrameLog payloads(tool.link(), &SerialPort::sendShowData);
+
+    board.stream(frame(100, 1));
+    ASSERT_TRUE(processEventsUntil([&] { return !boxes.boxes.empty(); }));
+    EXPECT_EQ(boxes.boxes[0].title, "Hint");
+    EXPECT_EQ(boxes.boxes[0].text, "The file " + record + " could not be written completely!");
+    EXPECT_FALSE(tool.isRecording());
+    EXPECT_FALSE(tool.link()->isRecording());
+    EXPECT_EQ(save->text(), QStringLiteral("开始保存曲线数据"));
+    EXPECT_TRUE(save->isEnabled());  // the port is still open: recording can start again
+
+    // The frames are still shown; no further report.
+    board.stream(frame(10, 2));
+    ASSERT_TRUE(processEventsUntil([&] { return payloads.frames.size() == 2; }));
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+// Open and at once Close: the outcome of the open, when it comes, is no longer news.
+TEST_F(LinkTest, AnOpenClosedAgainBeforeItsOutcomeLeavesTheToolClosedAndQuiet)
+{
+    board.setStatusReply(reply(0, 722));
+    QStringList texts;
+    QObject::connect(tool.link(), &SerialPort::sendSerialPortError, &tool, [&](const QString& t) { texts << t; });
+    FrameLog sent(&tool, &DimmingTool_NV::Sig_SendToMachine);
+    auto* openButton = child<QPushButton>(&tool, "pushButton_Open");
+    int reports = 0;
+    for (const QString& port : {QString::fromStdString(board.devicePath()), QStringLiteral("/nonexistent/ttyDIM0")}) {
+        SCOPED_TRACE(port.toStdString());
+        choosePort(port);
+        openButton->click();
+        openButton->click();
+        ASSERT_TRUE(processEventsUntil([&] { return texts.size() > reports; }));
+        ++reports;
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(tool.isPortOpen());
+        EXPECT_EQ(openButton->text(), QStringLiteral("打开"));
+        EXPECT_EQ(status->text(), QStringLiteral("串口关闭"));
+        EXPECT_FALSE(poll->isActive());
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("串口打开成功"), QStringLiteral("串口打开失败")}));
+    EXPECT_TRUE(sent.frames.isEmpty());
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(board.frames().isEmpty());
 }

@@ -8,7 +8,9 @@ bool DimmingRecordFile::open(const QString& path)
     if (m_file.isOpen())
         m_file.close();
     m_file.setFileName(path);
-    return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    m_wholeFramesSize = 0;
+    // Unbuffered: every write reaches the file at once and its result is the file's own.
+    return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
 }
 
 void DimmingRecordFile::close()
@@ -23,12 +25,26 @@ bool DimmingRecordFile::isOpen() const
     return m_file.isOpen();
 }
 
-void DimmingRecordFile::append(const QByteArray& frame)
+QString DimmingRecordFile::path() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    return m_file.fileName();
+}
+
+bool DimmingRecordFile::append(const QByteArray& frame)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_file.isOpen())
+        return true;
     // Each frame reaches the file at once: a tool that goes down loses nothing recorded.
-    if (m_file.isOpen() && m_file.write(frame) == frame.size())
-        m_file.flush();
+    if (m_file.write(frame) == frame.size()) {
+        m_wholeFramesSize += frame.size();
+        return true;
+    }
+    // A torn frame would merge with the next one when the file is cut into frames.
+    m_file.resize(m_wholeFramesSize);
+    m_file.close();
+    return false;
 }
 
 QVector<QByteArray> cutRecordedFrames(const QByteArray& data)

@@ -19,12 +19,16 @@ public:
     bool open(const QString& path);
     void close();
     bool isOpen() const;
-    // Appends one whole frame while the file is open; nothing otherwise.
-    void append(const QByteArray& frame);
+    QString path() const;
+    // Appends one whole frame while the file is open; nothing otherwise. False when the
+    // frame could not be written whole (a full disk): the file is cut back to its last whole
+    // frame where it can be and closed, so a replay never meets a torn frame.
+    bool append(const QByteArray& frame);
 
 private:
     mutable std::mutex m_mutex;
     QFile m_file;
+    qint64 m_wholeFramesSize = 0;
 };
 
 // The frames of a recording, each the body between its markers. The markers are those of

@@ -127,3 +127,12 @@ void DimmingToolWindow::on_pushButton_SaveData_clicked()
 {
     recording->toggle();
 }
+
+void DimmingToolWindow::recordingWriteFailed(QString path)
+{
+    // A report that comes after the user switched recording off and on again belongs to the
+    // earlier file: the link writes the new one.
+    if (linkRecording())
+        return;
+    recording->writeFailed(path);
+}

@@ -46,6 +46,8 @@ protected slots:
     void clearWidget();
     void on_TimeDmmingTest_Timeout();
     void on_pushButton_SaveData_clicked();
+    // The receiving side's report that the record file took a frame only in part.
+    void recordingWriteFailed(QString path);
 
 protected:
     explicit DimmingToolWindow(QWidget* parent);
@@ -60,6 +62,8 @@ protected:
     // after a language change.
     void setUpStatusLine();
     void showStatus(std::function<QString()> text);
+    // The receiving side has a record file open.
+    virtual bool linkRecording() const = 0;
     // A report of the link (the serial port or the receiver) as the user reads it.
     static QString linkText(const QString& report);
 

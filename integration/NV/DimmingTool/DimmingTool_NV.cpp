@@ -49,6 +49,10 @@ DimmingTool_NV::DimmingTool_NV(QWidget* parent)
 
 DimmingTool_NV::~DimmingTool_NV()
 {
+    // Hiding a closing window takes the focus from its edit, which finishes that edit: no
+    // handler of this window may run once it is being destroyed.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->disconnect(this);
     pollTimer->stop();
     stepTimer->stop();
     // The link goes on its own thread (its port and timer live there), then the thread ends.
@@ -128,10 +132,11 @@ void DimmingTool_NV::initWaveformTest()
     DimmingTestRun::Hooks hooks;
     hooks.prepareChannels = [this] {
         // The automatic test measures channels 0, 8, 16 and 24, starting with 0.
+        testChannel = 0;
         ui->lineEdit_APD_channel->setText(QStringLiteral("0"));
-        on_lineEdit_APD_channel_editingFinished();
+        applyApdChannel();
     };
-    hooks.channel = [this] { return editInteger(ui->lineEdit_APD_channel->text()); };
+    hooks.channel = [this] { return testChannel; };
     hooks.resultRow = [](int channel) { return channel % 8 == 0 && channel >= 0 && channel <= 24 ? channel / 8 : -1; };
     hooks.afterRun = [this](int channel) {
         if (test->singleChannel()) {
@@ -144,8 +149,9 @@ void DimmingTool_NV::initWaveformTest()
             cw::seam::showMessageBox(cw::seam::BoxKind::Information, QString(), done, this);
             test->release();
         } else {
-            ui->lineEdit_APD_channel->setText(QString::number(channel + 8));
-            on_lineEdit_APD_channel_editingFinished();
+            testChannel = channel + 8;
+            ui->lineEdit_APD_channel->setText(QString::number(testChannel));
+            applyApdChannel();
             test->nextRun();
         }
     };
@@ -156,6 +162,11 @@ void DimmingTool_NV::initWaveformTest()
     };
     setUpWaveformTest(ui, QByteArray::fromHex("CC22DD"), std::move(hooks),
                       [this](bool on, const QString& path) { return serialPort->setRecording(on, path); });
+}
+
+bool DimmingTool_NV::linkRecording() const
+{
+    return serialPort->isRecording();
 }
 
 void DimmingTool_NV::fillPortLists()
@@ -179,6 +190,7 @@ void DimmingTool_NV::connectSignals()
     connect(serialPort, &SerialPort::sendShowData2, this, &DimmingTool_NV::getShowData2);
     connect(serialPort, &SerialPort::sendShowData3, this, &DimmingTool_NV::getShowData3);
     connect(serialPort, &SerialPort::sendGetCalibrationData, this, &DimmingTool_NV::GetCalibrationData);
+    connect(serialPort, &SerialPort::recordingFailed, this, &DimmingTool_NV::recordingWriteFailed);
     // By name: the slot is private to the link.
     connect(this, SIGNAL(Sig_SendToMachine(QByteArray)), serialPort, SLOT(OnSendToMachine(QByteArray)));
     connect(ui->comboBox_portName, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -240,15 +252,20 @@ void DimmingTool_NV::showPortCaptions()
 void DimmingTool_NV::closePortControls()
 {
     // The link has closed the port itself: no further queries, nothing left to record from.
+    // The recording ends with it, or it would stay on behind a disabled button.
     pollTimer->stop();
     portOpen = false;
     showPortCaptions();
+    recording->switchOff();
     ui->pushButton_SaveData->setEnabled(false);
 }
 
 void DimmingTool_NV::serialPortErrorSlot(QString str)
 {
     // The link reports in its source texts; the user reads them translated.
+    const bool openReport = str == QStringLiteral("串口打开成功") || str == QStringLiteral("串口打开失败");
+    if (openReport && !portOpen)
+        return;  // an open the user has closed again since: its outcome is stale
     if (str == QStringLiteral("串口打开失败") || str == QStringLiteral("发送指令失败")) {
         closePortControls();
         showStatus([str] { return tr("串口关闭") + QStringLiteral("  ") + linkText(str); });
@@ -466,7 +483,7 @@ void DimmingTool_NV::on_CBox_dBm_currentIndexChanged(int)
 
 void DimmingTool_NV::on_lineEdit_PW_editingFinished()
 {
-    if (updatingFromReply)
+    if (!takeTypedChange(ui->lineEdit_PW) || updatingFromReply)
         return;
     applyPulseWidth();
     sendControl();
@@ -502,6 +519,8 @@ void DimmingTool_NV::on_checkBox_SlowAxis_Start_clicked(bool checked)
 
 void DimmingTool_NV::on_lineEdit_SlowAxis_Speed_Set_editingFinished()
 {
+    if (!takeTypedChange(ui->lineEdit_SlowAxis_Speed_Set))
+        return;
     const QString text = ui->lineEdit_SlowAxis_Speed_Set->text();
     writeAndSend(control::kSlowSpeedSetting, text.isEmpty() ? 0 : editInteger(text));
 }
@@ -518,7 +537,7 @@ void DimmingTool_NV::on_CBox_Points_Color_currentIndexChanged(int index)
 
 void DimmingTool_NV::onHVSetEditingFinished()
 {
-    if (updatingFromReply)
+    if (!takeTypedChange(qobject_cast<QLineEdit*>(sender())) || updatingFromReply)
         return;
     const bool first = sender() == ui->lineEdit_HV1_Set;
     if (!first && sender() != ui->lineEdit_HV2_Set)
@@ -544,6 +563,12 @@ void DimmingTool_NV::on_comboBox_APD_oc_2_currentIndexChanged(int index)
 
 void DimmingTool_NV::on_lineEdit_APD_channel_editingFinished()
 {
+    if (takeTypedChange(ui->lineEdit_APD_channel))
+        applyApdChannel();
+}
+
+void DimmingTool_NV::applyApdChannel()
+{
     if (!updatingFromReply) {
         if (!ui->lineEdit_APD_channel->text().isEmpty())
             controlInfo[control::kApdChannel] = uint8_t(editInteger(ui->lineEdit_APD_channel->text()));
@@ -554,8 +579,18 @@ void DimmingTool_NV::on_lineEdit_APD_channel_editingFinished()
 
 void DimmingTool_NV::on_lineEdit_APD_channel_2_editingFinished()
 {
+    if (!takeTypedChange(ui->lineEdit_APD_channel_2))
+        return;
     ui->lineEdit_APD_channel->setText(ui->lineEdit_APD_channel_2->text());
-    on_lineEdit_APD_channel_editingFinished();
+    applyApdChannel();
+}
+
+bool DimmingTool_NV::takeTypedChange(QLineEdit* edit)
+{
+    if (!edit || !edit->isModified())
+        return false;
+    edit->setModified(false);
+    return true;
 }
 
 void DimmingTool_NV::all_comboBox_change(int)
@@ -620,11 +655,18 @@ void DimmingTool_NV::on_CBox_Layer_Change(int index)
 
 void DimmingTool_NV::on_pushButton_startTest_clicked()
 {
-    test->start();
+    startTest();
 }
 
 void DimmingTool_NV::on_pushButton_startTest_2_clicked()
 {
+    startTest();
+}
+
+void DimmingTool_NV::startTest()
+{
+    // A single-channel test measures the channel set now; an automatic one starts at 0.
+    testChannel = editInteger(ui->lineEdit_APD_channel->text());
     test->start();
 }
 

@@ -92,6 +92,7 @@ private slots:
 
 protected:
     void retranslateForm() override;
+    bool linkRecording() const override;
 
 private:
     void initControls();
@@ -119,6 +120,12 @@ private:
     void showReply();
     void selectPowerModeOf(int powerValue);
     void copyTwinAndSendCalibration(QLineEdit* twin, QLineEdit* primary);
+    void applyApdChannel();
+    void startTest();
+    // Return finishes an edit, and so does the focus leaving it afterwards (a box opened for it
+    // takes the focus at once). Only text the user typed since the edit last acted counts, and
+    // the mark goes before any box or send: one change acts once, an untouched edit never.
+    static bool takeTypedChange(QLineEdit* edit);
     void refuse(const QString& text);
 
     Ui::DimmingTool_NV* ui;
@@ -132,6 +139,9 @@ private:
     QVector<QLineEdit*> calibrationEdits;
     QVector<QLineEdit*> leftStartEdits;
     QVector<QLineEdit*> rightStartEdits;
+    // The channel the dimming test measures now: its own, as a status reply may rewrite the
+    // channel edit while the test runs.
+    int testChannel = 0;
     bool continuousStep = false;
     QTimer* stepTimer = nullptr;
     QString powerConfigPath = QStringLiteral("./dBmconfig.ini");

@@ -141,7 +141,8 @@ void DimmingTool_NV::on_Btn_Calibration_Set_clicked()
 
 void DimmingTool_NV::on_Edit_CalibrationEditingFinished()
 {
-    on_Btn_Calibration_Set_clicked();
+    if (takeTypedChange(qobject_cast<QLineEdit*>(sender())))
+        on_Btn_Calibration_Set_clicked();
 }
 
 void DimmingTool_NV::AddCalibrationDada(QVector<QLineEdit*> vEdit, QByteArray& paramData)
@@ -181,6 +182,8 @@ void DimmingTool_NV::setAngleRange(QVector<int> angles)
 
 void DimmingTool_NV::copyTwinAndSendCalibration(QLineEdit* twin, QLineEdit* primary)
 {
+    if (!takeTypedChange(twin))
+        return;
     primary->setText(twin->text());
     on_Btn_Calibration_Set_clicked();
 }

@@ -29,6 +29,7 @@ DimmingTool_NV_Net::DimmingTool_NV_Net(QWidget* parent)
 
     connect(ui->widget_SaveAndPlay, &SaveAndPlay::sendShowData, this, &DimmingTool_NV_Net::getShowData);
     connect(devData.get(), &getDevData::sendShowData, this, &DimmingTool_NV_Net::getShowData);
+    connect(devData.get(), &getDevData::recordingFailed, this, &DimmingTool_NV_Net::recordingWriteFailed);
     ui->pushButton_SaveData->setEnabled(false);
 }
 
@@ -36,6 +37,11 @@ DimmingTool_NV_Net::~DimmingTool_NV_Net()
 {
     devData.reset();  // stops and joins the receive loop, releases the socket
     delete ui;
+}
+
+bool DimmingTool_NV_Net::linkRecording() const
+{
+    return devData->isRecording();
 }
 
 void DimmingTool_NV_Net::on_pushButton_Open_clicked()
@@ -110,6 +116,14 @@ void DimmingTool_NV_Net::on_pushButton_startTest_2_clicked()
 void DimmingTool_NV_Net::startOrStopTest()
 {
     if (test->isUnderWay()) {
+        if (!test->isCollecting()) {
+            // Waiting for the next run: nothing to finish, and with no frames arriving a run
+            // would never end to release the controls.
+            testTimer->stop();
+            stopAfterRun = false;
+            test->release();
+            return;
+        }
         // The repeating test ends after the run under way.
         stopAfterRun = true;
         ui->pushButton_startTest->setEnabled(false);

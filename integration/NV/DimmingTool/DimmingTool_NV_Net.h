@@ -42,6 +42,7 @@ private slots:
 
 protected:
     void retranslateForm() override;
+    bool linkRecording() const override;
 
 private:
     void startOrStopTest();

@@ -15,9 +15,7 @@ RecordingSwitch::RecordingSwitch(QPushButton* recordButton, QWidget* parentWindo
 void RecordingSwitch::toggle()
 {
     if (recordingOn) {
-        recordingOn = false;
-        recorder(false, QString());
-        showCaption();
+        switchOff();
         return;
     }
     cw::seam::PathQuestion question;
@@ -37,6 +35,26 @@ void RecordingSwitch::toggle()
     }
     recordingOn = true;
     showCaption();
+}
+
+void RecordingSwitch::switchOff()
+{
+    if (!recordingOn)
+        return;
+    recordingOn = false;
+    recorder(false, QString());
+    showCaption();
+}
+
+void RecordingSwitch::writeFailed(const QString& path)
+{
+    if (!recordingOn)
+        return;
+    switchOff();
+    cw::seam::showMessageBox(
+        cw::seam::BoxKind::Information, QCoreApplication::translate("DimmingToolWindow", "Hint"),
+        QCoreApplication::translate("DimmingToolWindow", "The file %1 could not be written completely!").arg(path),
+        window);
 }
 
 void RecordingSwitch::showCaption()

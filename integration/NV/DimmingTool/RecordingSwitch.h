@@ -17,6 +17,11 @@ public:
 
     void toggle();
     bool isOn() const { return recordingOn; }
+    // Recording off, as a press while it is on; nothing while it is off.
+    void switchOff();
+    // The receiving side could not write the file at path and has closed it: recording off,
+    // and the user is told.
+    void writeFailed(const QString& path);
     // The button's caption for the recording's state, in the language now installed.
     void showCaption();
 

@@ -87,7 +87,8 @@ void SerialPort::openReadTimer()
             emit sendGetCalibrationData(out.bytes);
             break;
         case Kind::Waveform:
-            m_recordFile.append(out.bytes);
+            if (!m_recordFile.append(out.bytes))
+                emit recordingFailed(m_recordFile.path());
             emit sendShowData(out.payload());
             break;
         case Kind::Status:

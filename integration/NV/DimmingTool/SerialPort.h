@@ -41,6 +41,8 @@ signals:
     void sendShowData2(QByteArray payload);
     void sendShowData3(QByteArray payload);
     void sendGetCalibrationData(QByteArray reply);
+    // The record file at path took a frame only in part: it is closed, recording has ended.
+    void recordingFailed(QString path);
 
 public slots:
     void getSerialPortInfo(QString portName);

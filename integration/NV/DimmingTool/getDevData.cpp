@@ -73,7 +73,8 @@ void getDevData::run()
             const QByteArray datagram(reinterpret_cast<const char*>(buffer.data()), int(got->length));
             const uint64_t droppedBefore = m_assembler.dropped();
             for (QByteArray& frame : m_assembler.add(datagram, {got->source, got->sourcePort})) {
-                m_recordFile.append(frame);
+                if (!m_recordFile.append(frame))
+                    emit recordingFailed(m_recordFile.path());
                 handOn(cw::dimming::WaveformDatagramAssembler::payloadOf(frame));
             }
             m_droppedDatagrams += m_assembler.dropped() - droppedBefore;

@@ -41,6 +41,9 @@ public:
 signals:
     void sendMessgeSignal(QString text, int kind);
     void sendShowData(QByteArray data);
+    // The record file at path took a frame only in part: it is closed, recording has ended.
+    // Emitted on the receive thread.
+    void recordingFailed(QString path);
 
 public slots:
     // Binds the socket anew on Port, after a loop told to stop has ended. False when the
