@@ -404,15 +404,25 @@ TEST_F(BenchTest, ASweepStartedAgainEndsTheRunningOneThenSwingsByTheNewStep)
         EXPECT_EQ(second[i], i % 2 == 0 ? 3.0f : -3.0f) << i;
 }
 
-TEST_F(BenchTest, RailButtonsRestWhileTheRailMovesAndClosingItsPortEndsTheMove)
+// The bench with its rail open at 1000, a step typed, and the rail then silent: a move
+// waits until something ends it.
+class BenchRailTest : public BenchFixture {
+protected:
+    void openSilentRail(FakeRail& rail, const char* step)
+    {
+        rail.setPosition(1000);
+        build({{"ttyRail", rail.devicePath()}});
+        click("pushButton_openSerialPort");
+        ASSERT_TRUE(processEventsUntil([&] { return bench->servoDriver()->positionKnown(); }));
+        rail.setAnswer(FakeRail::Answer::None);
+        child<QLineEdit>("lineEdit_SteppingDistances")->setText(step);
+    }
+};
+
+TEST_F(BenchRailTest, RailButtonsRestWhileTheRailMovesAndClosingItsPortEndsTheMove)
 {
     FakeRail rail;
-    rail.setPosition(1000);
-    build({{"ttyRail", rail.devicePath()}});
-    click("pushButton_openSerialPort");
-    ASSERT_TRUE(processEventsUntil([&] { return bench->servoDriver()->positionKnown(); }));
-    rail.setAnswer(FakeRail::Answer::None);
-    child<QLineEdit>("lineEdit_SteppingDistances")->setText("3000");
+    openSilentRail(rail, "3000");
 
     // A second step or a reset pressed while the rail moves: the buttons rest, and a press
     // that arrives anyway is refused, so the rail is not sent twice the distance.
@@ -455,15 +465,10 @@ TEST_F(BenchTest, RailButtonsRestWhileTheRailMovesAndClosingItsPortEndsTheMove)
     EXPECT_FALSE(child<QPushButton>("pushButton_Stepping")->isEnabled());
 }
 
-TEST_F(BenchTest, ABenchDestroyedWhileTheRailMovesEndsTheStepAtOnce)
+TEST_F(BenchRailTest, ABenchDestroyedWhileTheRailMovesEndsTheStepAtOnce)
 {
     FakeRail rail;
-    rail.setPosition(1000);
-    build({{"ttyRail", rail.devicePath()}});
-    click("pushButton_openSerialPort");
-    ASSERT_TRUE(processEventsUntil([&] { return bench->servoDriver()->positionKnown(); }));
-    rail.setAnswer(FakeRail::Answer::None);
-    child<QLineEdit>("lineEdit_SteppingDistances")->setText("30000");
+    openSilentRail(rail, "30000");
 
     // The NV form goes (another lidar type chosen) while the rail moves.
     QTimer::singleShot(0, [&] {
