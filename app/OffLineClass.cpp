@@ -347,6 +347,9 @@ void OffLineClass::onTbn_PcapToPcd_Slot()
     emit SendSelectType(1, m_FrameCount);
     if (m_bPcdRecordAccepted) {
         m_bPcdMode = false;
+        // A conversion plays the file once; the player is locked meanwhile, so the user
+        // could not end a loop.
+        ui->checkBox_round->setChecked(false);
         onPlay();
         return;
     }

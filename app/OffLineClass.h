@@ -45,6 +45,8 @@ public:
     bool isPcdRecordAccepted() const { return m_bPcdRecordAccepted; }
 
     QString filePath() const { return m_PcapFilePath; }
+    // Frames of the open pcap; 0 when none is open or it holds none.
+    int frameCount() const { return m_FrameCount; }
     // Not paused before the first open, as a live run expects.
     bool isPaused() const { return m_bOpenedOnce && m_Player.isPaused(); }
     // The paused flag stays set after a playback; a live run locks the player and its

@@ -520,10 +520,16 @@ void manwindow::getLidarType(QString typeName)
     m_bAcceptFrames = true;
     if (m_bOffLinePlay) {
         ui->toolButton_Lidar->setEnabled(false);
-        m_pOffLine->OpenOffLine();
+        // Only a playback that ends gives Connect back: an open that plays nothing
+        // (cancelled, refused, no frames) gives it back at once.
+        const bool playable = m_pOffLine->OpenOffLine() && m_pOffLine->frameCount() > 0;
         m_pIntegration->startRun(dataPort, devPort, computerIP, groupIP, true);
-        m_StatusLabel->setText(tr("Current play Pcap pcaket: ") + m_pOffLine->filePath());
-        ui->tolbtn_SuspendData->setEnabled(false);
+        if (playable) {
+            m_StatusLabel->setText(tr("Current play Pcap pcaket: ") + m_pOffLine->filePath());
+            ui->tolbtn_SuspendData->setEnabled(false);
+        } else {
+            ui->toolButton_Lidar->setEnabled(!m_bLidarRunning && !m_pIntegration->isStopping());
+        }
     } else {
         const auto started = m_pIntegration->startRun(dataPort, devPort, computerIP, groupIP, false);
         const QString failure = runStartFailureText(started, ui->lineEdit_ComputerIP->text(), dataPort, devPort);

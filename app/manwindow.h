@@ -219,6 +219,9 @@ private:
     // Offers the frame to the running recorders; true when it was the last of a PCD recording.
     bool offerFrameToRecorders(const Cloud::Ptr& all, int stackCount);
     void uncheckRecordButton();
+    void uncheckLasButton();
+    // A running CSV recording writes this file already.
+    bool isCsvFileBeingWritten(const QString& path) const;
     void onPcdRecordProgress(int written);
     void onPcdRecordFinished(const cw::playback::PcdRecordingReport& report);
     void onLasRecordFinished(const cw::LasRecordingReport& report);

@@ -26,7 +26,9 @@
 #include <RecordingNames.h>
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -54,12 +56,20 @@ void manwindow::setupRecorders()
         [this](const PcdRecordingReport& report) {
             QMetaObject::invokeMethod(this, [this, report] { onPcdRecordFinished(report); }, Qt::QueuedConnection);
         });
-    // A writer's failure (a file that cannot be written) goes to the message log.
-    const auto logWriterError = [this](const cw::UserText& error) {
-        QMetaObject::invokeMethod(this, [this, error] { appendTipsLine(translated(error)); }, Qt::QueuedConnection);
-    };
+    // A file that cannot be written ends the LAS recording: the message log and one box
+    // say why, and the button is off again.
     m_LasRecorder = std::make_unique<cw::LasFrameRecorder>();
-    m_LasRecorder->setErrorCallback(logWriterError);
+    m_LasRecorder->setErrorCallback([this](const cw::UserText& error) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, error] {
+                const QString text = translated(error);
+                appendTipsLine(text);
+                uncheckLasButton();
+                cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"), text);
+            },
+            Qt::QueuedConnection);
+    });
     m_LasRecorder->setFinishedCallback([this](const cw::LasRecordingReport& report) {
         QMetaObject::invokeMethod(this, [this, report] { onLasRecordFinished(report); }, Qt::QueuedConnection);
     });
@@ -98,6 +108,13 @@ void manwindow::uncheckRecordButton()
     const bool wasBlocked = ui->toolButton_SavePacketData->blockSignals(true);
     ui->toolButton_SavePacketData->setChecked(false);
     ui->toolButton_SavePacketData->blockSignals(wasBlocked);
+}
+
+void manwindow::uncheckLasButton()
+{
+    const bool wasBlocked = ui->toolButton_SaveLasPacket->blockSignals(true);
+    ui->toolButton_SaveLasPacket->setChecked(false);
+    ui->toolButton_SaveLasPacket->blockSignals(wasBlocked);
 }
 
 void manwindow::OnCancelRecord()
@@ -262,7 +279,8 @@ void manwindow::onPcdRecordFinished(const cw::playback::PcdRecordingReport& repo
 
 void manwindow::getOffLineFinish(bool finished)
 {
-    ui->toolButton_Lidar->setEnabled(finished);
+    // A live run started meanwhile, or a stop still under way, keeps Connect for itself.
+    ui->toolButton_Lidar->setEnabled(finished && !m_bLidarRunning && !m_pIntegration->isStopping());
     // A conversion whose pcap yields fewer frames than its index counted would wait for
     // frames that never come: once the driver has published its last frame, the
     // recording takes what it has.
@@ -287,15 +305,13 @@ void manwindow::onRecordLasFile()
         m_LasRecorder->stop();  // the writer still writes what is queued
         return;
     }
+    // A press meant to stop a recording that a failed write had just ended.
+    if (!ui->toolButton_SaveLasPacket->isChecked())
+        return;
     cw::ui::PathQuestion question;
     question.kind = cw::ui::PathKind::ExistingFolder;
     question.caption = tr("Open PCD File...");
     const QString folder = cw::ui::askPath(this, question);
-    const auto uncheckLasButton = [this] {
-        const bool wasBlocked = ui->toolButton_SaveLasPacket->blockSignals(true);
-        ui->toolButton_SaveLasPacket->setChecked(false);
-        ui->toolButton_SaveLasPacket->blockSignals(wasBlocked);
-    };
     if (folder.isEmpty()) {
         uncheckLasButton();
         cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("Tips"), tr("The selected path is empty"));
@@ -372,6 +388,15 @@ void manwindow::getSaveDataOkSignal(bool)
         session->abandon();
         return;
     }
+    // Names are proposed to the minute: a second recording could otherwise truncate the
+    // file a running one writes, and its Cancel would delete that file.
+    if (isCsvFileBeingWritten(path)) {
+        session->abandon();
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"),
+                        tr("%1 is being written by a CSV recording that is still running. Choose another file.")
+                            .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
     auto dialog = std::make_unique<QProgressDialog>(tr("SaveCsv file..."), tr("cancel"), 0, 10, this);
     dialog->setWindowTitle(tr("Please wait a moment"));
     dialog->setFixedWidth(300);
@@ -384,6 +409,20 @@ void manwindow::getSaveDataOkSignal(bool)
     const QString error = session->startWriting(path, std::move(dialog));
     if (!error.isEmpty())
         cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"), error);
+}
+
+bool manwindow::isCsvFileBeingWritten(const QString& path) const
+{
+    // The canonical path tells one file behind two spellings (a link, "..").
+    const auto identity = [](const QString& file) {
+        const QFileInfo info(file);
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    };
+    const QString wanted = identity(path);
+    return std::any_of(m_CsvRecordings.begin(), m_CsvRecordings.end(), [&](const CsvRecordingSession* session) {
+        return session->isWriting() && identity(session->fileName()) == wanted;
+    });
 }
 
 void manwindow::getSaveDataValueResult(bool finished, int value)

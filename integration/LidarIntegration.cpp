@@ -258,12 +258,14 @@ void LidarIntegration::finishStop(unsigned stopId)
 void LidarIntegration::getOffLineData(unsigned char* packet, unsigned short length, _LidarDataType, bool end,
                                       int index)
 {
-    if (!g_pLidarDriver)
+    // Runs on the playback worker while the GUI thread may clear the driver: read it once.
+    GetLidarDataDll* driver = g_pLidarDriver;
+    if (!driver)
         return;
     // The recording does not know the kind: the first four bytes tell a device packet.
     const _LidarDataType type = cw::config::startsLikeDevicePacket(packet, length) ? LIDAR_DATA_DEVICE
                                                                                     : LIDAR_DATA_POINT;
-    g_pLidarDriver->setOffLineData(packet, length, type, end, index);
+    driver->setOffLineData(packet, length, type, end, index);
 }
 
 bool LidarIntegration::isDecoding() const

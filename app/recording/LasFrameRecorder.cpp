@@ -25,9 +25,16 @@ UserText LasFrameRecorder::start(const std::string& folder)
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
         return {"LasFrameRecorder", QT_TRANSLATE_NOOP("LasFrameRecorder", "The folder %1 does not exist"), {folder}};
-    stop();
+    // Waiting here for an earlier recording's queue would freeze the caller for as long
+    // as its writer needs: a start is refused until that writer has ended.
+    if (m_recording || (m_thread.joinable() && !m_writerEnded))
+        return {"LasFrameRecorder",
+                QT_TRANSLATE_NOOP("LasFrameRecorder",
+                                  "The previous LAS recording is still writing its frames. Try again when it has "
+                                  "finished.")};
     waitUntilFinished();
     m_folder = folder;
+    m_writerEnded = false;
     m_filesWritten = 0;
     m_queue.reset();
     m_recording = true;
@@ -70,7 +77,11 @@ void LasFrameRecorder::writerLoop()
                 ++report.framesWithPointsLeftOut;
             }
         } else if (!result.error.empty()) {
+            // A folder that took no file is unlikely to take the next: the recording ends
+            // here, with one report, and the frames still queued are dropped.
             ++report.filesFailed;
+            m_recording = false;
+            m_queue.abort();
             if (m_onError)
                 m_onError(result.error);
         } else if (result.pointsSkipped > 0) {
@@ -81,6 +92,7 @@ void LasFrameRecorder::writerLoop()
     }
     if (m_onFinished)
         m_onFinished(report);
+    m_writerEnded = true;
 }
 
 }  // namespace cw

@@ -28,15 +28,17 @@ public:
 
     ~LasFrameRecorder();
 
-    // Called on the writer thread: a file that could not be written; after the last
-    // frame has been written once recording has been stopped.
+    // Called on the writer thread: a file that could not be written (the recording then
+    // ends and drops the frames still queued); after the last frame has been written once
+    // recording has been stopped.
     void setErrorCallback(ErrorCallback callback) { m_onError = std::move(callback); }
     void setFinishedCallback(FinishedCallback callback) { m_onFinished = std::move(callback); }
     // The system identifier and generating software of every file's header.
     void setIdentity(std::string systemIdentifier, std::string generatingSoftware);
 
     // Starts recording into the folder; returns an error text (nothing started) when the
-    // folder is empty or not a folder. A recording still draining is waited for first.
+    // folder is empty or not a folder, or while an earlier recording is still running or
+    // writing what it queued.
     UserText start(const std::string& folder);
     // Queues the frame while recording; ignored otherwise.
     void offerFrame(FramePtr frame);
@@ -57,6 +59,7 @@ private:
     LasFileWriter m_writer;
     std::thread m_thread;
     std::atomic<bool> m_recording{false};
+    std::atomic<bool> m_writerEnded{true};
     std::atomic<int> m_filesWritten{0};
     ErrorCallback m_onError;
     FinishedCallback m_onFinished;

@@ -1042,6 +1042,10 @@
         <source>The folder %1 does not exist</source>
         <translation>The folder %1 does not exist</translation>
     </message>
+    <message>
+        <source>The previous LAS recording is still writing its frames. Try again when it has finished.</source>
+        <translation>The previous LAS recording is still writing its frames. Try again when it has finished.</translation>
+    </message>
 </context>
 <context>
     <name>LiveCapture</name>
@@ -2401,6 +2405,10 @@
     <message>
         <source>About Qt消息框</source>
         <translation>About Qt</translation>
+    </message>
+    <message>
+        <source>%1 is being written by a CSV recording that is still running. Choose another file.</source>
+        <translation>%1 is being written by a CSV recording that is still running. Choose another file.</translation>
     </message>
 </context>
 <context>

@@ -1042,6 +1042,10 @@
         <source>The folder %1 does not exist</source>
         <translation>폴더 %1이(가) 없습니다</translation>
     </message>
+    <message>
+        <source>The previous LAS recording is still writing its frames. Try again when it has finished.</source>
+        <translation>이전 LAS 녹화가 아직 프레임을 쓰고 있습니다. 완료된 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>LiveCapture</name>
@@ -2401,6 +2405,10 @@
     <message>
         <source>About Qt消息框</source>
         <translation>Qt 정보</translation>
+    </message>
+    <message>
+        <source>%1 is being written by a CSV recording that is still running. Choose another file.</source>
+        <translation>%1 파일은 아직 진행 중인 CSV 녹화가 쓰고 있습니다. 다른 파일을 선택하십시오.</translation>
     </message>
 </context>
 <context>

@@ -1042,6 +1042,10 @@
         <source>The folder %1 does not exist</source>
         <translation>文件夹 %1 不存在</translation>
     </message>
+    <message>
+        <source>The previous LAS recording is still writing its frames. Try again when it has finished.</source>
+        <translation>上一次LAS录制仍在写入其帧，请在完成后再试。</translation>
+    </message>
 </context>
 <context>
     <name>LiveCapture</name>
@@ -2401,6 +2405,10 @@
     <message>
         <source>About Qt消息框</source>
         <translation>About Qt消息框</translation>
+    </message>
+    <message>
+        <source>%1 is being written by a CSV recording that is still running. Choose another file.</source>
+        <translation>%1 正在被一个仍在运行的CSV录制写入，请选择其他文件。</translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,35 @@ TEST(Connect, DriverLeftByAPlaybackStopsOffTheGuiThreadBeforeTheNextChoice)
     window.onDisconnect();
 }
 
+// The end of a playback reported after a live run has started (a PCD folder playing when
+// Connect was pressed), or while a stop is under way, leaves Connect to that run or stop.
+TEST(Connect, APlaybackEndDuringALiveRunOrAStopKeepsConnectOff)
+{
+    apptest::ProgramFolder folder(QStringLiteral("[Config]\nLidarType_RK=GetLidarDataType_RK16\n"
+                                                 "LidarDestIP=127.0.0.1\nLidarDataPort=%1\nLidarDevPort=%2\n")
+                                      .arg(FreePort())
+                                      .arg(FreePort()));
+    apptest::NoLongWaits noWaits;
+    manwindow window;
+    auto* connectButton = child<QToolButton>(window, "toolButton_Lidar");
+    HeldStops stops;
+    stops.release();
+    window.onConnect();
+    ASSERT_TRUE(window.isLidarRunning());
+    window.getOffLineFinish(true);
+    EXPECT_FALSE(connectButton->isEnabled());
+
+    stops.hold();
+    window.onDisconnect();
+    ASSERT_TRUE(window.integration()->isStopping());
+    window.getOffLineFinish(true);
+    EXPECT_FALSE(connectButton->isEnabled());
+    stops.release();
+    ASSERT_TRUE(apptest::waitFor([&] { return connectButton->isEnabled(); }));
+    window.getOffLineFinish(true);
+    EXPECT_TRUE(connectButton->isEnabled());
+}
+
 TEST(Logs, LostDatagramsAreReportedInTheMessageLog)
 {
     auto freePort = [] {

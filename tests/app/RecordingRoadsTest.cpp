@@ -16,8 +16,10 @@
 #include <pcl/io/pcd_io.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
@@ -25,6 +27,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QSet>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -325,6 +328,36 @@ TEST(LasRecording, EmptyFolderChoiceLeavesTheButtonOff)
 
 // A conversion whose playback yields fewer frames than its index counted ends with the
 // playback and says how many files it wrote.
+// A folder that stops taking files mid-recording ends the LAS recording with one box, as
+// the CSV and capture roads do: the button is off and the next press asks for a folder.
+TEST(LasRecording, AFolderThatStopsTakingFilesEndsTheRecordingWithOneBox)
+{
+    RecordingWindow w;
+    const QString folder = w.dir.filePath("las");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    w.paths.answer(folder);
+    w.lasButton->click();
+    ASSERT_TRUE(w.lasButton->isChecked());
+    sendFrame(w.window, frameNumbered(1));
+    ASSERT_TRUE(apptest::waitFor([&] { return filesIn(folder, "*.las").size() == 1; }));
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    for (int n = 2; n <= 5; ++n)
+        sendFrame(w.window, frameNumbered(n));
+    ASSERT_TRUE(apptest::waitFor([&] { return !w.lasButton->isChecked(); }));
+    ASSERT_TRUE(apptest::waitFor([&] { return tipsContain(w.window, "LAS recording finished"); }));
+    sendFrame(w.window, frameNumbered(6));
+    apptest::waitFor([] { return false; }, 100);
+    ASSERT_EQ(w.boxes.boxes().size(), 1u);
+    EXPECT_EQ(w.boxes.boxes()[0].title, "Tips");
+    EXPECT_TRUE(w.sawBoxContaining("Cannot create the file"));
+    EXPECT_TRUE(tipsContain(w.window, "LAS recording finished: 1 files written. 1 files could not be written."))
+        << tipsLines(w.window).join(" | ").toStdString();
+
+    const size_t asked = w.paths.asked.size();
+    w.lasButton->click();
+    EXPECT_EQ(w.paths.asked.size(), asked + 1) << "a new recording asks for its folder";
+}
+
 TEST(PcdRecording, ConversionEndsWithThePlaybackAndReportsTheFilesWritten)
 {
     RecordingWindow w;
@@ -351,6 +384,13 @@ struct Rk16PlaybackWindow {
     QTemporaryDir dir;
     manwindow window;
     OffLineClass* player = window.findChild<OffLineClass*>();
+    int playbacksEnded = 0;
+
+    Rk16PlaybackWindow()
+    {
+        // The player's worker emits the finish: counted on this thread, where the test reads it.
+        QObject::connect(player, &OffLineClass::sendFinish, player, [this](bool end) { playbacksEnded += end ? 1 : 0; });
+    }
 
     // The pcap choice: the window picks the model and opens the file (once the driver an
     // earlier playback left has stopped).
@@ -387,20 +427,83 @@ TEST(PcdRecording, ConversionThroughTheRk16DriverWritesOneFilePerFrame)
     w.window.onDisconnect();
 }
 
+// A conversion plays the file once even with looping checked: no duplicate frames, and no
+// playback running on after it.
+TEST(PcdRecording, ConversionWithLoopingCheckedPlaysTheFileOnce)
+{
+    Rk16PlaybackWindow w;
+    ASSERT_NE(w.player, nullptr);
+    ASSERT_TRUE(w.open("rk16_conversion_looping", 3));
+    auto* looping = child<QCheckBox>(*w.player, "checkBox_round");
+    looping->setChecked(true);
+    w.paths.answer(w.dir.path());
+    child<QToolButton>(*w.player, "toolButton_PcapToPcd")->click();
+    EXPECT_FALSE(looping->isChecked());
+    ASSERT_TRUE(apptest::waitFor([&] { return !w.player->isConverting(); }, 20000));
+    apptest::waitFor([] { return false; }, 300);  // a loop would have started again by now
+    EXPECT_EQ(w.playbacksEnded, 1);
+    EXPECT_EQ(filesIn(w.dir.path(), "*.pcd").size(), 3);
+    EXPECT_TRUE(w.boxes.saw("information", "Save file finished"));
+    w.window.onDisconnect();
+}
+
+// A pcap open that plays nothing (the dialog cancelled, a file refused, a file without
+// frames) gives Connect back at once and leaves the status line as it was; one with frames
+// keeps Connect until its playback ends.
+TEST(PlaybackOpen, AnOpenThatPlaysNothingGivesConnectBack)
+{
+    Rk16PlaybackWindow w;
+    ASSERT_NE(w.player, nullptr);
+    auto* connectButton = child<QToolButton>(w.window, "toolButton_Lidar");
+    const auto statusLine = [&] {
+        QStringList texts;
+        for (const QLabel* label : child<QStatusBar>(w.window, "statusBar")->findChildren<QLabel*>())
+            texts << label->text();
+        return texts.join(QLatin1Char('|'));
+    };
+    const QString notPcap = w.dir.filePath("notes.pcap");
+    {
+        QFile file(notPcap);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a capture at all, just some words");
+    }
+    const QString empty = QString::fromStdString(rk16Capture("rk16_no_frames", 0));
+    const struct {
+        const char* what;
+        QString path;
+    } cases[] = {{"cancelled", QString()}, {"not a pcap", notPcap}, {"no frames", empty}};
+    for (const auto& c : cases) {
+        const size_t asked = w.paths.asked.size();
+        if (!c.path.isEmpty())
+            w.paths.answer(c.path);
+        w.player->getSelectPacketType(0, 0);
+        ASSERT_TRUE(apptest::waitFor([&] { return w.paths.asked.size() > asked; })) << c.what;
+        EXPECT_TRUE(connectButton->isEnabled()) << c.what;
+        EXPECT_FALSE(statusLine().contains("Current play Pcap pcaket")) << c.what;
+    }
+    EXPECT_FALSE(w.boxes.boxes().empty()) << "the refused file is reported";
+
+    const size_t asked = w.paths.asked.size();
+    const QString frames = QString::fromStdString(rk16Capture("rk16_open_frames", 2));
+    w.paths.answer(frames);
+    w.player->getSelectPacketType(0, 0);
+    ASSERT_TRUE(apptest::waitFor([&] { return w.paths.asked.size() > asked; }));
+    EXPECT_FALSE(connectButton->isEnabled());
+    EXPECT_TRUE(statusLine().contains("Current play Pcap pcaket: " + frames));
+    w.window.onDisconnect();
+}
+
 // The driver shows the last frame of a playback once more when the playback ends: the view
 // gets it, the LAS recorder does not. The finish message counts the files.
 TEST(LasRecording, APlaybackOfThreeFramesGivesThreeFiles)
 {
     Rk16PlaybackWindow w;
     ASSERT_NE(w.player, nullptr);
-    int finished = 0;
-    // The player's worker emits the finish: counted on this thread, where the test reads it.
-    QObject::connect(w.player, &OffLineClass::sendFinish, w.player, [&](bool end) { finished += end ? 1 : 0; });
     ASSERT_TRUE(w.open("rk16_las", 3));
     w.paths.answer(w.dir.path());
     child<QToolButton>(w.window, "toolButton_SaveLasPacket")->click();
     w.player->onPlay();
-    ASSERT_TRUE(apptest::waitFor([&] { return finished == 1 && !w.window.integration()->isDecoding(); }, 20000));
+    ASSERT_TRUE(apptest::waitFor([&] { return w.playbacksEnded == 1 && !w.window.integration()->isDecoding(); }, 20000));
     apptest::waitFor([] { return false; }, 100);  // the frames the decoder posted arrive
     child<QToolButton>(w.window, "toolButton_SaveLasPacket")->click();
     ASSERT_TRUE(apptest::waitFor([&] { return tipsContain(w.window, "LAS recording finished"); }))
@@ -514,6 +617,39 @@ TEST(CsvRecording, TwoRecordingsStartedOneAfterTheOtherBothFinish)
     ASSERT_EQ(b.size(), 3);
     EXPECT_TRUE(b[1].startsWith("1,0,2,"));
     EXPECT_TRUE(b[2].startsWith("2,0,3,"));
+}
+
+// A second recording given the file a running one writes (the proposed names go to the
+// minute) is refused: the first file is neither truncated nor lost to the second's Cancel.
+TEST(CsvRecording, TheFileOfARunningRecordingIsRefusedToASecond)
+{
+    CsvWindow w;
+    const QString path = w.dir.filePath("shared.csv");
+    w.paths.answer(path);
+    w.pressOk(3);
+    sendFrame(w.window, frameNumbered(1, 1));
+    ASSERT_TRUE(apptest::waitFor([&] { return readAll(path).split("\r\n", Qt::SkipEmptyParts).size() == 2; }));
+    w.paths.answer(w.dir.path() + "/sub/../shared.csv");
+    w.pressOk(3);
+    EXPECT_TRUE(w.sawBoxContaining("is being written by a CSV recording that is still running"));
+    EXPECT_EQ(w.window.findChildren<QProgressDialog*>().size(), 1);
+    sendFrame(w.window, frameNumbered(2, 1));
+    sendFrame(w.window, frameNumbered(3, 1));
+    ASSERT_TRUE(apptest::waitFor([&] { return w.boxes.saw("information", "Save file finished"); }));
+    const QStringList lines = readAll(path).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[1].startsWith("1,0,1,"));
+    EXPECT_TRUE(lines[3].startsWith("3,0,3,"));
+
+    // Once the first has ended, the name is free again.
+    w.paths.answer(path);
+    w.pressOk(1);
+    sendFrame(w.window, frameNumbered(4, 1));
+    ASSERT_TRUE(apptest::waitFor([&] {
+        return std::count_if(w.boxes.boxes().begin(), w.boxes.boxes().end(),
+                             [](const apptest::Box& box) { return box.text == "Save file finished"; }) == 2;
+    }));
+    EXPECT_TRUE(readAll(path).split("\r\n", Qt::SkipEmptyParts)[1].startsWith("1,0,4,"));
 }
 
 // The options form's Cancel ends the recording that is writing; its file keeps the frames

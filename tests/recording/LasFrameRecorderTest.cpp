@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <mutex>
+#include <thread>
 
 TEST(LasFrameRecorder, WritesEveryQueuedFrameEvenWhenFramesComeFasterThanTheClock)
 {
@@ -54,7 +55,9 @@ TEST(LasFrameRecorder, RefusesAMissingFolderAndIgnoresFramesWhenIdle)
     EXPECT_TRUE(folder.names().empty());
 }
 
-TEST(LasFrameRecorder, ReportsAFrameThatCannotBeWrittenAndGoesOn)
+// A folder that took no file ends the recording at once with one report: the frames after
+// it are not tried one by one.
+TEST(LasFrameRecorder, ReportsTheFirstFrameThatCannotBeWrittenAndEnds)
 {
     TempFolder folder;
     const auto target = folder.path / "out";
@@ -68,13 +71,55 @@ TEST(LasFrameRecorder, ReportsAFrameThatCannotBeWrittenAndGoesOn)
     });
     ASSERT_EQ(recorder.start(target.string()).english(), "");
     std::filesystem::remove_all(target); // the folder goes away while recording
-    recorder.offerFrame(makeFrame({makePoint(1, 0, 0)}));
     recorder.offerFrame(makeFrame({}));  // empty: skipped without an error
-    recorder.stop();
+    for (int i = 0; i < 5; ++i)
+        recorder.offerFrame(makeFrame({makePoint(float(i), 0, 0)}));
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (recorder.isRecording() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(recorder.isRecording()) << "the failure ended the recording";
     recorder.waitUntilFinished();
+    recorder.stop();
     EXPECT_EQ(recorder.filesWritten(), 0);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Cannot create the file"), std::string::npos) << errors[0];
+}
+
+// A start while the previous recording's writer still works through its queue is refused
+// at once rather than waiting for it; once the writer has ended, a start goes ahead.
+TEST(LasFrameRecorder, RefusesAStartWhileThePreviousWriterDrains)
+{
+    TempFolder folder;
+    cw::LasFrameRecorder recorder;
+    std::atomic<bool> released{false};
+    std::atomic<int> finished{0};
+    // The finish report comes last on the writer thread: holding it holds the writer.
+    recorder.setFinishedCallback([&](const cw::LasRecordingReport&) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!released && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ++finished;
+    });
+    ASSERT_EQ(recorder.start(folder.path.string()).english(), "");
+    recorder.offerFrame(makeFrame({makePoint(1, 0, 0)}));
+    EXPECT_NE(recorder.start(folder.path.string()).english(), "") << "a recording is running";
+    recorder.stop();
+
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(recorder.start(folder.path.string()).english(),
+              "The previous LAS recording is still writing its frames. Try again when it has finished.");
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+    EXPECT_FALSE(recorder.isRecording());
+
+    released = true;
+    recorder.waitUntilFinished();
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(recorder.start(folder.path.string()).english(), "");
+    EXPECT_TRUE(recorder.isRecording());
+    recorder.stop();
+    recorder.waitUntilFinished();
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(folder.names().size(), 1u);
 }
 
 // Points no LAS record can hold are counted per recording: those of frames with a file and
