@@ -13,6 +13,7 @@
 
 #include <qcustomplot.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
@@ -81,6 +82,7 @@ CalibrationDig_NV::CalibrationDig_NV(QWidget* parent)
     servoDriver_ = new ServoDriver(this);
     connect(servoDriver_, &ServoDriver::setMessageEventLog, this, &CalibrationDig_NV::setMessageEventLogShow,
             Qt::UniqueConnection);
+    connect(servoDriver_, &ServoDriver::portLost, this, &CalibrationDig_NV::showRailClosed);
 
     onFindSerialPort();
 
@@ -97,16 +99,16 @@ CalibrationDig_NV::CalibrationDig_NV(QWidget* parent)
     });
     connect(reflectivitySender_.get(), &CalibrationTableSender::finished, this,
             [this](bool allSent, int) { onReflectivitySent(allSent); });
+
+    // The program never destroys the bench: at exit its devices stop here, before the
+    // motion library goes with the process.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &CalibrationDig_NV::onApplicationQuit);
 }
 
 CalibrationDig_NV::~CalibrationDig_NV()
 {
-    // The sweep uses the bench and the turntable: it ends before either goes.
-    pulseWidthTimer_->stop();
-    sweepStop_ = true;
-    joinSweep();
-    if (turntablePortOpen_)
-        motorSdk_->releaseMotor();
+    stopSweepAndTurntable();
     reflectivitySender_.reset();  // a run in progress ends here
     chooseWindows_.clear();       // the windows live on their own
     delete servoDriver_;
@@ -115,6 +117,29 @@ CalibrationDig_NV::~CalibrationDig_NV()
     ui_->listView_Log->setModel(nullptr);
     logModel_.reset();
     pulseWidthTimer_.reset();
+}
+
+void CalibrationDig_NV::stopSweepAndTurntable()
+{
+    // The sweep uses the bench and the turntable: it ends before either goes.
+    pulseWidthTimer_->stop();
+    stopSweep();
+    if (turntablePortOpen_)
+        motorSdk_->releaseMotor();
+    turntablePortOpen_ = false;
+}
+
+void CalibrationDig_NV::onApplicationQuit()
+{
+    // A run on ends as its stop button ends it, so the driver closes its file.
+    if (pulseWidthRunning_ || reflectivityRunning_)
+        emitRunStop();
+    pulseWidthRunning_ = false;
+    reflectivityRunning_ = false;
+    stopSweepAndTurntable();
+    servoDriver_->Release();
+    railPortOpen_ = false;
+    showCaptions();
 }
 
 void CalibrationDig_NV::changeEvent(QEvent* event)
@@ -240,9 +265,14 @@ void CalibrationDig_NV::on_pbn_openSerialPort()
         return;
     }
     servoDriver_->closePort();
+    showRailClosed();
+    emit SendMessgeSignal(tr("关闭导轨串口！"), 0);
+}
+
+void CalibrationDig_NV::showRailClosed()
+{
     railPortOpen_ = false;
     showCaptions();
-    emit SendMessgeSignal(tr("关闭导轨串口！"), 0);
     ui_->comboBox_SerialPort->setEnabled(true);
     ui_->pushButton_Stepping->setEnabled(false);
     ui_->pushButton_RailReset->setEnabled(false);
@@ -261,7 +291,17 @@ bool CalibrationDig_NV::on_pbn_steppingRailPosition()
         emit SendMessgeSignal(tr("步进位置请输入整数（mm）！"), 0);
         return false;
     }
-    return servoDriver_->moveTo(target);
+    // The buttons stay usable while the rail moves (the wait runs the events): the rail's
+    // own buttons rest until it stops. Closing the port ends the move.
+    ui_->pushButton_Stepping->setEnabled(false);
+    ui_->pushButton_RailReset->setEnabled(false);
+    const QPointer<CalibrationDig_NV> alive(this);
+    const bool arrived = servoDriver_->moveTo(target);
+    if (!alive)
+        return false;  // the bench went while the rail moved
+    ui_->pushButton_Stepping->setEnabled(railPortOpen_);
+    ui_->pushButton_RailReset->setEnabled(railPortOpen_);
+    return arrived;
 }
 
 bool CalibrationDig_NV::on_pbn_resetRailPosition()
@@ -270,8 +310,7 @@ bool CalibrationDig_NV::on_pbn_resetRailPosition()
         emit SendMessgeSignal(tr("导轨串口未打开，请先连接导轨！"), 0);
         return false;
     }
-    servoDriver_->setPosition(0);
-    return true;
+    return servoDriver_->setPosition(0);
 }
 
 void CalibrationDig_NV::on_Btn_MotorOpenSerialPort()
@@ -280,6 +319,9 @@ void CalibrationDig_NV::on_Btn_MotorOpenSerialPort()
         emit SendMessgeSignal(tr("请检查是否接入串口！"), 0);
         return;
     }
+    // A sweep drives the turntable on its own thread: it ends before the turntable is
+    // released (its way home would reopen the port) or its port and address change.
+    stopSweep();
     if (!turntablePortOpen_) {
         const QString portName = ui_->CBox_TurntSerialPort->currentText();
         const int com = MotorSDK::comNumberForPort(portName.isEmpty() ? QString() : cw::serialPortPath(portName));
@@ -434,8 +476,7 @@ void CalibrationDig_NV::On_RangeStart_Circulation()
     if (sweep_.joinable()) {
         // Called again while a sweep runs: that one ends first, one sweep at a time. Only
         // then are its step and speed free to be written.
-        sweepStop_ = true;
-        joinSweep();
+        stopSweep();
         sweepStop_ = false;
     }
     const bool reversed = ui_->checkBox_lr->isChecked();
@@ -444,6 +485,12 @@ void CalibrationDig_NV::On_RangeStart_Circulation()
     if (reversed)
         sweepStep_ = -sweepStep_;  // the first swing goes the way of a left turn
     sweep_ = std::thread([this] { runTurntableSweep(); });
+}
+
+void CalibrationDig_NV::stopSweep()
+{
+    sweepStop_ = true;
+    joinSweep();
 }
 
 void CalibrationDig_NV::joinSweep()

@@ -101,6 +101,9 @@ public slots:
     bool on_Btn_turn_Right();
 
     void setMessageEventLogShow(QString str, int contrl = 0);
+    // The program is quitting: a run on is stopped, the sweep joined, the turntable
+    // released and the rail's port closed.
+    void onApplicationQuit();
 
     // Table writes: clears, and the one send of a configuration packet.
     bool SendPacketToLidarClear();
@@ -170,6 +173,9 @@ private:
     void emitRunStop();
     void runTurntableSweep();
     void joinSweep();
+    void stopSweep();
+    void stopSweepAndTurntable();
+    void showRailClosed();
 
     std::unique_ptr<Ui::CalibrationDig_NV> ui_;
     int channelCount_ = 4;

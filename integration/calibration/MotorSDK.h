@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+
 class QThread;
 
 class MotorSDK : public QObject {
@@ -67,7 +69,7 @@ private:
     unsigned char address_ = 1;  // the controllers leave the factory at address 1
     int kind_;
     int com_ = 0;
-    bool finished_ = false;
+    std::atomic<bool> finished_{false};  // written by the bench's sweep and its turn buttons
     QThread* worker_ = nullptr;
     bool connected_ = false;
 };

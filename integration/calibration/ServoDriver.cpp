@@ -6,6 +6,8 @@
 #include <Sleep.h>
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QSerialPort>
 #include <QThread>
 #include <QWidget>
@@ -16,6 +18,31 @@
 namespace {
 constexpr int kArrivalWindow = 50;  // rail units: closer than this counts as there
 constexpr int kTimeoutsBeforeGivingUp = 5;
+
+// Sees the application asked to quit while a wait runs the events: the main event loop
+// cannot end before the wait returns, so the wait must end by itself.
+class QuitRequestWatch : public QObject {
+public:
+    QuitRequestWatch()
+    {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app && app->thread() == QThread::currentThread())
+            app->installEventFilter(this);
+    }
+    bool requested() const { return requested_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Quit)
+            requested_ = true;
+        return false;
+    }
+
+private:
+    bool requested_ = false;
+};
+
 }  // namespace
 
 ServoDriver::ServoDriver(QObject* parent)
@@ -23,6 +50,27 @@ ServoDriver::ServoDriver(QObject* parent)
     , port_(new QSerialPort)
     , worker_(new QThread)
 {
+    // Handled where the port lives, as its replies are. A device that went away reads as
+    // a resource error, or as a read error when the line hung up (the read finds the end).
+    connect(
+        port_, &QSerialPort::errorOccurred, this,
+        [this](QSerialPort::SerialPortError error) {
+            if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || portFailed_)
+                return;
+            // Reported from inside the port's own read: the port closes once that has
+            // returned (unless it was opened again meanwhile).
+            portFailed_ = true;
+            open_ = false;
+            QMetaObject::invokeMethod(
+                port_, [this] {
+                    if (portFailed_)
+                        closePort();
+                },
+                Qt::QueuedConnection);
+            emit setMessageEventLog(tr("导轨串口已断开，请检查导轨串口连接！"), 0);
+            emit portLost();
+        },
+        Qt::DirectConnection);
 }
 
 ServoDriver::~ServoDriver()
@@ -69,6 +117,7 @@ bool ServoDriver::openPort(const QString& portName)
 
 void ServoDriver::closePort()
 {
+    portFailed_ = true;  // a move waiting on this port ends
     if (!port_)
         return;
     disconnect(port_, &QSerialPort::readyRead, this, &ServoDriver::SimReadData);
@@ -109,19 +158,30 @@ bool ServoDriver::queryPosition(int* position)
     return false;
 }
 
-void ServoDriver::setPosition(int value)
+bool ServoDriver::refuseWhileMoving()
 {
-    if (!valueFits(value, tr("导轨位置")))
-        return;
+    // A second relative move would start from the old position (the rail would travel the
+    // distance twice), and a set would end the running wait as if the rail had arrived.
+    if (!moving_)
+        return false;
+    emit setMessageEventLog(tr("导轨正在移动，请等待本次移动结束！"), 0);
+    return true;
+}
+
+bool ServoDriver::setPosition(int value)
+{
+    if (refuseWhileMoving() || !valueFits(value, tr("导轨位置")))
+        return false;
     replyBuffer_.clear();
     sendFrame(rail::encodeFrame(rail::SetPosition, value));
     cw::sleepFor(std::chrono::milliseconds(20));
     replied_ = true;
+    return true;
 }
 
 bool ServoDriver::moveTo(int target)
 {
-    if (!valueFits(target, tr("导轨目标位置")))
+    if (refuseWhileMoving() || !valueFits(target, tr("导轨目标位置")))
         return false;
     if (!positionKnown_) {
         emit setMessageEventLog(tr("导轨当前位置未知，请先打开导轨串口读取位置！"), 0);
@@ -137,13 +197,22 @@ bool ServoDriver::moveTo(int target)
     const auto timeLimit = std::chrono::milliseconds(100) * distance;
     int tries = 0;
     auto periodStart = cw::monotonicNow();
+    const QPointer<ServoDriver> alive(this);
+    const QuitRequestWatch quit;
+    moving_ = true;
     while (!replied_ && static_cast<int>(std::fabs(position_ - static_cast<float>(target))) >= kArrivalWindow) {
         QCoreApplication::processEvents();
-        if (portFailed_)
+        if (!alive)
+            return false;  // destroyed by those events: nothing of it may be touched
+        if (portFailed_ || quit.requested()) {
+            moving_ = false;
+            emit setMessageEventLog(tr("导轨移动已中断，导轨未到达指定位置！"), 0);
             return false;
+        }
         if (cw::monotonicNow() - periodStart > timeLimit) {
             ++tries;
             if (tries >= kTimeoutsBeforeGivingUp) {
+                moving_ = false;
                 emit setMessageEventLog(tr("导轨电机多次尝试没有响应！！！ 请检查电机！！"), 1);
                 return false;
             }
@@ -154,6 +223,7 @@ bool ServoDriver::moveTo(int target)
             cw::sleepFor(std::chrono::milliseconds(10));
         }
     }
+    moving_ = false;
     emit setMessageEventLog(tr("绝对走位导轨到达指定位置，导轨距离为:%1").arg(double(position_)), 0);
     return true;
 }
@@ -179,6 +249,7 @@ void ServoDriver::SimReadData()
 
 void ServoDriver::Release()
 {
+    portFailed_ = true;
     if (port_) {
         closePort();
         delete port_;

@@ -3,6 +3,8 @@
 // of its own (9600 8N1): queries the position, sets the present position, and moves to an
 // absolute position by a relative command, waiting for the rail while the caller's events
 // flow. Every reply carries the rail's position; the driver keeps the last one.
+// One move at a time: while a move waits, further moves and position sets are refused, and
+// a port that closes, goes away or is released ends the wait as a failed move.
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
@@ -24,10 +26,12 @@ public:
     // Asks the rail for its position; hands back the position known before the query (the
     // reply arrives with the next events) and returns false.
     bool queryPosition(int* position);
-    // Makes the rail's present place `value` (0-65535).
-    void setPosition(int value);
-    // Moves to the absolute position `target` (0-65535); true on arrival.
+    // Makes the rail's present place `value` (0-65535); false when refused.
+    bool setPosition(int value);
+    // Moves to the absolute position `target` (0-65535); true on arrival. The driver may be
+    // destroyed by the events that run while it waits: the move then returns false at once.
     bool moveTo(int target);
+    bool isMoving() const { return moving_; }
     void sendFrame(const QByteArray& frame);
 
     bool isOpen() const { return open_; }
@@ -41,11 +45,15 @@ public slots:
 
 signals:
     void setMessageEventLog(QString mess, int isMessggeBox);
+    // The port went away (a cable pulled, a device gone); the driver has closed it.
+    void portLost();
 
 private:
     bool valueFits(int value, const QString& what);
+    bool refuseWhileMoving();
 
-    bool portFailed_ = true;
+    bool portFailed_ = true;  // not open, closed, or gone: no wait outlasts it
+    bool moving_ = false;
     float position_ = -1.0f;
     bool positionKnown_ = false;  // no move is sent from a position nobody reported
     std::atomic<bool> replied_{false};

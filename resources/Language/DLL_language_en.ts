@@ -7707,6 +7707,18 @@
         <source>导轨返回当前值为:</source>
         <translation>Rail reports its position: </translation>
     </message>
+    <message>
+        <source>导轨正在移动，请等待本次移动结束！</source>
+        <translation>The rail is moving, please wait until this move has ended!</translation>
+    </message>
+    <message>
+        <source>导轨移动已中断，导轨未到达指定位置！</source>
+        <translation>The rail move was interrupted, the rail did not reach the position!</translation>
+    </message>
+    <message>
+        <source>导轨串口已断开，请检查导轨串口连接！</source>
+        <translation>The rail port was disconnected, please check the rail port connection!</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindowBase</name>

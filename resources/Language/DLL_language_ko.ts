@@ -7707,6 +7707,18 @@
         <source>导轨返回当前值为:</source>
         <translation>레일 현재 값: </translation>
     </message>
+    <message>
+        <source>导轨正在移动，请等待本次移动结束！</source>
+        <translation>레일이 이동 중입니다. 이번 이동이 끝날 때까지 기다리십시오!</translation>
+    </message>
+    <message>
+        <source>导轨移动已中断，导轨未到达指定位置！</source>
+        <translation>레일 이동이 중단되었습니다. 레일이 지정한 위치에 도달하지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>导轨串口已断开，请检查导轨串口连接！</source>
+        <translation>레일 직렬 포트 연결이 끊어졌습니다. 레일 직렬 포트 연결을 확인하십시오!</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindowBase</name>

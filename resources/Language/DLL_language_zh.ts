@@ -7707,6 +7707,18 @@
         <source>导轨返回当前值为:</source>
         <translation>导轨返回当前值为:</translation>
     </message>
+    <message>
+        <source>导轨正在移动，请等待本次移动结束！</source>
+        <translation>导轨正在移动，请等待本次移动结束！</translation>
+    </message>
+    <message>
+        <source>导轨移动已中断，导轨未到达指定位置！</source>
+        <translation>导轨移动已中断，导轨未到达指定位置！</translation>
+    </message>
+    <message>
+        <source>导轨串口已断开，请检查导轨串口连接！</source>
+        <translation>导轨串口已断开，请检查导轨串口连接！</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindowBase</name>

@@ -180,10 +180,19 @@ FakeRail::FakeRail()
 
 FakeRail::~FakeRail()
 {
-    stop_ = true;
-    server_.join();
-    close(master_);
+    hangUp();
     close(slave_);
+}
+
+void FakeRail::hangUp()
+{
+    stop_ = true;
+    if (server_.joinable())
+        server_.join();
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (master_ >= 0)
+        close(master_);
+    master_ = -1;
 }
 
 void FakeRail::setPosition(int position)

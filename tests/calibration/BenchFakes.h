@@ -84,6 +84,8 @@ public:
     void setAnswer(Answer answer);
     // Bytes written to the driver as they stand, outside any request.
     void send(const motion_test::Bytes& bytes);
+    // The device goes away (a cable pulled): the terminal's other end closes.
+    void hangUp();
 
     std::vector<motion_test::Bytes> frames() const;
     bool waitForFrames(size_t count, std::chrono::milliseconds timeout) const;

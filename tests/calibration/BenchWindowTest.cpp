@@ -6,6 +6,7 @@
 
 #include <CalibrationDig_NV.h>
 #include <MotorSDK.h>
+#include <ServoDriver.h>
 #include <dialogs/NV/NvHostedTools.h>
 
 #include <gtest/gtest.h>
@@ -401,6 +402,144 @@ TEST_F(BenchTest, ASweepStartedAgainEndsTheRunningOneThenSwingsByTheNewStep)
     const auto second = movesAfterFirstHome();
     for (size_t i = 0; i < second.size(); ++i)
         EXPECT_EQ(second[i], i % 2 == 0 ? 3.0f : -3.0f) << i;
+}
+
+// The bench with its rail open at 1000, a step typed, and the rail then silent: a move
+// waits until something ends it.
+class BenchRailTest : public BenchFixture {
+protected:
+    void openSilentRail(FakeRail& rail, const char* step)
+    {
+        rail.setPosition(1000);
+        build({{"ttyRail", rail.devicePath()}});
+        click("pushButton_openSerialPort");
+        ASSERT_TRUE(processEventsUntil([&] { return bench->servoDriver()->positionKnown(); }));
+        rail.setAnswer(FakeRail::Answer::None);
+        child<QLineEdit>("lineEdit_SteppingDistances")->setText(step);
+    }
+};
+
+TEST_F(BenchRailTest, RailButtonsRestWhileTheRailMovesAndClosingItsPortEndsTheMove)
+{
+    FakeRail rail;
+    openSilentRail(rail, "3000");
+
+    // A second step or a reset pressed while the rail moves: the buttons rest, and a press
+    // that arrives anyway is refused, so the rail is not sent twice the distance.
+    bool again = true;
+    bool reset = true;
+    QTimer::singleShot(0, [&] {
+        EXPECT_FALSE(child<QPushButton>("pushButton_Stepping")->isEnabled());
+        EXPECT_FALSE(child<QPushButton>("pushButton_RailReset")->isEnabled());
+        again = bench->on_pbn_steppingRailPosition();
+        reset = bench->on_pbn_resetRailPosition();
+        rail.send({0x7E, 0xA1, 0x00, 0x0B, 0xB8, 0x00, 0xEE});  // arrived at 3000
+    });
+    EXPECT_TRUE(bench->on_pbn_steppingRailPosition());
+    EXPECT_FALSE(again);
+    EXPECT_FALSE(reset);
+    EXPECT_TRUE(child<QPushButton>("pushButton_Stepping")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("pushButton_RailReset")->isEnabled());
+    processEventsUntil([] { return false; }, 50);
+    EXPECT_EQ(rail.frames().size(), 2u);  // the query and one move
+    EXPECT_EQ(bench->logLines().count("导轨正在移动，请等待本次移动结束！"), 2);
+
+    // The port closed by its button while the rail moves: the move ends, failed, at once.
+    child<QLineEdit>("lineEdit_SteppingDistances")->setText("1000");
+    QTimer::singleShot(0, [&] { click("pushButton_openSerialPort"); });
+    EXPECT_FALSE(bench->on_pbn_steppingRailPosition());
+    EXPECT_FALSE(bench->railPortOpen());
+    EXPECT_EQ(bench->logLines().mid(bench->logLines().size() - 2),
+              (QStringList{"关闭导轨串口！", "导轨移动已中断，导轨未到达指定位置！"}));
+    EXPECT_FALSE(child<QPushButton>("pushButton_Stepping")->isEnabled());
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    // A rail that goes away: the bench shows its port closed.
+    click("pushButton_openSerialPort");
+    ASSERT_TRUE(bench->railPortOpen());
+    rail.hangUp();
+    ASSERT_TRUE(processEventsUntil([&] { return !bench->railPortOpen(); }));
+    EXPECT_EQ(bench->logLines().last(), "导轨串口已断开，请检查导轨串口连接！");
+    EXPECT_EQ(text("pushButton_openSerialPort"), "打开导轨串口");
+    EXPECT_TRUE(child<QComboBox>("comboBox_SerialPort")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("pushButton_Stepping")->isEnabled());
+}
+
+TEST_F(BenchRailTest, ABenchDestroyedWhileTheRailMovesEndsTheStepAtOnce)
+{
+    FakeRail rail;
+    openSilentRail(rail, "30000");
+
+    // The NV form goes (another lidar type chosen) while the rail moves.
+    QTimer::singleShot(0, [&] {
+        bench.reset();
+        waits.take();
+    });
+    CalibrationDig_NV* raw = bench.get();
+    EXPECT_FALSE(raw->on_pbn_steppingRailPosition());
+    EXPECT_EQ(bench, nullptr);
+    EXPECT_TRUE(waits.take().empty());  // no poll after the bench had gone
+}
+
+TEST_F(BenchTest, ReleasingTheTurntableEndsTheSweepFirst)
+{
+    FakeTurntable table;
+    table.setRunningPolls(3);
+    build({{"ttyRail", "/dev/cw-none"}, {"ttyTable", QString::fromStdString(table.devicePath())}});
+    click("Btn_MotorOpen");
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(processEventsUntil([&] { return table.commandsWithCode(FakeTurntable::kMove).size() >= 2; }));
+
+    click("Btn_MotorOpen");  // released while the run and its sweep go on
+    EXPECT_FALSE(bench->turntablePortOpen());
+    const auto commands = table.commands();
+    ASSERT_FALSE(commands.empty());
+    // The sweep went home before the release, and nothing drives the turntable after it.
+    const auto home = std::find_if(commands.begin(), commands.end(),
+                                   [](const TurntableCommand& c) { return c.code == FakeTurntable::kGoPos; });
+    ASSERT_NE(home, commands.end());
+    EXPECT_EQ(commands.back().code, FakeTurntable::kDriveDiv);
+    processEventsUntil([] { return false; }, 100);
+    EXPECT_EQ(table.commands().size(), commands.size());
+    EXPECT_TRUE(bench->pulseWidthRunning());
+
+    // Connected again while the run goes on: no sweep of the old one reads the new port.
+    click("Btn_MotorOpen");
+    EXPECT_TRUE(bench->turntablePortOpen());
+    click("pushButton_DistanceStar");
+}
+
+TEST_F(BenchTest, AQuitStopsTheRunJoinsTheSweepAndReleasesTheDevices)
+{
+    FakeTurntable table;
+    table.setRunningPolls(3);
+    FakeRail rail;
+    build({{"ttyRail", rail.devicePath()}, {"ttyTable", QString::fromStdString(table.devicePath())}});
+    click("pushButton_openSerialPort");
+    click("Btn_MotorOpen");
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(processEventsUntil([&] { return table.commandsWithCode(FakeTurntable::kMove).size() >= 2; }));
+    runs.clear();
+
+    // What the application emits once its event loop has ended.
+    ASSERT_TRUE(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+    ASSERT_EQ(runs.size(), 1u);  // the run's stop, as its button sends it
+    EXPECT_FALSE(runs[0].start);
+    EXPECT_TRUE(runs[0].finish);
+    EXPECT_FALSE(bench->pulseWidthRunning());
+    EXPECT_FALSE(bench->pulseWidthTimer()->isActive());
+    EXPECT_FALSE(bench->turntablePortOpen());
+    EXPECT_FALSE(bench->railPortOpen());
+    EXPECT_FALSE(bench->servoDriver()->isOpen());
+    // The sweep has ended (home first), the turntable is released, nothing moves it after.
+    const auto commands = table.commands();
+    EXPECT_EQ(std::count_if(commands.begin(), commands.end(),
+                            [](const TurntableCommand& c) { return c.code == FakeTurntable::kGoPos; }),
+              1);
+    EXPECT_EQ(commands.back().code, FakeTurntable::kDriveDiv);
+    processEventsUntil([] { return false; }, 100);
+    EXPECT_EQ(table.commands().size(), commands.size());
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(BenchTest, ToolProgramsStartWhenNamedDotExeAndExecutable)

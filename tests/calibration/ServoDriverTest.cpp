@@ -1,5 +1,6 @@
 // The rail servo driver against a fake rail on a pseudo-terminal: frames, replies in pieces
-// and in bulk, time limits, refused values, and a port that does not open.
+// and in bulk, time limits, refused values, a port that does not open, and what may happen
+// while a move waits (presses, a closed or lost port, a quit, the driver destroyed).
 #include "BenchFakes.h"
 #include "IntegrationTestSupport.h"
 
@@ -8,7 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -147,6 +154,121 @@ TEST_F(ServoDriverTest, RefusesWhatItCannotSend)
     processEventsUntil([] { return false; }, 50);
     EXPECT_EQ(rail.frames().size(), 1u);  // only the query
     EXPECT_EQ(signalTexts(messages).size(), 5);  // four refusals and the query's reply
+}
+
+// Runs `during` from the events of the next move's wait.
+void whileMoving(std::function<void()> during)
+{
+    QTimer::singleShot(0, std::move(during));
+}
+
+const QString kMoving = QStringLiteral("导轨正在移动，请等待本次移动结束！");
+const QString kInterrupted = QStringLiteral("导轨移动已中断，导轨未到达指定位置！");
+
+TEST_F(ServoDriverTest, MovesAndSetsWhileARailMovesAreRefused)
+{
+    learnPosition(1000);
+    rail.setAnswer(FakeRail::Answer::None);
+    QSignalSpy messages(&driver, &ServoDriver::setMessageEventLog);
+    bool secondMove = true;
+    bool set = true;
+    whileMoving([&] {
+        EXPECT_TRUE(driver.isMoving());
+        secondMove = driver.moveTo(2000);
+        set = driver.setPosition(0);
+        rail.send({0x7E, 0xA1, 0x00, 0x05, 0xDC, 0x00, 0xEE});  // arrived at 1500
+    });
+    EXPECT_TRUE(driver.moveTo(1500));
+    EXPECT_FALSE(secondMove);
+    EXPECT_FALSE(set);
+    EXPECT_FALSE(driver.isMoving());
+    EXPECT_EQ(signalTexts(messages).mid(0, 2), (QStringList{kMoving, kMoving}));
+    processEventsUntil([] { return false; }, 50);
+    EXPECT_EQ(rail.frames().size(), 2u);  // the query and the one move
+
+    // Free again once it has stopped.
+    rail.setAnswer(FakeRail::Answer::Whole);
+    EXPECT_TRUE(driver.setPosition(0));
+    EXPECT_TRUE(rail.waitForFrames(3, std::chrono::seconds(2)));
+}
+
+TEST(ServoDriverWait, AClosedLostOrReleasedPortOrAQuitEndsTheMoveAsFailed)
+{
+    // The quit is the application's own: eaten here once the driver has seen it, or every
+    // later event loop of this test program would end at once.
+    struct EatQuit : QObject {
+        bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Quit; }
+    } eatQuit;
+    qApp->installEventFilter(&eatQuit);
+
+    struct Case {
+        const char* name;
+        std::function<void(ServoDriver&, FakeRail&)> action;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"closed", [](ServoDriver& driver, FakeRail&) { driver.closePort(); }, false},
+        {"released", [](ServoDriver& driver, FakeRail&) { driver.Release(); }, false},
+        {"unplugged", [](ServoDriver&, FakeRail& rail) { rail.hangUp(); }, true},
+        {"quit", [](ServoDriver&, FakeRail&) { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); }, false},
+    };
+    for (const Case& c : cases) {
+        FastWaits waits;
+        FakeRail rail;
+        ServoDriver driver;
+        rail.setPosition(1000);
+        ASSERT_TRUE(driver.openPort(rail.devicePath())) << c.name;
+        driver.queryPosition(nullptr);
+        ASSERT_TRUE(processEventsUntil([&] { return driver.positionKnown(); })) << c.name;
+        rail.setAnswer(FakeRail::Answer::None);
+        QSignalSpy messages(&driver, &ServoDriver::setMessageEventLog);
+        QSignalSpy lost(&driver, &ServoDriver::portLost);
+        waits.take();
+
+        whileMoving([&] { c.action(driver, rail); });
+        EXPECT_FALSE(driver.moveTo(30000)) << c.name;  // a silent rail would take 25 min
+        EXPECT_FALSE(driver.isMoving()) << c.name;
+        EXPECT_EQ(signalTexts(messages).last(), kInterrupted) << c.name;
+        EXPECT_TRUE(signalTexts(messages, 1).isEmpty()) << c.name;
+        const auto slept = waits.take();
+        EXPECT_EQ(std::count(slept.begin(), slept.end(), std::chrono::milliseconds(1000)), 0) << c.name;
+        EXPECT_EQ(lost.size(), c.lost ? 1 : 0) << c.name;
+        if (c.lost) {
+            EXPECT_TRUE(signalTexts(messages).contains(QStringLiteral("导轨串口已断开，请检查导轨串口连接！")));
+            processEventsUntil([] { return false; }, 20);
+            EXPECT_FALSE(driver.isOpen());
+        }
+    }
+    qApp->removeEventFilter(&eatQuit);
+}
+
+TEST(ServoDriverLifetime, DestroyedWhileMovingReturnsAtOnceAndTouchesNothing)
+{
+    FastWaits waits;
+    FakeRail rail;
+    rail.setPosition(1000);
+    QObject owner;  // a window, as on the bench: the driver stays in this thread
+    QPointer<ServoDriver> driver = new ServoDriver(&owner);
+    QStringList messages;
+    QObject::connect(driver, &ServoDriver::setMessageEventLog, &owner,
+                     [&](const QString& text, int) { messages << text; });
+    ASSERT_TRUE(driver->openPort(rail.devicePath()));
+    driver->queryPosition(nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return driver->positionKnown(); }));
+    rail.setAnswer(FakeRail::Answer::None);
+
+    int messagesAtDeath = -1;
+    whileMoving([&] {
+        delete driver.data();
+        messagesAtDeath = messages.size();
+        waits.take();
+    });
+    ServoDriver* raw = driver.data();
+    EXPECT_FALSE(raw->moveTo(30000));
+    EXPECT_TRUE(driver.isNull());
+    // After its end the wait neither polled again nor reported anything.
+    EXPECT_EQ(messages.size(), messagesAtDeath);
+    EXPECT_TRUE(waits.take().empty());
 }
 
 TEST(ServoDriverPort, UnopenablePortShowsTheBusyBoxAndReleaseIsIdempotent)
