@@ -341,21 +341,34 @@ bool AdvancedParameteSet_RK128x1::checkOwn()
 
 void AdvancedParameteSet_RK128x1::writeOwn(Packet& p)
 {
+    // A choice or delay that still shows what the lidar reported keeps the lidar's byte (the
+    // copy holds it), also where the box cannot show that byte: an unknown mode would go out
+    // as the list's first item, a delay above the box's limit as the limit.
+    const uint8_t* d = difopPacket.data();
+    const auto putChoice = [&](size_t offset, const QComboBox* box, int (*indexOf)(uint8_t), uint8_t (*byteOf)(int)) {
+        if (box->currentIndex() != indexOf(d[offset]))
+            p[offset] = byteOf(box->currentIndex());
+    };
+    const auto putDelays = [&](size_t offset, const QList<QSpinBox*>& boxes) {
+        for (int i = 0; i < boxes.size(); ++i) {
+            const int value = boxes[i]->value();
+            if (value != qBound(boxes[i]->minimum(), int(d[offset + i]), boxes[i]->maximum()))
+                p[offset + i] = static_cast<uint8_t>(value);
+        }
+    };
     const int frequency = ui->comboBox_LaunchFrequency->currentIndex();
     if (frequency >= 0)
         cw::putBe16(p.data() + rk128x1::kLaunchFrequencyOffset, static_cast<uint32_t>(frequency));
-    p[rk128x1::kMotorModeOffset] = rk128x1::motorModeByte(ui->comboBox_mode_RK128X1->currentIndex());
-    p[rk128x1::kS2SwitchOffset] = rk128x1::s2SwitchByte(ui->comboBox_CalibrationModularSwitch_S2->currentIndex());
-    const QList<QSpinBox*> s2 = s2Delays();
-    for (int i = 0; i < s2.size(); ++i)
-        p[rk128x1::kS2DelaysOffset + i] = static_cast<uint8_t>(s2[i]->value());
+    putChoice(rk128x1::kMotorModeOffset, ui->comboBox_mode_RK128X1, rk128x1::motorModeIndex, rk128x1::motorModeByte);
+    putChoice(rk128x1::kS2SwitchOffset, ui->comboBox_CalibrationModularSwitch_S2, rk128x1::s2SwitchIndex,
+              rk128x1::s2SwitchByte);
+    putDelays(rk128x1::kS2DelaysOffset, s2Delays());
     m_identity->write(difopPacket.data(), p);
     if (lidarType != rk128x1::kRk256)
         return;
     // The RK256's own set overwrites the bytes it shares with the others.
-    p[rk128x1::kMotorModeOffset] = rk128x1::motorModeByte(ui->comboBox_mode_RK256->currentIndex());
-    p[rk128x1::kRk256SwitchOffset] = rk128x1::rk256SwitchByte(ui->comboBox_CalibrationModularSwitch->currentIndex());
-    const QList<QSpinBox*> rk256 = rk256Delays();
-    for (int i = 0; i < rk256.size(); ++i)
-        p[rk128x1::kRk256DelaysOffset + i] = static_cast<uint8_t>(rk256[i]->value());
+    putChoice(rk128x1::kMotorModeOffset, ui->comboBox_mode_RK256, rk128x1::motorModeIndex, rk128x1::motorModeByte);
+    putChoice(rk128x1::kRk256SwitchOffset, ui->comboBox_CalibrationModularSwitch, rk128x1::rk256SwitchIndex,
+              rk128x1::rk256SwitchByte);
+    putDelays(rk128x1::kRk256DelaysOffset, rk256Delays());
 }

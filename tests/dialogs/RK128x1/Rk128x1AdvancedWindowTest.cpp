@@ -105,6 +105,10 @@ TEST_F(Rk128x1AdvancedWindowTest, Rk128x1AdvancedUntouchedWriteChangesOnlyHeader
         // Codes finer than the whole degrees shown, and a version no field could hold.
         device[1056] = 0x07, device[1057] = 0x0B;
         device[1196] = 200;
+        // A motor mode and calibration switches no list holds, delays above the boxes' 7.
+        device[198] = 0x55, device[223] = 0x33, device[224] = 9;
+        if (type == 3)
+            device[219] = 0x44, device[220] = 12;
         window.refreshRequest = 1;
         window.onLidarDifoData(device.data());
         EXPECT_EQ(boxTexts().value(boxTexts().size() - 1), "Tips|Refresh completed");
