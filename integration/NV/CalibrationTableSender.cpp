@@ -11,6 +11,11 @@ const CalibrationTableSender* runningSender = nullptr;
 
 }  // namespace
 
+bool CalibrationTableSender::isBusy() const
+{
+    return runningSender == this;
+}
+
 CalibrationTableSender::CalibrationTableSender(QObject* parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
@@ -46,7 +51,6 @@ bool CalibrationTableSender::start(Run run)
         return false;
     m_run = std::move(run);
     m_next = 0;
-    m_busy = true;
     runningSender = this;
     sendNext();
     return true;
@@ -54,7 +58,7 @@ bool CalibrationTableSender::start(Run run)
 
 void CalibrationTableSender::stop()
 {
-    if (m_busy)
+    if (isBusy())
         finish(false);
 }
 
@@ -72,7 +76,7 @@ void CalibrationTableSender::sendNext()
     }
     ++m_next;
     emit packetSent(static_cast<int>(m_next - 1), packet);
-    if (!m_busy)  // stopped by a receiver
+    if (!isBusy())  // stopped by a receiver
         return;
     if (m_next == m_run.packets.size() && !m_run.pauseAfterLast)
         finish(true);
@@ -83,7 +87,6 @@ void CalibrationTableSender::sendNext()
 void CalibrationTableSender::finish(bool allSent)
 {
     m_timer.stop();
-    m_busy = false;
     if (runningSender == this)
         runningSender = nullptr;
     const int sent = static_cast<int>(m_next);

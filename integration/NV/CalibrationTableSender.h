@@ -30,7 +30,7 @@ public:
     // a run of this or any other sender is on, or there is nothing to send.
     bool start(Run run);
     void stop();
-    bool isBusy() const { return m_busy; }
+    bool isBusy() const;
     // Whether any sender of the process is sending a table now.
     static bool anyBusy();
     // The refusal shown to an operator who starts a table write while one is on.
@@ -52,5 +52,4 @@ private:
     QTimer m_timer;
     Run m_run;
     size_t m_next = 0;
-    bool m_busy = false;
 };
