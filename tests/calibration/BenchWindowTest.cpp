@@ -32,6 +32,13 @@ namespace {
 
 using BenchTest = BenchFixture;
 
+// The command that sent the turntable home (to 0) first; end() when none did.
+std::vector<TurntableCommand>::const_iterator firstHome(const std::vector<TurntableCommand>& commands)
+{
+    return std::find_if(commands.begin(), commands.end(),
+                        [](const TurntableCommand& c) { return c.code == FakeTurntable::kGoPos; });
+}
+
 TEST_F(BenchTest, FormAfterConstruction)
 {
     build({{"ttyCW3", "/dev/cw-none-3"}, {"ttyCW4", "/dev/cw-none-4"}});
@@ -356,8 +363,7 @@ TEST_F(BenchTest, SweepSwingsTheTurntableUntilStoppedThenReturnsItToZero)
         EXPECT_EQ(moves[i].value, i % 2 == 0 ? -2.0f : 2.0f) << i;
     // After the last swing: to 0 at speed 4, then the closed bench releases the turntable.
     const auto commands = table.commands();
-    const auto home = std::find_if(commands.begin(), commands.end(),
-                                   [](const TurntableCommand& c) { return c.code == FakeTurntable::kGoPos; });
+    const auto home = firstHome(commands);
     ASSERT_NE(home, commands.end());
     ASSERT_NE(home, commands.begin());
     EXPECT_EQ((home - 1)->code, FakeTurntable::kSpeed);
@@ -380,8 +386,7 @@ TEST_F(BenchTest, ASweepStartedAgainEndsTheRunningOneThenSwingsByTheNewStep)
     bench->On_RangeStart_Circulation();
     const auto movesAfterFirstHome = [&] {
         const auto commands = table.commands();
-        const auto home = std::find_if(commands.begin(), commands.end(),
-                                       [](const TurntableCommand& c) { return c.code == FakeTurntable::kGoPos; });
+        const auto home = firstHome(commands);
         std::vector<float> moves;
         for (auto it = home; it != commands.end(); ++it)
             if (it->code == FakeTurntable::kMove)
@@ -394,8 +399,7 @@ TEST_F(BenchTest, ASweepStartedAgainEndsTheRunningOneThenSwingsByTheNewStep)
 
     // The first sweep swung by 2 until it went home; the second starts from there by the new 3.
     const auto commands = table.commands();
-    const auto home = std::find_if(commands.begin(), commands.end(),
-                                   [](const TurntableCommand& c) { return c.code == FakeTurntable::kGoPos; });
+    const auto home = firstHome(commands);
     for (auto it = commands.begin(); it != home; ++it)
         if (it->code == FakeTurntable::kMove)
             EXPECT_EQ(std::fabs(it->value), 2.0f);
@@ -495,18 +499,22 @@ TEST_F(BenchTest, ReleasingTheTurntableEndsTheSweepFirst)
     const auto commands = table.commands();
     ASSERT_FALSE(commands.empty());
     // The sweep went home before the release, and nothing drives the turntable after it.
-    const auto home = std::find_if(commands.begin(), commands.end(),
-                                   [](const TurntableCommand& c) { return c.code == FakeTurntable::kGoPos; });
+    const auto home = firstHome(commands);
     ASSERT_NE(home, commands.end());
     EXPECT_EQ(commands.back().code, FakeTurntable::kDriveDiv);
     processEventsUntil([] { return false; }, 100);
     EXPECT_EQ(table.commands().size(), commands.size());
     EXPECT_TRUE(bench->pulseWidthRunning());
 
-    // Connected again while the run goes on: no sweep of the old one reads the new port.
+    // Connected again while the run goes on: no sweep of the old one reads the new port,
+    // and the stop pressed then starts none.
+    const size_t moves = table.commandsWithCode(FakeTurntable::kMove).size();
     click("Btn_MotorOpen");
     EXPECT_TRUE(bench->turntablePortOpen());
     click("pushButton_DistanceStar");
+    EXPECT_FALSE(bench->pulseWidthRunning());
+    processEventsUntil([] { return false; }, 100);
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), moves);
 }
 
 TEST_F(BenchTest, AQuitStopsTheRunJoinsTheSweepAndReleasesTheDevices)
@@ -533,9 +541,7 @@ TEST_F(BenchTest, AQuitStopsTheRunJoinsTheSweepAndReleasesTheDevices)
     EXPECT_FALSE(bench->servoDriver()->isOpen());
     // The sweep has ended (home first), the turntable is released, nothing moves it after.
     const auto commands = table.commands();
-    EXPECT_EQ(std::count_if(commands.begin(), commands.end(),
-                            [](const TurntableCommand& c) { return c.code == FakeTurntable::kGoPos; }),
-              1);
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kGoPos).size(), 1u);
     EXPECT_EQ(commands.back().code, FakeTurntable::kDriveDiv);
     processEventsUntil([] { return false; }, 100);
     EXPECT_EQ(table.commands().size(), commands.size());
