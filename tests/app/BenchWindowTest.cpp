@@ -182,15 +182,19 @@ TEST(PointTables, ClosingTheBenchEndsACollectionWithoutValues)
 TEST(PointTables, WindowGoesWhileAResultIsOnItsWay)
 {
     apptest::ProgramFolder folder("[Config]\nLidarTypeLineNumber=16\n");
+    apptest::BoxRecorder boxes;
     for (int round = 0; round < 5; ++round) {
         auto* window = new manwindow;
         child<QToolButton>(*window, "toolButton_ref")->click();
         sendFrame(*window, cloudOf({point(0, 0, 2, 0)}));
         QThread::msleep(static_cast<unsigned long>(round));
         delete window;  // joins the thread; a queued result dies with the window
-        QCoreApplication::processEvents();
+        // Nothing of the deleted window turns up after it: no box, no window.
+        const QSet<QWidget*> after = topLevels();
+        apptest::waitFor([] { return false; }, 20);
+        EXPECT_TRUE(boxes.boxes().empty()) << round;
+        EXPECT_EQ(topLevels(), after) << round;
     }
-    SUCCEED();
 }
 
 TEST(PcdPlayback, CropBoxFiltersTheTablesAndTheSelection)
