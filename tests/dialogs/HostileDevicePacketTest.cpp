@@ -28,12 +28,6 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-int environmentNumber(const char* name, int fallback)
-{
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : fallback;
-}
-
 // The driver hands the windows only packets that start with the device header (first byte
 // 0xA5 or 0x00), always 1206 bytes: a short datagram is padded with zeros.
 Bytes withHeader(Bytes packet, bool zeroFirst = false)
@@ -117,8 +111,8 @@ TEST_P(HostileDevicePacketTest, WindowsTakeAnyPacketAndKeepTheLastOne)
         form->setOffLineMode(false);
     }
 
-    const auto packets = hostilePackets(static_cast<unsigned>(environmentNumber("CLOUDWRIGHT_HOSTILE_SEED", 11)),
-                                        environmentNumber("CLOUDWRIGHT_HOSTILE_PACKETS", 24));
+    const auto packets = hostilePackets(static_cast<unsigned>(EnvironmentNumber("CLOUDWRIGHT_HOSTILE_SEED", 11)),
+                                        EnvironmentNumber("CLOUDWRIGHT_HOSTILE_PACKETS", 24));
     for (size_t n = 0; n < packets.size(); ++n) {
         SCOPED_TRACE("packet " + std::to_string(n));
         const Bytes& packet = packets[n];

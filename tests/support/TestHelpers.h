@@ -7,6 +7,7 @@
 #include <LidarTypes.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -37,6 +38,13 @@ struct MessageLog {
         return count;
     }
 };
+
+// A whole number from the environment (a seed, a count of rounds), else the fallback.
+inline int EnvironmentNumber(const char* name, int fallback)
+{
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : fallback;
+}
 
 // Polls the condition every millisecond until it holds or the time is up.
 inline bool WaitUntil(const std::function<bool()>& condition,

@@ -44,12 +44,6 @@ std::vector<DriverCase> Drivers()
             {"HVW", [] { return std::make_unique<GetLidarDataDll_HVW>(); }}};
 }
 
-int EnvironmentNumber(const char* name, int fallback)
-{
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : fallback;
-}
-
 class HostileDatagramTest : public ::testing::TestWithParam<DriverCase> {
 protected:
     void SetUp() override
