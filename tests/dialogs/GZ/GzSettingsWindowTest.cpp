@@ -33,10 +33,6 @@ struct GzSettingsWindowTest : DialogFixture {
     InteractionMuchSet_GZ0 window;
     GzSettingsWindowTest() { window.setLidarType(41, kDisplayName); }
 
-    QStringList logs() const
-    {
-        return QDir(root.dir.path() + "/NVLidar_Log/" + kDisplayName + "/2024-03-20").entryList(QDir::Files, QDir::Name);
-    }
     QLineEdit* edit(const char* name) { return child<QLineEdit>(&window, name); }
     QComboBox* combo(const char* name) { return child<QComboBox>(&window, name); }
     // The main window showed the window, then a device packet came.
@@ -176,7 +172,7 @@ TEST_F(GzSettingsWindowTest, SetBeforeARefreshMeetsTheEqualEmptyAddresses)
     window.onOK_Clicked();
     EXPECT_EQ(lastBox(), "warning|Please click on the the 'Refresh State!!!");
     EXPECT_TRUE(sends.sent.empty());
-    EXPECT_TRUE(logs().isEmpty());
+    EXPECT_TRUE(writeLogs(window).isEmpty());
 }
 
 TEST_F(GzSettingsWindowTest, WriteRefusesWhatItCannotWriteAndNamesTheField)
@@ -245,7 +241,9 @@ TEST_F(GzSettingsWindowTest, WriteSendsTheLidarsLatestClockAndBytesAndLogsTheAns
     EXPECT_EQ(sends.sent[0].bytes, expected);
     EXPECT_EQ(sends.sent[1].bytes, expected);
 
-    EXPECT_EQ(writeLogs(window), logs());  // the window logs under its display name
+    // The window logs under its display name.
+    EXPECT_EQ(writeLogs(window), QDir(root.dir.path() + "/NVLidar_Log/" + kDisplayName + "/2024-03-20")
+                                     .entryList(QDir::Files, QDir::Name));
     expectWriteLogsThenNew(window, later);
 
     // A typed clock goes out as typed.
