@@ -56,17 +56,24 @@ struct WindowSeams : ::testing::Test {
     }
     QString lastBox() const { return boxTexts().value(boxTexts().size() - 1); }
 
-    // Runs `whileOpen` while the box with `text` is open (the user reads it while device packets
-    // keep coming), then puts the box answer back.
+    // Runs `press`, and `whileOpen` while the box with `text` is open (any box when `text` is
+    // empty): the user reads it while device packets keep coming, or the box takes the focus
+    // from the control being edited, which finishes its edit once more. Boxes opened from
+    // inside `whileOpen` do not run it again, so a fault shows as a second box rather than
+    // endless ones. Puts the box answer back at the end.
     template <class Press>
     void pressWhileBoxIsOpen(const QString& text, Press press, const std::function<void()>& whileOpen)
     {
         auto answer = cw::seam::setMessageBoxParentHook(nullptr);
+        bool inside = false;
         cw::seam::setMessageBoxParentHook(
             [&](cw::seam::BoxKind kind, const QString& title, const QString& shown, QWidget* parent) {
                 answer(kind, title, shown, parent);
-                if (shown == text)
-                    whileOpen();
+                if (inside || (!text.isEmpty() && shown != text))
+                    return;
+                inside = true;
+                whileOpen();
+                inside = false;
             });
         press();
         cw::seam::setMessageBoxParentHook(answer);

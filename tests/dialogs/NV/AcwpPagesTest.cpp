@@ -143,27 +143,6 @@ TEST_F(AcwpFormTest, AllChannelIncrementIsAddedOnceToTheReportedValues)
         << boxes.boxes[0].text.toStdString();
 }
 
-// A modal box takes the focus from the control being edited, which finishes its edit once
-// more while the box is open. Runs `press` so, with `finishAgain` for that; boxes opened from
-// inside it do not repeat it, so a fault shows as a second box rather than endless ones.
-template <class Press>
-void finishAgainWhileEachBoxIsOpen(Press press, const std::function<void()>& finishAgain)
-{
-    auto answer = cw::seam::setMessageBoxParentHook(nullptr);
-    bool inside = false;
-    cw::seam::setMessageBoxParentHook(
-        [&](cw::seam::BoxKind kind, const QString& title, const QString& text, QWidget* parent) {
-            answer(kind, title, text, parent);
-            if (inside)
-                return;
-            inside = true;
-            finishAgain();
-            inside = false;
-        });
-    press();
-    cw::seam::setMessageBoxParentHook(answer);
-}
-
 TEST_F(AcwpFormTest, FinishedEditGoesOutOnceThoughItsBoxTakesTheFocus)
 {
     const auto device = incrementDevicePacket();
@@ -171,18 +150,18 @@ TEST_F(AcwpFormTest, FinishedEditGoesOutOnceThoughItsBoxTakesTheFocus)
     auto* edit = child<QLineEdit>(form.get(), "Edit_Offset_200");
     const auto boxTakesFocus = [edit] { emit edit->editingFinished(); };
 
-    finishAgainWhileEachBoxIsOpen([&] { typeAndReturn(edit, "44"); }, boxTakesFocus);
+    pressWhileBoxIsOpen(QString(), [&] { typeAndReturn(edit, "44"); }, boxTakesFocus);
     ASSERT_EQ(sends.sent.size(), 1u);
     EXPECT_EQ(sends.sent[0].bytes[kReflectivityOffsets], 44);
     EXPECT_EQ(boxTexts(), QStringList{"Tips|Setup completed"});
 
     // Refusals show once too: the closed gate, then (after a device packet) a value too wide.
     boxes.boxes.clear();
-    finishAgainWhileEachBoxIsOpen([&] { typeAndReturn(edit, "45"); }, boxTakesFocus);
+    pressWhileBoxIsOpen(QString(), [&] { typeAndReturn(edit, "45"); }, boxTakesFocus);
     EXPECT_EQ(boxTexts(), QStringList{"warning|Please click on the the Refresh State!!!"});
     form->onLidarDifoData(device.data());
     boxes.boxes.clear();
-    finishAgainWhileEachBoxIsOpen([&] { typeAndReturn(edit, "300"); }, boxTakesFocus);
+    pressWhileBoxIsOpen(QString(), [&] { typeAndReturn(edit, "300"); }, boxTakesFocus);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].text.contains("\"300\" does not fit this field (0 to 255)"))
         << boxes.boxes[0].text.toStdString();
@@ -191,7 +170,7 @@ TEST_F(AcwpFormTest, FinishedEditGoesOutOnceThoughItsBoxTakesTheFocus)
     // A send that fails is reported once and leaves the text typed: Return tries again.
     sends.succeed = false;
     boxes.boxes.clear();
-    finishAgainWhileEachBoxIsOpen([&] { typeAndReturn(edit, "46"); }, boxTakesFocus);
+    pressWhileBoxIsOpen(QString(), [&] { typeAndReturn(edit, "46"); }, boxTakesFocus);
     EXPECT_EQ(sends.sent.size(), 2u);
     EXPECT_EQ(boxTexts(), QStringList{"warning|The parameters could not be sent to the lidar at 192.168.1.200!"});
     sends.succeed = true;
@@ -230,7 +209,7 @@ TEST_F(AcwpFormTest, AllChannelBoxAppliesEachCommittedChangeOnce)
     EXPECT_EQ(spin->value(), 70);
     emit spin->editingFinished();
     boxes.boxes.clear();
-    finishAgainWhileEachBoxIsOpen([&] { typeAndReturn(spin, "60"); }, boxTakesFocus);
+    pressWhileBoxIsOpen(QString(), [&] { typeAndReturn(spin, "60"); }, boxTakesFocus);
     EXPECT_EQ(sends.sent.size(), 3u);
     EXPECT_EQ(boxTexts(), QStringList{"warning|Please click on the the Refresh State!!!"});
     // Typing the slider's value after the next device packet applies it.
@@ -243,7 +222,7 @@ TEST_F(AcwpFormTest, AllChannelBoxAppliesEachCommittedChangeOnce)
     device[reflectivityOffset(2, 0)] = 0x7F, device[reflectivityOffset(2, 0) + 1] = 0xFF;
     form->onLidarDifoData(device.data());
     boxes.boxes.clear();
-    finishAgainWhileEachBoxIsOpen([&] { typeAndReturn(spin, "100"); }, boxTakesFocus);
+    pressWhileBoxIsOpen(QString(), [&] { typeAndReturn(spin, "100"); }, boxTakesFocus);
     EXPECT_EQ(sends.sent.size(), 4u);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text,
