@@ -3,6 +3,7 @@
 // window, stepping, the waveform display, the dimming test, the log and the recording switch.
 #include "LanguageChangeSupport.h"
 #include "NvToolsTestSupport.h"
+#include "TypingSupport.h"
 
 #include <DimmingTool_NV.h>
 #include <DimmingTestRun.h>
@@ -44,14 +45,6 @@ void invoke(QObject* object, const char* slot, const QByteArray& bytes)
 void invoke(QObject* object, const char* slot, const QString& text)
 {
     ASSERT_TRUE(QMetaObject::invokeMethod(object, slot, Q_ARG(QString, text)));
-}
-
-// Typed text, finished (by Return or by leaving the edit).
-void finish(QLineEdit* edit, const QString& text)
-{
-    edit->setText(text);
-    edit->setModified(true);
-    emit edit->editingFinished();
 }
 
 void writePowerModes(const QStringList& powers)
@@ -437,11 +430,6 @@ struct FocusedToolTest : ToolTest {
         return edit;
     }
     void focusAway() { child<QTabWidget>(&tool, "tabWidget")->setFocus(); }
-    static void typeInto(QLineEdit* edit, const QString& text)
-    {
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
 };
 
 TEST_F(FocusedToolTest, OneTypedValueFinishedByReturnAndFocusLossActsOnce)

@@ -3,6 +3,7 @@
 // ADC module with its lamps, and the saved device-packet file.
 #include "AcwpTestSupport.h"
 #include "LanguageChangeSupport.h"
+#include "TypingSupport.h"
 
 #include <QDir>
 #include <QLabel>
@@ -25,19 +26,11 @@ void release(QSlider* slider, int value)
     slider->setSliderDown(false);  // emits sliderReleased
 }
 
-void type(QLineEdit* edit, const QString& text)
-{
-    edit->setText(text);
-    edit->setModified(true);  // as typing does
-    emit edit->editingFinished();
-}
-
 // As the user does it: replace the text by typing, then press Return.
 template <class Editor>
 void typeAndReturn(Editor* editor, const QString& text)
 {
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
+    typeInto(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
 }
 
@@ -237,13 +230,13 @@ TEST_F(AcwpFormTest, OffsetAndReservedEditsSendWhatFitsTheirBytes)
     EXPECT_EQ(shown(form.get(), "Edit_Offset_70"), "6");
     EXPECT_EQ(shown(form.get(), "Edit_Reserved"), "258");
 
-    type(child<QLineEdit>(form.get(), "Edit_Offset_200"), "300");
-    type(child<QLineEdit>(form.get(), "Edit_Reserved"), "70000");
+    finish(child<QLineEdit>(form.get(), "Edit_Offset_200"), "300");
+    finish(child<QLineEdit>(form.get(), "Edit_Reserved"), "70000");
     EXPECT_TRUE(sends.sent.empty());
     EXPECT_EQ(boxes.boxes.size(), 2u);
 
     boxes.boxes.clear();
-    type(child<QLineEdit>(form.get(), "Edit_Offset_200"), "44");
+    finish(child<QLineEdit>(form.get(), "Edit_Offset_200"), "44");
     ASSERT_EQ(sends.sent.size(), 1u);
     EXPECT_EQ(sends.sent[0].address, "192.168.1.200");  // the lidar's own address, for this type too
     auto expected = framedCommand(device);
