@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <cmath>
+
 namespace apptest {
 
 namespace {
@@ -49,6 +51,34 @@ QSet<QWidget*> topLevels()
 {
     const QWidgetList list = QApplication::topLevelWidgets();
     return QSet<QWidget*>(list.begin(), list.end());
+}
+
+PointInfo point(int channel, float x, float y, float z, float hAngle, float vAngle, int intensity)
+{
+    PointInfo p{};
+    p.Channel = static_cast<uint8_t>(channel);
+    p.x = x;
+    p.y = y;
+    p.z = z;
+    p.Distance = std::sqrt(x * x + y * y + z * z);
+    p.H_angle = hAngle;
+    p.V_angle = vAngle;
+    p.Intensity = static_cast<uint8_t>(intensity);
+    return p;
+}
+
+Cloud::Ptr cloudOf(const std::vector<PointInfo>& points)
+{
+    Cloud::Ptr cloud(new Cloud);
+    for (const PointInfo& p : points)
+        cloud->push_back(p);
+    return cloud;
+}
+
+void sendFrame(manwindow& window, const Cloud::Ptr& selection, const Cloud::Ptr& all, const QString& text)
+{
+    QMetaObject::invokeMethod(&window, "CalculateMuch", Qt::DirectConnection, Q_ARG(pcl::PointCloud<PointInfo>::Ptr, all),
+                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, selection), Q_ARG(int, 1), Q_ARG(QString, text));
 }
 
 bool waitFor(const std::function<bool()>& condition, int limitMs)

@@ -8,6 +8,7 @@
 #include <UiSeams.h>
 
 #include <IntegrationSeams.h>
+#include <PointInfo.h>
 #include <Sleep.h>
 
 #include <QApplication>
@@ -53,6 +54,16 @@ T* madeSince(const QSet<QWidget*>& before, bool visibleOnly = false)
     }
     return nullptr;
 }
+
+using Cloud = pcl::PointCloud<PointInfo>;
+
+// One point of a frame; its distance follows from x, y and z.
+PointInfo point(int channel, float x, float y, float z, float hAngle = 0, float vAngle = 0, int intensity = 0);
+Cloud::Ptr cloudOf(const std::vector<PointInfo>& points);
+// A frame at the window's frame slot as the integration library delivers it: the selected
+// points, all points (none unless given) and the display text.
+void sendFrame(manwindow& window, const Cloud::Ptr& selection, const Cloud::Ptr& all = Cloud::Ptr(new Cloud),
+               const QString& text = {});
 
 // Runs the event loop until the condition holds or the time is up.
 bool waitFor(const std::function<bool()>& condition, int limitMs = 5000);

@@ -23,39 +23,13 @@
 
 namespace {
 
-using Cloud = pcl::PointCloud<PointInfo>;
+using apptest::Cloud;
+using apptest::cloudOf;
+using apptest::point;
+using apptest::sendFrame;
 using apptest::child;
 using apptest::madeSince;
 using apptest::topLevels;
-
-PointInfo point(int channel, float x, float y, float z, float hAngle, float vAngle = 0, int intensity = 0)
-{
-    PointInfo p{};
-    p.Channel = uint8_t(channel);
-    p.x = x;
-    p.y = y;
-    p.z = z;
-    p.Distance = std::sqrt(x * x + y * y + z * z);
-    p.H_angle = hAngle;
-    p.V_angle = vAngle;
-    p.Intensity = uint8_t(intensity);
-    return p;
-}
-
-Cloud::Ptr cloudOf(const std::vector<PointInfo>& points)
-{
-    Cloud::Ptr cloud(new Cloud);
-    for (const PointInfo& p : points)
-        cloud->push_back(p);
-    return cloud;
-}
-
-void sendFrame(manwindow& window, const Cloud::Ptr& all, const Cloud::Ptr& selection, const QString& text = {})
-{
-    QMetaObject::invokeMethod(&window, "CalculateMuch", Qt::DirectConnection,
-                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, all),
-                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, selection), Q_ARG(int, 1), Q_ARG(QString, text));
-}
 
 // A window with its benches, result files under a temporary root, a fixed clock and
 // answered boxes.
@@ -113,13 +87,13 @@ TEST_F(BenchRoads, AngleWindowTestRunsToItsFile)
     child<QPushButton>(*form, "pushButton_OK")->click();
 
     const Cloud::Ptr all = cloudOf({point(0, 0, 10, 0, 94, 2), point(1, 0, 10.5f, 0, 95, 3), point(2, 0, 10, 0, 99, 2)});
-    sendFrame(window, Cloud::Ptr(new Cloud), all);  // the selection is not what this test samples
+    sendFrame(window, all);  // the selection is not what this test samples
     EXPECT_EQ(form->sampleCount(), 0);
-    sendFrame(window, all, Cloud::Ptr(new Cloud));
+    sendFrame(window, Cloud::Ptr(new Cloud), all);
     EXPECT_EQ(form->sampleCount(), 2);
-    sendFrame(window, all, Cloud::Ptr(new Cloud));
+    sendFrame(window, Cloud::Ptr(new Cloud), all);
     EXPECT_FALSE(form->testStarted());
-    sendFrame(window, all, Cloud::Ptr(new Cloud));  // the test's end took the frames away
+    sendFrame(window, Cloud::Ptr(new Cloud), all);  // the test's end took the frames away
     EXPECT_EQ(form->sampleCount(), 4);
 
     const QStringList written = files("LidarCalibrationData");
@@ -144,9 +118,9 @@ TEST_F(BenchRoads, BoardTestCompletesOnFramesFasterThanItsWorker)
     const Cloud::Ptr selection = cloudOf({point(0, 0, 5, 0, 1), point(1, 0, 5, 0, 2), point(2, 0, 5.002f, 0, 3),
                                           point(3, 0, 4.998f, 0, 4), point(9, 0, 5, 0, 1)});
     for (int i = 0; i < 50; ++i)  // no pause: frames wait in the slot and replace each other
-        sendFrame(window, Cloud::Ptr(new Cloud), selection);
+        sendFrame(window, selection);
     ASSERT_TRUE(apptest::waitFor([&] {
-        sendFrame(window, Cloud::Ptr(new Cloud), selection);
+        sendFrame(window, selection);
         return sawBox(QStringLiteral("10%精度测试完成！"));
     }));
     EXPECT_FALSE(form->isTesting());
@@ -169,7 +143,7 @@ TEST_F(BenchRoads, DetectionRunTakesFramesPlusOneAndEachRunItsOwnFlag)
     const auto run = [&](const QString& displayText) {
         child<QPushButton>(*form, "pushButton_OK")->click();
         for (int count : {10, 20, 30, 40, 50})  // the fifth is not counted
-            sendFrame(window, Cloud::Ptr(new Cloud), cloudOf(std::vector<PointInfo>(size_t(count))), displayText);
+            sendFrame(window, cloudOf(std::vector<PointInfo>(size_t(count))), Cloud::Ptr(new Cloud), displayText);
         return apptest::waitFor([&] { return !form->running(); });
     };
     ASSERT_TRUE(run(QStringLiteral("NV_400")));
@@ -195,7 +169,7 @@ TEST_F(BenchRoads, ReflectivityRunCoversChannelsZeroAndOneAndClosingEndsIt)
     const Cloud::Ptr selection = cloudOf({point(1, 0, 3, 0, 90, 0, 10), point(5, 0.1f, 3, 0.2f, 85, 0, 20),
                                           point(0, 0.5f, 3, 0, 90, 0, 99)});
     ASSERT_TRUE(apptest::waitFor([&] {
-        sendFrame(window, Cloud::Ptr(new Cloud), selection);
+        sendFrame(window, selection);
         return bench->logLines().contains(QStringLiteral("反射率测试结束\n"));
     }));
     EXPECT_EQ(child<QLineEdit>(*bench, "lineEdit_channel")->text(), "2");

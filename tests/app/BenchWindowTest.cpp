@@ -32,39 +32,14 @@
 
 namespace {
 
-using Cloud = pcl::PointCloud<PointInfo>;
+using apptest::Cloud;
+using apptest::cloudOf;
+using apptest::point;
+using apptest::sendFrame;
 
 using apptest::child;
 using apptest::madeSince;
 using apptest::topLevels;
-
-PointInfo point(int channel, float x, float y, float z, float hAngle = 0, int intensity = 0)
-{
-    PointInfo p{};
-    p.Channel = static_cast<uint8_t>(channel);
-    p.x = x;
-    p.y = y;
-    p.z = z;
-    p.Distance = std::sqrt(x * x + y * y + z * z);
-    p.H_angle = hAngle;
-    p.Intensity = static_cast<uint8_t>(intensity);
-    return p;
-}
-
-Cloud::Ptr cloudOf(std::initializer_list<PointInfo> points)
-{
-    Cloud::Ptr cloud(new Cloud);
-    for (const PointInfo& p : points)
-        cloud->push_back(p);
-    return cloud;
-}
-
-void sendFrame(manwindow& window, const Cloud::Ptr& selection)
-{
-    QMetaObject::invokeMethod(&window, "CalculateMuch", Qt::DirectConnection,
-                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, Cloud::Ptr(new Cloud)),
-                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, selection), Q_ARG(int, 1), Q_ARG(QString, QString()));
-}
 
 QStandardItemModel* tableModel(const manwindow& window, const char* name)
 {
@@ -151,7 +126,7 @@ TEST(PointTables, ReflectivityValuesReachTheBenchFromTheGuiThread)
     });
 
     emit bench->setRefParam(-5.0f, 5.0f, 1, 1);
-    sendFrame(window, cloudOf({point(2, 0, 3, 0, 0, 99), point(5, 0.1f, 3, 0.1f, 1.0f, 42)}));
+    sendFrame(window, cloudOf({point(2, 0, 3, 0, 0, 0, 99), point(5, 0.1f, 3, 0.1f, 1.0f, 0, 42)}));
     ASSERT_TRUE(apptest::waitFor([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received, (QVector<double>{42}));
     EXPECT_TRUE(onGuiThread);
@@ -172,8 +147,8 @@ TEST(PointTables, ClosingTheBenchEndsACollectionWithoutValues)
     // With the crop box off and no test running the thread still takes frames, but no
     // collection is left to end, and the tables are emptied.
     QStandardItemModel* points = tableModel(window, "tableView");
-    sendFrame(window, cloudOf({point(5, 0, 3, 0, 0, 42)}));
-    sendFrame(window, cloudOf({point(5, 0, 3, 0, 0, 42)}));
+    sendFrame(window, cloudOf({point(5, 0, 3, 0, 0, 0, 42)}));
+    sendFrame(window, cloudOf({point(5, 0, 3, 0, 0, 0, 42)}));
     apptest::waitFor([] { return false; }, 100);  // let both passes finish
     EXPECT_EQ(deliveries, 0);
     EXPECT_EQ(points->rowCount(), 0);
