@@ -160,7 +160,6 @@ void AccuracyTest_NV::onBoardButton(board::Board which)
     // The tests share the counts, the collections and the result file.
     if (m_Running != Test::None)
         return refuse(tr("请先停止正在进行的测试！"));
-    (which == board::Board10 ? target10 : target70) = target;
     requiredPoints = required;
     boardTest = true;
     boardUnderTest = which == board::Board10 ? QStringLiteral("10%") : QStringLiteral("70%");

@@ -89,8 +89,6 @@ private:
     std::unique_ptr<Ui::AccuracyTest_NV> ui;
     std::unique_ptr<DimmingMessageLog> m_Log;
     std::atomic<bool> testRunning{false};
-    double target70 = 0;  // mm
-    double target10 = 0;
     QString boardUnderTest;
     bool boardTestStarted = false;
     int requiredPoints = 0;
