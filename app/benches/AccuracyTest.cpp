@@ -348,8 +348,6 @@ void AccuracyTest::LoadMovParameter()
             log(tr("参数文件中没有%1的参数").arg(programme->group));
         m_Divmeter = programme->divmeter;
         m_LowerSpotPos = programme->lowerSpot;
-        m_RoStart = programme->roStart;
-        m_RoEnd = programme->roEnd;
         m_MovParameters = programme->entries;
     }
     float position = 0;

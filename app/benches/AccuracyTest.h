@@ -172,8 +172,6 @@ private:
 
     QVector<accuracy::MovParameter> m_MovParameters;
     int m_Divmeter = 4;
-    float m_RoStart = 0;
-    float m_RoEnd = 0;
     float m_UpperSpotPos = 0;
     float m_LowerSpotPos = 0;
     accuracy::VerticalAngleTables m_AngleTables;
