@@ -85,7 +85,6 @@ void AccuracyTest::initConnections()
     connect(ui->pushButton_R, &QPushButton::clicked, this, &AccuracyTest::turn_right, Qt::UniqueConnection);
     connect(ui->pushButton_U, &QPushButton::clicked, this, &AccuracyTest::turn_up, Qt::UniqueConnection);
     connect(ui->pushButton_D, &QPushButton::clicked, this, &AccuracyTest::turn_down, Qt::UniqueConnection);
-    connect(ui->checkBox_ud, &QCheckBox::stateChanged, this, &AccuracyTest::OnRailBackBtnState, Qt::UniqueConnection);
     connect(ui->Btn_v_startconfirm, &QPushButton::clicked, this, &AccuracyTest::ObtainAngleParameter,
             Qt::UniqueConnection);
     connect(ui->Btn_v_endconfirm, &QPushButton::clicked, this, &AccuracyTest::on_btn_v_endconfirm,
@@ -255,11 +254,6 @@ bool AccuracyTest::turn_up()
 bool AccuracyTest::turn_down()
 {
     return jog(false, true);
-}
-
-void AccuracyTest::OnRailBackBtnState()
-{
-    m_UpPositive = ui->checkBox_ud->isChecked();
 }
 
 // ---- Model, log ----

@@ -75,6 +75,7 @@ private:
     enum class Test { None, Board10, Board70, SingleChannel };
 
     void onBoardButton(board::Board board);
+    void refuse(const QString& text);
     QPushButton* buttonOf(Test test) const;
     QString startTextOf(Test test) const;
     QString stopTextOf(Test test) const;
@@ -83,7 +84,7 @@ private:
     void resetCounts();
     board::FormInputs formInputs() const;
     void workerLoop(Test test);
-    void evaluate(const board::FormInputs& inputs);
+    void evaluate(Test test, const board::FormInputs& inputs);
     void onTestCompleted();
 
     std::unique_ptr<Ui::AccuracyTest_NV> ui;
@@ -94,7 +95,6 @@ private:
     int requiredPoints = 0;
     std::array<board::Collection, 2> m_Collections;  // 10 %, 70 %
     board::Counts channelCounts{};
-    bool boardTest = false;
     board::AccuracyCalibrationCsvFile resultFile;
     Test m_Running = Test::None;  // GUI thread
 
