@@ -20,11 +20,6 @@ QString verdict(bool pass)
     return QString::fromUtf8(pass ? QT_TRANSLATE_NOOP("AccuracyTest_TQ", "合格")
                                   : QT_TRANSLATE_NOOP("AccuracyTest_TQ", "不合格"));
 }
-
-bool within(double value, int tolerance)
-{
-    return -double(tolerance) <= value && value <= double(tolerance);
-}
 }  // namespace
 
 bool isSample(const PointInfo& point, const Window& window)
@@ -42,17 +37,14 @@ Evaluation evaluate(const QVector<double>& sortedSamples, int k, double targetCm
         return e;
     e.min = sortedSamples.first();
     e.max = sortedSamples.last();
-    double sum = 0;
-    for (double sample : sortedSamples)
-        sum += sample;
-    e.mean = sum / e.n;
+    e.mean = accuracy::average(sortedSamples);
     e.sigma = std::sqrt(accuracy::populationVariance(sortedSamples, e.mean));
     e.halfWidth = k * e.sigma;
     e.lower = e.mean - e.halfWidth;
     e.upper = e.mean + e.halfWidth;
     e.accuracy = e.mean - targetCm;
-    e.repeatability = verdict(within(e.halfWidth, tolerance));
-    e.absolute = verdict(within(e.accuracy, tolerance));
+    e.repeatability = verdict(accuracy::withinTolerance(e.halfWidth, tolerance));
+    e.absolute = verdict(accuracy::withinTolerance(e.accuracy, tolerance));
     return e;
 }
 

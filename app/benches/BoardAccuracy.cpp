@@ -91,8 +91,8 @@ ChannelResult evaluateChannel(const QVector<double>& values, double target, int 
     r.sigma = std::sqrt(r.variance);
     r.max = accuracy::maxValue(values);
     r.min = accuracy::minValue(values);
-    r.accurate = -criterion <= r.difference && r.difference <= criterion;
-    r.repeatable = 1.96 * r.sigma <= criterion;
+    r.accurate = accuracy::withinTolerance(r.difference, criterion);
+    r.repeatable = accuracy::repeatableWithin(1.96 * r.sigma, criterion);
     return r;
 }
 
