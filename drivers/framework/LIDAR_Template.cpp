@@ -78,7 +78,6 @@ LIDAR_Template::LIDAR_Template()
         bound = 0.0f;
     CosTable();
     SinTable();
-    m_ColorPoint = [this](PointInfo* point, _SetRGB_Type type) { SetPointRGB(point, type); };
     m_pLidarData->AddListener(this);
     ReplaceWorkingClouds();
     m_pConfig->LoadColorbar();

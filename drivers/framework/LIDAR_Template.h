@@ -224,9 +224,6 @@ protected:
     const double* const m_SinEntries = SinTable().data();
     const double* const m_CosEntries = CosTable().data();
 
-    // Colours a point with the model's colouring (SetPointRGB unless the model binds another).
-    std::function<void(PointInfo*, _SetRGB_Type)> m_ColorPoint;
-
     // Decoder-thread state.
     std::array<FramePtr, 3> m_Cloud;           // 0 all points, 1 selection box, 2 model-specific
     std::array<FramePtr, 3> m_PublishedCloud;  // last handed to the callbacks
