@@ -277,12 +277,6 @@ void LIDAR_Template::ReplaceWorkingClouds()
     m_Cloud[2] = m_CloudPool.Acquire(0);
 }
 
-bool LIDAR_Template::InSelectRange(const PointInfo& p) const
-{
-    return m_SelectRange[0] <= p.x && p.x <= m_SelectRange[3] && m_SelectRange[1] <= p.y && p.y <= m_SelectRange[4]
-        && m_SelectRange[2] <= p.z && p.z <= m_SelectRange[5];
-}
-
 LIDAR_Template::SelectionBox LIDAR_Template::TakeSelectionBox() const
 {
     SelectionBox box;
