@@ -213,17 +213,23 @@ void DataDispose::EmitBlock(float base, float delta, const Settings& settings, b
             p.x = echo2 ? g.x2 : g.x1, p.y = echo2 ? g.y2 : g.y1, p.z = echo2 ? g.z2 : g.z1;
             colouring.Apply(p);
         };
-        if (echo != 2)
-            finish(all.emplace_back(point), false);
-        if (dual && echo != 1)
-            finish(all.emplace_back(secondPoint), true);
-        // The box looks at the first echo, which alone goes to the selection.
-        if (settings.selectRange) {
+        // The box looks at the first echo, which alone goes to the selection; when only the
+        // second echo is kept, the first is finished on a local copy just for the box.
+        const auto select = [&](const PointInfo& first) {
+            if (settings.selectRange && InBox(first, settings.box))
+                selection.push_back(first);
+        };
+        if (echo != 2) {
+            PointInfo& first = all.emplace_back(point);
+            finish(first, false);
+            select(first);
+        } else if (settings.selectRange) {
             PointInfo first = point;
             finish(first, false);
-            if (InBox(first, settings.box))
-                selection.push_back(first);
+            select(first);
         }
+        if (dual && echo != 1)
+            finish(all.emplace_back(secondPoint), true);
     }
 }
 
