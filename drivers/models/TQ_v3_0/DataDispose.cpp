@@ -57,8 +57,6 @@ bool InBox(const PointInfo& p, const std::array<float, 6>& box)
 DataDispose::DataDispose(const TqChannelTable& table, int* nonZeroCount)
     : m_Table(table),
       m_pNonZeroCount(nonZeroCount),
-      m_SinEntries(LIDAR_Template::SinTable().data()),
-      m_CosEntries(LIDAR_Template::CosTable().data()),
       m_NextCloud(std::make_shared<PointCloudInfo>()),
       m_NextSelectCloud(std::make_shared<PointCloudInfo>()),
       m_FrameCloud(std::make_shared<PointCloudInfo>()),
@@ -102,8 +100,10 @@ DataDispose::Geometry DataDispose::CalcPointXYZ(int channel, float azimuth, floa
     const float alpha = azimuth + static_cast<float>(m_HOffset[channel]);
     const float beta = alpha - static_cast<float>(m_Table.phase);
     const int a = LIDAR_Template::AngleToTableIndex(alpha), b = LIDAR_Template::AngleToTableIndex(beta);
-    const double sinA = m_SinEntries[a], cosA = m_CosEntries[a];
-    const double offsetX = m_Table.radius * m_SinEntries[b], offsetY = m_Table.radius * m_CosEntries[b];
+    const std::vector<double>& sinTable = LIDAR_Template::SinTable();
+    const std::vector<double>& cosTable = LIDAR_Template::CosTable();
+    const double sinA = sinTable[a], cosA = cosTable[a];
+    const double offsetX = m_Table.radius * sinTable[b], offsetY = m_Table.radius * cosTable[b];
     Geometry g;
     if (distance1 > 0) {
         g.x1 = static_cast<float>(m_CosV[channel] * distance1 * sinA + offsetX);
