@@ -210,7 +210,6 @@ void PointRecordEngine::WalkRecords(const uint8_t* packet)
         Admitted& admitted = m_Admitted[m_AdmittedCount++];
         admitted.slot = rule.slot;
         admitted.angle = static_cast<uint16_t>(angle);
-        admitted.channel = static_cast<uint8_t>(channel);
         admitted.pointChannel = rule.pointChannel;
         admitted.index = static_cast<uint8_t>(k);
         admitted.intensity1 = record[6];

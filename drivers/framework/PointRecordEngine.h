@@ -42,7 +42,6 @@ public:
     struct Admitted {
         int slot;
         uint16_t angle;        // record angle, 0.01 degree (0 to 18,000)
-        uint8_t channel;       // the record's channel byte
         uint8_t pointChannel;  // the channel its points carry
         uint8_t index;         // record position in the datagram
         uint8_t intensity1, intensity2;
