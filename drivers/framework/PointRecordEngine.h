@@ -114,6 +114,12 @@ protected:
     // Time between records: the gap to the previous datagram spread over count records;
     // 0 for the first datagram, which has no previous time to measure from.
     double RecordStep(size_t count) const;
+    // Table values at a record angle for the mirror models' per-step tables: its cosine and
+    // sine, and the cosine of half of it moved by halfShift degrees.
+    struct RecordAngleTrig {
+        double cosH, sinH, cosHalf;
+    };
+    static RecordAngleTrig RecordAngleTrigAt(float hAngle, double halfShift = 0.0);
 
     const Layout m_Layout;
     int m_MarkerCount = 0;
