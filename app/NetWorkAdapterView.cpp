@@ -58,22 +58,17 @@ void NetWorkAdapterView::applyTableTexts()
     QTableWidget* table = ui->tableWidget;
     table->setHorizontalHeaderLabels({tr("Number"), tr("Name"), tr("Description"), tr("Type")});
     m_RefreshAction->setText(tr("Refresh"));
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const cw::AdapterInfo& adapter = m_ShownAdapters.at(size_t(row));
-        table->item(row, TypeColumn)->setText(tr(adapter.typeText.c_str()));  // a fixed text of the program
-        const QString tooltip = tooltipOf(adapter);
-        for (int column = 0; column < table->columnCount(); ++column)
-            table->item(row, column)->setToolTip(tooltip);
-    }
-}
-
-QString NetWorkAdapterView::tooltipOf(cw::AdapterInfo info) const
-{
     cw::AdapterTooltipCaptions captions = cw::adapterTooltipCaptions();
     for (std::string& caption : captions)
         caption = tr(caption.c_str()).toStdString();
-    info.typeText = tr(info.typeText.c_str()).toStdString();
-    return QString::fromStdString(cw::adapterTooltip(info, captions));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        cw::AdapterInfo adapter = m_ShownAdapters.at(size_t(row));
+        adapter.typeText = tr(adapter.typeText.c_str()).toStdString();  // a fixed text of the program
+        table->item(row, TypeColumn)->setText(QString::fromStdString(adapter.typeText));
+        const QString tooltip = QString::fromStdString(cw::adapterTooltip(adapter, captions));
+        for (int column = 0; column < table->columnCount(); ++column)
+            table->item(row, column)->setToolTip(tooltip);
+    }
 }
 
 void NetWorkAdapterView::retranslate()
@@ -100,7 +95,7 @@ void NetWorkAdapterView::showAdapters(const std::vector<cw::AdapterRow>& adapter
         const int row = table->rowCount();
         const QString texts[] = {QString::number(row), QString::fromStdString(adapter.info.friendlyName),
                                  QString::fromStdString(adapter.info.description),
-                                 QString::fromStdString(adapter.info.typeText)};
+                                 QString()};  // the type, in the current language: applyTableTexts below
         table->insertRow(row);
         for (int column = 0; column < 4; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);

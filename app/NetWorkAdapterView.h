@@ -81,7 +81,6 @@ private:
     // Header labels, the menu's action and the rows' type texts and tooltips in the current
     // language.
     void applyTableTexts();
-    QString tooltipOf(cw::AdapterInfo info) const;
     void confirmRow(int row);
     void captureFailed(const QString& reason);
 

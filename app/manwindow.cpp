@@ -528,7 +528,7 @@ void manwindow::getLidarType(QString typeName)
             m_StatusLabel->setText(tr("Current play Pcap pcaket: ") + m_pOffLine->filePath());
             ui->tolbtn_SuspendData->setEnabled(false);
         } else {
-            ui->toolButton_Lidar->setEnabled(!m_bLidarRunning && !m_pIntegration->isStopping());
+            ui->toolButton_Lidar->setEnabled(connectAvailable());
         }
     } else {
         const auto started = m_pIntegration->startRun(dataPort, devPort, computerIP, groupIP, false);
@@ -558,6 +558,11 @@ void manwindow::getLidarType(QString typeName)
     ui->comboBox_EchoSelection->setCurrentIndex(0);
     m_FrameRing.resetClouds();
     view();
+}
+
+bool manwindow::connectAvailable() const
+{
+    return !m_bLidarRunning && !m_pIntegration->isStopping();
 }
 
 void manwindow::onDisconnect()

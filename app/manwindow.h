@@ -171,6 +171,8 @@ private slots:
     void onGetPointCloutPlay_PCD(pcl::PointCloud<PointInfo>::Ptr mPointCloud);
 
 private:
+    // Connect may be pressed: no live run, and no stop still under way.
+    bool connectAvailable() const;
     void applyBuildSwitches();
     void applyPalette();
     void setupViewer();

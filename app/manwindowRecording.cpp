@@ -280,7 +280,7 @@ void manwindow::onPcdRecordFinished(const cw::playback::PcdRecordingReport& repo
 void manwindow::getOffLineFinish(bool finished)
 {
     // A live run started meanwhile, or a stop still under way, keeps Connect for itself.
-    ui->toolButton_Lidar->setEnabled(finished && !m_bLidarRunning && !m_pIntegration->isStopping());
+    ui->toolButton_Lidar->setEnabled(finished && connectAvailable());
     // A conversion whose pcap yields fewer frames than its index counted would wait for
     // frames that never come: once the driver has published its last frame, the
     // recording takes what it has.

@@ -3,6 +3,7 @@
 #include "IntegrationSeams.h"
 #include "IntegrationSettings.h"
 #include "LidarCommandPacket.h"
+#include "dialogs/DeviceFields.h"
 
 #include <CommandPacket.h>
 #include <Folders.h>
@@ -57,6 +58,20 @@ QString InteractionMuchSetInit::classText(const char* source) const
             break;
     }
     return untranslated;
+}
+
+bool InteractionMuchSetInit::takeReportedSingleHost(ConfigurationWrite& write,
+                                                    const std::function<void(const QString&)>& refuse) const
+{
+    const uint8_t* reported = difopPacket.data() + cw::dialogs::kLidarIpOffset;
+    const auto destination = cw::dialogs::singleHostDestination(reported);
+    if (!destination) {
+        refuse(classText(QT_TR_NOOP("The device packet names no single lidar (%1); nothing was sent."))
+                   .arg(cw::dialogs::dottedAddress(reported)));
+        return false;
+    }
+    write.fixedDestination = *destination;
+    return true;
 }
 
 void InteractionMuchSetInit::onLidarDifoData(const unsigned char*)

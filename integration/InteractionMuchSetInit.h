@@ -86,6 +86,10 @@ public:
     // After a write whose packet went out, or failed to: the next write needs a new device
     // packet, and a sent one waits for its "New" log. Other results change nothing.
     void settleWrite(WriteResult result);
+    // Sends the write to the address the device packet reports, which must name exactly one
+    // lidar: fills write.fixedDestination and returns true, else passes the refusal text to
+    // refuse (the window shows it in its own box) and returns false.
+    bool takeReportedSingleHost(ConfigurationWrite& write, const std::function<void(const QString&)>& refuse) const;
 
     // The device-packet steps around a window's decoding: storeDevicePacket first (base
     // step, copy, flags), finishDevicePacket after (the "New" log of the first packet more

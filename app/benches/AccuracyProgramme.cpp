@@ -143,8 +143,6 @@ std::optional<LoadedProgramme> readProgramme(const QString& path, const QString&
         const float vspeed = value(QStringLiteral("vspeed")).toFloat();
         programme.divmeter = value(QStringLiteral("Divmeter")).toInt();
         programme.lowerSpot = value(QStringLiteral("No%1").arg(choice.entries - 1)).toFloat();
-        programme.roStart = roStart;
-        programme.roEnd = roEnd;
         for (int i = 0; i < choice.entries; ++i) {
             programme.entries.append({value(QStringLiteral("No%1").arg(i)).toInt(),
                                       value(QStringLiteral("Vpos%1").arg(i)).toFloat(), roStart, roEnd, speed,

@@ -38,8 +38,6 @@ struct LoadedProgramme {
     QString group;
     QVector<MovParameter> entries;
     int divmeter = 0;
-    float roStart = 0;
-    float roEnd = 0;
     float lowerSpot = 0;  // the last entry's No, read as a float
     bool fileFound = false;
     bool groupFound = false;

@@ -85,7 +85,6 @@ void AccuracyTest::initConnections()
     connect(ui->pushButton_R, &QPushButton::clicked, this, &AccuracyTest::turn_right, Qt::UniqueConnection);
     connect(ui->pushButton_U, &QPushButton::clicked, this, &AccuracyTest::turn_up, Qt::UniqueConnection);
     connect(ui->pushButton_D, &QPushButton::clicked, this, &AccuracyTest::turn_down, Qt::UniqueConnection);
-    connect(ui->checkBox_ud, &QCheckBox::stateChanged, this, &AccuracyTest::OnRailBackBtnState, Qt::UniqueConnection);
     connect(ui->Btn_v_startconfirm, &QPushButton::clicked, this, &AccuracyTest::ObtainAngleParameter,
             Qt::UniqueConnection);
     connect(ui->Btn_v_endconfirm, &QPushButton::clicked, this, &AccuracyTest::on_btn_v_endconfirm,
@@ -257,11 +256,6 @@ bool AccuracyTest::turn_down()
     return jog(false, true);
 }
 
-void AccuracyTest::OnRailBackBtnState()
-{
-    m_UpPositive = ui->checkBox_ud->isChecked();
-}
-
 // ---- Model, log ----
 
 void AccuracyTest::setLidarType(QString typeName)
@@ -348,8 +342,6 @@ void AccuracyTest::LoadMovParameter()
             log(tr("参数文件中没有%1的参数").arg(programme->group));
         m_Divmeter = programme->divmeter;
         m_LowerSpotPos = programme->lowerSpot;
-        m_RoStart = programme->roStart;
-        m_RoEnd = programme->roEnd;
         m_MovParameters = programme->entries;
     }
     float position = 0;

@@ -80,7 +80,6 @@ public slots:
     bool turn_right();
     bool turn_up();
     bool turn_down();
-    void OnRailBackBtnState();
     void on_pbn_VHome();
     void on_btn_v_startconfirm();
     void on_btn_v_endconfirm();
@@ -163,7 +162,6 @@ private:
     float m_LeftRightStartPos = 0;
     float m_UpDownStartPos = 0;
     std::atomic<bool> m_StopRequested{false};
-    bool m_UpPositive = false;  // "上正": reverses the programme's steps
     int m_ChannelCount = 64;
     QString m_LidarType;
     QString m_SubModel;
@@ -172,8 +170,6 @@ private:
 
     QVector<accuracy::MovParameter> m_MovParameters;
     int m_Divmeter = 4;
-    float m_RoStart = 0;
-    float m_RoEnd = 0;
     float m_UpperSpotPos = 0;
     float m_LowerSpotPos = 0;
     accuracy::VerticalAngleTables m_AngleTables;

@@ -116,7 +116,7 @@ AccuracyTest::RunPlan AccuracyTest::planFromForm(int line) const
     plan.lidarType = m_LidarType;
     for (const accuracy::MovParameter& entry : m_MovParameters)
         plan.programmeSteps.append(entry.Vpos);
-    plan.upPositive = m_UpPositive;
+    plan.upPositive = ui->checkBox_ud->isChecked();  // "上正": reverses the programme's steps
     plan.model = modelCode();
     plan.id = ui->lineEdit_ID->text();
     return plan;

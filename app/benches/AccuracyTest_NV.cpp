@@ -139,6 +139,11 @@ void AccuracyTest_NV::on_pbn_AccuracyTest_70()
     onBoardButton(board::Board70);
 }
 
+void AccuracyTest_NV::refuse(const QString& text)
+{
+    cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, tr("提示"), text);
+}
+
 void AccuracyTest_NV::onBoardButton(board::Board which)
 {
     const Test test = which == board::Board10 ? Test::Board10 : Test::Board70;
@@ -147,9 +152,6 @@ void AccuracyTest_NV::onBoardButton(board::Board which)
         stopTest();
         return;
     }
-    const auto refuse = [this](const QString& text) {
-        cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, tr("提示"), text);
-    };
     const double target = (which == board::Board10 ? ui->AuccrudistanNbr_10 : ui->AuccrudistanNbr_70)->text().toDouble();
     if (target == 0)
         return refuse(tr("请输入实际距离值！！！"));
@@ -160,9 +162,7 @@ void AccuracyTest_NV::onBoardButton(board::Board which)
     // The tests share the counts, the collections and the result file.
     if (m_Running != Test::None)
         return refuse(tr("请先停止正在进行的测试！"));
-    (which == board::Board10 ? target10 : target70) = target;
     requiredPoints = required;
-    boardTest = true;
     boardUnderTest = which == board::Board10 ? QStringLiteral("10%") : QStringLiteral("70%");
     boardTestStarted = true;
     for (Test board : {Test::Board10, Test::Board70})
@@ -177,17 +177,12 @@ void AccuracyTest_NV::on_pbn_LienAccuracyTest()
         return;
     }
     const int required = ui->PointColdNumber->text().toInt();
-    if (required < 1) {
-        cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, tr("提示"), tr("请输入所需点云数量！！！"));
-        return;
-    }
-    if (m_Running != Test::None) {
-        cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, tr("提示"), tr("请先停止正在进行的测试！"));
-        return;
-    }
+    if (required < 1)
+        return refuse(tr("请输入所需点云数量！！！"));
+    if (m_Running != Test::None)
+        return refuse(tr("请先停止正在进行的测试！"));
     requiredPoints = required;
     ui->pushButton_LineSelectionAccuracyTest->setText(stopTextOf(Test::SingleChannel));
-    boardTest = false;
     boardUnderTest = ui->ComboBox_ReflectivitySelection->currentIndex() == 0 ? QStringLiteral("10%")
                                                                              : QStringLiteral("70%");
     startTest(Test::SingleChannel);
@@ -305,17 +300,17 @@ void AccuracyTest_NV::workerLoop(Test test)
             continue;
         testRunning = false;
         acceptFrames = false;
-        evaluate(inputs);
+        evaluate(test, inputs);
         QMetaObject::invokeMethod(this, [this] { onTestCompleted(); }, Qt::QueuedConnection);
         return;
     }
 }
 
-void AccuracyTest_NV::evaluate(const board::FormInputs& inputs)
+void AccuracyTest_NV::evaluate(Test test, const board::FormInputs& inputs)
 {
     const board::Board which = boardUnderTest == QLatin1String("70%") ? board::Board70 : board::Board10;
     const board::Collection& collection = m_Collections[size_t(which)];
-    for (int channel : board::requiredChannels(boardTest, inputs)) {
+    for (int channel : board::requiredChannels(test != Test::SingleChannel, inputs)) {
         const QVector<double> values = board::channelValues(collection, channel, requiredPoints);
         const board::ChannelResult result =
             board::evaluateChannel(values, inputs.boards[size_t(which)].target, inputs.criterion);

@@ -75,6 +75,7 @@ private:
     enum class Test { None, Board10, Board70, SingleChannel };
 
     void onBoardButton(board::Board board);
+    void refuse(const QString& text);
     QPushButton* buttonOf(Test test) const;
     QString startTextOf(Test test) const;
     QString stopTextOf(Test test) const;
@@ -83,20 +84,17 @@ private:
     void resetCounts();
     board::FormInputs formInputs() const;
     void workerLoop(Test test);
-    void evaluate(const board::FormInputs& inputs);
+    void evaluate(Test test, const board::FormInputs& inputs);
     void onTestCompleted();
 
     std::unique_ptr<Ui::AccuracyTest_NV> ui;
     std::unique_ptr<DimmingMessageLog> m_Log;
     std::atomic<bool> testRunning{false};
-    double target70 = 0;  // mm
-    double target10 = 0;
     QString boardUnderTest;
     bool boardTestStarted = false;
     int requiredPoints = 0;
     std::array<board::Collection, 2> m_Collections;  // 10 %, 70 %
     board::Counts channelCounts{};
-    bool boardTest = false;
     board::AccuracyCalibrationCsvFile resultFile;
     Test m_Running = Test::None;  // GUI thread
 

@@ -86,9 +86,7 @@ void AccuracyTest_TQ::start()
                 ui->lineEdit_line_V_aMin->text().toFloat(), ui->lineEdit_line_V_aMax->text().toFloat()};
     m_SampleTarget = ui->lineEdit_number->text().toInt();
     m_TargetCm = ui->lineEdit_distance->text().toFloat() * 100;
-    m_SampleCount = 0;
     m_Samples.clear();
-    m_Verdicts.clear();
     m_TestPoints->clear();
 
     const QString folder = benchpath::resultPath(QStringLiteral("D:/LidarCalibrationData/")) + m_ModelCode +
@@ -98,7 +96,6 @@ void AccuracyTest_TQ::start()
     openResultFile(folder);
     ui->lineEdit_path->setText(folder);
     m_Log->append(tr("文件保存路径：%1").arg(folder));
-    m_Collecting = true;
     m_TestStarted = true;
     ui->pushButton_OK->setText(tr("结束测试"));
     emit startTesting();
@@ -124,49 +121,35 @@ void AccuracyTest_TQ::stop()
     emit endTesting();
     ui->pushButton_OK->setText(tr("开始测试"));
     m_TestStarted = false;
-    m_Collecting = false;
 }
 
 void AccuracyTest_TQ::processFrame(pcl::PointCloud<PointInfo>::Ptr cloud)
 {
-    if (!m_Collecting || !cloud)
+    if (!m_TestStarted || !cloud)
         return;
     for (const PointInfo& point : cloud->points) {
         if (!anglewindow::isSample(point, m_Window))
             continue;
         m_TestPoints->push_back(point);
         m_Samples.append(double(point.Distance * 100.0f));
-        ++m_SampleCount;
     }
     emit setTestData(m_TestPoints);
-    if (m_SampleCount >= m_SampleTarget)
+    if (m_Samples.size() >= m_SampleTarget)
         evaluate();
-}
-
-int AccuracyTest_TQ::sigmaMultiple() const
-{
-    if (ui->radioButton_3->isChecked())
-        return 3;
-    return ui->radioButton_2->isChecked() ? 2 : 1;
 }
 
 void AccuracyTest_TQ::evaluate()
 {
     std::sort(m_Samples.begin(), m_Samples.end());
     const anglewindow::Evaluation e =
-        anglewindow::evaluate(m_Samples, sigmaMultiple(), m_TargetCm, ui->lineEdit_range->text().toInt());
-    if (!m_Verdicts.contains(e.repeatability))
-        m_Verdicts.insert(e.repeatability, e.absolute);
-    m_ResultFile.writeResult(m_Samples, e, m_Verdicts);
+        anglewindow::evaluate(m_Samples, bench::sigmaMultiple(*ui), m_TargetCm, ui->lineEdit_range->text().toInt());
+    m_ResultFile.writeResult(m_Samples, e);
     for (const QString& line : anglewindow::logLines(e))
         m_Log->append(line);
 
     m_ResultFile.close();
-    m_Collecting = false;
-    emit endTesting();
-    m_TestStarted = false;
+    stop();
     m_Log->append(tr("结束测试"));
-    ui->pushButton_OK->setText(tr("开始测试"));
     m_TestPoints->clear();
     emit setTestData(m_TestPoints);
 }

@@ -10,7 +10,6 @@
 
 #include <PointInfo.h>
 
-#include <QMap>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -35,7 +34,7 @@ public:
     // Seen by tests.
     const QStringList& logLines() const { return m_Log->lines(); }
     bool testStarted() const { return m_TestStarted; }
-    int sampleCount() const { return m_SampleCount; }
+    int sampleCount() const { return int(m_Samples.size()); }
 
 signals:
     void startTesting();
@@ -56,18 +55,14 @@ private:
     void start();
     void stop();
     void evaluate();
-    int sigmaMultiple() const;
 
     std::unique_ptr<Ui::AccuracyTest_TQ> ui;
     QString m_ModelCode;
-    bool m_TestStarted = false;
+    bool m_TestStarted = false;  // collecting frames too
     anglewindow::Window m_Window;
     QVector<double> m_Samples;  // centimetres
     float m_TargetCm = 0;
     int m_SampleTarget = 0;
-    int m_SampleCount = 0;
-    QMap<QString, QString> m_Verdicts;  // repeatability -> accuracy
-    bool m_Collecting = false;
     pcl::PointCloud<PointInfo>::Ptr m_TestPoints;
     std::unique_ptr<DimmingMessageLog> m_Log;
     anglewindow::AccuracyTestCsvFile m_ResultFile;

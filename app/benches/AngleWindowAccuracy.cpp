@@ -11,23 +11,14 @@
 namespace anglewindow {
 
 namespace {
+using bench::logNumber;
 using bench::streamNumber;
-
-QString number(double value)
-{
-    return QString::number(value, 'g', 6);
-}
 
 // Written to the result file as it is; the log shows its translation.
 QString verdict(bool pass)
 {
     return QString::fromUtf8(pass ? QT_TRANSLATE_NOOP("AccuracyTest_TQ", "合格")
                                   : QT_TRANSLATE_NOOP("AccuracyTest_TQ", "不合格"));
-}
-
-bool within(double value, int tolerance)
-{
-    return -double(tolerance) <= value && value <= double(tolerance);
 }
 }  // namespace
 
@@ -46,17 +37,14 @@ Evaluation evaluate(const QVector<double>& sortedSamples, int k, double targetCm
         return e;
     e.min = sortedSamples.first();
     e.max = sortedSamples.last();
-    double sum = 0;
-    for (double sample : sortedSamples)
-        sum += sample;
-    e.mean = sum / e.n;
+    e.mean = accuracy::average(sortedSamples);
     e.sigma = std::sqrt(accuracy::populationVariance(sortedSamples, e.mean));
     e.halfWidth = k * e.sigma;
     e.lower = e.mean - e.halfWidth;
     e.upper = e.mean + e.halfWidth;
     e.accuracy = e.mean - targetCm;
-    e.repeatability = verdict(within(e.halfWidth, tolerance));
-    e.absolute = verdict(within(e.accuracy, tolerance));
+    e.repeatability = verdict(accuracy::withinTolerance(e.halfWidth, tolerance));
+    e.absolute = verdict(accuracy::withinTolerance(e.accuracy, tolerance));
     return e;
 }
 
@@ -68,12 +56,12 @@ QStringList logLines(const Evaluation& e)
         return QCoreApplication::translate("AccuracyTest_TQ", verdict.toUtf8().constData());
     };
     return {QStringLiteral(" "),
-            QCoreApplication::translate("AccuracyTest_TQ", "最小值：%1\t最大值：%2").arg(number(e.min), number(e.max)),
-            QCoreApplication::translate("AccuracyTest_TQ", "平均值：%1").arg(number(e.mean)),
+            QCoreApplication::translate("AccuracyTest_TQ", "最小值：%1\t最大值：%2").arg(logNumber(e.min), logNumber(e.max)),
+            QCoreApplication::translate("AccuracyTest_TQ", "平均值：%1").arg(logNumber(e.mean)),
             QCoreApplication::translate("AccuracyTest_TQ", "%1个 西格玛置信区间：%2 - %3")
                 .arg(e.k)
-                .arg(number(e.lower), number(e.upper)),
-            QCoreApplication::translate("AccuracyTest_TQ", "绝对精度：%1").arg(number(e.accuracy)),
+                .arg(logNumber(e.lower), logNumber(e.upper)),
+            QCoreApplication::translate("AccuracyTest_TQ", "绝对精度：%1").arg(logNumber(e.accuracy)),
             QCoreApplication::translate("AccuracyTest_TQ", "重复精度：%1").arg(verdictText(e.repeatability)),
             QCoreApplication::translate("AccuracyTest_TQ", "绝对精度：%1").arg(verdictText(e.absolute)),
             QStringLiteral(" ")};
@@ -84,8 +72,7 @@ void AccuracyTestCsvFile::writeTarget(float targetCm)
     m_File.writeLine(QStringLiteral("目标值cm：,%1,").arg(streamNumber(targetCm)));
 }
 
-void AccuracyTestCsvFile::writeResult(const QVector<double>& sortedSamples, const Evaluation& e,
-                                      const QMap<QString, QString>& verdicts)
+void AccuracyTestCsvFile::writeResult(const QVector<double>& sortedSamples, const Evaluation& e)
 {
     for (int i = 0; i < sortedSamples.size(); ++i) {
         m_File.write(streamNumber(sortedSamples[i]) + QLatin1Char(','));
@@ -103,8 +90,7 @@ void AccuracyTestCsvFile::writeResult(const QVector<double>& sortedSamples, cons
     m_File.writeLine(QStringLiteral("绝对精度：,") + e.absolute);
     m_File.writeLine();
     m_File.writeLine();
-    for (auto entry = verdicts.cbegin(); entry != verdicts.cend(); ++entry)
-        m_File.writeLine(QStringLiteral("重复精度：,%1,,绝对精度：,%2,").arg(entry.key(), entry.value()));
+    m_File.writeLine(QStringLiteral("重复精度：,%1,,绝对精度：,%2,").arg(e.repeatability, e.absolute));
 }
 
 }  // namespace anglewindow

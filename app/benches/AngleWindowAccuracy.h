@@ -4,7 +4,6 @@
 // centimetres, tolerance S in whole centimetres.
 #include "BenchFiles.h"
 
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -45,8 +44,8 @@ public:
     void close() { m_File.close(); }
     bool isOpen() const { return m_File.isOpen(); }
     void writeTarget(float targetCm);
-    // verdicts: repeatability verdict -> accuracy verdict, in key order.
-    void writeResult(const QVector<double>& sortedSamples, const Evaluation& e, const QMap<QString, QString>& verdicts);
+    // The samples, the statistics and both verdicts, which close the file on one line again.
+    void writeResult(const QVector<double>& sortedSamples, const Evaluation& e);
 
 private:
     bench::BenchTextFile m_File;

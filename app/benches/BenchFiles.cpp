@@ -15,6 +15,11 @@ QString streamNumber(double value)
     return QString::fromStdString(stream.str());
 }
 
+QString logNumber(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
 QString namePart(const QString& typed)
 {
     QString part = typed;

@@ -9,6 +9,8 @@ namespace bench {
 
 // General format with six significant digits, as the standard stream writes a number.
 QString streamNumber(double value);
+// General format with six significant digits, as the benches' log lines show a number.
+QString logNumber(double value);
 
 // A typed machine number, code or ID as one file-name part: "/" and "\" become "_".
 QString namePart(const QString& typed);

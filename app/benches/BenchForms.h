@@ -18,6 +18,15 @@ void showMessage(QWidget* window, DimmingMessageLog& log, const QString& text, i
 // An empty bound, or a first bound not below the second (compared as numbers).
 bool windowEmptyOrInverted(const QLineEdit* low, const QLineEdit* high);
 
+// The k of the k-sigma interval the form's radio buttons pick: 3, 2, or else 1.
+template <class Form>
+int sigmaMultiple(const Form& form)
+{
+    if (form.radioButton_3->isChecked())
+        return 3;
+    return form.radioButton_2->isChecked() ? 2 : 1;
+}
+
 // The form's texts in the language now installed, the title included; what the user typed
 // and chose stays. Texts that follow the bench's state are the caller's to set again.
 template <class Form>

@@ -12,12 +12,8 @@ namespace board {
 
 namespace {
 constexpr double kBoardDepth = 2000;  // mm either side of the target
+using bench::logNumber;
 using bench::streamNumber;
-
-QString number(double value)
-{
-    return QString::number(value, 'g', 6);
-}
 }  // namespace
 
 bool hitsBoard(const PointInfo& point, const BoardInputs& board, float& distanceMm)
@@ -95,8 +91,8 @@ ChannelResult evaluateChannel(const QVector<double>& values, double target, int 
     r.sigma = std::sqrt(r.variance);
     r.max = accuracy::maxValue(values);
     r.min = accuracy::minValue(values);
-    r.accurate = -criterion <= r.difference && r.difference <= criterion;
-    r.repeatable = 1.96 * r.sigma <= criterion;
+    r.accurate = accuracy::withinTolerance(r.difference, criterion);
+    r.repeatable = accuracy::repeatableWithin(1.96 * r.sigma, criterion);
     return r;
 }
 
@@ -115,17 +111,17 @@ QStringList channelLogLines(Board board, int channel, const ChannelResult& r)
     if (board == Board10)
         lines << QCoreApplication::translate("AccuracyTest_NV",
                                              "10%板实际距离 = %1\t10%板距离平均值 = %2\t10%板距离差值 = %3")
-                     .arg(number(r.target), number(r.mean), number(r.difference));
+                     .arg(logNumber(r.target), logNumber(r.mean), logNumber(r.difference));
     else
         lines << QCoreApplication::translate("AccuracyTest_NV",
                                              "70%板实际距离 =\t%1\t70%板距离平均值 =\t%2\t70%板距离差值 =\t%3")
-                     .arg(number(r.target), number(r.mean), number(r.difference));
+                     .arg(logNumber(r.target), logNumber(r.mean), logNumber(r.difference));
     lines << QCoreApplication::translate("AccuracyTest_NV", "方差 = %1\t标准差 = %2\t最大值 = %3\t最小值 = %4\t")
-                 .arg(number(r.variance), number(r.sigma), number(r.max), number(r.min));
+                 .arg(logNumber(r.variance), logNumber(r.sigma), logNumber(r.max), logNumber(r.min));
     lines << name + (r.accurate ? QCoreApplication::translate("AccuracyTest_NV", "反射率距离准度合格！") : accuracyFailed) +
-                 QStringLiteral("\t%1~~%2").arg(number(-r.difference), number(r.difference));
+                 QStringLiteral("\t%1~~%2").arg(logNumber(-r.difference), logNumber(r.difference));
     lines << (r.repeatable ? QCoreApplication::translate("AccuracyTest_NV", "距离95%重复精度合格！") : repeatabilityFailed) +
-                 QStringLiteral("\t%1~~%2").arg(number(-1.96 * r.sigma), number(1.96 * r.sigma));
+                 QStringLiteral("\t%1~~%2").arg(logNumber(-1.96 * r.sigma), logNumber(1.96 * r.sigma));
     lines << QString();
     return lines;
 }

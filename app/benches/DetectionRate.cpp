@@ -8,12 +8,8 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kTiny = 1e-6;
 constexpr int kValuesPerLine = 10;
+using bench::logNumber;
 using bench::streamNumber;
-
-QString number(double value)
-{
-    return QString::number(value, 'g', 6);
-}
 }  // namespace
 
 Resolution resolutionForModel(int index)
@@ -55,7 +51,7 @@ QStringList valueLogLines(const QVector<double>& values)
     QStringList lines;
     QString pending;
     for (int i = 0; i < values.size(); ++i) {
-        pending += number(values[i]) + QLatin1Char('\t');
+        pending += logNumber(values[i]) + QLatin1Char('\t');
         if ((i + 1) % kValuesPerLine == 0 || i + 1 == values.size()) {
             lines << pending;
             pending.clear();
@@ -75,11 +71,11 @@ QString summary(const RunParameters& run)
     line(QT_TRANSLATE_NOOP("PointDetectioRate", " 雷达型号："), run.model);
     line(QT_TRANSLATE_NOOP("PointDetectioRate", "机器编码："), run.machineCode);
     line(QT_TRANSLATE_NOOP("PointDetectioRate", "测试采集的帧数："), QString::number(run.frames));
-    line(QT_TRANSLATE_NOOP("PointDetectioRate", "测试板距离(m)："), number(run.distance));
-    line(QT_TRANSLATE_NOOP("PointDetectioRate", "测试板长度(m)："), number(run.length));
-    line(QT_TRANSLATE_NOOP("PointDetectioRate", "测试板宽度(m)："), number(run.width));
-    line(QT_TRANSLATE_NOOP("PointDetectioRate", "水平分辨率："), number(run.horizontal));
-    line(QT_TRANSLATE_NOOP("PointDetectioRate", "垂直分辨率："), number(run.vertical));
+    line(QT_TRANSLATE_NOOP("PointDetectioRate", "测试板距离(m)："), logNumber(run.distance));
+    line(QT_TRANSLATE_NOOP("PointDetectioRate", "测试板长度(m)："), logNumber(run.length));
+    line(QT_TRANSLATE_NOOP("PointDetectioRate", "测试板宽度(m)："), logNumber(run.width));
+    line(QT_TRANSLATE_NOOP("PointDetectioRate", "水平分辨率："), logNumber(run.horizontal));
+    line(QT_TRANSLATE_NOOP("PointDetectioRate", "垂直分辨率："), logNumber(run.vertical));
     line(QT_TRANSLATE_NOOP("PointDetectioRate", "采集的水平角度："), run.hMin + '\t' + run.hMax);
     line(QT_TRANSLATE_NOOP("PointDetectioRate", "采集的垂直角度："), run.vMin + '\t' + run.vMax);
     line(QT_TRANSLATE_NOOP("PointDetectioRate", "算得有效点数："), run.expectedText);

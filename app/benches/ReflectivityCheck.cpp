@@ -12,10 +12,7 @@ ChannelVerdict judge(const QVector<double>& values, int k, int bandMin, int band
     if (values.isEmpty())
         return v;
     v.hasValues = true;
-    double sum = 0;  // the intensities are whole numbers: the sum is exact
-    for (double value : values)
-        sum += value;
-    v.mean = float(sum / values.size());
+    v.mean = float(accuracy::average(values));
     v.sigma = std::sqrt(accuracy::populationVariance(values, double(v.mean)));
     const float t = float(k) * float(v.sigma);
     v.lower = v.mean - t;

@@ -66,13 +66,6 @@ void RepAccuracy::refuse(const QString& text)
     cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("提示"), text);
 }
 
-int RepAccuracy::sigmaMultiple() const
-{
-    if (ui->radioButton_3->isChecked())
-        return 3;
-    return ui->radioButton_2->isChecked() ? 2 : 1;
-}
-
 void RepAccuracy::on_pushButton_OK_2_clicked()
 {
     // Fewer than one frame gives nothing to judge.
@@ -106,7 +99,7 @@ void RepAccuracy::on_pushButton_OK_2_clicked()
 void RepAccuracy::disposeRef(QVector<double>& values)
 {
     const int channel = ui->lineEdit_channel->text().toInt();
-    const int k = sigmaMultiple();
+    const int k = bench::sigmaMultiple(*ui);
     const reflectivity::ChannelVerdict verdict = reflectivity::judge(values, k, m_RefMin, m_RefMax);
     if (verdict.hasValues) {
         receiveTips(tr("通道：%1\t平均值为：%2").arg(channel).arg(QString::number(double(verdict.mean), 'g', 6)));

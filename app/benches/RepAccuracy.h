@@ -44,7 +44,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    int sigmaMultiple() const;
     void refuse(const QString& text);
 
     std::unique_ptr<Ui::RepAccuracy> ui;

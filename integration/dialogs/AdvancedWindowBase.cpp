@@ -185,15 +185,11 @@ void AdvancedWindowBase::onOK_Clicked()
     // refused against, and every attempt, refused or not, waits for a new device packet.
     write.fieldsOk = [this, &write, &command] {
         refreshDone = false;
-        const uint8_t* reported = difopPacket.data() + kLidarIpOffset;
-        const auto destination = singleHostDestination(reported);
-        if (!destination) {
-            cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"),
-                                     text("The device packet names no single lidar (%1); nothing was sent.")
-                                         .arg(dottedAddress(reported)));
+        const bool single = takeReportedSingleHost(write, [this](const QString& refusal) {
+            cw::seam::showMessageBox(cw::seam::BoxKind::Information, text("warring"), refusal);
+        });
+        if (!single)
             return false;
-        }
-        write.fixedDestination = *destination;
         command = buildCommand();
         if (command)
             write.sendPlan = sendPlan(*command);

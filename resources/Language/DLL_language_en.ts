@@ -3453,10 +3453,6 @@
         <translation>Please refresh first!</translation>
     </message>
     <message>
-        <source>The device packet names no single lidar (%1); nothing was sent.</source>
-        <translation>The device packet names no single lidar (%1); nothing was sent.</translation>
-    </message>
-    <message>
         <source>设置成功!</source>
         <translation>Setup succeeded!</translation>
     </message>
@@ -5257,6 +5253,10 @@
     <message>
         <source>Refresh completed</source>
         <translation>Refresh completed</translation>
+    </message>
+    <message>
+        <source>The device packet names no single lidar (%1); nothing was sent.</source>
+        <translation>The device packet names no single lidar (%1); nothing was sent.</translation>
     </message>
 </context>
 <context>
@@ -7835,10 +7835,6 @@
     <message>
         <source>The PPS angle must be a number from 0 to 655.35!</source>
         <translation>The PPS angle must be a number from 0 to 655.35!</translation>
-    </message>
-    <message>
-        <source>The device packet names no single lidar (%1); nothing was sent.</source>
-        <translation>The device packet names no single lidar (%1); nothing was sent.</translation>
     </message>
 </context>
 </TS>

@@ -3453,10 +3453,6 @@
         <translation>먼저 새로 고침하십시오!</translation>
     </message>
     <message>
-        <source>The device packet names no single lidar (%1); nothing was sent.</source>
-        <translation>장치 패킷의 주소가 단일 라이다의 주소가 아닙니다(%1). 아무것도 보내지 않았습니다.</translation>
-    </message>
-    <message>
         <source>设置成功!</source>
         <translation>설정 성공!</translation>
     </message>
@@ -5257,6 +5253,10 @@
     <message>
         <source>Refresh completed</source>
         <translation>새로 고침 완료</translation>
+    </message>
+    <message>
+        <source>The device packet names no single lidar (%1); nothing was sent.</source>
+        <translation>장치 패킷의 주소가 단일 라이다의 주소가 아닙니다(%1). 아무것도 보내지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -7835,10 +7835,6 @@
     <message>
         <source>The PPS angle must be a number from 0 to 655.35!</source>
         <translation>PPS 각도는 0에서 655.35 사이의 숫자여야 합니다!</translation>
-    </message>
-    <message>
-        <source>The device packet names no single lidar (%1); nothing was sent.</source>
-        <translation>장치 패킷의 주소가 단일 라이다의 주소가 아닙니다(%1). 아무것도 보내지 않았습니다.</translation>
     </message>
 </context>
 </TS>

@@ -3453,10 +3453,6 @@
         <translation>请先刷新!</translation>
     </message>
     <message>
-        <source>The device packet names no single lidar (%1); nothing was sent.</source>
-        <translation>设备包中的地址不是单个雷达的地址（%1），未发送任何内容。</translation>
-    </message>
-    <message>
         <source>设置成功!</source>
         <translation>设置成功!</translation>
     </message>
@@ -5257,6 +5253,10 @@
     <message>
         <source>Refresh completed</source>
         <translation>刷新完成</translation>
+    </message>
+    <message>
+        <source>The device packet names no single lidar (%1); nothing was sent.</source>
+        <translation>设备包中的地址不是单个雷达的地址（%1），未发送任何内容。</translation>
     </message>
 </context>
 <context>
@@ -7835,10 +7835,6 @@
     <message>
         <source>The PPS angle must be a number from 0 to 655.35!</source>
         <translation>PPS角度必须是0到655.35之间的数！</translation>
-    </message>
-    <message>
-        <source>The device packet names no single lidar (%1); nothing was sent.</source>
-        <translation>设备包中的地址不是单个雷达的地址（%1），未发送任何内容。</translation>
     </message>
 </context>
 </TS>

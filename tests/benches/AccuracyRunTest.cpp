@@ -363,7 +363,7 @@ TEST_F(AccuracyRunTest, SingleLineResultFileIsExact)
         "重复精度99%:,-0.576011,~,0.576011", "重复精度95%:,-0.438269,~,0.438269", "95%重复精度,,, 合格标准±:,3,(cm)",
         "距离95%重复精度不合格", "", "", "", "通道: 2,\t雷达距离准度合格！,误差的平均值为:,0",
         "通道: 2,\t雷达距离精度不合格！,95%的重复精度为: ,0.438269"};
-    const QByteArray bytes = QTextCodec::codecForName("GB2312")->fromUnicode(expected.join("\r\n") + "\r\n");
+    const QByteArray bytes = gb2312(expected.join("\r\n") + "\r\n");
     ASSERT_EQ(accuracyFiles(),
               QStringList{QStringLiteral(
                   "RK16_RangeAccuracyCalibration/2024-05-21/A7_距离10.25_线号2_70%_2024-05-21-14-03-09.csv")});

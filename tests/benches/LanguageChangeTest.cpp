@@ -15,11 +15,6 @@
 
 namespace {
 
-std::string marked(const char* source)
-{
-    return MarkingTranslator::marked(source);
-}
-
 std::string caption(const QWidget& form, const char* button)
 {
     return BenchFormTest::child<QAbstractButton>(form, button)->text().toStdString();
@@ -57,9 +52,9 @@ TEST_F(AccuracyBenchTest, EveryBenchFollowsALanguageChangeAndKeepsWhatWasTypedAn
         const auto sources = captions(*form);
         {
             MarkingTranslator marking;
-            EXPECT_EQ(form->windowTitle().toStdString(), marked(title.c_str()));
+            EXPECT_EQ(form->windowTitle().toStdString(), MarkingTranslator::marked(title.c_str()));
             for (const auto& [name, caption] : captions(*form))
-                EXPECT_EQ(caption, marked(sources.at(name).c_str())) << name;
+                EXPECT_EQ(caption, MarkingTranslator::marked(sources.at(name).c_str())) << name;
             EXPECT_EQ(formEntries(*form), typed);
         }
         EXPECT_EQ(form->windowTitle().toStdString(), title);
@@ -83,21 +78,21 @@ TEST_F(AccuracyBenchTest, AButtonThatShowsAStateShowsItInTheNewLanguageAndStillA
     ASSERT_TRUE(angleWindow.testStarted() && board.isTesting() && detection.running());
 
     MarkingTranslator marking;
-    EXPECT_EQ(caption(angleWindow, "pushButton_OK"), marked("结束测试"));
-    EXPECT_EQ(caption(board, "pushButton_AccuracyTest_10"), marked("停止10%精度测试"));
-    EXPECT_EQ(caption(board, "pushButton_AccuracyTest_70"), marked("开始70%精度测试"));
-    EXPECT_EQ(caption(detection, "pushButton_OK"), marked("停止"));
-    EXPECT_EQ(caption(*bench, "pushButton_start"), marked("开始测试"));
+    EXPECT_EQ(caption(angleWindow, "pushButton_OK"), MarkingTranslator::marked("结束测试"));
+    EXPECT_EQ(caption(board, "pushButton_AccuracyTest_10"), MarkingTranslator::marked("停止10%精度测试"));
+    EXPECT_EQ(caption(board, "pushButton_AccuracyTest_70"), MarkingTranslator::marked("开始70%精度测试"));
+    EXPECT_EQ(caption(detection, "pushButton_OK"), MarkingTranslator::marked("停止"));
+    EXPECT_EQ(caption(*bench, "pushButton_start"), MarkingTranslator::marked("开始测试"));
 
     // The turntable port opens and closes on its state, whatever its caption reads, and the
     // log speaks the new language.
     click("Btn_MotorOpen");
     EXPECT_TRUE(bench->leftRightOpen());
-    EXPECT_EQ(caption(*bench, "Btn_MotorOpen"), marked("关闭左右转台串口"));
-    EXPECT_EQ(bench->logLines().first().toStdString(), marked("打开左右转台串口成功！"));
+    EXPECT_EQ(caption(*bench, "Btn_MotorOpen"), MarkingTranslator::marked("关闭左右转台串口"));
+    EXPECT_EQ(bench->logLines().first().toStdString(), MarkingTranslator::marked("打开左右转台串口成功！"));
     click("Btn_MotorOpen");
     EXPECT_FALSE(bench->leftRightOpen());
-    EXPECT_EQ(caption(*bench, "Btn_MotorOpen"), marked("打开左右转台串口"));
+    EXPECT_EQ(caption(*bench, "Btn_MotorOpen"), MarkingTranslator::marked("打开左右转台串口"));
 }
 
 }  // namespace

@@ -97,13 +97,8 @@ void TqSettingsWindow::onAdvancedSetCilcked()
     write.fieldsOk = [this, &write, &packet] {
         // Sent where the lidar says it is; an address that names no single lidar is refused
         // rather than replaced, as a factory parameter must reach exactly one lidar.
-        const uint8_t* reported = difopPacket.data() + kLidarIpOffset;
-        const auto destination = singleHostDestination(reported);
-        if (!destination) {
-            refuse(text("The device packet names no single lidar (%1); nothing was sent.").arg(dottedAddress(reported)));
+        if (!takeReportedSingleHost(write, [this](const QString& refusal) { refuse(refusal); }))
             return false;
-        }
-        write.fixedDestination = *destination;
         packet = buildAdvancedPacket();
         if (packet)
             write.sendPlan = advancedSendPlan(*packet);
