@@ -78,7 +78,6 @@ LIDAR_Template::LIDAR_Template()
         bound = 0.0f;
     CosTable();
     SinTable();
-    m_ColorPoint = [this](PointInfo* point, _SetRGB_Type type) { SetPointRGB(point, type); };
     m_pLidarData->AddListener(this);
     ReplaceWorkingClouds();
     m_pConfig->LoadColorbar();
@@ -276,12 +275,6 @@ void LIDAR_Template::ReplaceWorkingClouds()
     m_Cloud[0] = m_CloudPool.Acquire(m_LastFrameSize);
     m_Cloud[1] = m_CloudPool.Acquire(0);
     m_Cloud[2] = m_CloudPool.Acquire(0);
-}
-
-bool LIDAR_Template::InSelectRange(const PointInfo& p) const
-{
-    return m_SelectRange[0] <= p.x && p.x <= m_SelectRange[3] && m_SelectRange[1] <= p.y && p.y <= m_SelectRange[4]
-        && m_SelectRange[2] <= p.z && p.z <= m_SelectRange[5];
 }
 
 LIDAR_Template::SelectionBox LIDAR_Template::TakeSelectionBox() const

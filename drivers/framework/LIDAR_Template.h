@@ -181,7 +181,6 @@ protected:
     bool PassesDistanceFilter(float distance) const { return !(m_bFilterDistanceZero && distance <= 0.0f); }
     bool ChannelEnabled(int channel) const { return channel >= 0 && channel < 256 && m_ChannelEnable[channel] != 0; }
     bool InHAngleWindow(float hAngle) const { return hAngle >= m_HAngleMin && hAngle <= m_HAngleMax; }
-    bool InSelectRange(const PointInfo& point) const;
     // The selection box as it stands, taken once per datagram.
     struct SelectionBox {
         bool on = false;
@@ -194,13 +193,12 @@ protected:
     SelectionBox TakeSelectionBox() const;
     // Appends an admitted point to cloud 0, and to cloud 1 when it lies in the selection box.
     // The working clouds take their width and height when they are published.
-    void AppendPoint(const PointInfo& point, const SelectionBox& box)
+    void AppendPoint(const PointInfo& point)
     {
         m_Cloud[0]->transient_push_back(point);
-        if (box.Contains(point))
+        if (TakeSelectionBox().Contains(point))
             m_Cloud[1]->transient_push_back(point);
     }
-    void AppendPoint(const PointInfo& point) { AppendPoint(point, TakeSelectionBox()); }
     // The colouring of the current colour type and table switch, for a datagram's points.
     const PointColouring& PrepareColouring();
     // Appends a calibration row when an acquisition with a file runs.
@@ -223,9 +221,6 @@ protected:
 
     const double* const m_SinEntries = SinTable().data();
     const double* const m_CosEntries = CosTable().data();
-
-    // Colours a point with the model's colouring (SetPointRGB unless the model binds another).
-    std::function<void(PointInfo*, _SetRGB_Type)> m_ColorPoint;
 
     // Decoder-thread state.
     std::array<FramePtr, 3> m_Cloud;           // 0 all points, 1 selection box, 2 model-specific

@@ -91,6 +91,13 @@ double PointRecordEngine::RecordStep(size_t count) const
     return m_bHavePreviousTime ? (m_PacketTime.time - m_PacketTime.previousTime) / static_cast<double>(count) : 0.0;
 }
 
+PointRecordEngine::RecordAngleTrig PointRecordEngine::RecordAngleTrigAt(float hAngle, double halfShift)
+{
+    const int h = AngleToTableIndex(hAngle);
+    const float half = static_cast<float>(hAngle * 0.5 + halfShift);
+    return {CosTable()[h], SinTable()[h], CosTable()[AngleToTableIndex(half)]};
+}
+
 const PointRecordEngine::ChannelRule* PointRecordEngine::ChannelTable()
 {
     if (m_bChannelTableStale) {
@@ -210,7 +217,6 @@ void PointRecordEngine::WalkRecords(const uint8_t* packet)
         Admitted& admitted = m_Admitted[m_AdmittedCount++];
         admitted.slot = rule.slot;
         admitted.angle = static_cast<uint16_t>(angle);
-        admitted.channel = static_cast<uint8_t>(channel);
         admitted.pointChannel = rule.pointChannel;
         admitted.index = static_cast<uint8_t>(k);
         admitted.intensity1 = record[6];

@@ -42,7 +42,6 @@ public:
     struct Admitted {
         int slot;
         uint16_t angle;        // record angle, 0.01 degree (0 to 18,000)
-        uint8_t channel;       // the record's channel byte
         uint8_t pointChannel;  // the channel its points carry
         uint8_t index;         // record position in the datagram
         uint8_t intensity1, intensity2;
@@ -115,6 +114,12 @@ protected:
     // Time between records: the gap to the previous datagram spread over count records;
     // 0 for the first datagram, which has no previous time to measure from.
     double RecordStep(size_t count) const;
+    // Table values at a record angle for the mirror models' per-step tables: its cosine and
+    // sine, and the cosine of half of it moved by halfShift degrees.
+    struct RecordAngleTrig {
+        double cosH, sinH, cosHalf;
+    };
+    static RecordAngleTrig RecordAngleTrigAt(float hAngle, double halfShift = 0.0);
 
     const Layout m_Layout;
     int m_MarkerCount = 0;

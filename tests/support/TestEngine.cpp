@@ -48,7 +48,7 @@ void LIDAR_Test::Decode(const std::vector<uint8_t>& packet)
         point.H_angle = hAngle;
         point.Distance = distance;
         point.Intensity = r[6];
-        m_ColorPoint(&point, static_cast<_SetRGB_Type>(m_RGBType.load()));
+        SetPointRGB(&point, static_cast<_SetRGB_Type>(m_RGBType.load()));
         AppendPoint(point);
     }
 }

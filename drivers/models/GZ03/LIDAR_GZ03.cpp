@@ -26,8 +26,8 @@ void LIDAR_GZ03::CalcGeometry(const Admitted* records, Geometry* out, size_t cou
         const Admitted& r = records[i];
         Geometry& g = out[i];
         g = Geometry{};
-        g.hAngle = kBeamAngles[r.channel];
-        if (r.slot < 0 || r.slot >= kBeams || r.distance1 <= 0)
+        g.hAngle = kBeamAngles[r.slot];
+        if (r.distance1 <= 0)
             continue;
         g.x1 = static_cast<float>(m_BeamCos[r.slot] * r.distance1);
         g.y1 = static_cast<float>(m_BeamSin[r.slot] * r.distance1);

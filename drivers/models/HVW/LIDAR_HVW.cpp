@@ -28,7 +28,6 @@ LIDAR_HVW::LIDAR_HVW()
     m_DevFormat = 1;
     m_HAngleMin = 0.0f;
     m_HAngleMax = 180.0f;
-    m_ColorPoint = [](PointInfo* point, _SetRGB_Type) { SetVelocityRGB(point); };
 }
 
 void LIDAR_HVW::LidarParseThread()

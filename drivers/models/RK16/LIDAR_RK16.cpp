@@ -17,9 +17,8 @@ LIDAR_RK16::LIDAR_RK16() : RKEngine(rk::kRK16), m_Angles(kAngleSteps)
     const auto& sinTable = SinTable();
     const auto& cosTable = CosTable();
     for (int step = 0; step < kAngleSteps; ++step) {
-        const float hAngle = step / 100.0f;
-        const int h = AngleToTableIndex(hAngle);
-        m_Angles[step] = {cosTable[h], sinTable[h], static_cast<float>(cosTable[AngleToTableIndex(hAngle * 0.5f)])};
+        const RecordAngleTrig t = RecordAngleTrigAt(step / 100.0f);
+        m_Angles[step] = {t.cosH, t.sinH, static_cast<float>(t.cosHalf)};
     }
     for (int i = 0; i < kChannels; ++i) {
         m_HorizontalScale[i] = static_cast<float>(cosTable[AngleToTableIndex(static_cast<float>(-4 + 0.33 * i))]);

@@ -13,19 +13,13 @@ constexpr double kDegreesPerRadian = 180.0 / 3.1415926;
 RKGroupShiftEngine::RKGroupShiftEngine(const RKGroupShiftModel& model)
     : RKEngine(model.model), m_Shift(model), m_Angles(kAngleSteps)
 {
-    const auto& sinTable = SinTable();
-    const auto& cosTable = CosTable();
     for (int step = 0; step < kAngleSteps; ++step) {
         const float hAngle = step / 100.0f;
-        const int h = AngleToTableIndex(hAngle);
-        AngleTrig& t = m_Angles[step];
-        t.cosH = cosTable[h];
-        t.sinH = sinTable[h];
-        for (int odd = 0; odd < 2; ++odd) {
-            const double half = hAngle * 0.5 + (odd ? -model.halfAngleShift : model.halfAngleShift);
-            t.cosHalf[odd] = static_cast<float>(cosTable[AngleToTableIndex(static_cast<float>(half))]);
-        }
+        const RecordAngleTrig even = RecordAngleTrigAt(hAngle, model.halfAngleShift);
+        const RecordAngleTrig odd = RecordAngleTrigAt(hAngle, -model.halfAngleShift);
+        m_Angles[step] = {even.cosH, even.sinH, {static_cast<float>(even.cosHalf), static_cast<float>(odd.cosHalf)}};
     }
+    const auto& sinTable = SinTable();
     const int channels = model.model.channelCount;
     m_BaseSin.resize(static_cast<size_t>(channels));
     m_TiltSin.resize(static_cast<size_t>(channels));

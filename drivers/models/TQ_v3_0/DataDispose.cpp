@@ -57,8 +57,6 @@ bool InBox(const PointInfo& p, const std::array<float, 6>& box)
 DataDispose::DataDispose(const TqChannelTable& table, int* nonZeroCount)
     : m_Table(table),
       m_pNonZeroCount(nonZeroCount),
-      m_SinEntries(LIDAR_Template::SinTable().data()),
-      m_CosEntries(LIDAR_Template::CosTable().data()),
       m_NextCloud(std::make_shared<PointCloudInfo>()),
       m_NextSelectCloud(std::make_shared<PointCloudInfo>()),
       m_FrameCloud(std::make_shared<PointCloudInfo>()),
@@ -102,8 +100,10 @@ DataDispose::Geometry DataDispose::CalcPointXYZ(int channel, float azimuth, floa
     const float alpha = azimuth + static_cast<float>(m_HOffset[channel]);
     const float beta = alpha - static_cast<float>(m_Table.phase);
     const int a = LIDAR_Template::AngleToTableIndex(alpha), b = LIDAR_Template::AngleToTableIndex(beta);
-    const double sinA = m_SinEntries[a], cosA = m_CosEntries[a];
-    const double offsetX = m_Table.radius * m_SinEntries[b], offsetY = m_Table.radius * m_CosEntries[b];
+    const std::vector<double>& sinTable = LIDAR_Template::SinTable();
+    const std::vector<double>& cosTable = LIDAR_Template::CosTable();
+    const double sinA = sinTable[a], cosA = cosTable[a];
+    const double offsetX = m_Table.radius * sinTable[b], offsetY = m_Table.radius * cosTable[b];
     Geometry g;
     if (distance1 > 0) {
         g.x1 = static_cast<float>(m_CosV[channel] * distance1 * sinA + offsetX);
@@ -213,17 +213,23 @@ void DataDispose::EmitBlock(float base, float delta, const Settings& settings, b
             p.x = echo2 ? g.x2 : g.x1, p.y = echo2 ? g.y2 : g.y1, p.z = echo2 ? g.z2 : g.z1;
             colouring.Apply(p);
         };
-        if (echo != 2)
-            finish(all.emplace_back(point), false);
-        if (dual && echo != 1)
-            finish(all.emplace_back(secondPoint), true);
-        // The box looks at the first echo, which alone goes to the selection.
-        if (settings.selectRange) {
+        // The box looks at the first echo, which alone goes to the selection; when only the
+        // second echo is kept, the first is finished on a local copy just for the box.
+        const auto select = [&](const PointInfo& first) {
+            if (settings.selectRange && InBox(first, settings.box))
+                selection.push_back(first);
+        };
+        if (echo != 2) {
+            PointInfo& first = all.emplace_back(point);
+            finish(first, false);
+            select(first);
+        } else if (settings.selectRange) {
             PointInfo first = point;
             finish(first, false);
-            if (InBox(first, settings.box))
-                selection.push_back(first);
+            select(first);
         }
+        if (dual && echo != 1)
+            finish(all.emplace_back(secondPoint), true);
     }
 }
 

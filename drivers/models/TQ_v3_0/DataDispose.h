@@ -88,8 +88,6 @@ private:
 
     const TqChannelTable m_Table;
     int* m_pNonZeroCount;
-    const double* const m_SinEntries;  // the engines' tables
-    const double* const m_CosEntries;
     std::array<double, 32> m_CosV{}, m_SinV{};
     std::array<double, 32> m_HOffset{};  // degrees per channel; no device field sets it
     std::array<PointInfo, 32> m_FirstEchoPoints{}, m_SecondEchoPoints{};

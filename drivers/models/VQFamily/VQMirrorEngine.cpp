@@ -25,12 +25,10 @@ VQMirrorEngine::VQMirrorEngine(const VQMember& member)
 {
     m_MarkersPerFrame = member.markersPerFrame;
     FillSlotTables(0.0, member.defaultTilts);
-    const auto& sinTable = SinTable();
-    const auto& cosTable = CosTable();
     for (int step = 0; step < kAngleSteps; ++step) {
         const float hAngle = CorrectHAngle(step / 100.0f);
-        const int h = AngleToTableIndex(hAngle);
-        m_Angles[step] = {hAngle, cosTable[h], sinTable[h], cosTable[AngleToTableIndex(hAngle * 0.5f)]};
+        const RecordAngleTrig t = RecordAngleTrigAt(hAngle);
+        m_Angles[step] = {hAngle, t.cosH, t.sinH, t.cosHalf};
     }
 }
 

@@ -1,7 +1,8 @@
 // TQ 3.0 decoding on crafted datagrams: layout choice, point values of both channel counts
 // and echo modes, azimuth wrap and offsets, the frame cut, the sync-failure skip, the
-// horizontal window across 0 degrees, device angles, alternating channel counts and a switch
-// of the count, the point limit of a frame that never ends, and the two command slots.
+// horizontal window across 0 degrees, the selection box under each echo choice, device
+// angles, alternating channel counts and a switch of the count, the point limit of a frame
+// that never ends, and the two command slots.
 #include "OwnFormatFixtures.h"
 
 #include <LIDAR_TQ_v3_0.h>
@@ -164,6 +165,45 @@ TEST_F(TqDecoderTest, SixteenChannelDualEchoGivesBothEchoesFromBlockPairs)
     Decode(TqPacket(Sweep(52.4, 0.2), 0x39, 16));
     ASSERT_EQ(Running().size(), 384u + 192u);
     EXPECT_FLOAT_EQ(Running()[384].Distance, (1000 + 32 + 0) * 0.0025f);  // the second echo only
+}
+
+TEST_F(TqDecoderTest, SelectionBoxTakesTheFirstEchoWhicheverEchoTheFrameKeeps)
+{
+    const auto p = TqPacket(Sweep(50, 0.2), 0x39, 16);
+    const auto decodeWith = [&](LIDAR_TQ_v3_0& e, int echo) {
+        e.m_EchoSelect = echo;
+        e.m_bSelectRange = true;
+        const float box[6] = {-100, -100, 0, 100, 100, 100};  // z >= 0 only
+        for (size_t i = 0; i < 6; ++i)
+            e.m_SelectRange[i] = box[i];
+        e.DecodeDatagram(p.data(), p.size());
+    };
+    // With both echoes kept, even points are the first echoes.
+    LIDAR_TQ_v3_0 both;
+    decodeWith(both, 0);
+    const PointCloudInfo& all = *both.Decoder()->FrameCloud();
+    std::vector<PointInfo> expected;
+    for (size_t i = 0; i < all.size(); i += 2)
+        if (all[i].z >= 0)
+            expected.push_back(all[i]);
+    ASSERT_FALSE(expected.empty());
+    ASSERT_LT(expected.size(), all.size() / 2) << "the box should leave some points out";
+    for (int echo : {0, 1, 2}) {
+        LIDAR_TQ_v3_0 fresh;
+        decodeWith(fresh, echo);
+        const PointCloudInfo& selection = *fresh.Decoder()->FrameSelectCloud();
+        ASSERT_EQ(selection.size(), expected.size()) << "echo " << echo;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(selection[i].x, expected[i].x) << "echo " << echo << " point " << i;
+            EXPECT_EQ(selection[i].y, expected[i].y);
+            EXPECT_EQ(selection[i].z, expected[i].z);
+            EXPECT_EQ(selection[i].Distance, expected[i].Distance);
+            EXPECT_EQ(selection[i].H_angle, expected[i].H_angle);
+            EXPECT_EQ(selection[i].r, expected[i].r);
+            EXPECT_EQ(selection[i].g, expected[i].g);
+            EXPECT_EQ(selection[i].b, expected[i].b);
+        }
+    }
 }
 
 TEST_F(TqDecoderTest, AzimuthsWrapThrough360)
