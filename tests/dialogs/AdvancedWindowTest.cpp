@@ -4,8 +4,8 @@
 // as done only once its box is closed.
 #include "DialogTestSupport.h"
 
-#include <AdvancedParameteSet_RK128.h>
-#include <AdvancedParameteSet_RK64.h>
+#include <RK/AdvancedParameteSet_RK128.h>
+#include <RK/AdvancedParameteSet_RK64.h>
 #include <GZ/AdvancedParameteSet_GZ0.h>
 #include <RK128x1/AdvancedParameteSet_RK128x1.h>
 #include <TQ/AdvancedParameteSet_TQ_v3_0.h>

@@ -1,8 +1,8 @@
 // Device-packet decoding and configuration-packet building of the RK16/RK64/RK128 and
 // WD64S1 windows, without widgets.
 #include <AdvancedCodec.h>
-#include <RkSettingsCodec.h>
-#include <WdSettingsCodec.h>
+#include <RK/RkSettingsCodec.h>
+#include <RK/WdSettingsCodec.h>
 
 #include "PatternDevicePacket.h"
 

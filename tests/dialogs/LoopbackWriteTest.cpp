@@ -2,7 +2,7 @@
 // configuration packet twice, and the packet logs follow the write.
 #include "DialogTestSupport.h"
 
-#include <InteractionMuchSet_RK16.h>
+#include <RK/InteractionMuchSet_RK16.h>
 
 #include <TestHelpers.h>
 #include <UdpSocket.h>

@@ -2,13 +2,13 @@
 // change, advanced write with its change record, About window. Sends go to the send seam.
 #include "DialogTestSupport.h"
 
-#include <About_RK16.h>
-#include <AdvancedParameteSet_RK16.h>
-#include <AdvancedParameteSet_RK64.h>
+#include <RK/About_RK16.h>
+#include <RK/AdvancedParameteSet_RK16.h>
+#include <RK/AdvancedParameteSet_RK64.h>
 #include <DeviceFields.h>
-#include <InteractionMuchSet_RK16.h>
-#include <InteractionMuchSet_RK64.h>
-#include <InteractionMuchSet_WD64S1.h>
+#include <RK/InteractionMuchSet_RK16.h>
+#include <RK/InteractionMuchSet_RK64.h>
+#include <RK/InteractionMuchSet_WD64S1.h>
 #include <RK128x1/About_RK128x1.h>
 #include <RK128x1/AdvancedParameteSet_RK128x1.h>
 
