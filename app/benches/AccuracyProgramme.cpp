@@ -1,8 +1,13 @@
 #include "AccuracyProgramme.h"
 
+#include <MoveLimits.h>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <algorithm>
+#include <cmath>
 
 namespace accuracy {
 
@@ -219,8 +224,38 @@ void writeSteps(const QString& path, const QString& group, const QVector<float>&
 {
     QSettings settings(path, QSettings::IniFormat);
     for (int i = 0; i < values.size(); ++i)
-        settings.setValue(QStringLiteral("/%1/Vpos%2").arg(group).arg(i), QString::number(double(values[i]), 'g', 6));
+        settings.setValue(stepKey(group, i), QString::number(double(values[i]), 'g', 6));
     settings.sync();
+}
+
+QString stepKey(const QString& group, int index)
+{
+    return QStringLiteral("/%1/Vpos%2").arg(group).arg(index);
+}
+
+QString angleKey(const QString& table, int index)
+{
+    for (const AngleSource& source : kAngleSources)
+        if (table == QLatin1String(source.table))
+            return QLatin1String(source.keyPrefix) + QString::number(index);
+    return QString();
+}
+
+int firstNotFinite(const QVector<float>& values, int count)
+{
+    for (int i = 0; i < count && i < values.size(); ++i)
+        if (!std::isfinite(values[i]))
+            return i;
+    return -1;
+}
+
+int firstBeyondTravel(const QVector<float>& values, int count)
+{
+    const int checked = count < 0 ? values.size() : std::min(count, int(values.size()));
+    for (int i = 0; i < checked; ++i)
+        if (!movelimit::turntableTravelFits(values[i]))
+            return i;
+    return -1;
 }
 
 }  // namespace accuracy

@@ -76,4 +76,14 @@ QVector<float> rescaledSteps(const QVector<float>& table, int entries, float spa
 // Writes "/<group>/Vpos<i>" for every value, as six significant digits.
 void writeSteps(const QString& path, const QString& group, const QVector<float>& values);
 
+// The keys of the file that a step and an angle table entry come from: "/TQ16/Vpos3",
+// "/TQ16/theta16_3"; an empty key for a table that is built in only.
+QString stepKey(const QString& group, int index);
+QString angleKey(const QString& table, int index);
+
+// The first of the first `count` values that is not finite, or that no turntable can step
+// by (MoveLimits.h); -1 when there is none.
+int firstNotFinite(const QVector<float>& values, int count);
+int firstBeyondTravel(const QVector<float>& values, int count = -1);
+
 }  // namespace accuracy

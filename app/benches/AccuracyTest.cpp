@@ -7,9 +7,12 @@
 #include "ui_AccuracyTest.h"
 
 #include <MotorSDK.h>
+#include <MoveLimits.h>
 #include <SerialPortLister.h>
 #include <Sleep.h>
+#include <StartChecks.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 
 #include <cmath>
@@ -40,15 +43,33 @@ AccuracyTest::AccuracyTest(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     initConnections();
+    // The main window deletes the bench only after its own long stops: at a quit the run
+    // and the turntables stop at once.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &AccuracyTest::shutDown);
 }
 
 AccuracyTest::~AccuracyTest()
 {
+    shutDown();
+}
+
+void AccuracyTest::shutDown()
+{
+    // A turntable wait ends at its next poll and stops the turntable there; the run does
+    // not turn them back (that can take a minute), it writes its stop and verdicts.
+    m_Closing = true;
+    for (MotorSDK* motor : {m_LeftRightMotor.get(), m_UpDownMotor.get()})
+        motor->requestStop();
     stopThreads();
-    if (m_LeftRightOpen.load())
-        m_LeftRightMotor->releaseMotor();
-    if (m_UpDownOpen.load())
-        m_UpDownMotor->releaseMotor();
+    for (bool leftRight : {true, false}) {
+        const PortControls port = portControls(leftRight);
+        if (!port.open->load())
+            continue;
+        port.motor->stopIfMoving();  // a jog returns before its turntable arrives
+        port.motor->releaseMotor();
+        port.open->store(false);
+    }
 }
 
 void AccuracyTest::changeEvent(QEvent* event)
@@ -229,6 +250,14 @@ bool AccuracyTest::jog(bool leftRight, bool negativeWhenChecked)
         log(tr(kBusyText));
         return false;
     }
+    StartChecks checks;
+    checks.value(StartChecks::nameOf(leftRight ? ui->label_2 : ui->label_4), step, -movelimit::kTurntableTravel,
+                 movelimit::kTurntableTravel)
+        .value(StartChecks::nameOf(leftRight ? ui->label : ui->label_3), speed, 0, movelimit::kTurntableTopSpeed);
+    if (!checks.passed()) {
+        cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("提示"), checks.refusal());
+        return false;
+    }
     MotorSDK* motor = leftRight ? m_LeftRightMotor.get() : m_UpDownMotor.get();
     const bool started = motor->startMotorMove(checked == negativeWhenChecked ? -step : step, speed);
     cw::sleepFor(std::chrono::milliseconds(10));
@@ -343,6 +372,7 @@ void AccuracyTest::LoadMovParameter()
         m_Divmeter = programme->divmeter;
         m_LowerSpotPos = programme->lowerSpot;
         m_MovParameters = programme->entries;
+        m_ProgrammeGroup = programme->group;
     }
     float position = 0;
     m_UpDownMotor->readMotorPosition(&position);
@@ -366,20 +396,37 @@ void AccuracyTest::LongitudinalSpotsConfirm()
         if (plan && enoughEntries(plan->entries)) {
             const QVector<float>& table = m_AngleTables.table(plan->table);
             const float last = table.size() >= plan->entries ? table[plan->entries - 1] : 0.0f;
+            const int badAngle = accuracy::firstNotFinite(table, plan->entries);
+            const QVector<float> steps = accuracy::rescaledSteps(table, plan->entries, span);
+            const int badStep = accuracy::firstBeyondTravel(steps);
+            const QString path = accuracy::parameterFilePath();
             // Every step is a share of the table's last angle: without one there is no share.
-            if (last == 0.0f || !std::isfinite(last)) {
+            // Steps that no turntable can make are not written where a run would take them.
+            if (badAngle >= 0) {
+                emit SendMessgeSignal(tr("参数文件%1中%2的值%3不是有效的数字，无法换算步进!!!")
+                                          .arg(path, accuracy::angleKey(plan->table, badAngle),
+                                               QString::number(double(table[badAngle]))),
+                                      1);
+            } else if (last == 0.0f) {
                 log(tr("%1的角度表最后一项为0，无法换算步进").arg(plan->table));
+            } else if (badStep >= 0) {
+                emit SendMessgeSignal(tr("换算出的%1为%2，超出转台范围（-%3～%3），步进未更新!!!")
+                                          .arg(accuracy::stepKey(plan->writeGroup, badStep),
+                                               QString::number(double(steps[badStep])),
+                                               QString::number(movelimit::kTurntableTravel)),
+                                      1);
             } else {
-                const QVector<float> steps = accuracy::rescaledSteps(table, plan->entries, span);
                 for (int i = 0; i < steps.size(); ++i)
                     m_MovParameters[i].Vpos = steps[i];
-                accuracy::writeSteps(accuracy::parameterFilePath(), plan->writeGroup, steps);
+                accuracy::writeSteps(path, plan->writeGroup, steps);
+                m_ProgrammeGroup = plan->writeGroup;
                 written = true;
             }
         }
     } else if (m_SubModel == QLatin1String("TQ1") && enoughEntries(1)) {
         m_MovParameters[0].Vpos = 0;
         accuracy::writeSteps(accuracy::parameterFilePath(), QStringLiteral("TQ1"), {0.0f});
+        m_ProgrammeGroup = QStringLiteral("TQ1");
         written = true;
     }
     log(written ? tr("更新光斑配置成功") : tr("光斑配置未改变"));

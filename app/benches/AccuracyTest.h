@@ -135,6 +135,9 @@ private:
 
     QString modelCode() const;
     bool namesAreSafe();
+    // The first missing or malformed value of the run's fields, and of the programme's steps.
+    QString fieldRefusal() const;
+    QString programmeRefusal() const;
     bool startPositionsKnown();
     void stepFromForm(int line);
     RunPlan planFromForm(int line) const;
@@ -153,6 +156,9 @@ private:
     void onWorkerLeft();
     void onEvaluationEnded();
     void stopThreads();
+    // Close or quit: waits end, the run stops, its files are closed, the turntables are
+    // stopped and released; all within a second, whatever the controllers do.
+    void shutDown();
 
     std::unique_ptr<Ui::AccuracyTest> ui;
     std::unique_ptr<MotorSDK> m_LeftRightMotor;  // kind 0
@@ -162,6 +168,8 @@ private:
     float m_LeftRightStartPos = 0;
     float m_UpDownStartPos = 0;
     std::atomic<bool> m_StopRequested{false};
+    std::atomic<bool> m_Closing{false};            // the bench goes: no return moves
+    std::atomic<bool> m_EvaluationPending{false};  // a run ended and its verdicts wait
     int m_ChannelCount = 64;
     QString m_LidarType;
     QString m_SubModel;
@@ -169,6 +177,7 @@ private:
     bool m_Descending = false;
 
     QVector<accuracy::MovParameter> m_MovParameters;
+    QString m_ProgrammeGroup;  // the Parameter.ini group the programme's steps stand in
     int m_Divmeter = 4;
     float m_UpperSpotPos = 0;
     float m_LowerSpotPos = 0;

@@ -9,7 +9,9 @@
 #include <BenchPaths.h>
 #include <IntegrationSeams.h>
 #include <MotorSDK.h>
+#include <MoveLimits.h>
 #include <Sleep.h>
+#include <StartChecks.h>
 
 #include <QDir>
 
@@ -18,6 +20,8 @@
 namespace {
 constexpr float kStepSpeed = 4.0f;
 constexpr float kReturnSpeed = 3.0f;
+constexpr double kFarthestTarget = 10000;  // metres: beyond the range of every lidar
+constexpr double kFullTurn = 360;          // degrees, either way
 
 QString number(double value)
 {
@@ -49,10 +53,16 @@ void AccuracyTest::onStartTest()
         return refuse(tip, tr("样本点数必须大于0!!!"));
     if (!ui->checkBox_1->isChecked() && !ui->checkBox_2->isChecked() && !ui->checkBox_3->isChecked())
         return refuse(tip, tr("请至少选择一个测试距离!!!"));
+    const QString malformed = fieldRefusal();
+    if (!malformed.isEmpty())
+        return refuse(tip, malformed);
     if (m_LidarType.contains(QLatin1String("TQ_v4_0")) && m_MovParameters.size() < m_ChannelCount)
         return refuse(tip, tr("步进参数只有%1项，不足%2线，请先确认上下光斑!!!")
                                .arg(m_MovParameters.size())
                                .arg(m_ChannelCount));
+    const QString badStep = programmeRefusal();
+    if (!badStep.isEmpty())
+        return refuse(tip, badStep);
     // The run ends by turning back by the difference to these: never from an unknown place.
     if (!startPositionsKnown())
         return refuse(tip, tr("读取转台位置失败，无法开始测试!!!"));
@@ -67,6 +77,50 @@ void AccuracyTest::onStartTest()
     writeRunHeader();
     m_StopRequested = false;
     m_Worker = std::thread([this] { dataProcessing(); });
+}
+
+// What a run takes from the form as numbers: each enabled target's distance and angle range,
+// the tolerance and, when the run steps by it, the spot gap (every step is half of it).
+QString AccuracyTest::fieldRefusal() const
+{
+    const QCheckBox* boxes[kTargets] = {ui->checkBox_1, ui->checkBox_2, ui->checkBox_3};
+    const QLabel* distanceLabels[kTargets] = {ui->label_17, ui->label_21, ui->label_24};
+    const QLabel* angleLabels[kTargets] = {ui->label_14, ui->label_22, ui->label_25};
+    const QLineEdit* distances[kTargets] = {ui->lineEdit_distance, ui->lineEdit_distance_2, ui->lineEdit_distance_3};
+    const QLineEdit* firsts[kTargets] = {ui->lineEdit_line_a1, ui->lineEdit_line_a1_2, ui->lineEdit_line_a1_3};
+    const QLineEdit* seconds[kTargets] = {ui->lineEdit_line_a2, ui->lineEdit_line_a2_2, ui->lineEdit_line_a2_3};
+    StartChecks checks;
+    for (int k = 0; k < kTargets; ++k) {
+        if (!boxes[k]->isChecked())
+            continue;
+        const QString distance = StartChecks::nameOf(distanceLabels[k]);
+        const QString angles = distance + StartChecks::nameOf(angleLabels[k]);
+        checks.number(distance, distances[k]->text(), 0, kFarthestTarget)
+            .number(angles, firsts[k]->text(), -kFullTurn, kFullTurn)
+            .number(angles, seconds[k]->text(), -kFullTurn, kFullTurn);
+    }
+    checks.number(StartChecks::nameOf(ui->label_5), ui->lineEdit_error->text(), 0, StartChecks::kUnbounded);
+    if (!m_LidarType.contains(QLatin1String("TQ_v4_0")))
+        checks.number(StartChecks::nameOf(ui->label_20), ui->lineEdit_gap->text(), -2 * movelimit::kTurntableTravel,
+                      2 * movelimit::kTurntableTravel);
+    return checks.refusal();
+}
+
+// A TQ_v4_0 run steps by the programme: every step of its lines must be one the up-down
+// turntable can make. The refusal names the key of Parameter.ini the step came from.
+QString AccuracyTest::programmeRefusal() const
+{
+    if (!m_LidarType.contains(QLatin1String("TQ_v4_0")))
+        return QString();
+    QVector<float> steps;
+    for (const accuracy::MovParameter& entry : m_MovParameters)
+        steps.append(entry.Vpos);
+    const int bad = accuracy::firstBeyondTravel(steps, m_ChannelCount);
+    if (bad < 0)
+        return QString();
+    return tr("参数文件%1中%2的值%3超出转台范围（-%4～%4）!!!")
+        .arg(accuracy::parameterFilePath(), accuracy::stepKey(m_ProgrammeGroup, bad), QString::number(double(steps[bad])),
+             QString::number(movelimit::kTurntableTravel));
 }
 
 bool AccuracyTest::startPositionsKnown()
@@ -202,6 +256,7 @@ void AccuracyTest::dataProcessing()
     if (end != RunEnd::Finished)
         for (accuracy::RangeAccuracyCsvFile& file : m_ResultFiles)
             file.writeStopLine();
+    m_EvaluationPending = true;
     QMetaObject::invokeMethod(this, [this] { onLinesEnded(); }, Qt::QueuedConnection);
     returnToStartPositions();
     QMetaObject::invokeMethod(this, [this] { onWorkerLeft(); }, Qt::QueuedConnection);
@@ -322,6 +377,9 @@ bool AccuracyTest::moveUpDown(float length)
 
 void AccuracyTest::returnToStartPositions()
 {
+    // The bench is going: its turntables have been told to stop where they are.
+    if (m_Closing.load())
+        return;
     struct Turntable {
         MotorSDK* motor;
         const std::atomic<bool>& open;
@@ -388,7 +446,8 @@ void AccuracyTest::evaluateResults()
 
 void AccuracyTest::onLinesEnded()
 {
-    m_Evaluation = std::thread([this] { evaluateResults(); });
+    if (m_EvaluationPending.exchange(false))
+        m_Evaluation = std::thread([this] { evaluateResults(); });
 }
 
 void AccuracyTest::onWorkerLeft()
@@ -424,6 +483,10 @@ void AccuracyTest::stopThreads()
     m_Collector.interrupt();
     if (m_Worker.joinable())
         m_Worker.join();
+    // The worker's hand-over to the GUI thread may not come any more: its verdicts are
+    // written here instead, so a stopped run's files end as a stop ends them.
+    if (m_EvaluationPending.exchange(false))
+        evaluateResults();
     if (m_Evaluation.joinable())
         m_Evaluation.join();
 }

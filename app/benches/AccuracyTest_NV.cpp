@@ -6,10 +6,16 @@
 
 #include <BenchPaths.h>
 #include <IntegrationSeams.h>
+#include <StartChecks.h>
 
 #include <QDir>
-
 #include <QEvent>
+
+#include <cmath>
+
+namespace {
+constexpr double kFarthestTarget = 1e7;  // mm: beyond the range of every lidar
+}  // namespace
 
 AccuracyTest_NV::AccuracyTest_NV(QWidget* parent)
     : QWidget(parent)
@@ -144,6 +150,35 @@ void AccuracyTest_NV::refuse(const QString& text)
     cw::ui::showBox(cw::ui::BoxKind::Information, nullptr, tr("提示"), text);
 }
 
+void AccuracyTest_NV::checkTarget(StartChecks& checks, board::Board which) const
+{
+    bool isNumber = false;
+    const double target =
+        (which == board::Board10 ? ui->AuccrudistanNbr_10 : ui->AuccrudistanNbr_70)->text().trimmed().toDouble(&isNumber);
+    checks.require(isNumber && std::isfinite(target) && target > 0 && target <= kFarthestTarget,
+                   tr("请输入实际距离值！！！"));
+}
+
+void AccuracyTest_NV::checkCount(StartChecks& checks) const
+{
+    // Fewer than one point per channel leaves nothing to judge.
+    checks.whole(StartChecks::nameOf(ui->label_7), ui->PointColdNumber->text(), 1, StartChecks::kLargestInt,
+                 tr("请输入所需点云数量！！！"));
+}
+
+void AccuracyTest_NV::checkBoard(StartChecks& checks, board::Board which) const
+{
+    const bool ten = which == board::Board10;
+    checks.filled(StartChecks::nameOf(ui->label_MachineCoding), ui->lineEdit_MachineCoding->text())
+        .whole(StartChecks::nameOf(ui->label_10), ui->Criteria->text(), 0, StartChecks::kLargestInt)
+        .window(StartChecks::nameOf(ten ? ui->label_InitialDistance_3 : ui->label_InitialDistance_5),
+                (ten ? ui->Edit_MinAngle_H_1 : ui->Edit_MinAngle_H_2)->text(),
+                (ten ? ui->Edit_MaxAngle_H_1 : ui->Edit_MaxAngle_H_2)->text())
+        .window(StartChecks::nameOf(ten ? ui->label_MachineCoding_3 : ui->label_MachineCoding_5),
+                (ten ? ui->Edit_MinAngle_V_1 : ui->Edit_MinAngle_V_2)->text(),
+                (ten ? ui->Edit_MaxAngle_V_1 : ui->Edit_MaxAngle_V_2)->text());
+}
+
 void AccuracyTest_NV::onBoardButton(board::Board which)
 {
     const Test test = which == board::Board10 ? Test::Board10 : Test::Board70;
@@ -152,17 +187,15 @@ void AccuracyTest_NV::onBoardButton(board::Board which)
         stopTest();
         return;
     }
-    const double target = (which == board::Board10 ? ui->AuccrudistanNbr_10 : ui->AuccrudistanNbr_70)->text().toDouble();
-    if (target == 0)
-        return refuse(tr("请输入实际距离值！！！"));
-    const int required = ui->PointColdNumber->text().toInt();
-    // Fewer than one point per channel leaves nothing to judge.
-    if (required < 1)
-        return refuse(tr("请输入所需点云数量！！！"));
+    StartChecks checks;
+    checkTarget(checks, which);
+    checkCount(checks);
     // The tests share the counts, the collections and the result file.
-    if (m_Running != Test::None)
-        return refuse(tr("请先停止正在进行的测试！"));
-    requiredPoints = required;
+    checks.require(m_Running == Test::None, tr("请先停止正在进行的测试！"));
+    checkBoard(checks, which);
+    if (!checks.passed())
+        return refuse(checks.refusal());
+    requiredPoints = ui->PointColdNumber->text().toInt();
     boardUnderTest = which == board::Board10 ? QStringLiteral("10%") : QStringLiteral("70%");
     boardTestStarted = true;
     for (Test board : {Test::Board10, Test::Board70})
@@ -176,15 +209,19 @@ void AccuracyTest_NV::on_pbn_LienAccuracyTest()
         stopTest();
         return;
     }
-    const int required = ui->PointColdNumber->text().toInt();
-    if (required < 1)
-        return refuse(tr("请输入所需点云数量！！！"));
-    if (m_Running != Test::None)
-        return refuse(tr("请先停止正在进行的测试！"));
-    requiredPoints = required;
+    // The filter and the evaluation take the chosen board's window and target.
+    const board::Board which =
+        ui->ComboBox_ReflectivitySelection->currentIndex() == 0 ? board::Board10 : board::Board70;
+    StartChecks checks;
+    checkCount(checks);
+    checks.require(m_Running == Test::None, tr("请先停止正在进行的测试！"));
+    checkBoard(checks, which);
+    checkTarget(checks, which);
+    if (!checks.passed())
+        return refuse(checks.refusal());
+    requiredPoints = ui->PointColdNumber->text().toInt();
     ui->pushButton_LineSelectionAccuracyTest->setText(stopTextOf(Test::SingleChannel));
-    boardUnderTest = ui->ComboBox_ReflectivitySelection->currentIndex() == 0 ? QStringLiteral("10%")
-                                                                             : QStringLiteral("70%");
+    boardUnderTest = which == board::Board10 ? QStringLiteral("10%") : QStringLiteral("70%");
     startTest(Test::SingleChannel);
 }
 

@@ -32,6 +32,7 @@ struct MyStruct_NumberFrames {
 Q_DECLARE_METATYPE(MyStruct_NumberFrames)
 
 class QPushButton;
+class StartChecks;
 
 namespace Ui {
 class AccuracyTest_NV;
@@ -75,6 +76,12 @@ private:
     enum class Test { None, Board10, Board70, SingleChannel };
 
     void onBoardButton(board::Board board);
+    // What a start takes from the form: the board's target (the form's own refusal covers
+    // 0 and text that is no number), the point count, and the machine code, criterion and
+    // angle window of the board.
+    void checkTarget(StartChecks& checks, board::Board which) const;
+    void checkCount(StartChecks& checks) const;
+    void checkBoard(StartChecks& checks, board::Board which) const;
     void refuse(const QString& text);
     QPushButton* buttonOf(Test test) const;
     QString startTextOf(Test test) const;

@@ -6,6 +6,7 @@
 
 #include <BenchPaths.h>
 #include <IntegrationSeams.h>
+#include <StartChecks.h>
 
 #include <QDir>
 #include <QEvent>
@@ -14,6 +15,7 @@
 
 namespace {
 constexpr int kLogCap = 100;
+constexpr double kFarthestTarget = 10000;  // metres: beyond the range of every lidar
 }
 
 AccuracyTest_TQ::AccuracyTest_TQ(QWidget* parent)
@@ -62,21 +64,23 @@ void AccuracyTest_TQ::on_pushButton_OK_clicked()
 
 bool AccuracyTest_TQ::inputsAccepted()
 {
-    QString refusal;
-    if (ui->lineEdit_distance->text().isEmpty())
-        refusal = tr("目标距离值为空！！！");
-    // Fewer than one sample gives nothing to judge.
-    else if (ui->lineEdit_number->text().toInt() < 1)
-        refusal = tr("采集点数为空！！！");
-    else if (ui->lineEdit_radarNumber->text().isEmpty())
-        refusal = tr("雷达编号为空！！！");
-    else if (bench::windowEmptyOrInverted(ui->lineEdit_line_H_aMin, ui->lineEdit_line_H_aMax))
-        refusal = tr("水平角度为空，左边角度不能大于或等于右边！！！");
-    else if (bench::windowEmptyOrInverted(ui->lineEdit_line_V_aMin, ui->lineEdit_line_V_aMax))
-        refusal = tr("垂直角度为空，左边角度不能大于或等于右边！！！");
-    if (refusal.isEmpty())
+    // The form's own refusals first, in its order; then the tolerance. Fewer than one sample
+    // gives nothing to judge.
+    StartChecks checks;
+    checks
+        .number(StartChecks::nameOf(ui->label_17), ui->lineEdit_distance->text(), 0, kFarthestTarget,
+                tr("目标距离值为空！！！"))
+        .whole(StartChecks::nameOf(ui->label_6), ui->lineEdit_number->text(), 1, StartChecks::kLargestInt,
+               tr("采集点数为空！！！"))
+        .filled(StartChecks::nameOf(ui->label_9), ui->lineEdit_radarNumber->text(), tr("雷达编号为空！！！"))
+        .window(StartChecks::nameOf(ui->label_14), ui->lineEdit_line_H_aMin->text(), ui->lineEdit_line_H_aMax->text(),
+                tr("水平角度为空，左边角度不能大于或等于右边！！！"))
+        .window(StartChecks::nameOf(ui->label_20), ui->lineEdit_line_V_aMin->text(), ui->lineEdit_line_V_aMax->text(),
+                tr("垂直角度为空，左边角度不能大于或等于右边！！！"))
+        .whole(StartChecks::nameOf(ui->label_22), ui->lineEdit_range->text(), 0, StartChecks::kLargestInt);
+    if (checks.passed())
         return true;
-    cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("提示"), refusal);
+    cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("提示"), checks.refusal());
     return false;
 }
 

@@ -5,7 +5,6 @@
 #include <DimmingMessageLog.h>
 
 #include <QCoreApplication>
-#include <QLineEdit>
 
 namespace bench {
 
@@ -15,11 +14,6 @@ void showMessage(QWidget* window, DimmingMessageLog& log, const QString& text, i
         cw::ui::showBox(cw::ui::BoxKind::Warning, window, QCoreApplication::translate("bench", "警告"), text);
     else
         log.append(text);
-}
-
-bool windowEmptyOrInverted(const QLineEdit* low, const QLineEdit* high)
-{
-    return low->text().isEmpty() || high->text().isEmpty() || !(low->text().toDouble() < high->text().toDouble());
 }
 
 }  // namespace bench

@@ -1,22 +1,18 @@
 #pragma once
 // What the bench windows share besides their result files: the road of their messages
-// (a log line, or a warning box), the check of a typed angle window and the re-applying of
-// their form's texts after a language change.
+// (a log line, or a warning box) and the re-applying of their form's texts after a language
+// change. Their start checks are StartChecks.
 #include <dialogs/FormSnapshot.h>
 
 #include <QString>
 
 class DimmingMessageLog;
-class QLineEdit;
 class QWidget;
 
 namespace bench {
 
 // contrl 0: a line in the log; otherwise a warning box "警告" over the window.
 void showMessage(QWidget* window, DimmingMessageLog& log, const QString& text, int contrl);
-
-// An empty bound, or a first bound not below the second (compared as numbers).
-bool windowEmptyOrInverted(const QLineEdit* low, const QLineEdit* high);
 
 // The k of the k-sigma interval the form's radio buttons pick: 3, 2, or else 1.
 template <class Form>

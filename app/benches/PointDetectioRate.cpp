@@ -6,6 +6,7 @@
 
 #include <BenchPaths.h>
 #include <IntegrationSeams.h>
+#include <StartChecks.h>
 
 #include <QDir>
 #include <QEvent>
@@ -92,11 +93,31 @@ void PointDetectioRate::setInputsLocked(bool locked)
     ui->pushButton_Clear->setEnabled(!locked);
 }
 
+// A run names its file after the machine code, counts the points of the picked window (the
+// main window's selection box) and compares them with a count above 0.
+QString PointDetectioRate::startRefusal() const
+{
+    StartChecks checks;
+    checks.filled(StartChecks::nameOf(ui->label_MachineCoding), ui->lineEdit_MachineCoding->text())
+        .value(StartChecks::nameOf(ui->label_3), ui->spinBox_FramesCapturedNumber->value(), 1,
+               ui->spinBox_FramesCapturedNumber->maximum())
+        .window(StartChecks::nameOf(ui->label_InitialDistance_2), ui->Edit_MinAngle->text(), ui->Edit_MaxAngle->text())
+        .window(StartChecks::nameOf(ui->label_MachineCoding_2), ui->Edit_MinAngle_V->text(),
+                ui->Edit_MaxAngle_V->text())
+        .positive(StartChecks::nameOf(ui->label_5), m_ExpectedPoints);
+    return checks.refusal();
+}
+
 void PointDetectioRate::onOK_Clicked()
 {
     OnValueChanged(0);
     m_ExpectedPoints = ui->lineEdit_ValidPointsPerFrame->text().toDouble();
     if (!m_Running) {
+        const QString refusal = startRefusal();
+        if (!refusal.isEmpty()) {
+            cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("提示"), refusal);
+            return;
+        }
         m_FrameCount = ui->spinBox_FramesCapturedNumber->value();
         setInputsLocked(true);
         emit sendOkSignal(true);

@@ -58,6 +58,8 @@ private:
         double expected = 0;
     };
     detection::RunParameters parametersFromForm() const;
+    // The first missing or malformed field of a start; empty when it may start.
+    QString startRefusal() const;
     void computeDetectionRate(const Run& run);
     void onEvaluationEnded();
     void setInputsLocked(bool locked);

@@ -7,6 +7,7 @@
 #include "ui_RepAccuracy.h"
 
 #include <BenchPaths.h>
+#include <StartChecks.h>
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -14,6 +15,8 @@
 namespace {
 constexpr int kLogCap = 100;
 constexpr int kChannelsPerRun = 2;
+constexpr double kFarthestTarget = 1e6;  // cm: beyond the range of every lidar
+constexpr double kTopIntensity = 255;
 
 const char* const kWindowRefusal = QT_TRANSLATE_NOOP("RepAccuracy", "水平角度为空，左边角度不能大于或等于右边！！！");
 }  // namespace
@@ -68,27 +71,38 @@ void RepAccuracy::refuse(const QString& text)
 
 void RepAccuracy::on_pushButton_OK_2_clicked()
 {
-    // Fewer than one frame gives nothing to judge.
-    if (ui->lineEdit_count_2->text().toInt() < 1)
-        return refuse(tr("验证帧数为空！！！"));
-    if (bench::windowEmptyOrInverted(ui->lineEdit_min_H_angle_2, ui->lineEdit_max_H_angle_2))
-        return refuse(tr(kWindowRefusal));
     struct Band {
         const char* board;
+        QLabel* label;
         QLineEdit* min;
         QLineEdit* max;
     };
-    const Band bands[] = {{"10%", ui->lineEdit_min_intensity0, ui->lineEdit_max_intensity0},
-                          {"70%", ui->lineEdit_min_intensity1, ui->lineEdit_max_intensity1},
-                          {"200%", ui->lineEdit_min_intensity2, ui->lineEdit_max_intensity2}};
-    QString board;
+    const Band bands[] = {{"10%", ui->label_15, ui->lineEdit_min_intensity0, ui->lineEdit_max_intensity0},
+                          {"70%", ui->label_16, ui->lineEdit_min_intensity1, ui->lineEdit_max_intensity1},
+                          {"200%", ui->label_17, ui->lineEdit_min_intensity2, ui->lineEdit_max_intensity2}};
+    const Band* chosen = nullptr;
     for (const Band& band : bands) {
         if (ui->comboBox_ref->currentText().contains(QLatin1String(band.board))) {
-            board = QLatin1String(band.board);
-            m_RefMin = band.min->text().toInt();
-            m_RefMax = band.max->text().toInt();
+            chosen = &band;
             break;
         }
+    }
+    // Fewer than one frame gives nothing to judge; the chosen board's band is intensities.
+    StartChecks checks;
+    checks
+        .whole(StartChecks::nameOf(ui->label_12), ui->lineEdit_count_2->text(), 1, StartChecks::kLargestInt,
+               tr("验证帧数为空！！！"))
+        .window(StartChecks::nameOf(ui->label_10), ui->lineEdit_min_H_angle_2->text(),
+                ui->lineEdit_max_H_angle_2->text(), tr(kWindowRefusal));
+    if (chosen)
+        checks.ordered(StartChecks::nameOf(chosen->label), chosen->min->text(), chosen->max->text(), 0, kTopIntensity);
+    if (!checks.passed())
+        return refuse(checks.refusal());
+    QString board;
+    if (chosen) {
+        board = QLatin1String(chosen->board);
+        m_RefMin = chosen->min->text().toInt();
+        m_RefMax = chosen->max->text().toInt();
     }
     receiveTips(tr("%1反射率合格范围为：%2 - %3").arg(board).arg(m_RefMin).arg(m_RefMax));
     ui->lineEdit_channel->setText(QStringLiteral("0"));
@@ -126,14 +140,17 @@ void RepAccuracy::disposeRef(QVector<double>& values)
 
 void RepAccuracy::on_pushButton_OK_clicked()
 {
-    if (ui->lineEdit_dis->text().isEmpty())
-        return refuse(tr("目标距离值为空！！！"));
-    if (ui->lineEdit_count->text().toInt() < 1)
-        return refuse(tr("保存帧数为空！！！"));
-    if (ui->lineEdit_ID->text().isEmpty())
-        return refuse(tr("雷达编号为空！！！"));
-    if (bench::windowEmptyOrInverted(ui->lineEdit_min_H_angle, ui->lineEdit_max_H_angle))
-        return refuse(tr(kWindowRefusal));
+    StartChecks checks;
+    checks
+        .number(StartChecks::nameOf(ui->label_5), ui->lineEdit_dis->text(), 0, kFarthestTarget,
+                tr("目标距离值为空！！！"))
+        .whole(StartChecks::nameOf(ui->label), ui->lineEdit_count->text(), 1, StartChecks::kLargestInt,
+               tr("保存帧数为空！！！"))
+        .filled(StartChecks::nameOf(ui->label_2), ui->lineEdit_ID->text(), tr("雷达编号为空！！！"))
+        .window(StartChecks::nameOf(ui->label_4), ui->lineEdit_min_H_angle->text(), ui->lineEdit_max_H_angle->text(),
+                tr(kWindowRefusal));
+    if (!checks.passed())
+        return refuse(checks.refusal());
     const QString id = ui->lineEdit_ID->text();
     const QString folder = benchpath::resultPath(QStringLiteral("D:/LidarCalibrationData/")) +
                            ui->comboBox_type->currentText() + QStringLiteral("_RepeatedAccuracy/") + bench::namePart(id);

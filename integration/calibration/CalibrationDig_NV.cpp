@@ -2,8 +2,10 @@
 
 #include "BenchPaths.h"
 #include "MotorSDK.h"
+#include "MoveLimits.h"
 #include "SerialPortLister.h"
 #include "ServoDriver.h"
+#include "StartChecks.h"
 #include "ui_CalibrationDig_NV.h"
 
 #include <IntegrationSeams.h>
@@ -284,13 +286,15 @@ bool CalibrationDig_NV::on_pbn_steppingRailPosition()
         emit SendMessgeSignal(tr("导轨串口未打开，请先连接导轨！"), 0);
         return false;
     }
-    bool ok = false;
-    const int target = ui_->lineEdit_SteppingDistances->text().trimmed().toInt(&ok, 10);
-    // A typing slip must not send the rail to 0.
-    if (!ok) {
-        emit SendMessgeSignal(tr("步进位置请输入整数（mm）！"), 0);
+    // A typing slip must not send the rail to 0, nor past either end.
+    const QString typed = ui_->lineEdit_SteppingDistances->text();
+    StartChecks checks;
+    checks.whole(StartChecks::nameOf(ui_->label_3), typed, 0, movelimit::kRailEnd);
+    if (!checks.passed()) {
+        refuse(checks.refusal());
         return false;
     }
+    const int target = typed.trimmed().toInt();
     // The buttons stay usable while the rail moves (the wait runs the events): the rail's
     // own buttons rest until it stops. Closing the port ends the move.
     ui_->pushButton_Stepping->setEnabled(false);
@@ -348,6 +352,19 @@ void CalibrationDig_NV::on_Btn_MotorOpenSerialPort()
     ui_->CBox_TurntSerialPort->setEnabled(true);
 }
 
+void CalibrationDig_NV::refuse(const QString& text)
+{
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("提示"), text, this);
+}
+
+void CalibrationDig_NV::checkTurnFields(StartChecks& checks) const
+{
+    checks.value(StartChecks::nameOf(ui_->label_6), ui_->doubleSpinBox_LRangle->value(), -movelimit::kTurntableTravel,
+                 movelimit::kTurntableTravel)
+        .value(StartChecks::nameOf(ui_->label_2), ui_->doubleSpinBox_LRspeed->value(), 0,
+               movelimit::kTurntableTopSpeed);
+}
+
 bool CalibrationDig_NV::turn(bool left)
 {
     const bool reversed = ui_->checkBox_lr->isChecked();
@@ -359,6 +376,12 @@ bool CalibrationDig_NV::turn(bool left)
     }
     if (angle == 0) {
         emit SendMessgeSignal(tr("左右转台步进距离请不要输入0！"), 0);
+        return false;
+    }
+    StartChecks checks;
+    checkTurnFields(checks);
+    if (!checks.passed()) {
+        refuse(checks.refusal());
         return false;
     }
     const float length = left != reversed ? angle : -angle;
@@ -392,18 +415,29 @@ QString CalibrationDig_NV::runFolder(const QString& kindSuffix) const
            cw::seam::currentDateTime().date().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-bool CalibrationDig_NV::runMayStart()
+bool CalibrationDig_NV::runMayStart(bool sweeps)
 {
     // The driver keeps one acquisition file: a second run would take it from the first.
     if (reflectivityRunning_ || pulseWidthRunning_) {
         emit SendMessgeSignal(tr("已有采集正在进行，请先停止当前采集！"), 0);
         return false;
     }
-    if (benchpath::leavesItsFolder(ui_->lineEdit_MachineCoding->text())) {
-        emit SendMessgeSignal(tr("机器编码不能包含“/”、“\\”或“..”！"), 0);
-        return false;
+    // The machine code names the file; the distance goes to the driver with the start.
+    const QString code = ui_->lineEdit_MachineCoding->text();
+    StartChecks checks;
+    checks.filled(StartChecks::nameOf(ui_->label_MachineCoding), code)
+        .require(!benchpath::leavesItsFolder(code), tr("机器编码不能包含“/”、“\\”或“..”！"))
+        .number(StartChecks::nameOf(ui_->label_InitialDistance), ui_->lineEdit_InitialDistance->text(),
+                -movelimit::kRailEnd, movelimit::kRailEnd);
+    // A connected turntable sweeps by the turn fields while the run records.
+    if (sweeps && turntablePortOpen_) {
+        checks.require(ui_->doubleSpinBox_LRangle->value() != 0, tr("左右转台步进距离请不要输入0！"));
+        checkTurnFields(checks);
     }
-    return true;
+    if (checks.passed())
+        return true;
+    refuse(checks.refusal());
+    return false;
 }
 
 QString CalibrationDig_NV::makeSaveFilePath(const QString& folder)
@@ -434,7 +468,7 @@ void CalibrationDig_NV::emitRunStop()
 void CalibrationDig_NV::on_pbn_DistanceStart()
 {
     if (!pulseWidthRunning_) {
-        if (!runMayStart())
+        if (!runMayStart(true))
             return;
         joinSweep();  // the previous run's sweep has been told to stop; let it finish
         calibrationKind_ = 0;
@@ -525,7 +559,7 @@ void CalibrationDig_NV::runTurntableSweep()
 void CalibrationDig_NV::OnBtnRotation()
 {
     if (!reflectivityRunning_) {
-        if (!runMayStart())
+        if (!runMayStart(false))
             return;
         calibrationKind_ = 1;
         emit SendMessgeSignal(tr("执行数据采集！"), 0);

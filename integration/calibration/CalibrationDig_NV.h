@@ -31,6 +31,7 @@ class QFile;
 class QStringListModel;
 class QTimer;
 class ServoDriver;
+class StartChecks;
 
 namespace Ui {
 class CalibrationDig_NV;
@@ -163,9 +164,14 @@ private:
     void setSendingButtonsEnabled(bool enabled);
     QString dataLoadFolder(const QString& kindWord) const;
 
+    // A refused start or move, in the bench's information box.
+    void refuse(const QString& text);
+    // The turn fields as moves the turntable can make.
+    void checkTurnFields(StartChecks& checks) const;
     bool turn(bool left);
-    // Refuses a run that would overlap the other one or name a file outside its folder.
-    bool runMayStart();
+    // Refuses a run that would overlap the other one, or whose fields are missing or
+    // malformed (the turn fields too when the run sweeps).
+    bool runMayStart(bool sweeps);
     QString makeSaveFilePath(const QString& folder);
     QString runFolder(const QString& kindSuffix) const;
     float actualDistance() const;

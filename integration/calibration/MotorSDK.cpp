@@ -1,5 +1,7 @@
 #include "MotorSDK.h"
 
+#include "MoveLimits.h"
+
 #include <Sleep.h>
 #include <Torvik_QMC_Lib.h>
 
@@ -8,6 +10,7 @@
 #include <QMutex>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -18,6 +21,8 @@ constexpr int kOpenFailed = 2;                  // the library's status for a po
 constexpr float kArrivalTolerance = 0.03f;      // controller units
 constexpr auto kArrivalPeriod = std::chrono::milliseconds(10000);
 constexpr int kArrivalPeriods = 5;
+constexpr auto kResendPause = std::chrono::milliseconds(1000);
+constexpr auto kPauseSlice = std::chrono::milliseconds(100);
 
 // The library takes and gives floats as their single-precision bit patterns.
 unsigned int bitsOf(float value)
@@ -89,6 +94,7 @@ bool MotorSDK::connectMotor(int com)
         return false;
     com_ = com;
     connected_ = true;
+    stopRequested_ = false;
     GetControllerAddr(&address_);
     SetControllerCallBackFun(address_, &ignoreControllerCallBack, this);
     unsigned int division = 0;
@@ -133,8 +139,54 @@ bool MotorSDK::queryPosition(float& position)
     return true;
 }
 
+bool MotorSDK::moveRefused(float travel, float speed, bool absolute)
+{
+    const QString table = kind_ == UpDown ? tr("上下") : tr("左右");
+    QString refusal;
+    if (!movelimit::turntableTravelFits(travel))
+        refusal = (absolute ? tr("%1转台的目标位置%2超出范围（-%3～%3），未转动！")
+                            : tr("%1转台的转动距离%2超出范围（-%3～%3），未转动！"))
+                      .arg(table, QString::number(double(travel)), QString::number(movelimit::kTurntableTravel));
+    else if (!movelimit::turntableSpeedFits(speed))
+        refusal = tr("%1转台的转动速度%2超出范围（0～%3），未转动！")
+                      .arg(table, QString::number(double(speed)), QString::number(movelimit::kTurntableTopSpeed));
+    if (refusal.isEmpty())
+        return false;
+    emit SendMessgeSignal(refusal, 1);
+    return true;
+}
+
+void MotorSDK::requestStop()
+{
+    stopRequested_ = true;
+}
+
+void MotorSDK::stopIfMoving()
+{
+    if (mayBeMoving_)
+        stopMotion();
+}
+
+void MotorSDK::stopMotion()
+{
+    if (reopenPort(false))
+        SlowStopMotor(address_, kTurntableAxis);
+    mayBeMoving_ = false;
+}
+
+bool MotorSDK::pauseUnlessStopped(std::chrono::milliseconds total)
+{
+    for (auto left = total; left.count() > 0; left -= kPauseSlice) {
+        if (stopRequested_)
+            return false;
+        cw::sleepFor(std::min(left, kPauseSlice));
+    }
+    return !stopRequested_;
+}
+
 void MotorSDK::sendMove(float length, float speed, int* status)
 {
+    mayBeMoving_ = true;
     const int speedStatus = SetMotorSpeed(address_, kTurntableAxis, bitsOf(speed));
     const int moveStatus = MotorMove(address_, kTurntableAxis, bitsOf(length));
     if (status)
@@ -155,8 +207,9 @@ bool MotorSDK::readMotorPosition(float* position)
 
 bool MotorSDK::moveToPosition(float position, float speed)
 {
-    if (!reopenPort(true))
+    if (stopRequested_ || moveRefused(position, speed, true) || !reopenPort(true))
         return false;
+    mayBeMoving_ = true;
     SetMotorSpeed(address_, kTurntableAxis, bitsOf(speed));
     MotorGoPos(address_, kTurntableAxis, bitsOf(position));
     cw::sleepFor(std::chrono::milliseconds(100));
@@ -168,12 +221,15 @@ bool MotorSDK::isMotorArrived(float target)
     float position = 0;
     const bool answered = queryPosition(position);
     const int running = MotorIsRunning(address_, kTurntableAxis);
-    return answered && std::fabs(target - position) <= kArrivalTolerance && running == 0;
+    const bool arrived = answered && std::fabs(target - position) <= kArrivalTolerance && running == 0;
+    if (arrived)
+        mayBeMoving_ = false;
+    return arrived;
 }
 
 bool MotorSDK::startMotorMove(float length, float speed)
 {
-    if (!reopenPort(true))
+    if (stopRequested_ || moveRefused(length, speed, false) || !reopenPort(true))
         return false;
     finished_ = false;
     float start = 0;
@@ -196,18 +252,27 @@ bool MotorSDK::zeroAllAxes()
 
 bool MotorSDK::ContrulMove(float length, float setSpeed)
 {
-    if (!reopenPort(true))
+    if (stopRequested_ || moveRefused(length, setSpeed, false) || !reopenPort(true))
         return false;
     finished_ = false;
     float start = 0;
     float current = 0;
     if (reopenPort(false))
         queryPosition(start);
+    if (stopRequested_)
+        return false;
     sendMove(length, setSpeed);
 
     int tries = 0;
     auto periodStart = cw::monotonicNow();
     for (;;) {
+        // The owner goes: the turntable stops where it is rather than the owner waiting
+        // up to fifty seconds for it.
+        if (stopRequested_) {
+            stopMotion();
+            emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台等待已中断，转台已停止！"), 0);
+            return false;
+        }
         const bool answered = reopenPort(false) && queryPosition(current);
         // A controller that does not answer is not "not running": it has not arrived.
         if (MotorIsRunning(address_, kTurntableAxis) == 0 && answered)
@@ -225,12 +290,15 @@ bool MotorSDK::ContrulMove(float length, float setSpeed)
         }
         emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台电机等待超时!"), 0);
         emit SendMessgeSignal(tr("继续查询！！"), 0);
+        if (stopRequested_)
+            continue;
         sendMove(length, setSpeed);
         if (reopenPort(false))
             queryPosition(start);
-        cw::sleepFor(std::chrono::milliseconds(1000));
+        pauseUnlessStopped(kResendPause);
         periodStart = cw::monotonicNow();
     }
+    mayBeMoving_ = false;
 
     QString text;
     if (kind_ == LeftRight)

@@ -9,10 +9,12 @@
 // The library keeps one current port for the whole process, so every operation reopens
 // this turntable's own port first. A silent controller answers every query with status 0
 // and leaves its outputs untouched: a position that was not written reads as no answer.
+// A move the turntable cannot make (see MoveLimits.h) is refused with a box: nothing is sent.
 #include <QObject>
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 
 class QThread;
 
@@ -45,6 +47,14 @@ public:
     // Clears the position counters of axes 1, 2 and 4: true when the library took all three.
     bool zeroAllAxes();
 
+    // The owner is going away: a waiting move ends at its next poll (within a quarter second
+    // with a silent controller) and tells the turntable to stop; every move is refused until
+    // the next connection. Safe from any thread.
+    void requestStop();
+    bool stopRequested() const { return stopRequested_; }
+    // Tells the turntable to stop when a move was sent that has not been seen to arrive.
+    void stopIfMoving();
+
     int kind() const { return kind_; }
     int comNumber() const { return com_; }
     bool isConnected() const { return connected_; }
@@ -60,16 +70,23 @@ signals:
     void SendMessgeSignal(QString mess, int isMessggeBox = 0);
 
 private:
+    // A move the turntable cannot make: said in a box, and true.
+    bool moveRefused(float travel, float speed, bool absolute);
     // Reopens this turntable's port; on failure says so when asked and returns false.
     bool reopenPort(bool report);
     // Reads axis 1's position; false (and `position` untouched) when nobody answered.
     bool queryPosition(float& position);
     void sendMove(float length, float speed, int* status = nullptr);
+    void stopMotion();
+    // Sleeps in short slices; false as soon as a stop is requested.
+    bool pauseUnlessStopped(std::chrono::milliseconds total);
 
     unsigned char address_ = 1;  // the controllers leave the factory at address 1
     int kind_;
     int com_ = 0;
     std::atomic<bool> finished_{false};  // written by the bench's sweep and its turn buttons
+    std::atomic<bool> stopRequested_{false};
+    std::atomic<bool> mayBeMoving_{false};  // a move went out and was not seen to arrive
     QThread* worker_ = nullptr;
     bool connected_ = false;
 };

@@ -1,5 +1,6 @@
 #include "ServoDriver.h"
 
+#include "MoveLimits.h"
 #include "RailServoFrame.h"
 
 #include <IntegrationSeams.h>
@@ -140,9 +141,10 @@ void ServoDriver::sendFrame(const QByteArray& frame)
 
 bool ServoDriver::valueFits(int value, const QString& what)
 {
-    if (value >= 0 && value <= rail::kMaxValue)
+    if (movelimit::railPositionFits(value))
         return true;
-    emit setMessageEventLog(tr("%1超出导轨范围(0-65535)：%2").arg(what).arg(value), 0);
+    // Nothing is sent: the operator is told in a box, as for a form's refusal.
+    emit setMessageEventLog(tr("%1超出导轨范围(0-65535)：%2").arg(what).arg(value), 1);
     return false;
 }
 

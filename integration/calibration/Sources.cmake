@@ -18,6 +18,8 @@ target_sources(LidarIntegration PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DrawAndChoose.ui
   ${CMAKE_CURRENT_LIST_DIR}/PickSet.cpp ${CMAKE_CURRENT_LIST_DIR}/PickSet.h
   ${CMAKE_CURRENT_LIST_DIR}/MotorSDK.cpp ${CMAKE_CURRENT_LIST_DIR}/MotorSDK.h
+  ${CMAKE_CURRENT_LIST_DIR}/MoveLimits.h
+  ${CMAKE_CURRENT_LIST_DIR}/StartChecks.cpp ${CMAKE_CURRENT_LIST_DIR}/StartChecks.h
   ${CMAKE_CURRENT_LIST_DIR}/RailServoFrame.cpp ${CMAKE_CURRENT_LIST_DIR}/RailServoFrame.h
   ${CMAKE_CURRENT_LIST_DIR}/ServoDriver.cpp ${CMAKE_CURRENT_LIST_DIR}/ServoDriver.h
   ${CMAKE_CURRENT_LIST_DIR}/SerialPortLister.cpp ${CMAKE_CURRENT_LIST_DIR}/SerialPortLister.h

@@ -71,9 +71,14 @@ TEST_F(AccuracyBenchTest, AButtonThatShowsAStateShowsItInTheNewLanguageAndStillA
     BenchFormTest::child<QLineEdit>(angleWindow, "lineEdit_radarNumber")->setText(QStringLiteral("A7"));
     BenchFormTest::child<QPushButton>(angleWindow, "pushButton_OK")->click();
     AccuracyTest_NV board;
+    board.setAngleRange({-1000, 1000, -500, 500});
+    BenchFormTest::child<QLineEdit>(board, "lineEdit_MachineCoding")->setText(QStringLiteral("123"));
     BenchFormTest::child<QLineEdit>(board, "AuccrudistanNbr_10")->setText(QStringLiteral("5000"));
     BenchFormTest::child<QPushButton>(board, "pushButton_AccuracyTest_10")->click();
     PointDetectioRate detection;
+    detection.setBoardDistance(10);
+    detection.setAngleRange({-500, 500, -200, 300});
+    BenchFormTest::child<QLineEdit>(detection, "lineEdit_MachineCoding")->setText(QStringLiteral("M1"));
     BenchFormTest::child<QPushButton>(detection, "pushButton_OK")->click();
     ASSERT_TRUE(angleWindow.testStarted() && board.isTesting() && detection.running());
 

@@ -210,6 +210,12 @@ TEST_F(AngleWindowFormTest, AnUnopenableFileIsReportedAndTheLogKeepsAHundredAndO
 
 class BoardFormTest : public BenchFormTest {
 protected:
+    // Every test names its file after a machine code.
+    void SetUp() override
+    {
+        BenchFormTest::SetUp();
+        setText(form, "lineEdit_MachineCoding", "123");
+    }
     void fillBoard10()
     {
         setText(form, "Edit_MinAngle_H_1", "-10");
@@ -243,6 +249,7 @@ TEST_F(BoardFormTest, RefusalsAndAStopThatAlwaysStops)
     EXPECT_TRUE(resultFiles().isEmpty());
 
     setText(form, "PointColdNumber", "3");
+    form.setAngleRange({-1000, 1000, -500, 500});
     click(form, "pushButton_AccuracyTest_70");
     EXPECT_TRUE(form.isTesting());
     EXPECT_EQ(child<QPushButton>(form, "pushButton_AccuracyTest_70")->text(), QStringLiteral("停止70%精度测试"));
@@ -265,7 +272,7 @@ TEST_F(BoardFormTest, RefusalsAndAStopThatAlwaysStops)
     // Stopped before it completed: the file holds its header only.
     const QStringList files = resultFiles();
     ASSERT_EQ(files.size(), 1);
-    EXPECT_TRUE(files[0].endsWith(QStringLiteral("NV500W__70%_AccuracyCalibration_2024-05-21-14-03-09.csv")));
+    EXPECT_TRUE(files[0].endsWith(QStringLiteral("NV500W_123_70%_AccuracyCalibration_2024-05-21-14-03-09.csv")));
     EXPECT_EQ(resultText(files[0]).count(QStringLiteral("\r\n")), 6);
 }
 

@@ -42,7 +42,8 @@ struct TurntableCommand {
 class FakeTurntable {
 public:
     static constexpr uint8_t kGetAddress = 0x02, kWorkMode = 0x04, kDriveDiv = 0x61, kSpeed = 0x6B,
-                             kMove = 0x6D, kGoPos = 0x6F, kClear = 0x75, kPosition = 0x76, kIsRunning = 0x8A;
+                             kMove = 0x6D, kGoPos = 0x6F, kSlowStop = 0x72, kClear = 0x75, kPosition = 0x76,
+                             kIsRunning = 0x8A;
 
     FakeTurntable();
     const std::string& devicePath() const { return controller_.devicePath(); }

@@ -53,7 +53,7 @@ protected:
             delete window.data();
     }
 
-    // Builds the bench with the given ports in the list.
+    // Builds the bench with the given ports in the list, and the machine code a run needs.
     void build(std::vector<FixedPorts::Port> list = {})
     {
         closeWindows();
@@ -61,6 +61,7 @@ protected:
         ports.reset();
         ports = std::make_unique<FixedPorts>(std::move(list));
         bench = std::make_unique<CalibrationDig_NV>();
+        bench->findChild<QLineEdit*>(QStringLiteral("lineEdit_MachineCoding"))->setText(QStringLiteral("A01"));
         QObject::connect(bench.get(), &CalibrationDig_NV::sendStarOrStopCalibaration,
                          [this](float distance, bool start, std::string path, bool finish) {
                              runs.push_back({distance, start, path, finish});

@@ -158,6 +158,31 @@ TEST_F(BenchTest, RailOpensStepsResetsAndCloses)
     EXPECT_FALSE(bench->on_pbn_resetRailPosition());
 }
 
+// A rail target that is no whole number, or lies beyond what a rail frame carries, is
+// refused with a box that names the field; nothing reaches the rail.
+TEST_F(BenchTest, RailTargetsBeyondTheRailAreRefusedAndSendNothing)
+{
+    FakeRail rail;
+    rail.setPosition(1000);
+    build({{"ttyRail", rail.devicePath()}});
+    click("pushButton_openSerialPort");
+    ASSERT_TRUE(processEventsUntil([&] { return bench->logLines().contains("导轨返回当前值为:1000"); }));
+    const std::pair<const char*, const char*> cases[] = {
+        {"65536", "步进位置应在0到65535之间！！！"}, {"-1", "步进位置应在0到65535之间！！！"},
+        {"1e30", "步进位置应为整数！！！"},        {"inf", "步进位置应为整数！！！"},
+        {"12.5", "步进位置应为整数！！！"},        {" ", "步进位置为空！！！"},
+    };
+    for (const auto& [typed, refusal] : cases) {
+        boxes.boxes.clear();
+        child<QLineEdit>("lineEdit_SteppingDistances")->setText(typed);
+        EXPECT_FALSE(bench->on_pbn_steppingRailPosition()) << typed;
+        EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("提示 ") + QString::fromUtf8(refusal)}) << typed;
+    }
+    processEventsUntil([] { return false; }, 50);
+    EXPECT_EQ(rail.frames().size(), 1u);  // the opening's query only
+    EXPECT_TRUE(child<QPushButton>("pushButton_Stepping")->isEnabled());
+}
+
 TEST_F(BenchTest, RailPortThatDoesNotOpen)
 {
     build({{"ttyGone", "/dev/cw-none"}});
@@ -267,19 +292,19 @@ TEST_F(BenchTest, RunStartsAndStopsByButton)
     EXPECT_EQ(runs[0].distance, -5.0f);
     EXPECT_TRUE(runs[1].finish);
     EXPECT_TRUE(boxes.boxes.empty());
-    EXPECT_TRUE(QString::fromStdString(runs[0].path).endsWith("/NV500W_RangeCalibration__10%_2024-05-01-10-20-30.csv"));
+    EXPECT_TRUE(QString::fromStdString(runs[0].path).endsWith("/NV500W_RangeCalibration_A01_10%_2024-05-01-10-20-30.csv"));
 
     runs.clear();
-    child<QLineEdit>("lineEdit_InitialDistance")->setText("abc");
+    child<QLineEdit>("lineEdit_InitialDistance")->setText("7.9");
     child<QComboBox>("comboBox_material")->setCurrentIndex(2);
     click("Btn_Rotation");
     EXPECT_EQ(text("Btn_Rotation"), "停止采集");
     EXPECT_EQ(bench->calibrationKind(), 1);
     click("Btn_Rotation");
     ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(runs[0].distance, 0.0f);
+    EXPECT_EQ(runs[0].distance, 7.0f);
     EXPECT_TRUE(QString::fromStdString(runs[0].path)
-                    .endsWith("/NV500W_ReflectivityCalibration/2024-05-01/NV500W_ReflectivityCalibration__200%_2024-05-01-10-20-30.csv"));
+                    .endsWith("/NV500W_ReflectivityCalibration/2024-05-01/NV500W_ReflectivityCalibration_A01_200%_2024-05-01-10-20-30.csv"));
     EXPECT_TRUE(runs[1].finish);
     EXPECT_EQ(text("Btn_Rotation"), "开始反射率采集");
     EXPECT_EQ(boxTexts(), QStringList{"提示 反射率采集完成!"});
@@ -332,11 +357,13 @@ TEST_F(BenchTest, RunsNeverOverlapNorNameFilesOutsideTheirFolder)
     runs.clear();
 
     for (const char* code : {"../up", "a/b", "a\\b", ".."}) {
+        boxes.boxes.clear();
         child<QLineEdit>("lineEdit_MachineCoding")->setText(code);
         click("pushButton_DistanceStar");
         click("Btn_Rotation");
         EXPECT_TRUE(runs.empty()) << code;
-        EXPECT_EQ(bench->logLines().last(), "机器编码不能包含“/”、“\\”或“..”！") << code;
+        const QString refusal = QStringLiteral("提示 机器编码不能包含“/”、“\\”或“..”！");
+        EXPECT_EQ(boxTexts(), (QStringList{refusal, refusal})) << code;
     }
     EXPECT_FALSE(QDir(root.dir.path() + "/LidarCalibrationData/NV500W_RangeCalibration/up").exists());
 }
@@ -601,6 +628,7 @@ TEST(BenchHosting, TheNvAdvancedFormsPlugPointReachesTheBench)
     });
     FastWaits waits;
     TempResultRoot root;
+    bench->findChild<QLineEdit*>("lineEdit_MachineCoding")->setText("A01");
     QTest::mouseClick(bench->findChild<QPushButton*>("Btn_Rotation"), Qt::LeftButton);
     ASSERT_EQ(paths.size(), 1u);
     EXPECT_NE(paths[0].find("ReflectivityCalibration"), std::string::npos);

@@ -1,5 +1,6 @@
 // The turntable wrapper on the fake motion controller: arrival, the waiting move with its
-// time-outs and re-sends, silence, connection and release.
+// time-outs and re-sends, silence, moves no turntable can make, the stop request,
+// connection and release.
 #include "BenchFakes.h"
 
 #include <MotorSDK.h>
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -96,11 +98,85 @@ TEST_P(MotorSdkGivesUp, AfterFivePeriods)
     EXPECT_EQ(signalTexts(messages, 0), expected);
     EXPECT_EQ(signalTexts(messages, 1), QStringList{QStringLiteral("0 Motor 转台电机没有响应！！！ 请检查电机！！!")});
     EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 5u);
+    // Four pauses of a second before the re-sends, each slept in slices a stop request ends.
     const auto slept = waits.take();
-    EXPECT_EQ(std::count(slept.begin(), slept.end(), std::chrono::milliseconds(1000)), 4);
+    EXPECT_EQ(std::count(slept.begin(), slept.end(), std::chrono::milliseconds(100)), 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(MotorRunningOrSilent, MotorSdkGivesUp, ::testing::Values(false, true));
+
+TEST_F(MotorSdkTest, MovesNoTurntableCanMakeAreRefusedWithABoxAndSendNothing)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::nanf("");
+    enum Call { Waiting, Started, Absolute };
+    struct Case {
+        Call call;
+        float value;
+        float speed;
+        const char* box;
+    };
+    const Case cases[] = {
+        {Waiting, 1e30f, 2, "左右转台的转动距离1e+30超出范围（-360～360），未转动！"},
+        {Waiting, inf, 2, "左右转台的转动距离inf超出范围（-360～360），未转动！"},
+        {Waiting, -inf, 2, "左右转台的转动距离-inf超出范围（-360～360），未转动！"},
+        {Waiting, nan, 2, "左右转台的转动距离nan超出范围（-360～360），未转动！"},
+        {Started, -360.5f, 2, "左右转台的转动距离-360.5超出范围（-360～360），未转动！"},
+        {Started, 2, nan, "左右转台的转动速度nan超出范围（0～100），未转动！"},
+        {Started, 2, -1, "左右转台的转动速度-1超出范围（0～100），未转动！"},
+        {Waiting, 2, 1e30f, "左右转台的转动速度1e+30超出范围（0～100），未转动！"},
+        {Absolute, inf, 4, "左右转台的目标位置inf超出范围（-360～360），未转动！"},
+        {Absolute, 0, inf, "左右转台的转动速度inf超出范围（0～100），未转动！"},
+    };
+    for (const Case& c : cases) {
+        QSignalSpy messages(&sdk, &MotorSDK::SendMessgeSignal);
+        const bool moved = c.call == Waiting   ? sdk.ContrulMove(c.value, c.speed)
+                           : c.call == Started ? sdk.startMotorMove(c.value, c.speed)
+                                               : sdk.moveToPosition(c.value, c.speed);
+        EXPECT_FALSE(moved) << c.box;
+        EXPECT_EQ(signalTexts(messages, 1), QStringList{QString::fromUtf8(c.box)});
+        EXPECT_TRUE(table.commands().empty()) << c.box;
+    }
+    // The ends of the ranges are moves like any other.
+    EXPECT_TRUE(sdk.startMotorMove(-360, 100));
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).at(0).value, -360.0f);
+}
+
+// The owner goes while the turntable has not arrived (it runs on, or its controller falls
+// silent): the wait ends at its next poll, the turntable is told to stop, and nothing is
+// moved after until the next connection.
+class MotorSdkStops : public MotorSdkTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MotorSdkStops, AStopRequestEndsTheWaitWithinASecondAndStopsTheTurntable)
+{
+    table.setRunningPolls(-1);
+    std::atomic<bool> arrived{true};
+    std::thread mover([&] { arrived = sdk.ContrulMove(5, 2); });
+    const auto sent = [this] { return table.commandsWithCode(FakeTurntable::kMove).size(); };
+    for (int i = 0; i < 500 && sent() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(sent(), 1u);
+    table.setSilent(GetParam());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // well inside the polls
+
+    const auto asked = std::chrono::steady_clock::now();
+    sdk.requestStop();
+    mover.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+    EXPECT_FALSE(arrived);
+    EXPECT_EQ(table.commands().back().code, FakeTurntable::kSlowStop);
+    EXPECT_EQ(sent(), 1u);
+
+    table.setSilent(false);
+    table.forgetCommands();
+    EXPECT_FALSE(sdk.ContrulMove(5, 2));
+    EXPECT_FALSE(sdk.startMotorMove(5, 2));
+    EXPECT_TRUE(table.commands().empty());
+    ASSERT_TRUE(sdk.connectMotor(com));
+    EXPECT_TRUE(sdk.startMotorMove(1, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(MotorRunningOrSilent, MotorSdkStops, ::testing::Values(false, true));
 
 TEST_F(MotorSdkTest, ConnectionTakesTheControllerAddressAndModeUsesIt)
 {

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -147,13 +148,20 @@ TEST_F(ServoDriverTest, RefusesWhatItCannotSend)
 {
     QSignalSpy messages(&driver, &ServoDriver::setMessageEventLog);
     EXPECT_FALSE(driver.moveTo(500));  // no position reported yet
-    driver.setPosition(70000);
+    EXPECT_FALSE(driver.setPosition(70000));
     learnPosition(1000);
-    EXPECT_FALSE(driver.moveTo(-5));
-    EXPECT_FALSE(driver.moveTo(65536));
+    for (int target : {-5, 65536, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
+        EXPECT_FALSE(driver.moveTo(target)) << target;
     processEventsUntil([] { return false; }, 50);
     EXPECT_EQ(rail.frames().size(), 1u);  // only the query
-    EXPECT_EQ(signalTexts(messages).size(), 5);  // four refusals and the query's reply
+    // Values beyond the rail are said in a box, each naming what asked for it.
+    EXPECT_EQ(signalTexts(messages, 1),
+              (QStringList{QStringLiteral("导轨位置超出导轨范围(0-65535)：70000"),
+                           QStringLiteral("导轨目标位置超出导轨范围(0-65535)：-5"),
+                           QStringLiteral("导轨目标位置超出导轨范围(0-65535)：65536"),
+                           QStringLiteral("导轨目标位置超出导轨范围(0-65535)：2147483647"),
+                           QStringLiteral("导轨目标位置超出导轨范围(0-65535)：-2147483648")}));
+    EXPECT_EQ(signalTexts(messages).size(), 2);  // the unknown position and the query's reply
 }
 
 // Runs `during` from the events of the next move's wait.

@@ -29,5 +29,6 @@ DimmingTestRun::Widgets dimmingTestWidgetsOf(QWidget* window, Form* ui)
               {ui->lineEdit_EchoMax_1_2, ui->lineEdit_EchoIntegral_1_2, ui->lineEdit_EchoMax_2_2,
                ui->lineEdit_EchoIntegral_2_2, ui->lineEdit_BaseLineValue_2},
               {ui->lineEdit_EchoMax_1_3, ui->lineEdit_EchoIntegral_1_3, ui->lineEdit_EchoMax_2_3,
-               ui->lineEdit_EchoIntegral_2_3, ui->lineEdit_BaseLineValue_3}}}};
+               ui->lineEdit_EchoIntegral_2_3, ui->lineEdit_BaseLineValue_3}}},
+            {ui->label_XaxialValue, ui->label_ThresholdSetting, ui->label_CollectionTimes}};
 }

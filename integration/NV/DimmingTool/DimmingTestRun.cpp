@@ -4,6 +4,7 @@
 #include "DimmingProtocol.h"
 
 #include <IntegrationSeams.h>
+#include <StartChecks.h>
 
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -29,18 +30,22 @@ DimmingTestRun::DimmingTestRun(const Widgets& widgets, DimmingMessageLog& messag
 
 bool DimmingTestRun::start()
 {
-    const int wanted = editInteger(w.collectionCount->text());
-    if (wanted < 1) {
-        // A run of no payloads would never end.
+    // A run of no payloads would never end; samples are 0-255.
+    StartChecks checks;
+    checks
+        .whole(StartChecks::nameOf(w.labels.collectionCount), w.collectionCount->text(), 1, StartChecks::kLargestInt,
+               QCoreApplication::translate("DimmingToolWindow", "采集次数必须大于0！"))
+        .whole(StartChecks::nameOf(w.labels.xStart), w.xStart->text(), 0, StartChecks::kLargestInt)
+        .whole(StartChecks::nameOf(w.labels.threshold), w.threshold->text(), 0, 255);
+    if (!checks.passed()) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information,
-                                 QCoreApplication::translate("DimmingToolWindow", "提示"),
-                                 QCoreApplication::translate("DimmingToolWindow", "采集次数必须大于0！"), w.window);
+                                 QCoreApplication::translate("DimmingToolWindow", "提示"), checks.refusal(), w.window);
         return false;
     }
     log.clear();
     xStart = editInteger(w.xStart->text());
     threshold = editInteger(w.threshold->text());
-    collectionCount = wanted;
+    collectionCount = editInteger(w.collectionCount->text());
     for (QWidget* widget : {static_cast<QWidget*>(w.xStart), static_cast<QWidget*>(w.threshold),
                             static_cast<QWidget*>(w.collectionCount), static_cast<QWidget*>(w.singleChannel),
                             static_cast<QWidget*>(w.startButton), static_cast<QWidget*>(w.startButton2)})

@@ -14,6 +14,7 @@
 
 class DimmingMessageLog;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -36,6 +37,11 @@ public:
         QPushButton* startButton2;
         QLineEdit* channelShown;  // the channel quoted when a run begins
         std::array<std::array<QLineEdit*, kColumns>, kRows> results;
+        struct {
+            QLabel* xStart;
+            QLabel* threshold;
+            QLabel* collectionCount;
+        } labels;  // name the settings a start refuses
     };
     struct Hooks {
         std::function<void()> prepareChannels;          // a start without "单路测试"
@@ -55,7 +61,8 @@ public:
     int runCount() const { return count; }
     const cw::dimming::RunStatistics& statistics() const { return stats; }
 
-    // Both start buttons. False (with a box, nothing changed) for a count below 1.
+    // Both start buttons. False (with a box naming the field, nothing changed) for settings
+    // that are no whole numbers, a count below 1 or a threshold outside the samples' 0-255.
     bool start();
     // The timer's end: a run begins.
     void beginRun();
