@@ -397,7 +397,9 @@ void AccuracyTest::LongitudinalSpotsConfirm()
             const QVector<float>& table = m_AngleTables.table(plan->table);
             const float last = table.size() >= plan->entries ? table[plan->entries - 1] : 0.0f;
             const int badAngle = accuracy::firstNotFinite(table, plan->entries);
-            const QVector<float> steps = accuracy::rescaledSteps(table, plan->entries, span);
+            const QVector<float> steps = badAngle < 0 && last != 0.0f
+                                             ? accuracy::rescaledSteps(table, plan->entries, span)
+                                             : QVector<float>();
             const int badStep = accuracy::firstBeyondTravel(steps);
             const QString path = accuracy::parameterFilePath();
             // Every step is a share of the table's last angle: without one there is no share.

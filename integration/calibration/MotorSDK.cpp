@@ -174,14 +174,10 @@ void MotorSDK::stopMotion()
     mayBeMoving_ = false;
 }
 
-bool MotorSDK::pauseUnlessStopped(std::chrono::milliseconds total)
+void MotorSDK::pauseUnlessStopped(std::chrono::milliseconds total)
 {
-    for (auto left = total; left.count() > 0; left -= kPauseSlice) {
-        if (stopRequested_)
-            return false;
+    for (auto left = total; left.count() > 0 && !stopRequested_; left -= kPauseSlice)
         cw::sleepFor(std::min(left, kPauseSlice));
-    }
-    return !stopRequested_;
 }
 
 void MotorSDK::sendMove(float length, float speed, int* status)

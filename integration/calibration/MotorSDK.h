@@ -78,8 +78,8 @@ private:
     bool queryPosition(float& position);
     void sendMove(float length, float speed, int* status = nullptr);
     void stopMotion();
-    // Sleeps in short slices; false as soon as a stop is requested.
-    bool pauseUnlessStopped(std::chrono::milliseconds total);
+    // Sleeps in short slices, and no longer once a stop is requested.
+    void pauseUnlessStopped(std::chrono::milliseconds total);
 
     unsigned char address_ = 1;  // the controllers leave the factory at address 1
     int kind_;

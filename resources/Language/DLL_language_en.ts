@@ -3744,10 +3744,6 @@
         <translation>The rail port is not open, please connect the rail first!</translation>
     </message>
     <message>
-        <source>步进位置请输入整数（mm）！</source>
-        <translation>Please enter the step position as a whole number (mm)!</translation>
-    </message>
-    <message>
         <source>打开左右转台串口失败！</source>
         <translation>Failed to open the left-right turntable port!</translation>
     </message>
@@ -7555,6 +7551,30 @@
         <source> 上下转台到达指定位置，当前距离： %1</source>
         <translation> Up-down turntable reached the position, current distance: %1</translation>
     </message>
+    <message>
+        <source>上下</source>
+        <translation>Up-down</translation>
+    </message>
+    <message>
+        <source>左右</source>
+        <translation>Left-right</translation>
+    </message>
+    <message>
+        <source>%1转台的目标位置%2超出范围（-%3～%3），未转动！</source>
+        <translation>%1 turntable: the target position %2 is out of range (-%3 to %3); it was not turned!</translation>
+    </message>
+    <message>
+        <source>%1转台的转动距离%2超出范围（-%3～%3），未转动！</source>
+        <translation>%1 turntable: the turn distance %2 is out of range (-%3 to %3); it was not turned!</translation>
+    </message>
+    <message>
+        <source>%1转台的转动速度%2超出范围（0～%3），未转动！</source>
+        <translation>%1 turntable: the turn speed %2 is out of range (0 to %3); it was not turned!</translation>
+    </message>
+    <message>
+        <source> Motor 转台等待已中断，转台已停止！</source>
+        <translation> Motor: the wait for the turntable was interrupted; the turntable was stopped!</translation>
+    </message>
 </context>
 <context>
     <name>RkSettingsWindow</name>
@@ -7809,6 +7829,45 @@
     <message>
         <source>The reset packet could not be sent to %1!</source>
         <translation>The reset packet could not be sent to %1!</translation>
+    </message>
+</context>
+<context>
+    <name>StartChecks</name>
+    <message>
+        <source>%1应在%2到%3之间！！！</source>
+        <translation>%1 must be between %2 and %3!!!</translation>
+    </message>
+    <message>
+        <source>%1不能小于%2！！！</source>
+        <translation>%1 must not be less than %2!!!</translation>
+    </message>
+    <message>
+        <source>%1不能大于%2！！！</source>
+        <translation>%1 must not be greater than %2!!!</translation>
+    </message>
+    <message>
+        <source>%1为空！！！</source>
+        <translation>%1 is empty!!!</translation>
+    </message>
+    <message>
+        <source>%1不是有效的数字！！！</source>
+        <translation>%1 is not a valid number!!!</translation>
+    </message>
+    <message>
+        <source>%1必须大于0！！！</source>
+        <translation>%1 must be greater than 0!!!</translation>
+    </message>
+    <message>
+        <source>%1应为整数！！！</source>
+        <translation>%1 must be a whole number!!!</translation>
+    </message>
+    <message>
+        <source>%1为空，左边角度不能大于或等于右边！！！</source>
+        <translation>%1 is empty, or the left angle is not below the right one!!!</translation>
+    </message>
+    <message>
+        <source>%1左边不能大于右边！！！</source>
+        <translation>%1: the left value must not be greater than the right one!!!</translation>
     </message>
 </context>
 <context>

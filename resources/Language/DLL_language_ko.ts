@@ -3744,10 +3744,6 @@
         <translation>레일 직렬 포트가 열리지 않았습니다. 먼저 레일을 연결하십시오!</translation>
     </message>
     <message>
-        <source>步进位置请输入整数（mm）！</source>
-        <translation>스텝 위치는 정수(mm)로 입력하십시오!</translation>
-    </message>
-    <message>
         <source>打开左右转台串口失败！</source>
         <translation>좌우 턴테이블 직렬 포트 열기 실패!</translation>
     </message>
@@ -7555,6 +7551,30 @@
         <source> 上下转台到达指定位置，当前距离： %1</source>
         <translation> 상하 턴테이블 지정 위치 도달, 현재 거리: %1</translation>
     </message>
+    <message>
+        <source>上下</source>
+        <translation>상하</translation>
+    </message>
+    <message>
+        <source>左右</source>
+        <translation>좌우</translation>
+    </message>
+    <message>
+        <source>%1转台的目标位置%2超出范围（-%3～%3），未转动！</source>
+        <translation>%1 턴테이블의 목표 위치 %2이(가) 범위(-%3~%3)를 벗어났습니다. 회전하지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>%1转台的转动距离%2超出范围（-%3～%3），未转动！</source>
+        <translation>%1 턴테이블의 회전 거리 %2이(가) 범위(-%3~%3)를 벗어났습니다. 회전하지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>%1转台的转动速度%2超出范围（0～%3），未转动！</source>
+        <translation>%1 턴테이블의 회전 속도 %2이(가) 범위(0~%3)를 벗어났습니다. 회전하지 않았습니다!</translation>
+    </message>
+    <message>
+        <source> Motor 转台等待已中断，转台已停止！</source>
+        <translation> Motor 턴테이블 대기가 중단되어 턴테이블을 정지했습니다!</translation>
+    </message>
 </context>
 <context>
     <name>RkSettingsWindow</name>
@@ -7809,6 +7829,45 @@
     <message>
         <source>The reset packet could not be sent to %1!</source>
         <translation>재설정 패킷을 %1(으)로 보낼 수 없습니다!</translation>
+    </message>
+</context>
+<context>
+    <name>StartChecks</name>
+    <message>
+        <source>%1应在%2到%3之间！！！</source>
+        <translation>%1은(는) %2에서 %3 사이여야 합니다!!!</translation>
+    </message>
+    <message>
+        <source>%1不能小于%2！！！</source>
+        <translation>%1은(는) %2보다 작을 수 없습니다!!!</translation>
+    </message>
+    <message>
+        <source>%1不能大于%2！！！</source>
+        <translation>%1은(는) %2보다 클 수 없습니다!!!</translation>
+    </message>
+    <message>
+        <source>%1为空！！！</source>
+        <translation>%1이(가) 비어 있습니다!!!</translation>
+    </message>
+    <message>
+        <source>%1不是有效的数字！！！</source>
+        <translation>%1은(는) 올바른 숫자가 아닙니다!!!</translation>
+    </message>
+    <message>
+        <source>%1必须大于0！！！</source>
+        <translation>%1은(는) 0보다 커야 합니다!!!</translation>
+    </message>
+    <message>
+        <source>%1应为整数！！！</source>
+        <translation>%1은(는) 정수여야 합니다!!!</translation>
+    </message>
+    <message>
+        <source>%1为空，左边角度不能大于或等于右边！！！</source>
+        <translation>%1이(가) 비어 있거나 왼쪽 각도가 오른쪽보다 크거나 같습니다!!!</translation>
+    </message>
+    <message>
+        <source>%1左边不能大于右边！！！</source>
+        <translation>%1의 왼쪽 값은 오른쪽 값보다 클 수 없습니다!!!</translation>
     </message>
 </context>
 <context>

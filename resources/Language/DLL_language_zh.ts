@@ -3744,10 +3744,6 @@
         <translation>导轨串口未打开，请先连接导轨！</translation>
     </message>
     <message>
-        <source>步进位置请输入整数（mm）！</source>
-        <translation>步进位置请输入整数（mm）！</translation>
-    </message>
-    <message>
         <source>打开左右转台串口失败！</source>
         <translation>打开左右转台串口失败！</translation>
     </message>
@@ -7555,6 +7551,30 @@
         <source> 上下转台到达指定位置，当前距离： %1</source>
         <translation> 上下转台到达指定位置，当前距离： %1</translation>
     </message>
+    <message>
+        <source>上下</source>
+        <translation>上下</translation>
+    </message>
+    <message>
+        <source>左右</source>
+        <translation>左右</translation>
+    </message>
+    <message>
+        <source>%1转台的目标位置%2超出范围（-%3～%3），未转动！</source>
+        <translation>%1转台的目标位置%2超出范围（-%3～%3），未转动！</translation>
+    </message>
+    <message>
+        <source>%1转台的转动距离%2超出范围（-%3～%3），未转动！</source>
+        <translation>%1转台的转动距离%2超出范围（-%3～%3），未转动！</translation>
+    </message>
+    <message>
+        <source>%1转台的转动速度%2超出范围（0～%3），未转动！</source>
+        <translation>%1转台的转动速度%2超出范围（0～%3），未转动！</translation>
+    </message>
+    <message>
+        <source> Motor 转台等待已中断，转台已停止！</source>
+        <translation> Motor 转台等待已中断，转台已停止！</translation>
+    </message>
 </context>
 <context>
     <name>RkSettingsWindow</name>
@@ -7809,6 +7829,45 @@
     <message>
         <source>The reset packet could not be sent to %1!</source>
         <translation>无法将复位包发送到 %1！</translation>
+    </message>
+</context>
+<context>
+    <name>StartChecks</name>
+    <message>
+        <source>%1应在%2到%3之间！！！</source>
+        <translation>%1应在%2到%3之间！！！</translation>
+    </message>
+    <message>
+        <source>%1不能小于%2！！！</source>
+        <translation>%1不能小于%2！！！</translation>
+    </message>
+    <message>
+        <source>%1不能大于%2！！！</source>
+        <translation>%1不能大于%2！！！</translation>
+    </message>
+    <message>
+        <source>%1为空！！！</source>
+        <translation>%1为空！！！</translation>
+    </message>
+    <message>
+        <source>%1不是有效的数字！！！</source>
+        <translation>%1不是有效的数字！！！</translation>
+    </message>
+    <message>
+        <source>%1必须大于0！！！</source>
+        <translation>%1必须大于0！！！</translation>
+    </message>
+    <message>
+        <source>%1应为整数！！！</source>
+        <translation>%1应为整数！！！</translation>
+    </message>
+    <message>
+        <source>%1为空，左边角度不能大于或等于右边！！！</source>
+        <translation>%1为空，左边角度不能大于或等于右边！！！</translation>
+    </message>
+    <message>
+        <source>%1左边不能大于右边！！！</source>
+        <translation>%1左边不能大于右边！！！</translation>
     </message>
 </context>
 <context>

@@ -499,6 +499,18 @@
         <source>******************测试停止:***************************************</source>
         <translation>******************Test stopped:***************************************</translation>
     </message>
+    <message>
+        <source>参数文件%1中%2的值%3不是有效的数字，无法换算步进!!!</source>
+        <translation>The value %3 of %2 in the parameter file %1 is not a valid number; the steps cannot be worked out!!!</translation>
+    </message>
+    <message>
+        <source>换算出的%1为%2，超出转台范围（-%3～%3），步进未更新!!!</source>
+        <translation>The worked-out %1 is %2, beyond the turntable&apos;s range (-%3 to %3); the steps were not updated!!!</translation>
+    </message>
+    <message>
+        <source>参数文件%1中%2的值%3超出转台范围（-%4～%4）!!!</source>
+        <translation>The value %3 of %2 in the parameter file %1 is beyond the turntable&apos;s range (-%4 to %4)!!!</translation>
+    </message>
 </context>
 <context>
     <name>AccuracyTest_NV</name>

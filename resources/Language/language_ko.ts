@@ -499,6 +499,18 @@
         <source>******************测试停止:***************************************</source>
         <translation>******************테스트 중지:***************************************</translation>
     </message>
+    <message>
+        <source>参数文件%1中%2的值%3不是有效的数字，无法换算步进!!!</source>
+        <translation>매개변수 파일 %1의 %2 값 %3이(가) 올바른 숫자가 아니어서 스텝을 환산할 수 없습니다!!!</translation>
+    </message>
+    <message>
+        <source>换算出的%1为%2，超出转台范围（-%3～%3），步进未更新!!!</source>
+        <translation>환산된 %1 값 %2이(가) 턴테이블 범위(-%3~%3)를 벗어나 스텝을 갱신하지 않았습니다!!!</translation>
+    </message>
+    <message>
+        <source>参数文件%1中%2的值%3超出转台范围（-%4～%4）!!!</source>
+        <translation>매개변수 파일 %1의 %2 값 %3이(가) 턴테이블 범위(-%4~%4)를 벗어났습니다!!!</translation>
+    </message>
 </context>
 <context>
     <name>AccuracyTest_NV</name>

@@ -499,6 +499,18 @@
         <source>******************测试停止:***************************************</source>
         <translation>******************测试停止:***************************************</translation>
     </message>
+    <message>
+        <source>参数文件%1中%2的值%3不是有效的数字，无法换算步进!!!</source>
+        <translation>参数文件%1中%2的值%3不是有效的数字，无法换算步进!!!</translation>
+    </message>
+    <message>
+        <source>换算出的%1为%2，超出转台范围（-%3～%3），步进未更新!!!</source>
+        <translation>换算出的%1为%2，超出转台范围（-%3～%3），步进未更新!!!</translation>
+    </message>
+    <message>
+        <source>参数文件%1中%2的值%3超出转台范围（-%4～%4）!!!</source>
+        <translation>参数文件%1中%2的值%3超出转台范围（-%4～%4）!!!</translation>
+    </message>
 </context>
 <context>
     <name>AccuracyTest_NV</name>

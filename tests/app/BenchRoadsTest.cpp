@@ -110,6 +110,7 @@ TEST_F(BenchRoads, BoardTestCompletesOnFramesFasterThanItsWorker)
     ASSERT_NE(form, nullptr);
     child<QComboBox>(*form, "comboBox_lidartype")->setCurrentIndex(1);  // four channels
     form->setAngleRange({-1000, 1000, -500, 500});
+    child<QLineEdit>(*form, "lineEdit_MachineCoding")->setText("7");
     child<QLineEdit>(*form, "AuccrudistanNbr_10")->setText("5000");
     child<QLineEdit>(*form, "PointColdNumber")->setText("3");
     child<QPushButton>(*form, "pushButton_AccuracyTest_10")->click();
@@ -128,7 +129,7 @@ TEST_F(BenchRoads, BoardTestCompletesOnFramesFasterThanItsWorker)
 
     const QStringList written = files("LidarCalibrationData");
     ASSERT_EQ(written.size(), 1);
-    EXPECT_TRUE(written[0].endsWith(QStringLiteral("NV_S1__10%_AccuracyCalibration_2024-05-21-14-03-09.csv")));
+    EXPECT_TRUE(written[0].endsWith(QStringLiteral("NV_S1_7_10%_AccuracyCalibration_2024-05-21-14-03-09.csv")));
     const QString result = text(written[0]);
     EXPECT_EQ(result.count(QStringLiteral("所有采集的雷达距离:")), 4);
     EXPECT_TRUE(result.contains(QStringLiteral("通道：3,所有采集的雷达距离:\r\n\r\n\r\n4998,4998,4998,\r\n")));
@@ -139,6 +140,9 @@ TEST_F(BenchRoads, DetectionRunTakesFramesPlusOneAndEachRunItsOwnFlag)
 {
     auto* form = madeSince<PointDetectioRate>(before);
     ASSERT_NE(form, nullptr);
+    form->setBoardDistance(10);
+    form->setAngleRange({-500, 500, -200, 300});  // as an area pick gives them
+    child<QLineEdit>(*form, "lineEdit_MachineCoding")->setText("M1");
     child<QSpinBox>(*form, "spinBox_FramesCapturedNumber")->setValue(3);
     const auto run = [&](const QString& displayText) {
         child<QPushButton>(*form, "pushButton_OK")->click();

@@ -191,4 +191,36 @@ TEST_F(AccuracyProgrammeTest, AngleTablesFromTheFile)
     EXPECT_EQ(values(path, "/TQ16/Vpos", 16), counting(16, 0.5));
 }
 
+// An angle that is no number, or a table whose shares would step beyond one turn, spreads
+// nothing: a box names the key, and the file and the programme keep their steps.
+TEST_F(AccuracyProgrammeTest, AnglesThatAreNoNumbersOrStepsBeyondATurnSpreadNothing)
+{
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* box;
+    };
+    const QString path = accuracy::parameterFilePath();
+    const Case cases[] = {
+        {"theta16_3", "inf", "警告 参数文件%1中/TQ16/theta16_3的值inf不是有效的数字，无法换算步进!!!"},
+        {"theta16_7", "nan", "警告 参数文件%1中/TQ16/theta16_7的值nan不是有效的数字，无法换算步进!!!"},
+        // A last angle of 0.01 over a span of 30: the first step would be 3000.
+        {"theta16_15", "0.01", "警告 换算出的/TQ16/Vpos1为3000，超出转台范围（-360～360），步进未更新!!!"},
+    };
+    buildOpen();
+    chooseSubModel("TQ_v4_0", "TQ16");
+    for (const Case& c : cases) {
+        writeParameterFile(groupText("TQ16", 16, -15) + anglesText("theta16_", 16, 1, {c.key}) +
+                           QStringLiteral("%1=%2\n").arg(c.key, c.value));
+        click("Btn_v_startconfirm");
+        boxes.clear();
+        confirmLowerSpotAt(30);
+        settle();
+        EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(c.box).arg(path)});
+        EXPECT_EQ(bench->logLines().last(), QStringLiteral("光斑配置未改变"));
+        EXPECT_EQ(values(path, "/TQ16/Vpos", 16), counting(16, 0.5));
+        EXPECT_EQ(steps()[15], 7.5f);
+    }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -377,5 +378,111 @@ TEST_F(AccuracyRunTest, SingleLineResultFileIsExact)
     EXPECT_EQ(log.mid(head + 1, 3), (QStringList{QString("10\t").repeated(10), QString("10.5\t").repeated(10),
                                                  QString("10.25\t").repeated(5)}));
 }
+
+// The run moves the up-down turntable by half the typed gap, or by the programme's steps of
+// Parameter.ini. A value no turntable can make refuses the start with a box that names the
+// field, or the key of the file it came from; nothing reaches either turntable, no file is made.
+TEST_F(AccuracyRunTest, StepsNoTurntableCanMakeRefuseTheStartAndMoveNothing)
+{
+    struct Case {
+        const char* gap;    // typed, a run by the gap
+        const char* vpos5;  // in the file, a TQ_v4_0 run by the programme
+        const char* box;
+    };
+    const QString file = accuracy::parameterFilePath();
+    const Case cases[] = {
+        {"1e30", nullptr, "提示 同列光斑上下间隔应在-720到720之间！！！"},
+        {"-720.5", nullptr, "提示 同列光斑上下间隔应在-720到720之间！！！"},
+        {"inf", nullptr, "提示 同列光斑上下间隔不是有效的数字！！！"},
+        {"-inf", nullptr, "提示 同列光斑上下间隔不是有效的数字！！！"},
+        {"nan", nullptr, "提示 同列光斑上下间隔不是有效的数字！！！"},
+        {nullptr, "inf", "提示 参数文件%1中/TQ16/Vpos5的值inf超出转台范围（-360～360）!!!"},
+        {nullptr, "nan", "提示 参数文件%1中/TQ16/Vpos5的值nan超出转台范围（-360～360）!!!"},
+        {nullptr, "1e30", "提示 参数文件%1中/TQ16/Vpos5的值1e+30超出转台范围（-360～360）!!!"},
+        {nullptr, "-360.5", "提示 参数文件%1中/TQ16/Vpos5的值-360.5超出转台范围（-360～360）!!!"},
+    };
+    for (const Case& c : cases) {
+        const QString box = QString::fromUtf8(c.box).arg(file);
+        if (c.gap) {
+            prepare("RK16", "0");
+            setText("lineEdit_gap", c.gap);
+        } else {
+            // The spots' span stays below 10: the steps are the file's own.
+            QString parameters = QStringLiteral("[TQ16]\n");
+            for (int i = 0; i < 16; ++i)
+                parameters += QStringLiteral("No%1=0\nVpos%1=%2\n").arg(i).arg(i == 5 ? c.vpos5 : "1");
+            writeParameterFile(parameters);
+            prepare("TQ_v4_0", "0");
+            auto* subModels = child<QComboBox>("comboBox_type_TQ_v4_0");
+            subModels->setCurrentIndex(subModels->findText("TQ16"));
+            click("Btn_v_startconfirm");
+            ASSERT_EQ(bench->programme().size(), 16) << box.toStdString();
+        }
+        leftRight.forgetCommands();
+        upDown.forgetCommands();
+        boxes.clear();
+        click("pushButton_start");
+        EXPECT_EQ(boxTexts(), QStringList{box});
+        EXPECT_FALSE(bench->busy()) << box.toStdString();
+        EXPECT_TRUE(upDown.commands().empty()) << box.toStdString();
+        EXPECT_TRUE(leftRight.commands().empty()) << box.toStdString();
+        EXPECT_TRUE(accuracyFiles().isEmpty()) << box.toStdString();
+    }
+}
+
+struct CloseCase {
+    const char* name;
+    bool quit;    // the application quits; else the bench is destroyed (the window closed)
+    bool silent;  // the controller falls silent; else the turntable runs on for ever
+};
+
+class AccuracyRunCloses : public AccuracyRunTest, public ::testing::WithParamInterface<CloseCase> {};
+
+// A step waits for an up-down turntable that never arrives: the bench stops, joins and
+// releases within a second of the close or quit. The turntable is told to stop, nothing
+// turns back, and the result file ends as a stop ends it.
+TEST_P(AccuracyRunCloses, DuringATurntableWaitWithinASecond)
+{
+    const CloseCase& c = GetParam();
+    prepare("RK16", "0");
+    upDown.setRunningPolls(-1);
+    click("pushButton_start");
+    ASSERT_TRUE(bench->busy());
+    const Frame frame = frameFor(4, 4, [](int) { return 10.0f; });
+    ASSERT_TRUE(processEventsUntil([&] {
+        if (bench->collecting())
+            bench->offerFrame(frame);
+        return !upDown.commandsWithCode(FakeTurntable::kMove).empty();
+    }));
+    upDown.setSilent(c.silent);
+    processEventsUntil([] { return false; }, 100);  // the wait polls on
+    const QString file = accuracyFiles().at(0);
+
+    const auto asked = std::chrono::steady_clock::now();
+    if (c.quit)
+        ASSERT_TRUE(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+    else
+        bench.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+
+    if (c.quit) {
+        EXPECT_FALSE(bench->busy());
+        EXPECT_FALSE(bench->upDownOpen());
+        EXPECT_FALSE(bench->leftRightOpen());
+    }
+    EXPECT_EQ(upDown.commandsWithCode(FakeTurntable::kMove).size(), 1u);
+    EXPECT_EQ(upDown.commandsWithCode(FakeTurntable::kSlowStop).size(), 1u);
+    EXPECT_EQ(upDown.commands().back().code, FakeTurntable::kDriveDiv);  // released last
+    EXPECT_TRUE(leftRight.commandsWithCode(FakeTurntable::kMove).empty());
+    const QString result = accuracyText(file);
+    EXPECT_EQ(measuredLines(result), QStringList{"0"});
+    EXPECT_TRUE(result.contains(QStringLiteral("\r\n测试中途停止\r\n通道: 0,\t雷达距离准度合格！"))) << result.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseOrQuit, AccuracyRunCloses,
+                         ::testing::Values(CloseCase{"close, running", false, false},
+                                           CloseCase{"close, silent", false, true},
+                                           CloseCase{"quit, running", true, false},
+                                           CloseCase{"quit, silent", true, true}));
 
 }  // namespace
