@@ -1,8 +1,18 @@
 #!/bin/sh
 # Installs what is missing, builds Cloudwright and starts it.
+#   ./build-and-run.sh                the restricted build (as shipped)
+#   ./build-and-run.sh --engineering  the engineering build: advanced button, bench
+#                                     launchers and the NV advanced form
 set -e
 cd "$(dirname "$0")"
+restricted=ON
+case "${1:-}" in
+  "") ;;
+  --engineering) restricted=OFF ;;
+  *) echo "usage: $0 [--engineering]" >&2; exit 2 ;;
+esac
 ./setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The switch is passed every time: the build folder keeps the last one otherwise.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLOUDWRIGHT_RESTRICTED=$restricted
 cmake --build build -j"$(nproc)"
 exec ./build/bin/Cloudwright

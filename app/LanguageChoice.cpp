@@ -23,6 +23,14 @@ QString selectorTextForLanguageFile(const QString& fileName)
     return QString();
 }
 
+QString selectorTextForLanguageInUse(const QString& fileName, bool catalogueLoaded)
+{
+    const QString listed = selectorTextForLanguageFile(fileName);
+    if (!listed.isNull() || catalogueLoaded)
+        return listed;
+    return kEnglish;
+}
+
 QString programCatalogue(const QString& fileName)
 {
     return QStringLiteral(":/Language/Resources/Language/") + fileName;

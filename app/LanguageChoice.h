@@ -9,6 +9,11 @@ QString languageFileForSelector(const QString& selectorText, const QString& curr
 // "zh.qm", "English" for one holding "en.qm", a null string otherwise.
 QString selectorTextForLanguageFile(const QString& fileName);
 
+// The selector entry of the language the texts are shown in: the entry of the configured
+// file; "English" when no catalogue loaded (the source texts show); a null string for a
+// loaded catalogue that the selector does not list (Korean), which then shows no entry.
+QString selectorTextForLanguageInUse(const QString& fileName, bool catalogueLoaded);
+
 // Resource paths of the program's and the integration library's catalogues.
 QString programCatalogue(const QString& fileName);
 QString integrationCatalogue(const QString& fileName);

@@ -319,9 +319,7 @@ void manwindow::initUiConnections()
     connect(ui->checkBo_FilerDisZero, SIGNAL(stateChanged(int)), this, SLOT(onIsFilerDisZero(int)));
 
     retranslateAll();
-    const QString entry = selectorTextForLanguageFile(g_LanguageType);
-    if (!entry.isNull())
-        ui->comboBox_Language->setCurrentText(entry);
+    showLanguageInSelector();
     connect(ui->comboBox_Language, SIGNAL(currentTextChanged(const QString&)), this,
             SLOT(LanguageSelection(const QString&)), Qt::UniqueConnection);
 }
@@ -337,6 +335,17 @@ void manwindow::loadCatalogues()
     (void)m_pDllTranslator->load(integrationCatalogue(g_LanguageType));
     QCoreApplication::installTranslator(m_pAppTranslator);
     QCoreApplication::installTranslator(m_pDllTranslator);
+}
+
+void manwindow::showLanguageInSelector()
+{
+    // A language the selector does not list shows no entry, so that choosing either listed
+    // one is a change and switches.
+    const QString entry = selectorTextForLanguageInUse(g_LanguageType, !m_pAppTranslator->isEmpty());
+    if (entry.isNull())
+        ui->comboBox_Language->setCurrentIndex(-1);
+    else
+        ui->comboBox_Language->setCurrentText(entry);
 }
 
 void manwindow::retranslateMainForm()
@@ -388,9 +397,7 @@ void manwindow::LanguageSelection(const QString& typeName)
     m_pSettings->sync();
     const bool wasBlocked = ui->comboBox_Language->blockSignals(true);
     retranslateAll();
-    const QString entry = selectorTextForLanguageFile(languageFileForSelector(typeName, QString()));
-    if (!entry.isNull())
-        ui->comboBox_Language->setCurrentText(entry);
+    showLanguageInSelector();
     ui->comboBox_Language->blockSignals(wasBlocked);
     m_pIntegration->setRefreshUI();
 }
@@ -556,7 +563,7 @@ void manwindow::getLidarType(QString typeName)
     m_TitleSuffix = QStringLiteral(" --") + g_LidarTypeName;
     setWindowTitle(m_BaseTitle + m_TitleSuffix);
     ui->comboBox_EchoSelection->setCurrentIndex(0);
-    m_FrameRing.resetClouds();
+    showNoFrame();
     view();
 }
 

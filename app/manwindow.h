@@ -182,6 +182,8 @@ private:
     void retranslateAll();
     void retranslateMainForm();
     void loadCatalogues();
+    // Puts the language in use into the language selector (signals as the caller set them).
+    void showLanguageInSelector();
     void applyTitle();
     void showLog(const NumberedLog& log, QStringListModel* model, class QListView* view);
     void resetLogs();
@@ -205,6 +207,9 @@ private:
     void handAngleWindowToBenches(double averageDistance);
     // Point table and statistics: the thread's pass and its hand-over to the GUI thread.
     void resetPointTables();
+    // After a model choice: no frame, selection, table row or statistic of the previous
+    // lidar is shown until the new lidar's first frame.
+    void showNoFrame();
     void statisticsPass();
     void showPointTables(const PointTables& tables);
     void sortShownPoints(int sortKey);
@@ -286,6 +291,7 @@ private:
     Cloud::Ptr m_MergedCloud;
     int m_PointSize = 1;
     std::mutex m_TableMutex;
+    int m_TableGeneration = 0;  // guarded by m_TableMutex; each model choice starts a new one
     std::atomic<bool> m_bTableFrameReady{false};
     Cloud::Ptr m_TableFrame;
     std::atomic<bool> m_bCropEnable{false};

@@ -50,27 +50,64 @@ void manwindow::resetPointTables()
     setupStatisticsTable(m_StatsModel, ui->tableView_R);
 }
 
+void manwindow::showNoFrame()
+{
+    m_FrameRing.resetClouds();
+    m_StackCount = 0;
+    m_bRingFilled = false;
+    // New clouds, not cleared ones: a recorder or bench may still hold the old ones.
+    m_CurrentFrame.reset(new Cloud);
+    m_MergedCloud.reset(new Cloud);
+    {
+        std::lock_guard<std::mutex> lock(m_TableMutex);
+        ++m_TableGeneration;  // a pass over the previous lidar's frame no longer shows
+        m_TableFrame.reset();
+        m_bTableFrameReady.store(false);
+        m_AccuracyCloud.reset(new Cloud);
+        m_PointModel->removeRows(0, m_PointModel->rowCount());
+        m_StatsModel->removeRows(0, m_StatsModel->rowCount());
+        m_ShownPoints.clear();
+    }
+    for (const char* id : {"realTime_points", "realTime_points_mPointShow", "clicked_points", "clicked_points_select",
+                           "mPointCloud", "accuracy_test_points"})
+        m_pView->removeCloud(id);
+    for (int slot = 0; slot < FrameRing::kSlots; ++slot) {
+        m_pView->removeCloud("realTime_points_" + std::to_string(slot));
+        m_pView->removeCloud("clicked_points_select_" + std::to_string(slot));
+    }
+    m_pView->removeShape("0");  // the selection's point count
+    emit setTipsBar(false, QString());  // the selection's statistics
+    m_pView->render();
+}
+
 void manwindow::statisticsPass()
 {
     if (!(m_bCropEnable.load() || m_TestMode.load() != AngleWindowTest) || !m_bTableFrameReady.load())
         return;
     StatisticsPassResult result;
+    int generation = 0;
     {
         std::lock_guard<std::mutex> lock(m_TableMutex);
+        if (!m_bTableFrameReady.load())
+            return;  // a model choice took the frame back
+        generation = m_TableGeneration;
         StatisticsPassState state{m_TestMode, m_bCropEnable, m_Reflectivity, m_ChannelStats};
         const Cloud::Ptr frame = m_TableFrame ? m_TableFrame : Cloud::Ptr(new Cloud);
         result = runStatisticsPass(*frame, state, g_LidarTypeLineNumber, m_SortKey.load());
         m_AccuracyCloud = result.testPoints;
+        m_TableFrame.reset();
+        m_bTableFrameReady.store(false);
     }
-    m_TableFrame.reset();
-    m_bTableFrameReady.store(false);
 
     // Models and widgets belong to the GUI thread: the rows travel there as values. A result
-    // still queued when the window goes is dropped with it.
+    // still queued when the window goes is dropped with it, and one of a lidar chosen away
+    // since is not shown.
     QMetaObject::invokeMethod(
         this,
-        [this, tables = std::move(result.tables), finished = std::move(result.finishedCollection)]() mutable {
-            showPointTables(tables);
+        [this, generation, tables = std::move(result.tables),
+         finished = std::move(result.finishedCollection)]() mutable {
+            if (generation == m_TableGeneration)
+                showPointTables(tables);
             if (finished)
                 emit sendGetData(*finished);
         },

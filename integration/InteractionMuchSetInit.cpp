@@ -6,7 +6,7 @@
 #include "dialogs/DeviceFields.h"
 
 #include <CommandPacket.h>
-#include <Folders.h>
+#include <ResultPaths.h>
 #include <Sleep.h>
 
 #include <QCoreApplication>
@@ -175,7 +175,7 @@ bool InteractionMuchSetInit::OpenPacketLog(QString root, QString typeName, QStri
     if (packetLog.isOpen())
         packetLog.close();
     const QDateTime now = cw::seam::currentDateTime();
-    const QString mappedRoot = QString::fromStdString(cw::mapResultPath(root.toStdString()));
+    const QString mappedRoot = cw::resultPath(root);
     const QString folder = mappedRoot + typeName + QLatin1Char('/') + now.toString(QStringLiteral("yyyy-MM-dd"));
     QDir().mkpath(folder);
     const QString name = typeName + QStringLiteral("__") + now.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss-zzz"))

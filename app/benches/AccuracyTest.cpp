@@ -8,7 +8,7 @@
 
 #include <MotorSDK.h>
 #include <MoveLimits.h>
-#include <SerialPortLister.h>
+#include <SerialPortComboBox.h>
 #include <Sleep.h>
 #include <StartChecks.h>
 
@@ -25,7 +25,7 @@ const char* const kBusyText = QT_TRANSLATE_NOOP("AccuracyTest", "测试进行中
 // The texts are source texts of the bench's context, translated where they show.
 struct AccuracyTest::PortControls {
     QPushButton* button;
-    QComboBox* list;
+    SerialPortComboBox* list;
     MotorSDK* motor;
     std::atomic<bool>* open;
     const char* openCaption;
@@ -146,17 +146,10 @@ void AccuracyTest::offerFrame(const pcl::PointCloud<PointInfo>& frame)
 
 void AccuracyTest::fillSerialPortLists()
 {
-    const QList<cw::SerialPortEntry> ports = cw::availableSerialPorts();
-    const auto fill = [&ports](QComboBox* list, int index) {
-        list->clear();
-        for (const cw::SerialPortEntry& port : ports)
-            list->addItem(port.name);
-        list->setCurrentIndex(index);
-    };
     if (!m_LeftRightOpen.load())
-        fill(ui->CBox_TurntSerialPort, 1);
+        ui->CBox_TurntSerialPort->fillWithDefault(1);
     if (!m_UpDownOpen.load())
-        fill(ui->CBox_TurntSerialPort_2, 0);
+        ui->CBox_TurntSerialPort_2->fillWithDefault(0);
 }
 
 AccuracyTest::PortControls AccuracyTest::portControls(bool leftRight)
@@ -196,7 +189,8 @@ void AccuracyTest::on_pbn_openMotorSerial_2()
 
 void AccuracyTest::togglePort(const PortControls& port)
 {
-    if (port.list->count() == 0) {
+    // A typed device path stands for a port the system does not list.
+    if (port.list->count() == 0 && port.list->currentText().trimmed().isEmpty()) {
         log(tr("请检查是否接入串口！"));
         return;
     }
@@ -207,10 +201,12 @@ void AccuracyTest::togglePort(const PortControls& port)
     }
     // The port's state, not the caption: the caption changes with the language.
     if (!port.open->load()) {
-        const QString name = port.list->currentText();
+        const std::optional<QString> path = port.list->chosenDevicePath(this);
+        if (!path)
+            return;  // a typed path that is no serial port: its box said why
         port.motor->initMotorLib();
         // No chosen port names no device: that is a failed open, not port number 0.
-        if (name.isEmpty() || !port.motor->connectMotor(MotorSDK::comNumberForPort(cw::serialPortPath(name)))) {
+        if (path->isEmpty() || !port.motor->connectMotor(MotorSDK::comNumberForPort(*path))) {
             port.motor->releaseMotor();
             log(tr(port.failedText));
             return;

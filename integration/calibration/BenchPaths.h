@@ -1,6 +1,6 @@
 #pragma once
 // Where the calibration bench's files go, and what a typed name part may hold.
-#include <Folders.h>
+#include <ResultPaths.h>
 
 #include <QString>
 
@@ -9,10 +9,7 @@ namespace benchpath {
 // The base folder of run, table and log files; "D:/" names the result root.
 inline const QString kDataFolder = QStringLiteral("D:/LidarCalibrationData");
 
-inline QString resultPath(const QString& path)
-{
-    return QString::fromStdString(cw::mapResultPath(path.toStdString()));
-}
+using cw::resultPath;
 
 // A machine code or distance that becomes part of a file name must not lead out of the
 // folder the name goes in.

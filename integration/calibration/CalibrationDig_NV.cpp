@@ -3,7 +3,7 @@
 #include "BenchPaths.h"
 #include "MotorSDK.h"
 #include "MoveLimits.h"
-#include "SerialPortLister.h"
+#include "SerialPortComboBox.h"
 #include "ServoDriver.h"
 #include "StartChecks.h"
 #include "ui_CalibrationDig_NV.h"
@@ -228,29 +228,25 @@ void CalibrationDig_NV::setPlotStyle(QCustomPlot* plot, QString xLabel, QString 
 
 void CalibrationDig_NV::onFindSerialPort()
 {
-    const QList<cw::SerialPortEntry> ports = cw::availableSerialPorts();
-    auto fill = [&ports](QComboBox* list, int currentIndex) {
-        list->clear();
-        for (const cw::SerialPortEntry& port : ports)
-            list->addItem(port.name);
-        list->setCurrentIndex(currentIndex < list->count() ? currentIndex : -1);
-    };
     // An open device keeps the list it was opened from.
     if (!railPortOpen_)
-        fill(ui_->comboBox_SerialPort, 0);
+        ui_->comboBox_SerialPort->fillWithDefault(0);
     if (!turntablePortOpen_)
-        fill(ui_->CBox_TurntSerialPort, 1);
+        ui_->CBox_TurntSerialPort->fillWithDefault(1);
 }
 
 void CalibrationDig_NV::on_pbn_openSerialPort()
 {
-    const QString portName = ui_->comboBox_SerialPort->currentText();
+    const QString portName = ui_->comboBox_SerialPort->currentText().trimmed();
     if (portName.isEmpty()) {
         emit SendMessgeSignal(tr("请检查是否接入串口！"), 0);
         return;
     }
     if (!railPortOpen_) {
-        if (servoDriver_->openPort(cw::serialPortPath(portName))) {
+        const std::optional<QString> path = ui_->comboBox_SerialPort->chosenDevicePath(this);
+        if (!path)
+            return;  // a typed path that is no serial port: its box said why
+        if (servoDriver_->openPort(*path)) {
             emit SendMessgeSignal(tr("打开导轨串口成功！"), 0);
             railPortOpen_ = true;
             showCaptions();
@@ -319,7 +315,8 @@ bool CalibrationDig_NV::on_pbn_resetRailPosition()
 
 void CalibrationDig_NV::on_Btn_MotorOpenSerialPort()
 {
-    if (ui_->CBox_TurntSerialPort->count() == 0) {
+    // A typed device path stands for a port the system does not list.
+    if (ui_->CBox_TurntSerialPort->count() == 0 && ui_->CBox_TurntSerialPort->currentText().trimmed().isEmpty()) {
         emit SendMessgeSignal(tr("请检查是否接入串口！"), 0);
         return;
     }
@@ -327,8 +324,10 @@ void CalibrationDig_NV::on_Btn_MotorOpenSerialPort()
     // released (its way home would reopen the port) or its port and address change.
     stopSweep();
     if (!turntablePortOpen_) {
-        const QString portName = ui_->CBox_TurntSerialPort->currentText();
-        const int com = MotorSDK::comNumberForPort(portName.isEmpty() ? QString() : cw::serialPortPath(portName));
+        const std::optional<QString> path = ui_->CBox_TurntSerialPort->chosenDevicePath(this);
+        if (!path)
+            return;
+        const int com = MotorSDK::comNumberForPort(*path);  // no port chosen: number 0, which fails
         motorSdk_->initMotorLib();
         if (!motorSdk_->connectMotor(com)) {
             motorSdk_->releaseMotor();

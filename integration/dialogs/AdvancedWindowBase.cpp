@@ -3,7 +3,7 @@
 #include "FormSnapshot.h"
 
 #include <ByteOrder.h>
-#include <Folders.h>
+#include <ResultPaths.h>
 #include <IntegrationSeams.h>
 
 #include <QComboBox>
@@ -40,7 +40,8 @@ void AdvancedWindowBase::setLidarType(int type, QString name)
     InteractionMuchSetInit::setLidarType(type, name);
     logRoot = QStringLiteral("D:/NVLidar_Log/");
     logTypeName = name;
-    m_recordFolder = QStringLiteral("D:/AdvancedParameteChange/") + name;
+    // The folder shown is the folder written: the record goes under the result root.
+    m_recordFolder = cw::resultPath(QStringLiteral("D:/AdvancedParameteChange/") + name);
     m_recordFileName = cw::seam::currentDateTime().toString(QStringLiteral("/yyyy-MM-dd")) + QStringLiteral(".txt");
     m_common.recordFolder->setText(m_recordFolder);
 }
@@ -242,9 +243,8 @@ bool AdvancedWindowBase::appendChangeRecord()
     // file keeps the date the window got its type, also for writes of later days.
     if (m_recordFolder.isEmpty())
         return true;  // no type given yet: no record folder either
-    const QString folder = QString::fromStdString(cw::mapResultPath(m_recordFolder.toStdString()));
-    QDir().mkpath(folder);
-    changeRecordFile.setFileName(folder + m_recordFileName);
+    QDir().mkpath(m_recordFolder);
+    changeRecordFile.setFileName(m_recordFolder + m_recordFileName);
     if (!changeRecordFile.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
     const QByteArray record = changeRecord();

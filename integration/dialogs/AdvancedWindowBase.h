@@ -160,6 +160,6 @@ private:
     void warnUnrecorded();
 
     CommonControls m_common{};
-    QString m_recordFolder;    // "D:/AdvancedParameteChange/<display name>"
+    QString m_recordFolder;    // <result root>/AdvancedParameteChange/<display name>
     QString m_recordFileName;  // "/<yyyy-MM-dd>.txt", the day the window got its type
 };

@@ -6015,6 +6015,10 @@
         <source>Please enter the full Lidar Source IP address!!</source>
         <translation>Please enter the full Lidar Source IP address!!</translation>
     </message>
+    <message>
+        <source>PD06 and PD06_C keep the standby switch in this byte: no maximum distance is shown or set here.</source>
+        <translation>PD06 and PD06_C keep the standby switch in this byte: no maximum distance is shown or set here.</translation>
+    </message>
 </context>
 <context>
     <name>InteractionMuchSet_RK128x1</name>
@@ -7679,6 +7683,25 @@
     <message>
         <source>数据错误</source>
         <translation>Data error</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortComboBox</name>
+    <message>
+        <source>串口“%1”不存在！</source>
+        <translation>The serial port &quot;%1&quot; does not exist!</translation>
+    </message>
+    <message>
+        <source>“%1”不是串口设备！</source>
+        <translation>&quot;%1&quot; is not a serial device!</translation>
+    </message>
+    <message>
+        <source>串口“%1”无法打开：%2</source>
+        <translation>The serial port &quot;%1&quot; cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
     </message>
 </context>
 <context>

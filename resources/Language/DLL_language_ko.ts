@@ -6015,6 +6015,10 @@
         <source>Please enter the full Lidar Source IP address!!</source>
         <translation>라이다 소스 IP 주소를 완전히 입력하십시오!!</translation>
     </message>
+    <message>
+        <source>PD06 and PD06_C keep the standby switch in this byte: no maximum distance is shown or set here.</source>
+        <translation>PD06 및 PD06_C는 이 바이트에 대기 스위치를 둡니다: 여기서는 최대 거리를 표시하거나 설정하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>InteractionMuchSet_RK128x1</name>
@@ -7679,6 +7683,25 @@
     <message>
         <source>数据错误</source>
         <translation>데이터 오류</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortComboBox</name>
+    <message>
+        <source>串口“%1”不存在！</source>
+        <translation>직렬 포트 &quot;%1&quot;이(가) 없습니다!</translation>
+    </message>
+    <message>
+        <source>“%1”不是串口设备！</source>
+        <translation>&quot;%1&quot;은(는) 직렬 장치가 아닙니다!</translation>
+    </message>
+    <message>
+        <source>串口“%1”无法打开：%2</source>
+        <translation>직렬 포트 &quot;%1&quot;을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
     </message>
 </context>
 <context>

@@ -6015,6 +6015,10 @@
         <source>Please enter the full Lidar Source IP address!!</source>
         <translation>请输入完整的雷达源IP地址！！</translation>
     </message>
+    <message>
+        <source>PD06 and PD06_C keep the standby switch in this byte: no maximum distance is shown or set here.</source>
+        <translation>PD06 和 PD06_C 的待机开关在此字节中：此处不显示也不设置最大距离。</translation>
+    </message>
 </context>
 <context>
     <name>InteractionMuchSet_RK128x1</name>
@@ -7679,6 +7683,25 @@
     <message>
         <source>数据错误</source>
         <translation>数据错误</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortComboBox</name>
+    <message>
+        <source>串口“%1”不存在！</source>
+        <translation>串口“%1”不存在！</translation>
+    </message>
+    <message>
+        <source>“%1”不是串口设备！</source>
+        <translation>“%1”不是串口设备！</translation>
+    </message>
+    <message>
+        <source>串口“%1”无法打开：%2</source>
+        <translation>串口“%1”无法打开：%2</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>

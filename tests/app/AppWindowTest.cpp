@@ -497,6 +497,42 @@ TEST(Language, SwitchWritesTheFileNameAndRetranslates)
     EXPECT_EQ(g_LanguageType, "language_en.qm");
 }
 
+// The selector shows the language the window speaks, none for one it does not list, and
+// either listed entry chosen from there switches and is stored.
+TEST(Language, TheSelectorShowsTheLanguageInUseAndSwitchesFromIt)
+{
+    struct Case {
+        const char* configured;
+        const char* shownConnect;  // the Connect button's text at start-up
+        const char* shownEntry;    // empty: no entry
+        const char* chosen;
+        const char* connectAfter;
+        const char* storedAfter;
+    };
+    const Case cases[] = {
+        {"language_ko.qm", "라이다 연결", "", "English", "Connect", "language_en.qm"},
+        {"language_ko.qm", "라이다 연결", "", "中文", "连接", "language_zh.qm"},
+        {"language_zh.qm", "连接", "中文", "English", "Connect", "language_en.qm"},
+        {"no_such.qm", "Connect", "English", "中文", "连接", "language_zh.qm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.configured) + " then " + c.chosen);
+        apptest::ProgramFolder folder(QStringLiteral("[Config]\nLanguageType=%1\n").arg(c.configured));
+        manwindow window;
+        auto* language = child<QComboBox>(window, "comboBox_Language");
+        auto* connect = child<QToolButton>(window, "toolButton_Lidar");
+        EXPECT_EQ(connect->text(), QString::fromUtf8(c.shownConnect));
+        EXPECT_EQ(language->currentText(), QString::fromUtf8(c.shownEntry));
+        EXPECT_EQ(language->currentIndex() < 0, *c.shownEntry == '\0');
+
+        language->setCurrentText(QString::fromUtf8(c.chosen));
+        EXPECT_EQ(connect->text(), QString::fromUtf8(c.connectAfter));
+        EXPECT_EQ(language->currentText(), QString::fromUtf8(c.chosen));
+        EXPECT_EQ(QSettings(folder.configPath(), QSettings::IniFormat).value("Config/LanguageType").toString(),
+                  c.storedAfter);
+    }
+}
+
 TEST(Language, CataloguesTranslateTableHeadersAndFormCaptions)
 {
     struct Case {

@@ -11,6 +11,9 @@
 #include <UdpSocket.h>
 
 #include <QComboBox>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTableView>
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -84,6 +88,15 @@ private:
     cw::UdpSocket m_Socket;
     uint16_t m_Port;
 };
+
+// Sends frames until the window shows one.
+bool untilAFrameShows(manwindow& window, Sender& sender)
+{
+    return apptest::waitFor([&] {
+        sender.sendFrame(100);
+        return !window.frameRing()[0]->empty();
+    });
+}
 
 QImage grabView(manwindow& window)
 {
@@ -348,6 +361,99 @@ TEST(Clear, RemovesItsItemsSoTheAxesComeBack)
     window.onCoordinate();
     EXPECT_TRUE(window.cloudView().contains("coordinate"));
     EXPECT_TRUE(window.findChild<QToolButton*>(QStringLiteral("toolButton_Coor"))->isChecked());
+}
+
+// Disconnect, then Connect to another type whose lidar sends nothing: whatever the previous
+// lidar left in the view, the point table, the statistics table and the status bar's
+// selection statistics, the window shows none of it, and a statistics pass of the old frames
+// that finishes late does not bring the tables back.
+TEST(LiveView, ConnectToAnotherTypeShowsNothingOfThePreviousLidar)
+{
+    REQUIRE_DISPLAY();
+    struct Case {
+        const char* what;
+        std::function<void(manwindow&, uint16_t dataPort)> fill;
+    };
+    const Case cases[] = {
+        {"live frames through a selection box",
+         [](manwindow& window, uint16_t dataPort) {
+             Sender sender(dataPort);
+             ASSERT_TRUE(untilAFrameShows(window, sender));
+             window.SelectPoints();
+             apptest::dragRubberBand(window, 0, 0, 1, 1);  // the pick lets the view run again
+             ASSERT_TRUE(window.isCropEnabled());
+             // The box travels with the next frames and the statistics thread tabulates them.
+             const auto* table = window.findChild<QTableView*>(QStringLiteral("tableView"));
+             ASSERT_TRUE(apptest::waitFor([&] {
+                 sender.sendFrame(100);
+                 return table->model()->rowCount() > 0 && !window.currentFrame()->empty();
+             }));
+             sender.sendFrame(100);  // frames still on their way when the run stops
+         }},
+        {"a selection picked while paused",
+         [](manwindow& window, uint16_t dataPort) {
+             Sender sender(dataPort);
+             ASSERT_TRUE(untilAFrameShows(window, sender));
+             apptest::waitFor([] { return false; }, 200);  // the sender rests: the last frame stays
+             window.SelectPoints();  // freezes the view for the pick
+             apptest::dragRubberBand(window, 0, 0, 1, 1);
+             ASSERT_TRUE(window.cloudView().contains("clicked_points"));
+             EXPECT_GT(window.findChild<QTableView*>(QStringLiteral("tableView"))->model()->rowCount(), 0);
+             EXPECT_TRUE(window.cloudView().contains("0")) << "the selection's point count";
+             bool statistics = false;
+             for (const QLabel* label : window.statusBar()->findChildren<QLabel*>())
+                 statistics = statistics || label->text().contains("Y_max");
+             EXPECT_TRUE(statistics);
+         }},
+        {"stacked frames", [](manwindow& window, uint16_t) {
+             for (int i = 0; i < 4; ++i)
+                 deliver(window, cloudOf(200, 2), 3, QString());
+             EXPECT_TRUE(window.cloudView().contains("realTime_points_2"));
+         }},
+        {"three-cloud frames", [](manwindow& window, uint16_t) {
+             for (int i = 0; i < 4; ++i)
+                 deliver3(window, cloudOf(200, 2), cloudOf(200, 3), 3);
+             EXPECT_TRUE(window.cloudView().contains("realTime_points"));
+         }},
+    };
+    const std::vector<std::string> frameIds = [] {
+        std::vector<std::string> ids{"realTime_points", "realTime_points_mPointShow", "clicked_points",
+                                     "clicked_points_select", "accuracy_test_points", "0" /* point count */};
+        for (int slot = 0; slot < 20; ++slot) {
+            ids.push_back("realTime_points_" + std::to_string(slot));
+            ids.push_back("clicked_points_select_" + std::to_string(slot));
+        }
+        return ids;
+    }();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        apptest::NoLongWaits noWaits;
+        LiveWindow live;
+        manwindow& window = *live.window;
+        window.findChild<QComboBox*>(QStringLiteral("comboBox_View"))->setCurrentIndex(1);
+        window.onConnect();
+        ASSERT_TRUE(window.isLidarRunning());
+        c.fill(window, live.dataPort);
+        std::set<QRgb> shownColours = colorsOf(*window.frameRing()[0]);
+        shownColours.insert(qRgb(196, 18, 205));  // the selection's colour
+        ASSERT_GT(pixelsOfColours(grabView(window), shownColours), 0);
+
+        window.onDisconnect();
+        window.getLidarType(QStringLiteral("GetLidarDataType_TQ_v3_0"));
+        ASSERT_TRUE(apptest::waitFor([&] { return window.windowTitle().endsWith("--GetLidarDataType_TQ_v3_0"); }));
+        apptest::waitFor([] { return false; }, 300);  // late passes and frames of the old run
+
+        for (const std::string& id : frameIds)
+            EXPECT_FALSE(window.cloudView().contains(id)) << id;
+        EXPECT_EQ(pixelsOfColours(grabView(window), shownColours), 0);
+        EXPECT_TRUE(window.frameRing()[0]->empty());
+        EXPECT_TRUE(window.currentFrame()->empty());
+        for (const char* name : {"tableView", "tableView_R"})
+            EXPECT_EQ(window.findChild<QTableView*>(QString::fromLatin1(name))->model()->rowCount(), 0) << name;
+        for (const QLabel* label : window.statusBar()->findChildren<QLabel*>())
+            EXPECT_FALSE(label->text().contains("Y_max")) << label->text().toStdString();
+        window.onDisconnect();
+    }
 }
 
 TEST(ViewKeys, SynthesisedKeysReachOurOwnView)

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
+#include <QTest>
 
 namespace {
 
@@ -92,6 +93,42 @@ TEST_F(AccuracyBenchTest, PortsThatCannotOpenAreNotReportedOpen)
     build({});
     click("Btn_MotorOpen_2");
     EXPECT_EQ(bench->logLines(), QStringList{QStringLiteral("请检查是否接入串口！")});
+}
+
+// No port listed: each turntable connects on the device path typed into its own list, and a
+// path that is no serial device connects nothing.
+TEST_F(AccuracyBenchTest, TypedPathsOpenTheirTurntables)
+{
+    BoxLog integrationBoxes;  // the port chooser's box
+    leftRight.setPosition(3.5f);
+    upDown.setPosition(1.5f);
+    build({});
+    struct Case {
+        const char* list;
+        const char* button;
+        FakeTurntable* table;
+        const char* opened;
+    };
+    const Case cases[] = {{"CBox_TurntSerialPort", "Btn_MotorOpen", &leftRight, "左右转台位置:3.5"},
+                          {"CBox_TurntSerialPort_2", "Btn_MotorOpen_2", &upDown, "上下转台位置:1.5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        auto* list = child<QComboBox>(c.list);
+        QTest::keyClicks(list->lineEdit(), QStringLiteral("/dev/cw-no-turntable"));
+        click(c.button);
+        ASSERT_EQ(integrationBoxes.boxes.size(), 1u);
+        EXPECT_EQ(integrationBoxes.boxes[0].text, QStringLiteral("串口“/dev/cw-no-turntable”不存在！"));
+        integrationBoxes.boxes.clear();
+        EXPECT_TRUE(c.table->commands().empty());
+
+        list->setEditText(QString::fromStdString(c.table->devicePath()));
+        click(c.button);
+        EXPECT_TRUE(integrationBoxes.boxes.empty());
+        EXPECT_TRUE(bench->logLines().contains(QString::fromUtf8(c.opened)));
+        EXPECT_FALSE(c.table->commandsWithCode(FakeTurntable::kWorkMode).empty());
+    }
+    EXPECT_TRUE(bench->leftRightOpen());
+    EXPECT_TRUE(bench->upDownOpen());
 }
 
 TEST_F(AccuracyBenchTest, JogMovesBySignedStepAndSpeed)

@@ -1,10 +1,11 @@
 // What the advanced-parameter windows of every family do alike: a refused write has logged the
 // device packet it was refused against and waits for the next one; the change record keeps
-// the day the window got its type and tells the user when it cannot be written; a write counts
-// as done only once its box is closed.
+// the day the window got its type, goes to the folder the window shows and tells the user when
+// it cannot be written; a write counts as done only once its box is closed.
 #include "DialogTestSupport.h"
 
 #include <RK/AdvancedParameteSet_RK128.h>
+#include <RK/AdvancedParameteSet_RK16.h>
 #include <RK/AdvancedParameteSet_RK64.h>
 #include <GZ/AdvancedParameteSet_GZ0.h>
 #include <RK128x1/AdvancedParameteSet_RK128x1.h>
@@ -111,10 +112,8 @@ TEST_F(AdvancedWindowTest, ChangeRecordKeepsTheDayTheWindowGotItsType)
 
 TEST_F(AdvancedWindowTest, ARecordThatCannotBeWrittenIsReportedAndTheWriteGoesOut)
 {
-    AdvancedParameteSet_RK128 window;
-    window.setLidarType(37, advancedName("RK128"));
     const auto device = devicePacketFixture(192, 168, 1, 200);
-    const QString recordFolder = "/AdvancedParameteChange/" + window.displayName;
+    const QString recordFolder = "/AdvancedParameteChange/" + advancedName("RK128");
 
     // The result root is a file: neither the packet logs nor the record can be written.
     const QString rootFile = root.dir.path() + "/not-a-folder";
@@ -122,17 +121,22 @@ TEST_F(AdvancedWindowTest, ARecordThatCannotBeWrittenIsReportedAndTheWriteGoesOu
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     setenv("CLOUDWRIGHT_RESULT_ROOT", rootFile.toUtf8().constData(), 1);
-    refreshed(window, device);
-    window.onOK_Clicked();
+    {
+        AdvancedParameteSet_RK128 window;
+        window.setLidarType(37, advancedName("RK128"));
+        refreshed(window, device);
+        window.onOK_Clicked();
+    }
     setenv("CLOUDWRIGHT_RESULT_ROOT", root.dir.path().toUtf8().constData(), 1);
     EXPECT_EQ(sends.sent.size(), 2u);
     ASSERT_EQ(boxes.boxes.size(), 3u) << boxTexts().join(" / ").toStdString();
     EXPECT_EQ(boxes.boxes[1].kind, cw::seam::BoxKind::Warning);
-    EXPECT_EQ(boxes.boxes[1].parent, &window);
     EXPECT_EQ(boxTexts()[1], "warning|The change could not be logged: " + rootFile + recordFolder + " cannot be written.");
     EXPECT_EQ(boxTexts()[2], "Tips|设置成功!");
 
     // A full disk: the record opens, but its bytes go nowhere; the packet logs are written.
+    AdvancedParameteSet_RK128 window;
+    window.setLidarType(37, advancedName("RK128"));
     ASSERT_TRUE(QDir().mkpath(root.dir.path() + recordFolder));
     ASSERT_TRUE(QFile::link("/dev/full", root.dir.path() + recordFolder + "/2024-03-20.txt"));
     boxes.boxes.clear();
@@ -143,6 +147,42 @@ TEST_F(AdvancedWindowTest, ARecordThatCannotBeWrittenIsReportedAndTheWriteGoesOu
     EXPECT_EQ(boxTexts(), (QStringList{"warning|The change could not be logged: " + root.dir.path() + recordFolder
                                            + " cannot be written.",
                                        "Tips|设置成功!"}));
+}
+
+// The folder a window shows beside "日志路径：" is the folder its record goes to, in every family.
+TEST_F(AdvancedWindowTest, TheShownRecordFolderIsWhereTheRecordIsWritten)
+{
+    struct Family {
+        const char* model;
+        std::function<std::unique_ptr<AdvancedWindowBase>()> make;
+    };
+    const Family families[] = {
+        {"RK16", [] { return typed<AdvancedParameteSet_RK16>(32, "RK16"); }},
+        {"RK64", [] { return typed<AdvancedParameteSet_RK64>(35, "RK64"); }},
+        {"RK128", [] { return typed<AdvancedParameteSet_RK128>(37, "RK128"); }},
+        {"RK128x1", [] { return typed<AdvancedParameteSet_RK128x1>(1, "RK128x1"); }},
+        {"TQ_v3_0", [] { return typed<AdvancedParameteSet_TQ_v3_0>(38, "TQ_v3_0"); }},
+        {"TQ_v4_0", [] { return typed<AdvancedParameteSet_TQ_v4_0>(39, "TQ_v4_0"); }},
+        {"GZ05", [] { return typed<AdvancedParameteSet_GZ0>(41, "GZ05"); }},
+    };
+    const auto device = devicePacketFixture(192, 168, 1, 200);
+    for (const Family& f : families) {
+        SCOPED_TRACE(f.model);
+        auto window = f.make();
+        const QString shown = child<QLineEdit>(window.get(), "lineEdit")->text();
+        EXPECT_EQ(shown, root.dir.path() + "/AdvancedParameteChange/" + advancedName(f.model));
+        refreshed(*window, device);
+        // The TQ windows take board versions only in their own form.
+        for (const char* version : {"lineEdit_MasterControl_2", "lineEdit_MasterControl_3", "lineEdit_EmissionBoard",
+                                    "lineEdit_ReceiveBoard", "lineEdit_StructureBoard"})
+            if (auto* edit = window->findChild<QLineEdit*>(QLatin1String(version)))
+                edit->setText("1.0.1");
+        boxes.boxes.clear();
+        window->onOK_Clicked();
+        EXPECT_EQ(sends.sent.size(), 2u) << boxTexts().join(" / ").toStdString();
+        sends.sent.clear();
+        EXPECT_EQ(QDir(shown).entryList(QDir::Files), QStringList{"2024-03-20.txt"});
+    }
 }
 
 TEST_F(AdvancedWindowTest, ADevicePacketWhileTheDoneBoxIsOpenDoesNotCount)

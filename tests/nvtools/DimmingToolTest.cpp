@@ -1,15 +1,18 @@
 // The serial dimming tool offscreen, its frames caught at its send signal: the form, the set
 // command and the control handlers, replies, power modes and calibration files, the angle
 // window, stepping, the waveform display, the dimming test, the log and the recording switch.
+#include "FakeDimmingBoard.h"
 #include "LanguageChangeSupport.h"
 #include "NvToolsTestSupport.h"
 #include "TypingSupport.h"
 
 #include <DimmingTool_NV.h>
+#include <DimmingProtocol.h>
 #include <DimmingTestRun.h>
 #include <LGraphView.h>
 #include <MyComboBox.h>
 #include <SaveAndPlay.h>
+#include <SerialPortLister.h>
 #include <WaveformDisplay.h>
 
 #include <QApplication>
@@ -579,6 +582,44 @@ TEST_F(ToolTest, PortListsShowTheSamePortAndAnEmptyListOpensNothing)
     EXPECT_EQ(first->currentIndex(), 2);
     first->setCurrentIndex(1);
     EXPECT_EQ(second->currentIndex(), 1);
+}
+
+// No port listed: a pseudo-terminal's path typed into either list shows in both and opens the
+// link on it (the board gets the first status query); a mistyped path opens nothing.
+TEST_F(ToolTest, ATypedPtyPathOpensTheDimmingLink)
+{
+    const cw::SerialPortListHook previous = cw::setSerialPortListHook([] { return QList<cw::SerialPortEntry>(); });
+    struct Case {
+        const char* list;
+        const char* button;
+    };
+    const Case cases[] = {{"comboBox_portName", "pushButton_Open"}, {"comboBox_portName_2", "pushButton_Open_2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        FakeDimmingBoard board;
+        DimmingTool_NV tool;
+        auto* typedInto = child<QComboBox>(&tool, c.list);
+        ASSERT_EQ(typedInto->count(), 0);
+        QTest::keyClicks(typedInto->lineEdit(), QStringLiteral("/dev/cw-no-such-board"));
+        child<QPushButton>(&tool, c.button)->click();
+        EXPECT_FALSE(tool.isPortOpen());
+        EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("提示|串口“/dev/cw-no-such-board”不存在！")});
+        boxes.boxes.clear();
+
+        const QString path = QString::fromStdString(board.devicePath());
+        typedInto->lineEdit()->clear();
+        QTest::keyClicks(typedInto->lineEdit(), path);
+        for (const char* list : {"comboBox_portName", "comboBox_portName_2"})
+            EXPECT_EQ(child<QComboBox>(&tool, list)->currentText(), path) << list;
+        child<QPushButton>(&tool, c.button)->click();
+        child<QTimer>(&tool, "pollTimer")->stop();
+        EXPECT_TRUE(tool.isPortOpen());
+        // The link reports the open on its own thread; the window then queries the board.
+        ASSERT_TRUE(processEventsUntil([&] { return !board.frames().isEmpty(); }));
+        EXPECT_EQ(board.frames().first(), cw::dimming::statusQuery());
+        EXPECT_TRUE(boxes.boxes.empty());
+    }
+    cw::setSerialPortListHook(previous);
 }
 
 TEST_F(ToolTest, LinkStatusTextsReachTheStatusBar)

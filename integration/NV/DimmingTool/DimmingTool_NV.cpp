@@ -4,7 +4,7 @@
 #include "WaveformDisplay.h"
 #include "SaveAndPlay.h"
 #include "SerialPort.h"
-#include "calibration/SerialPortLister.h"
+#include "calibration/SerialPortComboBox.h"
 
 #include "ui_DimmingTool_NV.h"
 
@@ -171,12 +171,8 @@ bool DimmingTool_NV::linkRecording() const
 
 void DimmingTool_NV::fillPortLists()
 {
-    ui->comboBox_portName->clear();
-    ui->comboBox_portName_2->clear();
-    for (const cw::SerialPortEntry& port : cw::availableSerialPorts()) {
-        ui->comboBox_portName->addItem(port.name);
-        ui->comboBox_portName_2->addItem(port.name);
-    }
+    ui->comboBox_portName->fillWithDefault(0);
+    ui->comboBox_portName_2->fillWithDefault(0);
 }
 
 void DimmingTool_NV::connectSignals()
@@ -197,6 +193,14 @@ void DimmingTool_NV::connectSignals()
             &DimmingTool_NV::On_currentIndexChanged);
     connect(ui->comboBox_portName_2, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &DimmingTool_NV::On_currentIndexChanged);
+    // The two lists show the same port: opening either lists both anew, and a path typed
+    // into either shows in the other.
+    connect(ui->comboBox_portName, &SerialPortComboBox::refilledOnOpen, ui->comboBox_portName_2,
+            &SerialPortComboBox::refill);
+    connect(ui->comboBox_portName_2, &SerialPortComboBox::refilledOnOpen, ui->comboBox_portName,
+            &SerialPortComboBox::refill);
+    connect(ui->comboBox_portName, &QComboBox::editTextChanged, ui->comboBox_portName_2, &QComboBox::setEditText);
+    connect(ui->comboBox_portName_2, &QComboBox::editTextChanged, ui->comboBox_portName, &QComboBox::setEditText);
     connect(ui->lineEdit_HV1_Set, &QLineEdit::editingFinished, this, &DimmingTool_NV::onHVSetEditingFinished);
     connect(ui->lineEdit_HV2_Set, &QLineEdit::editingFinished, this, &DimmingTool_NV::onHVSetEditingFinished);
     connect(ui->Btn_Stepping, &QPushButton::clicked, this, &DimmingTool_NV::on_Btn_Stepping_Clicked);
@@ -222,13 +226,13 @@ void DimmingTool_NV::on_pushButton_Open_2_clicked()
 void DimmingTool_NV::togglePort()
 {
     if (!portOpen) {
-        const QString name = ui->comboBox_portName->currentText();
-        if (name.isEmpty())
-            return;
+        const std::optional<QString> path = ui->comboBox_portName->chosenDevicePath(this);
+        if (!path || path->isEmpty())
+            return;  // a typed path that is no serial port has had its box
         portOpen = true;
         showPortCaptions();
         showStatus([] { return tr("串口打开"); });
-        emit sendPortInfo(cw::serialPortPath(name));
+        emit sendPortInfo(*path);
         if (!pollTimer->isActive())
             pollTimer->start(500);
         waveform->restart();

@@ -100,6 +100,24 @@ void InteractionMuchSet_NV::setLidarType(int type, QString name)
     for (QWidget* w : QList<QWidget*>{ui->label_NV51_Show, ui->comboBox_NV51_Show})
         w->setVisible(type == kNv51);
     ui->groupBox_LidarStatus->setVisible(g_bNewShowLidarParamStatus);
+    showMaxDistanceField();
+}
+
+void InteractionMuchSet_NV::showMaxDistanceField()
+{
+    // PD06 and PD06_C keep their standby switch where the others keep the distance's high
+    // byte: a number there would be the switch and half a distance, and a write would set
+    // the standby switch from the distance. The field shows none and sets none.
+    QDoubleSpinBox* field = ui->doubleSpinBox_SetMax_distanceValue;
+    const bool settable = nvHasMaxDistance(lidarType);
+    field->setReadOnly(!settable);
+    field->setButtonSymbols(settable ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
+    field->setSpecialValueText(settable ? QString() : QStringLiteral("--"));
+    if (!settable)
+        field->setValue(field->minimum());
+    field->setToolTip(settable ? QString()
+                               : tr("PD06 and PD06_C keep the standby switch in this byte: no maximum distance is "
+                                    "shown or set here."));
 }
 
 void InteractionMuchSet_NV::setOffLineMode(bool offLine)
@@ -119,6 +137,7 @@ void InteractionMuchSet_NV::onCleanUCWPControl()
 void InteractionMuchSet_NV::applyFormTexts()
 {
     ui->retranslateUi(this);
+    showMaxDistanceField();
 }
 
 // ---- device packets ---------------------------------------------------------------------

@@ -46,6 +46,8 @@ protected:
     std::optional<cw::dialogs::Packet> buildCommand(const cw::dialogs::NetworkSettings& network) override;
 
 private:
+    // The maximum-distance field, editable for the types that have one in the packet.
+    void showMaxDistanceField();
     QList<QLabel*> inspectionLamps() const;
     void setInspectionLampsRed();
     void inspectOnPacket();

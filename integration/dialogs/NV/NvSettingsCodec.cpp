@@ -145,6 +145,11 @@ NvLamps judgeNvLamps(const uint8_t* d)
 
 // ---- configuration packet ---------------------------------------------------------------
 
+bool nvHasMaxDistance(int type)
+{
+    return !standbyAtDistance(type);
+}
+
 uint16_t nvScaledField(double value)
 {
     const float product = static_cast<float>(value * 100.0);
@@ -160,7 +165,8 @@ NvSettings decodeNvSettings(const uint8_t* d, int type)
     s.standby = d[standbyAtDistance(type) ? kPd06StandbyOffset : kStandbyOffset];
     s.phaseLockSwitch = d[kPhaseLockSwitchOffset];
     s.minDistance = word(d, kMinDistanceOffset) / 100.0;
-    s.maxDistance = word(d, kMaxDistanceOffset) / 100.0;
+    if (nvHasMaxDistance(type))
+        s.maxDistance = word(d, kMaxDistanceOffset) / 100.0;
     if (isNv500W(type)) {
         s.minHAngle = signedHundredths(d, kMinHAngleOffset);
         s.maxHAngle = signedHundredths(d, kMaxHAngleOffset);
@@ -198,7 +204,8 @@ Packet encodeNvSettings(const NvSettings& s, const uint8_t* device, int type)
         putSwitch(p.data(), kResolutionOffset, s.resolutionNvS3);
     }
     cw::putBe16(p.data() + kMinDistanceOffset, nvScaledField(s.minDistance));
-    cw::putBe16(p.data() + kMaxDistanceOffset, nvScaledField(s.maxDistance));
+    if (nvHasMaxDistance(type))
+        cw::putBe16(p.data() + kMaxDistanceOffset, nvScaledField(s.maxDistance));
     putIndex(p.data() + kClockSourceOffset, s.clockSource);
     putIndex(p.data() + kFrameRateOffset, s.frameRate);
     if (standbyAtDistance(type))

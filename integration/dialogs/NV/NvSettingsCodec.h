@@ -14,8 +14,8 @@
 //   0-7 header | 10-31 network | 32-35 gateway | 36-39 mask | 42-51 angle window x100
 //   (NV500W) | 44 clock source | 45 correction (NV500W: send invalid data) | 87-89 filter
 //   choices | 98-99 min distance x100 | 100 frame rate | 101 standby (PD06, PD06_C: 104) |
-//   102 phase-lock switch | 104-105 max distance x100 | 160-167 zero | 1204-1205 tail
-//                                                                   (numbers big-endian)
+//   102 phase-lock switch | 104-105 max distance x100 (not PD06, PD06_C) | 160-167 zero |
+//   1204-1205 tail                                                  (numbers big-endian)
 #include "SettingsCodec.h"
 
 namespace cw::dialogs {
@@ -24,8 +24,8 @@ namespace cw::dialogs {
 constexpr int kNvQd500View = 22;   // own destination, self-inspection and its watchdog
 constexpr int kNvS1S2 = 24;        // frame-display choices follow PD06/isUserPD06
 constexpr int kNvS3 = 25;          // resolution choice of its own
-constexpr int kNvPd06 = 27;        // standby in byte 104
-constexpr int kNvPd06C = 28;       // standby in byte 104
+constexpr int kNvPd06 = 27;        // standby in byte 104, no maximum distance
+constexpr int kNvPd06C = 28;       // standby in byte 104, no maximum distance
 constexpr int kNv500W = 29;        // angle window and resolutions in the filter bytes
 constexpr int kNv51 = 30;          // frame-mode switch
 
@@ -78,6 +78,10 @@ struct NvSettings : LanSettings {  // its MAC is never written: the lidar's stay
     double minHAngle = 0, maxHAngle = 0, minVAngle = 0, maxVAngle = 0;  // degrees, NV500W
     double minDistance = 0, maxDistance = 0;                             // metres
 };
+// PD06 and PD06_C read their standby switch in byte 104, the high byte of the other types'
+// maximum distance: for them the packet holds no maximum distance. Their decode leaves
+// maxDistance at 0, and their write sends byte 105 back as the device packet had it.
+bool nvHasMaxDistance(int lidarType);
 NvSettings decodeNvSettings(const uint8_t* device, int lidarType);
 Packet encodeNvSettings(const NvSettings& settings, const uint8_t* device, int lidarType);
 

@@ -1,6 +1,6 @@
 #include "GpsTimeJumpLog.h"
 
-#include <Folders.h>
+#include <ResultPaths.h>
 
 #include <QDir>
 #include <QTextCodec>
@@ -22,7 +22,7 @@ QByteArray localTimeText(const QDateTime& local)
 void GpsTimeJumpLog::open(const QString& folder, const QString& id, const QDateTime& start)
 {
     close();
-    const QString day = QString::fromStdString(cw::mapResultPath(folder.toStdString()))
+    const QString day = cw::resultPath(folder)
         + start.toString(QStringLiteral("yyyy-MM-dd"));
     QDir().mkpath(day);
     const QString stamp = start.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));

@@ -75,7 +75,7 @@ TEST_F(GzAdvancedWindowTest, FormAsBuilt)
     EXPECT_FALSE(edit("lineEdit_write_MAC")->isVisibleTo(&window));
     EXPECT_FALSE(edit("lineEdit_read_APD_T_Upper")->isReadOnly());
     EXPECT_EQ(edit("lineEdit_LidarSerial")->maxLength(), 20);
-    EXPECT_EQ(edit("lineEdit")->text(), "D:/AdvancedParameteChange/" + kDisplayName);
+    EXPECT_EQ(edit("lineEdit")->text(), root.dir.path() + "/AdvancedParameteChange/" + kDisplayName);
     EXPECT_EQ(child<QLabel>(&window, "label_9")->text(), QString::fromUtf8("APD温度上限(℃)：            "));
     struct Typed {
         QString text;

@@ -183,8 +183,6 @@ TEST(NvSettingsCodecTest, TypeDependentFieldsFollowTheTable)
         {"NV500W invalid data in 45", 29, [](NvSettings& s) { s.correction = 1, s.sendInvalidData = 0; }, 45, {0}},
         {"NV500W resolutions", 29, [](NvSettings& s) { s.resolutionH = 3, s.resolutionV = 1; }, 87, {3, 1}},
         {"300 m", 25, [](NvSettings& s) { s.maxDistance = 300.0; }, 104, {0x75, 0x30}},
-        {"PD06 standby over the distance", 27, [](NvSettings& s) { s.maxDistance = 300.0, s.standby = 1; }, 104,
-         {0x01, 0x30}},
         {"PD06 keeps byte 101", 27, [](NvSettings& s) { s.standby = 1; }, 101, {pattern(101)}},
         {"standby in 101 elsewhere", 23, [](NvSettings& s) { s.standby = 1; }, 101, {1}},
         {"0.29 m", 25, [](NvSettings& s) { s.minDistance = 0.29; }, 98, {0x00, 0x1D}},
@@ -192,8 +190,6 @@ TEST(NvSettingsCodecTest, TypeDependentFieldsFollowTheTable)
         {"no clock item keeps the byte", 25, [](NvSettings& s) { s.clockSource = -1; }, 44, {pattern(44)}},
         {"no frame-rate item keeps the byte", 25, [](NvSettings& s) { s.frameRate = -1; }, 100, {pattern(100)}},
         {"no switch item keeps the byte", 25, [](NvSettings& s) { s.sendInvalidData = -1; }, 87, {pattern(87)}},
-        {"PD06 without standby item keeps 104", 27, [](NvSettings& s) { s.standby = -1, s.maxDistance = 300.0; }, 104,
-         {pattern(104), 0x30}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -234,9 +230,39 @@ TEST(NvSettingsCodecTest, RefreshReadsTheTypesBytes)
     EXPECT_EQ(nvS3.correction, 1);
     EXPECT_DOUBLE_EQ(nvS3.maxDistance, 3.04);
 
-    const NvSettings pd06 = decodeNvSettings(device.data(), 27);
-    EXPECT_EQ(pd06.standby, 1);
-    EXPECT_DOUBLE_EQ(pd06.maxDistance, 3.04);
+    for (int type : {27, 28}) {
+        const NvSettings pd06 = decodeNvSettings(device.data(), type);
+        EXPECT_EQ(pd06.standby, 1);
+        EXPECT_DOUBLE_EQ(pd06.maxDistance, 0.0) << "the standby byte is no part of a distance";
+    }
+}
+
+// PD06 and PD06_C read the standby switch in byte 104, the high byte of the other types'
+// maximum distance: a write puts the switch there and leaves byte 105 as the device sent it,
+// whatever distance the settings hold.
+TEST(NvSettingsCodecTest, Pd06StandbyWritesLeaveTheDistanceBytesAsTheDeviceSentThem)
+{
+    struct Case {
+        int type;
+        int standby;
+        uint8_t byte104;  // 0xFF: the device's
+    };
+    const Case cases[] = {
+        {27, 1, 0x01}, {27, 0, 0x00}, {27, -1, 0xFF},
+        {28, 1, 0x01}, {28, 0, 0x00}, {28, -1, 0xFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.type << " standby " << c.standby);
+        Packet device = patternDevicePacket();
+        putWord(device, 104, 0x0130);  // standby, then a byte a 300 m write would have left
+        NvSettings s = decodeNvSettings(device.data(), c.type);
+        s.standby = c.standby;
+        s.maxDistance = 300.0;
+        const Packet p = encodeNvSettings(s, device.data(), c.type);
+        EXPECT_EQ(p[104], c.byte104 == 0xFF ? device[104] : c.byte104);
+        EXPECT_EQ(p[105], device[105]);
+        EXPECT_EQ(p[101], device[101]);
+    }
 }
 
 }  // namespace

@@ -408,6 +408,45 @@ TEST_F(NvWindowFixture, WriteSendsTheFormAndRefreshesFromTheNextPacket)
     EXPECT_EQ(window.refreshRequest, 0);
 }
 
+// PD06 and PD06_C: byte 104 is the standby switch, so the maximum-distance field shows no
+// number and takes none, and a write changes byte 104 only by the standby choice.
+TEST_F(NvWindowFixture, Pd06StandbyWritesLeaveTheDistanceBytesAsTheDeviceSentThem)
+{
+    struct Case {
+        int type;
+        int standbyChosen;
+    };
+    const Case cases[] = {{27, 0}, {27, 1}, {28, 0}, {28, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.type << " standby " << c.standbyChosen);
+        InteractionMuchSet_NV window;
+        window.setLidarType(c.type, displayName(c.type));
+        auto device = devicePacket();
+        device[104] = 1, device[105] = 0x30;  // standby on; 01 30 is no distance of 3.04 m
+        refreshed(window, device);
+        auto* distance = child<QDoubleSpinBox>(&window, "doubleSpinBox_SetMax_distanceValue");
+        EXPECT_TRUE(distance->isReadOnly());
+        EXPECT_EQ(distance->text(), "--");
+        EXPECT_EQ(child<QComboBox>(&window, "comboBox_StandbyMode")->currentIndex(), 1);
+
+        child<QComboBox>(&window, "comboBox_StandbyMode")->setCurrentIndex(c.standbyChosen);
+        sends.sent.clear();
+        window.onOK_Clicked();
+        ASSERT_EQ(sends.sent.size(), 2u) << boxTexts().join(" / ").toStdString();
+        EXPECT_EQ(sends.sent[0].bytes[104], c.standbyChosen);
+        EXPECT_EQ(sends.sent[0].bytes[105], 0x30);
+        EXPECT_EQ(sends.sent[0].bytes[101], device[101]);
+        boxes.boxes.clear();
+    }
+
+    // The other types keep an editable distance.
+    InteractionMuchSet_NV nvS3;
+    nvS3.setLidarType(kNvS3, displayName(kNvS3));
+    refreshed(nvS3, devicePacket());
+    EXPECT_FALSE(child<QDoubleSpinBox>(&nvS3, "doubleSpinBox_SetMax_distanceValue")->isReadOnly());
+    EXPECT_DOUBLE_EQ(child<QDoubleSpinBox>(&nvS3, "doubleSpinBox_SetMax_distanceValue")->value(), 200.0);
+}
+
 // The "Setup completed" box keeps the event loop running: a device packet decoded while it
 // is open is not the packet after the write, neither for the next Set nor for the "New" log.
 TEST_F(NvWindowFixture, PacketWhileTheSetupBoxIsOpenDoesNotCount)

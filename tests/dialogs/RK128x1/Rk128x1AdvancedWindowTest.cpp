@@ -87,7 +87,7 @@ TEST_F(Rk128x1AdvancedWindowTest, Rk128x1AdvancedPagesAndSpeedItemsFollowTheType
         auto* speed = child<QComboBox>(&window, "comboBox_rotateSpeed");
         EXPECT_EQ(speed->count(), c.speedItems) << c.type;
         EXPECT_EQ(speed->itemText(speed->count() - 1), c.lastItem) << c.type;
-        EXPECT_EQ(child<QLineEdit>(&window, "lineEdit")->text(), "D:/AdvancedParameteChange/" + displayName(c.type));
+        EXPECT_EQ(child<QLineEdit>(&window, "lineEdit")->text(), root.dir.path() + "/AdvancedParameteChange/" + displayName(c.type));
         EXPECT_FALSE(child<QWidget>(&window, "lineEdit_write_MAC")->isVisibleTo(&window));
     }
 }

@@ -75,7 +75,7 @@ TEST_F(TqWindowFixture, V3AdvancedWriteSendsTheRefilledValuesBackAndRecordsTheCh
 {
     AdvancedParameteSet_TQ_v3_0 window;
     window.setLidarType(38, "GetLidarDataType_TQ_v3_0_AdvancedParameteChange_v2.5.6_20240320");
-    EXPECT_EQ(edit(&window, "lineEdit")->text(), "D:/AdvancedParameteChange/" + window.displayName);
+    EXPECT_EQ(edit(&window, "lineEdit")->text(), root.dir.path() + "/AdvancedParameteChange/" + window.displayName);
     const auto device = v3AdvancedPacket();
     refreshed(window, device);
     EXPECT_EQ(edit(&window, "lineEdit_Measure_Span")->text(), "150");
