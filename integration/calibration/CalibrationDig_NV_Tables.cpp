@@ -102,8 +102,10 @@ bool CalibrationDig_NV::on_pbn_loadData()
         const acquisition::Level* levels[3] = {&level10_, &level70_, &level200_};
         for (int i = 0; i < 3; ++i)
             window->setCurveData(toStd(levels[i]->x[c]), toStd(levels[i]->y[c]), mode, graphs[i]);
-        window->show();
+        // The page first: a window shown on another page would size and draw that page's
+        // plot for nothing.
         window->showPage(range ? 1 : (reflectivityMode_ != 0 ? 2 : 0));
+        window->show();
     }
     return true;
 }
@@ -190,8 +192,8 @@ void CalibrationDig_NV::on_btn_queryData()
                     Qt::UniqueConnection);
         }
         window->setCurveData(toStd(x[c]), toStd(y[c]), 11, 11);
-        window->show();
         window->showPage(1);
+        window->show();
     }
     pickedX_ = x;
     pickedY_ = y;
