@@ -465,6 +465,9 @@ void CalibrationDig_NV::on_btn_load2write()
         RangeLoadFromFile(path);
         break;
     case acquisition::Kind::None:
+        // No reader takes it: said, as for any file that yields no table.
+        emit SendMessgeSignal(
+            tr("%1：路径中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准表类型，未写入！").arg(path), 1);
         break;
     }
 }

@@ -3921,6 +3921,10 @@
         <translation>%1: line %2 is no valid calibration table data; nothing written!
 %3</translation>
     </message>
+    <message>
+        <source>%1：路径中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准表类型，未写入！</source>
+        <translation>%1: the path holds neither “RangeCalibration” nor “ReflectivityCalibration”, so the kind of table is unknown; nothing written!</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>

@@ -3921,6 +3921,10 @@
         <translation>%1: %2번째 줄이 올바른 보정표 데이터가 아니어서 쓰지 않았습니다!
 %3</translation>
     </message>
+    <message>
+        <source>%1：路径中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准表类型，未写入！</source>
+        <translation>%1: 경로에 “RangeCalibration”도 “ReflectivityCalibration”도 없어 보정표 종류를 알 수 없으므로 쓰지 않았습니다!</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>

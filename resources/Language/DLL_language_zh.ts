@@ -3921,6 +3921,10 @@
         <translation>%1：第%2行不是有效的校准表数据，未写入！
 %3</translation>
     </message>
+    <message>
+        <source>%1：路径中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准表类型，未写入！</source>
+        <translation>%1：路径中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准表类型，未写入！</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>

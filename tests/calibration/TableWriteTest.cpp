@@ -498,6 +498,15 @@ TEST_F(TableWriteTest, BadTableFilesSendNothingAndNameTheirFirstBadLine)
             EXPECT_TRUE(text.endsWith(QString::fromLatin1(c.shown))) << text.toStdString();
     }
 
+    // A path that names no table kind: no reader takes it.
+    boxes.boxes.clear();
+    const QString nameless = writeFile("table.csv", header + "0,0,1,2,3\r\n");
+    answers << QStringList{nameless};
+    click("Btn_LoadParam2Write");
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + nameless +
+                                      QStringLiteral("：路径中没有“RangeCalibration”或“ReflectivityCalibration”，"
+                                                     "无法判断校准表类型，未写入！")});
+
     // A file larger than any table file is refused before it is read.
     boxes.boxes.clear();
     const QString large = writeFile("NV_S1_RangeCalibration_DataLoad/large.csv", QByteArray(2 << 20, '0'));
