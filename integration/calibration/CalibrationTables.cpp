@@ -545,13 +545,13 @@ ToolTable readToolTable(const QByteArray& text)
     };
     std::vector<Token> tokens;
     int line = 1;
-    for (const QByteArray& piece : rewritten.split(',')) {
+    for (const QByteArray& chunk : rewritten.split(',')) {
         int leading = 0;
-        while (leading < piece.size() && std::isspace(static_cast<unsigned char>(piece[leading])))
+        while (leading < chunk.size() && std::isspace(static_cast<unsigned char>(chunk[leading])))
             ++leading;
-        if (leading < piece.size())
-            tokens.push_back({piece.trimmed(), line + int(piece.left(leading).count('\n'))});
-        line += int(piece.count('\n'));
+        if (leading < chunk.size())
+            tokens.push_back({chunk.trimmed(), line + int(chunk.left(leading).count('\n'))});
+        line += int(chunk.count('\n'));
     }
 
     ToolTable table;
