@@ -19,6 +19,8 @@ namespace cw::caltable {
 
 constexpr size_t kChunkSize = 256;
 constexpr uint32_t kLargestWriteAddress = 0x7FFFFFFF;
+// The largest table one write puts into the lidar's memory: 256 datagrams.
+constexpr qint64 kLargestTable = 64 * 1024;
 
 // The address bytes of a write address.
 QByteArray calibrationAddressBytes(uint32_t address);

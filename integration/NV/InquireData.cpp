@@ -1,6 +1,7 @@
 #include "InquireData.h"
 
 #include "CalibrationBinPacket.h"
+#include "TableFileRead.h"
 #include "ui_InquireData.h"
 
 #include <DebugLog.h>
@@ -8,7 +9,6 @@
 #include <dialogs/FormSnapshot.h>
 
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegExpValidator>
 
@@ -19,6 +19,11 @@ namespace {
 void warn(const QString& title, const QString& text)
 {
     cw::seam::showMessageBox(cw::seam::BoxKind::Warning, title, text);
+}
+
+QString tooLargeText(const QString& name)
+{
+    return InquireData::tr("%1大于雷达可写入的最大校准表（%2字节），未打开！").arg(name).arg(cw::caltable::kLargestTable);
 }
 
 }  // namespace
@@ -79,16 +84,20 @@ void InquireData::onOpenBinFile()
 
     QList<QByteArray> tables;
     for (const QString& path : paths) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            // The table loaded before stays: writing a file that could not be read would
-            // put an empty or partial table into the lidar.
-            warn(tr("警告"), tr("无法读取文件：%1").arg(QFileInfo(path).fileName()));
+        // The table loaded before stays when a file is refused: writing a file that could not
+        // be read would put an empty or partial table into the lidar.
+        const QString name = QFileInfo(path).fileName();
+        const auto read = cw::caltable::readTableFile(path, cw::caltable::kLargestTable);
+        if (read.outcome == cw::caltable::TableFileRead::Outcome::Unreadable) {
+            warn(tr("警告"), tr("无法读取文件：%1").arg(name));
             return;
         }
-        const QByteArray bytes = file.readAll();
-        CW_DEBUG() << "dataTemp = " << bytes.size() << bytes.toHex();
-        tables.append(bytes);
+        if (read.outcome == cw::caltable::TableFileRead::Outcome::TooLarge) {
+            warn(tr("警告"), tooLargeText(name));
+            return;
+        }
+        CW_DEBUG() << "dataTemp = " << read.bytes.size() << "bytes of" << name;
+        tables.append(read.bytes);
     }
     // Two tables chosen together make one: the longer first (the second chosen first when
     // both are equally long).
@@ -97,6 +106,10 @@ void InquireData::onOpenBinFile()
             tables[0].append(tables[1]);
         else
             tables[0].prepend(tables[1]);
+        if (tables[0].size() > cw::caltable::kLargestTable) {
+            warn(tr("警告"), tooLargeText(QFileInfo(paths[0]).fileName() + " + " + QFileInfo(paths[1]).fileName()));
+            return;
+        }
     }
     binFiles = tables;
 

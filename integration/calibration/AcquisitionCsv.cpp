@@ -1,6 +1,7 @@
 #include "AcquisitionCsv.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace acquisition {
 namespace {
@@ -12,12 +13,14 @@ struct Field {
     const char* end = nullptr;
 };
 
-// Single precision, widened: the files hold six significant digits. Not a number: 0.
-double valueOf(const Field& field)
+// Single precision, widened: the files hold six significant digits. The whole field must be
+// a finite number.
+bool valueOf(const Field& field, double& value)
 {
-    float value = 0;
-    const auto result = std::from_chars(field.begin, field.end, value);
-    return result.ec == std::errc() ? double(value) : 0.0;
+    float read = 0;
+    const auto result = std::from_chars(field.begin, field.end, read);
+    value = double(read);
+    return result.ec == std::errc() && result.ptr == field.end && std::isfinite(read);
 }
 
 bool channelOf(const Field& field, int& channel)
@@ -96,12 +99,15 @@ ParseCount parseRows(const QByteArray& bytes, Kind kind, Level& level)
         if (fields[0].end - fields[0].begin == 2 && fields[0].begin[0] == 'I' && fields[0].begin[1] == 'D')
             continue;  // a header, also one written again mid-file
         int channel = 0;
-        if (found < kMaxFields || !channelOf(fields[0], channel)) {
+        double x = 0;
+        double y = 0;
+        if (found < kMaxFields || !channelOf(fields[0], channel) || !valueOf(fields[xColumn], x) ||
+            !valueOf(fields[yColumn], y)) {
             ++count.skipped;
             continue;
         }
-        level.x[channel].append(valueOf(fields[xColumn]));
-        level.y[channel].append(valueOf(fields[yColumn]));
+        level.x[channel].append(x);
+        level.y[channel].append(y);
         ++count.rows;
     }
     return count;

@@ -27,7 +27,7 @@ struct Level {
 
 struct ParseCount {
     int rows = 0;     // stored
-    int skipped = 0;  // short rows, channels that are no number in 0-7
+    int skipped = 0;  // short rows, channels that are no number in 0-7, x or y no finite number
 };
 
 // Appends every data row of `bytes` (LF or CR LF lines) to `level`: x and y from the

@@ -92,8 +92,7 @@ CalibrationDig_NV::CalibrationDig_NV(QWidget* parent)
     connect(motorSdk_.get(), &MotorSDK::SendMessgeSignal, this, &CalibrationDig_NV::setMessageEventLogShow,
             Qt::UniqueConnection);
 
-    for (acquisition::Level* level : {&level10_, &level70_, &level200_})
-        level->reset();
+    resetLevels();
     reflectivitySender_ = std::make_unique<CalibrationTableSender>();
     connect(reflectivitySender_.get(), &CalibrationTableSender::packetSent, this, [this](int, const QByteArray& packet) {
         if (reflectivityLog_)

@@ -141,8 +141,12 @@ protected:
 
 private:
     void showCaptions();
-    // Loading and picking.
-    void loadAcquisitionFile(const QString& path, acquisition::Kind kind);
+    // Loading and picking. An acquisition file must name its kind and its reflectivity level
+    // (a box names the file and the markers when it does not) and give at least one usable
+    // row (a box again); false when it does not.
+    bool hasAcquisitionMarkers(const QString& path);
+    void resetLevels();
+    bool loadAcquisitionFile(const QString& path, acquisition::Kind kind);
     DrawAndChoose* openChooseWindow(int channel, bool range);
     // Table writes.
     bool namesAreSafe();
@@ -153,10 +157,15 @@ private:
     // consumed when asked) only once the address is known to name a single host.
     std::optional<std::string> takeDevicePacket(bool consume);
     bool saveTableText(const QString& path, const QString& text);
-    void reportSkippedTableLines(const QString& path, int count);
-    // A table or acquisition file's bytes; nothing, with its line in the log, when it cannot
-    // be opened.
+    // An acquisition file's bytes; nothing, with a box, when it cannot be opened.
     std::optional<QByteArray> readFileOrReport(const QString& path);
+    // A table file's bytes; nothing, with a box, when it cannot be read or is larger than any
+    // table file.
+    std::optional<QByteArray> readTableFileOrReport(const QString& path);
+    // Every table file follows one rule: a file that yields no table row, or holds a line
+    // that does not parse or does not fit its field, is refused with a box naming the file
+    // and that line, and nothing is sent. True when refused.
+    bool tableFileRefused(const QString& path, const std::optional<caltable::FileFault>& fault);
     bool sendConfigurationPacket(const caltable::Packet& packet, const std::string& destination,
                                  const QString& doneText);
     bool sendReflectivityImage(const QByteArray& image, bool log, const QString& doneText, bool pauseAfterLast = true);

@@ -12,6 +12,7 @@
 #include <IntegrationSeams.h>
 #include <LidarCommandPacket.h>
 #include <NV/CalibrationTableSender.h>
+#include <NV/TableFileRead.h>
 #include <dialogs/DeviceFields.h>
 #include <Sleep.h>
 
@@ -68,26 +69,35 @@ const acquisition::Level& CalibrationDig_NV::level(int percent) const
 
 // ---- Loading and picking ----
 
-bool CalibrationDig_NV::on_pbn_loadData()
+void CalibrationDig_NV::resetLevels()
 {
     for (acquisition::Level* level : {&level10_, &level70_, &level200_})
         level->reset();
+}
+
+bool CalibrationDig_NV::on_pbn_loadData()
+{
+    resetLevels();
     chooseWindows_.clear();
 
     const QStringList files = askFiles(this, cw::seam::PathKind::OpenFiles, QStringLiteral("EXCEL(*.csv)"));
     if (files.isEmpty())
         return false;
 
+    // A file the load cannot use opens nothing: no empty windows for a name without the
+    // markers the rows are filed by, nor for a file without rows.
+    for (const QString& file : files)
+        if (!hasAcquisitionMarkers(file))
+            return false;
+    acquisition::Kind kind = acquisition::Kind::None;
     for (const QString& file : files) {
-        const acquisition::Kind kind = acquisition::kindOfPath(file);
-        if (kind == acquisition::Kind::Reflectivity) {
-            calibrationKind_ = 1;
-            on_LoadReflectivityCalibrationData(file);
-        } else if (kind == acquisition::Kind::Range) {
-            calibrationKind_ = 0;
-            on_LoadRangeCalibrationData(file);
+        kind = acquisition::kindOfPath(file);
+        if (!loadAcquisitionFile(file, kind)) {
+            resetLevels();
+            return false;
         }
     }
+    calibrationKind_ = kind == acquisition::Kind::Reflectivity ? 1 : 0;
     const QString& first = files.first();
     ChannelPicks& picks = ChannelPicks::shared();
     picks.isNV500W = first.contains(QStringLiteral("NV500W_"));
@@ -102,34 +112,55 @@ bool CalibrationDig_NV::on_pbn_loadData()
         const acquisition::Level* levels[3] = {&level10_, &level70_, &level200_};
         for (int i = 0; i < 3; ++i)
             window->setCurveData(toStd(levels[i]->x[c]), toStd(levels[i]->y[c]), mode, graphs[i]);
-        window->show();
+        // The page first: a window shown on another page would size and draw that page's
+        // plot for nothing.
         window->showPage(range ? 1 : (reflectivityMode_ != 0 ? 2 : 0));
+        window->show();
     }
     return true;
 }
 
 void CalibrationDig_NV::on_LoadRangeCalibrationData(QString fileName)
 {
-    loadAcquisitionFile(fileName, acquisition::Kind::Range);
+    if (hasAcquisitionMarkers(fileName))
+        loadAcquisitionFile(fileName, acquisition::Kind::Range);
 }
 
 void CalibrationDig_NV::on_LoadReflectivityCalibrationData(QString fileName)
 {
-    loadAcquisitionFile(fileName, acquisition::Kind::Reflectivity);
+    if (hasAcquisitionMarkers(fileName))
+        loadAcquisitionFile(fileName, acquisition::Kind::Reflectivity);
 }
 
-void CalibrationDig_NV::loadAcquisitionFile(const QString& path, acquisition::Kind kind)
+bool CalibrationDig_NV::hasAcquisitionMarkers(const QString& path)
+{
+    if (acquisition::kindOfPath(path) == acquisition::Kind::None) {
+        emit SendMessgeSignal(
+            tr("%1：文件名中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准类型，未加载！").arg(path), 1);
+        return false;
+    }
+    if (acquisition::levelOfPath(path) == 0) {
+        emit SendMessgeSignal(tr("%1：文件名中没有反射率标记“_10%_”、“_70%_”或“_200%_”，未加载！").arg(path), 1);
+        return false;
+    }
+    return true;
+}
+
+bool CalibrationDig_NV::loadAcquisitionFile(const QString& path, acquisition::Kind kind)
 {
     const auto bytes = readFileOrReport(path);
     if (!bytes)
-        return;
+        return false;
     const int percent = acquisition::levelOfPath(path);
-    if (percent == 0)
-        return;  // no reflectivity level in the name: nothing to file the rows under
     acquisition::Level& target = percent == 10 ? level10_ : percent == 70 ? level70_ : level200_;
     const acquisition::ParseCount count = acquisition::parseRows(*bytes, kind, target);
+    if (count.rows == 0) {
+        emit SendMessgeSignal(tr("%1：文件中没有可用的数据行，未加载！").arg(path), 1);
+        return false;
+    }
     if (count.skipped > 0)
-        emit SendMessgeSignal(tr("%1：跳过%2行不完整或通道号无效的数据").arg(path).arg(count.skipped), 0);
+        emit SendMessgeSignal(tr("%1：跳过%2行不完整、通道号无效或数值无效的数据").arg(path).arg(count.skipped), 0);
+    return true;
 }
 
 DrawAndChoose* CalibrationDig_NV::openChooseWindow(int channel, bool range)
@@ -190,8 +221,8 @@ void CalibrationDig_NV::on_btn_queryData()
                     Qt::UniqueConnection);
         }
         window->setCurveData(toStd(x[c]), toStd(y[c]), 11, 11);
-        window->show();
         window->showPage(1);
+        window->show();
     }
     pickedX_ = x;
     pickedY_ = y;
@@ -239,10 +270,41 @@ std::optional<std::string> CalibrationDig_NV::takeDevicePacket(bool consume)
     return destination->toStdString();
 }
 
-void CalibrationDig_NV::reportSkippedTableLines(const QString& path, int count)
+std::optional<QByteArray> CalibrationDig_NV::readTableFileOrReport(const QString& path)
 {
-    if (count > 0)
-        emit SendMessgeSignal(tr("%1：跳过%2行不完整或超出校准表范围的数据").arg(path).arg(count), 0);
+    const auto read = cw::caltable::readTableFile(path, caltable::kLargestTableFile);
+    switch (read.outcome) {
+    case cw::caltable::TableFileRead::Outcome::Read:
+        return read.bytes;
+    case cw::caltable::TableFileRead::Outcome::TooLarge:
+        emit SendMessgeSignal(
+            tr("%1：文件大于%2字节，不是校准表文件，未写入！").arg(path).arg(caltable::kLargestTableFile), 1);
+        break;
+    case cw::caltable::TableFileRead::Outcome::Unreadable:
+        emit SendMessgeSignal(tr(kOpenFailedText), 1);
+        break;
+    }
+    return std::nullopt;
+}
+
+bool CalibrationDig_NV::tableFileRefused(const QString& path, const std::optional<caltable::FileFault>& fault)
+{
+    if (!fault)
+        return false;
+    if (fault->line == 0) {
+        emit SendMessgeSignal(tr("%1：文件中没有校准表数据，未写入！").arg(path), 1);
+        return true;
+    }
+    // The line as it stands, cut short and with anything unprintable shown as "?".
+    constexpr int kShownBytes = 80;
+    QString shown;
+    for (char c : fault->text.left(kShownBytes))
+        shown += c >= 0x20 && c < 0x7F ? QChar::fromLatin1(c) : QChar('?');
+    if (fault->text.size() > kShownBytes)
+        shown += QStringLiteral("…");
+    emit SendMessgeSignal(
+        tr("%1：第%2行不是有效的校准表数据，未写入！\n%3").arg(path).arg(fault->line).arg(shown), 1);
+    return true;
 }
 
 std::optional<QByteArray> CalibrationDig_NV::readFileOrReport(const QString& path)
@@ -403,6 +465,9 @@ void CalibrationDig_NV::on_btn_load2write()
         RangeLoadFromFile(path);
         break;
     case acquisition::Kind::None:
+        // No reader takes it: said, as for any file that yields no table.
+        emit SendMessgeSignal(
+            tr("%1：路径中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准表类型，未写入！").arg(path), 1);
         break;
     }
 }
@@ -413,11 +478,12 @@ void CalibrationDig_NV::RangeLoadFromFile(QString path)
     if (!destination)
         return;
     channelCount_ = path.contains(QStringLiteral("NV500W_")) ? 8 : 4;
-    const auto bytes = readFileOrReport(path);
+    const auto bytes = readTableFileOrReport(path);
     if (!bytes)
         return;
     const caltable::ReadRange read = caltable::readRangeTableText(*bytes);
-    reportSkippedTableLines(path, read.skippedLines);
+    if (tableFileRefused(path, read.fault))
+        return;
     emit SendMessgeSignal(caltable::rangeTableText(read.table, firstChannels(channelCount_), channelCount_), 0);
     sendConfigurationPacket(caltable::rangeTablePacket(devicePacket_.data(), read.table, channelCount_), *destination,
                             tr(kWrittenText));
@@ -465,30 +531,34 @@ void CalibrationDig_NV::writeReflectivityTableFromFile(QString path)
         pickedMode_ = 3, channelCount_ = 8;
     if (path.contains(QStringLiteral("QD500_View_V1")))
         pickedMode_ = 3, channelCount_ = 4;
-    const auto bytes = readFileOrReport(path);
+    const auto bytes = readTableFileOrReport(path);
     if (!bytes)
         return;
     const caltable::ReadReflectivity read =
         caltable::readReflectivityTableText(*bytes, caltable::kChannels, caltable::kReflectivityEntries);
+    if (tableFileRefused(path, read.fault))
+        return;
     // A table with entries past 14 is a 24-entry table, whatever the folder's name says.
     if (read.highestEntry >= caltable::kPdEntries)
         pickedMode_ = 3;
-    reportSkippedTableLines(path, read.skippedLines);
     sendReflectivityImage(caltable::reflectivityImage(read.table, channelCount_, pickedMode_ == 3), true,
                           tr("写入反射率完成"));
 }
 
 void CalibrationDig_NV::writeReflectivityTableFromFile_PD(QString path)
 {
-    const auto destination = takeDevicePacket(true);
+    // A refused file leaves the device packet for the next write.
+    const auto destination = takeDevicePacket(false);
     if (!destination)
         return;
-    const auto bytes = readFileOrReport(path);
+    const auto bytes = readTableFileOrReport(path);
     if (!bytes)
         return;
     const caltable::ReadReflectivity read =
         caltable::readReflectivityTableText(*bytes, caltable::kPdChannels, caltable::kPdEntries);
-    reportSkippedTableLines(path, read.skippedLines);
+    if (tableFileRefused(path, read.fault))
+        return;
+    devicePacketReceived_ = false;  // the next write waits for a fresh device packet
     sendConfigurationPacket(caltable::pdReflectivityPacket(devicePacket_.data(), read.table), *destination,
                             tr(kWrittenText));
 }
@@ -503,15 +573,13 @@ void CalibrationDig_NV::onWriteEXE_Data()
                                  this);
         return;
     }
-    QFile file(path);
-    const caltable::ToolTable table = caltable::readToolTable(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-    if (table.skippedGroups > 0)
-        emit SendMessgeSignal(tr("%1：跳过%2组通道号或组号无效的数据").arg(path).arg(table.skippedGroups), 0);
-    // An empty table would zero the lidar's: nothing is sent for a file without data.
-    if (table.groups == 0) {
-        emit SendMessgeSignal(tr("反射率数据文件无法读取或没有完整的数据组，未写入！"), 1);
+    const auto bytes = readTableFileOrReport(path);
+    if (!bytes)
         return;
-    }
+    // Groups the file does not fill would go out as zeros: only a whole file is written.
+    const caltable::ToolTable table = caltable::readToolTable(*bytes);
+    if (tableFileRefused(path, table.fault))
+        return;
     sendReflectivityImage(caltable::toolImage(table), false, tr("反射率写入完成"), false);
 }
 

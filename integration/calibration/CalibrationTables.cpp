@@ -9,6 +9,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -16,10 +17,9 @@
 namespace caltable {
 namespace {
 
-// A code as it travels, high byte first: the low eight bits of code / 256 and of code % 256
-// (both truncating toward zero). For 0 and above that is the code modulo 65536 (65536 goes
-// as 00 00, b + 4000 copies above it keep their low 16 bits); a negative code from a
-// hand-edited table file goes by the same rule, -1 as 00 FF.
+// A code as it travels, high byte first: the low eight bits of code / 256 and of code % 256.
+// Codes are never negative (the generators fold, the file readers refuse), so that is the
+// code modulo 65536: 65536 goes as 00 00, b + 4000 copies above it keep their low 16 bits.
 void putCode(uint8_t* at, int code)
 {
     at[0] = static_cast<uint8_t>(code / 256);
@@ -143,28 +143,74 @@ QList<QByteArray> fieldsOf(const QByteArray& line)
     return fields;
 }
 
-std::optional<int> integerOf(const QByteArray& field)
+// A field as a decimal whole number within [lowest, highest]; nothing for anything else.
+std::optional<int> integerIn(const QByteArray& field, int lowest, int highest)
 {
     bool ok = false;
     const int value = field.trimmed().toInt(&ok, 10);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    return ok && value >= lowest && value <= highest ? std::optional<int>(value) : std::nullopt;
 }
 
-int integerOrZero(const QByteArray& field)
-{
-    return integerOf(field).value_or(0);
-}
+// 65536 is how the generators fold a negative value too small to show in 16 bits.
+constexpr int kLargestFoldedCode = 65536;
+// The 24-entry reflectivity table copies its first eight segments with b + 4000, unfolded.
+constexpr int kCopiedIntercept = 4000;
+constexpr int kCopiedEntries = 8;
 
-QList<QByteArray> linesOf(const QByteArray& text)
+struct TableLine {
+    int number = 0;  // from 1
+    QByteArray text;
+    QList<QByteArray> fields;
+};
+
+// The lines of a table file with their numbers; blank lines left out. CR LF and LF alike.
+QVector<TableLine> tableLines(const QByteArray& text)
 {
-    QList<QByteArray> lines;
+    QVector<TableLine> lines;
+    int number = 0;
     for (QByteArray line : text.split('\n')) {
+        ++number;
         if (line.endsWith('\r'))
             line.chop(1);
-        if (!line.isEmpty())
-            lines.append(line);
+        if (!line.trimmed().isEmpty())
+            lines.append({number, line, fieldsOf(line)});
     }
     return lines;
+}
+
+bool isHeader(const TableLine& line)
+{
+    return !line.fields.isEmpty() && line.fields[0] == "ChannelID";
+}
+
+struct TableRow {
+    int channel = 0;
+    int entry = 0;
+    Entry codes;
+};
+
+// An entry line: channel, entry, a, b, offset, each a whole number that fits its field.
+std::optional<TableRow> tableRowOf(const TableLine& line, int channels, int entries, bool copies)
+{
+    const QList<QByteArray>& f = line.fields;
+    if (f.size() != 5)
+        return std::nullopt;
+    const auto channel = integerIn(f[0], 0, channels - 1);
+    const auto entry = integerIn(f[1], 0, entries - 1);
+    if (!channel || !entry)
+        return std::nullopt;
+    const int largestB = copies && *entry < kCopiedEntries ? kLargestFoldedCode + kCopiedIntercept : kLargestFoldedCode;
+    const auto a = integerIn(f[2], 0, kLargestFoldedCode);
+    const auto b = integerIn(f[3], 0, largestB);
+    const auto offset = integerIn(f[4], 0, kMaxCode);
+    if (!a || !b || !offset)
+        return std::nullopt;
+    return TableRow{*channel, *entry, {*a, *b, *offset}};
+}
+
+FileFault faultAt(const TableLine& line)
+{
+    return {line.number, line.text};
 }
 
 }  // namespace
@@ -286,53 +332,58 @@ ReadRange readRangeTableText(const QByteArray& text)
 {
     ReadRange read;
     int startLines = 0;
-    for (const QByteArray& line : linesOf(text)) {
-        const QList<QByteArray> fields = fieldsOf(line);
-        if (!fields.isEmpty() && fields[0] == "ChannelID")
+    int rows = 0;
+    for (const TableLine& line : tableLines(text)) {
+        if (isHeader(line))
             continue;
-        if (fields.size() < 5) {
-            ++read.skippedLines;
-            continue;
-        }
-        if (fields[4] == "T") {
-            if (startLines >= 2) {
-                ++read.skippedLines;
-                continue;
+        if (line.fields.size() == 5 && line.fields[4].trimmed() == "T") {
+            std::array<std::optional<int>, 4> starts;
+            for (size_t i = 0; i < starts.size(); ++i)
+                starts[i] = integerIn(line.fields[int(i)], 0, kMaxCode);
+            const bool whole = std::all_of(starts.begin(), starts.end(), [](const auto& v) { return v.has_value(); });
+            if (startLines >= 2 || !whole) {
+                read.fault = faultAt(line);
+                return read;
             }
-            for (int i = 0; i < 4; ++i)
-                read.table.start[4 * startLines + i] = integerOrZero(fields[i]);
+            for (size_t i = 0; i < starts.size(); ++i)
+                read.table.start[4 * size_t(startLines) + i] = *starts[i];
             ++startLines;
             continue;
         }
-        const auto channel = integerOf(fields[0]);
-        const auto entry = integerOf(fields[1]);
-        if (!channel || !entry || *channel < 0 || *channel >= kChannels || *entry < 0 || *entry >= kRangeEntries) {
-            ++read.skippedLines;
-            continue;
+        const auto row = tableRowOf(line, kChannels, kRangeEntries, false);
+        if (!row) {
+            read.fault = faultAt(line);
+            return read;
         }
-        read.table.entries[*channel][*entry] = {integerOrZero(fields[2]), integerOrZero(fields[3]), integerOrZero(fields[4])};
+        read.table.entries[row->channel][row->entry] = row->codes;
+        ++rows;
     }
+    if (rows == 0)
+        read.fault = FileFault{};
     return read;
 }
 
 ReadReflectivity readReflectivityTableText(const QByteArray& text, int channels, int entriesPerChannel)
 {
     ReadReflectivity read;
-    channels = std::min(channels, kChannels);
-    entriesPerChannel = std::min(entriesPerChannel, kReflectivityEntries);
-    for (const QByteArray& line : linesOf(text)) {
-        const QList<QByteArray> fields = fieldsOf(line);
-        if (!fields.isEmpty() && fields[0] == "ChannelID")
+    channels = std::clamp(channels, 1, kChannels);
+    entriesPerChannel = std::clamp(entriesPerChannel, 1, kReflectivityEntries);
+    const bool copies = entriesPerChannel == kReflectivityEntries;
+    int rows = 0;
+    for (const TableLine& line : tableLines(text)) {
+        if (isHeader(line))
             continue;
-        const auto channel = fields.size() >= 5 ? integerOf(fields[0]) : std::nullopt;
-        const auto entry = fields.size() >= 5 ? integerOf(fields[1]) : std::nullopt;
-        if (!channel || !entry || *channel < 0 || *channel >= channels || *entry < 0 || *entry >= entriesPerChannel) {
-            ++read.skippedLines;
-            continue;
+        const auto row = tableRowOf(line, channels, entriesPerChannel, copies);
+        if (!row) {
+            read.fault = faultAt(line);
+            return read;
         }
-        read.table.entries[*channel][*entry] = {integerOrZero(fields[2]), integerOrZero(fields[3]), integerOrZero(fields[4])};
-        read.highestEntry = std::max(read.highestEntry, *entry);
+        read.table.entries[row->channel][row->entry] = row->codes;
+        read.highestEntry = std::max(read.highestEntry, row->entry);
+        ++rows;
     }
+    if (rows == 0)
+        read.fault = FileFault{};
     return read;
 }
 
@@ -487,25 +538,56 @@ ToolTable readToolTable(const QByteArray& text)
 {
     QByteArray rewritten = text;
     rewritten.replace("[", "").replace("]:", "").replace(' ', ',');
-    const QList<QByteArray> tokens = fieldsOf(rewritten);
+    // The tokens with the line each begins on (line ends stay in the text and count).
+    struct Token {
+        QByteArray text;
+        int line = 0;
+    };
+    std::vector<Token> tokens;
+    int line = 1;
+    for (const QByteArray& chunk : rewritten.split(',')) {
+        int leading = 0;
+        while (leading < chunk.size() && std::isspace(static_cast<unsigned char>(chunk[leading])))
+            ++leading;
+        if (leading < chunk.size())
+            tokens.push_back({chunk.trimmed(), line + int(chunk.left(leading).count('\n'))});
+        line += int(chunk.count('\n'));
+    }
 
     ToolTable table;
-    constexpr int kGroupTokens = 2 + kToolValues;
-    for (int at = 0; at + kGroupTokens <= tokens.size(); at += kGroupTokens) {
-        const auto channel = integerOf(tokens[at]);
-        const auto group = integerOf(tokens[at + 1]);
-        if (!channel || !group || *channel < 0 || *channel >= kToolChannels || *group < 1 || *group > kToolGroups) {
-            ++table.skippedGroups;
-            continue;
+    auto faultAtToken = [&](const Token& token) {
+        QByteArray lineText = text.split('\n').value(token.line - 1);
+        if (lineText.endsWith('\r'))
+            lineText.chop(1);
+        table.fault = FileFault{token.line, lineText};
+    };
+    constexpr size_t kGroupTokens = 2 + kToolValues;
+    for (size_t at = 0; at < tokens.size(); at += kGroupTokens) {
+        if (at + kGroupTokens > tokens.size()) {
+            faultAtToken(tokens[at]);  // a group cut short
+            return table;
+        }
+        const auto channel = integerIn(tokens[at].text, 0, kToolChannels - 1);
+        const auto group = integerIn(tokens[at + 1].text, 1, kToolGroups);
+        if (!channel || !group) {
+            faultAtToken(tokens[channel ? at + 1 : at]);
+            return table;
         }
         auto& row = table.rows[size_t(*channel * kToolGroups + *group - 1)];
-        for (int v = 0; v < kToolValues; ++v) {
+        for (size_t v = 0; v < size_t(kToolValues); ++v) {
+            const Token& token = tokens[at + 2 + v];
             bool ok = false;
-            const uint value = tokens[at + 2 + v].trimmed().toUInt(&ok, 16);
-            row[size_t(v)] = ok ? int(value) : 0;
+            const uint value = token.text.toUInt(&ok, 16);
+            if (!ok || value > uint(kMaxCode)) {
+                faultAtToken(token);
+                return table;
+            }
+            row[v] = int(value);
         }
         ++table.groups;
     }
+    if (table.groups == 0)
+        table.fault = FileFault{};
     return table;
 }
 

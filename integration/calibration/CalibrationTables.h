@@ -27,6 +27,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace caltable {
@@ -106,17 +107,33 @@ QString tableHeader();
 QString rangeTableText(const RangeTable& table, const QVector<int>& channels, int channelCount);
 QString reflectivityTableText(const ReflectivityTable& table, int channelCount, int entriesPerChannel);
 
+// Where a table file fails its reader: the first line (counted from 1, with its bytes)
+// that does not parse or holds a value that does not fit its field; line 0 when the file
+// holds no table row at all. A file with a fault is never written to a lidar.
+struct FileFault {
+    int line = 0;
+    QByteArray text;
+};
+
+// Table text files are a few kilobytes (a reflectivity file to which many tables were
+// appended stays far below this); anything larger is no table file and is not read.
+constexpr qint64 kLargestTableFile = 1 << 20;
+
 struct ReadRange {
     RangeTable table;
-    int skippedLines = 0;
+    std::optional<FileFault> fault;
 };
 struct ReadReflectivity {
     ReflectivityTable table;
-    int skippedLines = 0;
     int highestEntry = -1;  // of the lines stored
+    std::optional<FileFault> fault;
 };
-// Lines that would land outside the table (channel, entry), short lines and a third start
-// line are skipped and counted.
+// Every line but blank ones and the header must be a table row of five whole numbers:
+// channel and entry inside the table, codes a and b in 0-65536 (65536 is how a tiny negative
+// value folds), the offset and the start values in 0-65535. Range files hold entries 0-4
+// of channels 0-7 and at most two start lines ("…,T"). Reflectivity files hold entries
+// 0..entriesPerChannel-1 of channels 0..channels-1; in a 24-entry table the copies in
+// entries 0-7 carry b + 4000, up to 69536.
 ReadRange readRangeTableText(const QByteArray& text);
 ReadReflectivity readReflectivityTableText(const QByteArray& text, int channels, int entriesPerChannel);
 
@@ -158,9 +175,11 @@ QString dumpPacketHex(const QByteArray& packet);
 // ---- The reflectivity tool's table file ----
 struct ToolTable {
     std::array<std::array<int, kToolValues>, kToolChannels * kToolGroups> rows{};
-    int groups = 0;          // complete groups stored
-    int skippedGroups = 0;   // channel outside 0-31 or group outside 1-3
+    int groups = 0;  // complete groups stored
+    std::optional<FileFault> fault;
 };
+// Every group must be whole: channel 0-31, group 1-3 and 30 hexadecimal values of 16 bits;
+// a group cut short at the end is a fault as well.
 ToolTable readToolTable(const QByteArray& text);
 QByteArray toolImage(const ToolTable& table);
 

@@ -1,6 +1,7 @@
 #include "DrawAndChoose.h"
 
 #include "ChannelPicks.h"
+#include "CurveMarks.h"
 #include "PtkCustomPlot.h"
 #include "ui_DrawAndChoose.h"
 
@@ -10,6 +11,8 @@
 #include <QDebug>
 #include <QEvent>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +32,30 @@ QCPScatterStyle pickMarkers()
 {
     return QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(QBrush(Qt::black), 1.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),
                            QBrush(Qt::white), 8);
+}
+
+// A curve's points in key order, as a graph keeps them. Sorted here with an inlined
+// comparison: the plot's own sort calls a function for each comparison, which makes it a
+// good part of loading a large curve.
+QVector<QCPGraphData> sortedPoints(const double* x, const double* y, size_t count)
+{
+    QVector<QCPGraphData> points(static_cast<int>(count));
+    for (size_t i = 0; i < count; ++i)
+        points[static_cast<int>(i)] = QCPGraphData(x[i], y[i]);
+    std::sort(points.begin(), points.end(),
+              [](const QCPGraphData& a, const QCPGraphData& b) { return a.key < b.key; });
+    return points;
+}
+
+void setPoints(QCPGraph* graph, const double* x, const double* y, size_t count)
+{
+    graph->data()->set(sortedPoints(x, y, count), true);
+}
+
+// Every point of a measured curve is a small cross.
+QCPScatterStyle measuredMarks()
+{
+    return QCPScatterStyle(QCPScatterStyle::ssCross, 2);
 }
 
 void showBox(QWidget* parent, cw::seam::BoxKind kind, const QString& title, const QString& text)
@@ -59,7 +86,9 @@ DrawAndChoose::DrawAndChoose(QWidget* parent)
         connect(plot, &QCustomPlot::mouseRelease, this, &DrawAndChoose::slot_mouseRelese);
         connect(plot, &QCustomPlot::mouseMove, this, &DrawAndChoose::slot_mouseMove);
         connect(plot, &QCustomPlot::mousePress, this, &DrawAndChoose::slot_MousePressEvent);
-        plot->addLayer(kPicksLayer, plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+        // Above the axes, right under the cursor's overlay: each buffered layer below others
+        // splits them into one more window-sized buffer.
+        plot->addLayer(kPicksLayer, plot->layer(QStringLiteral("legend")), QCustomPlot::limAbove);
         plot->layer(kPicksLayer)->setMode(QCPLayer::lmBuffered);
         for (int i = 0; i < kGraphsPerPlot; ++i)
             plot->addGraph();
@@ -96,7 +125,7 @@ void DrawAndChoose::showAxisTitles(int page)
         return;
     plot->xAxis->setLabel(tr(xTitle));
     plot->yAxis->setLabel(tr(yTitle));
-    plot->replot(QCustomPlot::rpQueuedReplot);
+    plot->queueReplot();
 }
 
 PtkCustomPlot* DrawAndChoose::plotOfPage(int page) const
@@ -166,10 +195,11 @@ void DrawAndChoose::setCurveData(std::vector<double> x, std::vector<double> y, i
     if (!curve)
         return;
 
-    const QVector<double> keys(x.begin(), x.end());
-    const QVector<double> values(y.begin(), y.end());
+    // The shorter of the two decides the number of points.
+    const size_t count = std::min(x.size(), y.size());
+    QColor colour;
+    double penWidth = 2;
     if (mode == 0 || mode == 3) {
-        QColor colour;
         switch (graphIndex) {
         case 0:
             colour = QColor(220, 87, 18, 100);
@@ -184,31 +214,30 @@ void DrawAndChoose::setCurveData(std::vector<double> x, std::vector<double> y, i
             colour = Qt::black;
             break;
         }
-        curve->setPen(QPen(colour, 1));
+        penWidth = 1;
         curve->setLineStyle(QCPGraph::lsNone);
     } else {
-        QColor colour(255, 0, 0);
+        colour = QColor(255, 0, 0);
         if (graphIndex == 4)
             colour = QColor(244, 208, 0);
         else if (graphIndex == 5)
             colour = QColor(0, 255, 0);
         else if (graphIndex == 11)
             colour = QColor(255, 255, 255);
-        curve->setPen(QPen(colour, 2));
         curve->setLineStyle(graphIndex == 11 ? QCPGraph::lsLine : QCPGraph::lsNone);
         if (graphIndex == 0) {
-            referenceX_ = keys;
-            referenceY_ = values;
+            referenceX_ = QVector<double>(x.begin(), x.begin() + count);
+            referenceY_ = QVector<double>(y.begin(), y.begin() + count);
         }
     }
-    curve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCross, 2));
     curve->setLayer(QStringLiteral("main"));  // a measured curve: drawn only by full replots
-    curve->setData(keys, values, false);
+    setPoints(curve, x.data(), y.data(), count);
+    curvemarks::apply(curve, measuredMarks(), QPen(colour, penWidth));
     curve->rescaleAxes(false);
     replotWithCurves(curve);
 
     if (mode == 11 && graphIndex == 11) {
-        picks_.load(keys, values);
+        picks_.load(QVector<double>(x.begin(), x.begin() + count), QVector<double>(y.begin(), y.begin() + count));
         for (int i = 0; i < picks_.count(); ++i)
             showReadout(i);
         const int ch = channel();
@@ -230,7 +259,7 @@ void DrawAndChoose::replotWithCurves(QCPGraph* curve)
     activePlot_->setMultiSelectModifier(Qt::ControlModifier);
     activePlot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iMultiSelect | QCP::iSelectPlottables);
     // Queued: several curves set in a row cost one full redraw.
-    activePlot_->replot(QCustomPlot::rpQueuedReplot);
+    activePlot_->queueReplot();
 }
 
 void DrawAndChoose::showReadout(int index)
@@ -475,12 +504,11 @@ void DrawAndChoose::onRedrawImage()
         shift = 0;
     QCPGraph* reference = graph(0);
     reference->setLineStyle(QCPGraph::lsNone);
-    reference->setPen(QPen(QColor(255, 0, 0), 2));
-    reference->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCross, 2));
     QVector<double> shifted = referenceY_;
     if (shift != 0)
         for (double& value : shifted)
             value += shift;
-    reference->setData(referenceX_, shifted, false);
+    setPoints(reference, referenceX_.constData(), shifted.constData(), size_t(std::min(referenceX_.size(), shifted.size())));
+    curvemarks::apply(reference, measuredMarks(), QPen(QColor(255, 0, 0), 2));
     replotWithCurves(reference);
 }

@@ -3,9 +3,23 @@
 #include "PtkTraceLine.h"
 #include "PtkTracer.h"
 
+#include <QTimer>
+
 PtkCustomPlot::PtkCustomPlot(QWidget* parent)
     : QCustomPlot(parent)
 {
+    connect(this, &QCustomPlot::afterReplot, this, [this] { replotQueued_ = false; });
+}
+
+void PtkCustomPlot::queueReplot()
+{
+    if (replotQueued_)
+        return;
+    replotQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (replotQueued_)
+            replot();
+    });
 }
 
 PtkCustomPlot::~PtkCustomPlot() = default;

@@ -16,6 +16,11 @@ public:
     explicit PtkCustomPlot(QWidget* parent = nullptr);
     ~PtkCustomPlot() override;
 
+    // A full replot at the next turn of the event loop, once however often it is asked for,
+    // and dropped when the plot is replotted before (showing or resizing a plot replots it
+    // at once): a curve set just before its window is shown is drawn once, not twice.
+    void queueReplot();
+
     bool showTracer() const { return showTracer_; }
     // Null until the mouse first moves over the plot.
     PtkTracer* xTracer() const { return xTracer_.get(); }
@@ -26,6 +31,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    bool replotQueued_ = false;
     bool showTracer_ = true;
     // Released before the plot's own destructor runs, so they remove their items while the
     // plot still exists.

@@ -14,6 +14,7 @@ target_sources(LidarIntegration PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BenchPaths.h
   ${CMAKE_CURRENT_LIST_DIR}/CalibrationTables.cpp ${CMAKE_CURRENT_LIST_DIR}/CalibrationTables.h
   ${CMAKE_CURRENT_LIST_DIR}/ChannelPicks.cpp ${CMAKE_CURRENT_LIST_DIR}/ChannelPicks.h
+  ${CMAKE_CURRENT_LIST_DIR}/CurveMarks.cpp ${CMAKE_CURRENT_LIST_DIR}/CurveMarks.h
   ${CMAKE_CURRENT_LIST_DIR}/DrawAndChoose.cpp ${CMAKE_CURRENT_LIST_DIR}/DrawAndChoose.h
   ${CMAKE_CURRENT_LIST_DIR}/DrawAndChoose.ui
   ${CMAKE_CURRENT_LIST_DIR}/PickSet.cpp ${CMAKE_CURRENT_LIST_DIR}/PickSet.h

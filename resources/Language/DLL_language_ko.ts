@@ -3820,20 +3820,12 @@
         <translation>파일 선택</translation>
     </message>
     <message>
-        <source>%1：跳过%2行不完整或通道号无效的数据</source>
-        <translation>%1: 불완전하거나 채널 번호가 잘못된 데이터 %2줄을 건너뜀</translation>
-    </message>
-    <message>
         <source>机器编码和初始距离不能包含“/”、“\”或“..”！</source>
         <translation>기계 코드와 초기 거리에는 &quot;/&quot;, &quot;\&quot;, &quot;..&quot;를 쓸 수 없습니다!</translation>
     </message>
     <message>
         <source>设备包中的雷达地址%1不是单一主机地址，未发送！</source>
         <translation>장치 패킷의 라이다 주소 %1은(는) 단일 호스트 주소가 아니므로 전송하지 않았습니다!</translation>
-    </message>
-    <message>
-        <source>%1：跳过%2行不完整或超出校准表范围的数据</source>
-        <translation>%1: 불완전하거나 보정표 범위를 벗어난 데이터 %2줄을 건너뜀</translation>
     </message>
     <message>
         <source>校准表文件未能保存：</source>
@@ -3858,14 +3850,6 @@
     <message>
         <source>未选择任何文件</source>
         <translation>선택한 파일이 없습니다</translation>
-    </message>
-    <message>
-        <source>%1：跳过%2组通道号或组号无效的数据</source>
-        <translation>%1: 채널 번호나 그룹 번호가 잘못된 데이터 %2그룹을 건너뜀</translation>
-    </message>
-    <message>
-        <source>反射率数据文件无法读取或没有完整的数据组，未写入！</source>
-        <translation>반사율 데이터 파일을 읽을 수 없거나 완전한 데이터 그룹이 없어 쓰지 않았습니다!</translation>
     </message>
     <message>
         <source>反射率写入完成</source>
@@ -3902,6 +3886,40 @@
     <message>
         <source>通道%1点%2的起始值超出范围，未生成校准表！</source>
         <translation>채널 %1 포인트 %2의 시작값이 범위를 벗어나 보정표를 생성하지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>%1：文件名中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准类型，未加载！</source>
+        <translation>%1: 파일 이름에 “RangeCalibration”도 “ReflectivityCalibration”도 없어 보정 종류를 알 수 없으므로 불러오지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>%1：文件名中没有反射率标记“_10%_”、“_70%_”或“_200%_”，未加载！</source>
+        <translation>%1: 파일 이름에 반사율 표시 “_10%_”, “_70%_”, “_200%_”가 없어 불러오지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>%1：文件中没有可用的数据行，未加载！</source>
+        <translation>%1: 파일에 사용할 수 있는 데이터 줄이 없어 불러오지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>%1：跳过%2行不完整、通道号无效或数值无效的数据</source>
+        <translation>%1: 불완전하거나 채널 번호 또는 값이 잘못된 데이터 %2줄을 건너뜀</translation>
+    </message>
+    <message>
+        <source>%1：文件大于%2字节，不是校准表文件，未写入！</source>
+        <translation>%1: 파일이 %2바이트보다 커서 보정표 파일이 아니므로 쓰지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>%1：文件中没有校准表数据，未写入！</source>
+        <translation>%1: 파일에 보정표 데이터가 없어 쓰지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>%1：第%2行不是有效的校准表数据，未写入！
+%3</source>
+        <translation>%1: %2번째 줄이 올바른 보정표 데이터가 아니어서 쓰지 않았습니다!
+%3</translation>
+    </message>
+    <message>
+        <source>%1：路径中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准表类型，未写入！</source>
+        <translation>%1: 경로에 “RangeCalibration”도 “ReflectivityCalibration”도 없어 보정표 종류를 알 수 없으므로 쓰지 않았습니다!</translation>
     </message>
 </context>
 <context>
@@ -5218,6 +5236,10 @@
     <message>
         <source>bin文件写入失败：第%1个数据包未能发送到%2!</source>
         <translation>bin 파일 쓰기 실패: %1번째 패킷을 %2(으)로 보내지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>%1大于雷达可写入的最大校准表（%2字节），未打开！</source>
+        <translation>%1이(가) 라이다에 쓸 수 있는 가장 큰 보정표(%2바이트)보다 커서 열지 않았습니다!</translation>
     </message>
 </context>
 <context>

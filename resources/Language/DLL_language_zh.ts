@@ -3820,20 +3820,12 @@
         <translation>选择文件</translation>
     </message>
     <message>
-        <source>%1：跳过%2行不完整或通道号无效的数据</source>
-        <translation>%1：跳过%2行不完整或通道号无效的数据</translation>
-    </message>
-    <message>
         <source>机器编码和初始距离不能包含“/”、“\”或“..”！</source>
         <translation>机器编码和初始距离不能包含“/”、“\”或“..”！</translation>
     </message>
     <message>
         <source>设备包中的雷达地址%1不是单一主机地址，未发送！</source>
         <translation>设备包中的雷达地址%1不是单一主机地址，未发送！</translation>
-    </message>
-    <message>
-        <source>%1：跳过%2行不完整或超出校准表范围的数据</source>
-        <translation>%1：跳过%2行不完整或超出校准表范围的数据</translation>
     </message>
     <message>
         <source>校准表文件未能保存：</source>
@@ -3858,14 +3850,6 @@
     <message>
         <source>未选择任何文件</source>
         <translation>未选择任何文件</translation>
-    </message>
-    <message>
-        <source>%1：跳过%2组通道号或组号无效的数据</source>
-        <translation>%1：跳过%2组通道号或组号无效的数据</translation>
-    </message>
-    <message>
-        <source>反射率数据文件无法读取或没有完整的数据组，未写入！</source>
-        <translation>反射率数据文件无法读取或没有完整的数据组，未写入！</translation>
     </message>
     <message>
         <source>反射率写入完成</source>
@@ -3902,6 +3886,40 @@
     <message>
         <source>通道%1点%2的起始值超出范围，未生成校准表！</source>
         <translation>通道%1点%2的起始值超出范围，未生成校准表！</translation>
+    </message>
+    <message>
+        <source>%1：文件名中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准类型，未加载！</source>
+        <translation>%1：文件名中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准类型，未加载！</translation>
+    </message>
+    <message>
+        <source>%1：文件名中没有反射率标记“_10%_”、“_70%_”或“_200%_”，未加载！</source>
+        <translation>%1：文件名中没有反射率标记“_10%_”、“_70%_”或“_200%_”，未加载！</translation>
+    </message>
+    <message>
+        <source>%1：文件中没有可用的数据行，未加载！</source>
+        <translation>%1：文件中没有可用的数据行，未加载！</translation>
+    </message>
+    <message>
+        <source>%1：跳过%2行不完整、通道号无效或数值无效的数据</source>
+        <translation>%1：跳过%2行不完整、通道号无效或数值无效的数据</translation>
+    </message>
+    <message>
+        <source>%1：文件大于%2字节，不是校准表文件，未写入！</source>
+        <translation>%1：文件大于%2字节，不是校准表文件，未写入！</translation>
+    </message>
+    <message>
+        <source>%1：文件中没有校准表数据，未写入！</source>
+        <translation>%1：文件中没有校准表数据，未写入！</translation>
+    </message>
+    <message>
+        <source>%1：第%2行不是有效的校准表数据，未写入！
+%3</source>
+        <translation>%1：第%2行不是有效的校准表数据，未写入！
+%3</translation>
+    </message>
+    <message>
+        <source>%1：路径中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准表类型，未写入！</source>
+        <translation>%1：路径中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准表类型，未写入！</translation>
     </message>
 </context>
 <context>
@@ -5218,6 +5236,10 @@
     <message>
         <source>bin文件写入失败：第%1个数据包未能发送到%2!</source>
         <translation>bin文件写入失败：第%1个数据包未能发送到%2!</translation>
+    </message>
+    <message>
+        <source>%1大于雷达可写入的最大校准表（%2字节），未打开！</source>
+        <translation>%1大于雷达可写入的最大校准表（%2字节），未打开！</translation>
     </message>
 </context>
 <context>

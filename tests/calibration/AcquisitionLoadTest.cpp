@@ -49,7 +49,8 @@ TEST_F(AcquisitionLoadTest, RangeFilesOpenOneRangeWindowPerChannel)
 {
     QStringList noisy = rowsFor(4, 3, 100);
     noisy.insert(2, "ID,ActualDistance,LidarDistanc,Diff,PulseWidth,T");  // a header written again
-    noisy << "" << "1,250,100" << "9,250,100,1,2,T" << "x,250,100,1,2,T";  // blank, short, channel 9, no number
+    // Blank, short, channel 9, no channel number, pulse width no number, difference infinite.
+    noisy << "" << "1,250,100" << "9,250,100,1,2,T" << "x,250,100,1,2,T" << "1,250,100,1,abc,T" << "1,250,100,inf,2,T";
     answers << QStringList{writeCsv("NV_S1_RangeCalibration_A01_10%_2024.csv", noisy, "\r\n"),
                            writeCsv("NV_S1_RangeCalibration_A01_70%_2024.csv", rowsFor(4, 2, 300)),
                            writeCsv("NV_S1_RangeCalibration_A01_70%_b.csv", rowsFor(4, 1, 500)),
@@ -69,7 +70,7 @@ TEST_F(AcquisitionLoadTest, RangeFilesOpenOneRangeWindowPerChannel)
     EXPECT_EQ(bench->level(10).y[1], (QVector<double>{0, -1, -2}));
     EXPECT_EQ(bench->level(70).x[0], (QVector<double>{600, 601, 1000}));  // two files, in the order chosen
     EXPECT_EQ(bench->level(200).x[3].size(), 4);                         // "_10%_" and "_200%_": 200
-    EXPECT_TRUE(bench->logLines().last().contains(QStringLiteral("跳过3行"))) << bench->logLines().last().toStdString();
+    EXPECT_TRUE(bench->logLines().last().contains(QStringLiteral("跳过5行"))) << bench->logLines().last().toStdString();
 
     ASSERT_EQ(bench->chooseWindows().size(), 4);
     for (int c = 0; c < 4; ++c) {
@@ -134,7 +135,7 @@ TEST_F(AcquisitionLoadTest, FirstFileSetsChannelsAndPdMode)
     EXPECT_EQ(page(window(0)), 0);
 }
 
-TEST_F(AcquisitionLoadTest, CancelUnreadableAndTheModeOfPicks)
+TEST_F(AcquisitionLoadTest, CancelAndTheModeOfPicks)
 {
     answers << QStringList{writeCsv("NV_S1_RangeCalibration_10%_.csv", rowsFor(4, 2, 100))};
     bench->on_pbn_loadData();
@@ -142,11 +143,6 @@ TEST_F(AcquisitionLoadTest, CancelUnreadableAndTheModeOfPicks)
     EXPECT_FALSE(bench->on_pbn_loadData());  // cancelled: the arrays are emptied all the same
     EXPECT_TRUE(bench->level(10).x[0].isEmpty());
     EXPECT_TRUE(bench->chooseWindows().isEmpty());
-
-    answers << QStringList{files.path() + "/gone_RangeCalibration_10%_.csv"};
-    EXPECT_TRUE(bench->on_pbn_loadData());
-    EXPECT_EQ(boxTexts(), QStringList{"警告 Error: opening file fail!!!"});
-    EXPECT_EQ(bench->chooseWindows().size(), 4);  // the windows open all the same, empty
 
     QVector<QVector<double>> x(8), y(8);
     x[1] = {1, 2};
@@ -156,6 +152,45 @@ TEST_F(AcquisitionLoadTest, CancelUnreadableAndTheModeOfPicks)
     EXPECT_EQ(bench->calibrationKind(), 1);
     EXPECT_EQ(bench->pickedMode(), 11);
     EXPECT_EQ(bench->pickedX()[1], (QVector<double>{1, 2}));
+}
+
+// A file the load cannot use is named in a box with what it lacks, and no window opens:
+// nor for the usable files chosen with it.
+TEST_F(AcquisitionLoadTest, FilesItCannotUseOpenNoWindow)
+{
+    const QString good = writeCsv("NV_S1_RangeCalibration_A01_10%_good.csv", rowsFor(4, 2, 100));
+    const QString levelMarkers = QStringLiteral("：文件名中没有反射率标记“_10%_”、“_70%_”或“_200%_”，未加载！");
+    const QString noRows = QStringLiteral("：文件中没有可用的数据行，未加载！");
+    struct Case {
+        const char* name;
+        QStringList files;
+        QString box;  // the file's path goes first
+    };
+    const QString noLevel = writeCsv("NV_S1_RangeCalibration_A01_2024-05-01-10-20-30.csv", rowsFor(4, 2, 100));
+    const QString noKind = writeCsv("NV_S1_A01_10%_2024.csv", rowsFor(4, 2, 100));
+    const QString headerOnly = writeCsv("NV_S1_RangeCalibration_A01_70%_header.csv", {});
+    const QString unusable =
+        writeCsv("NV_S1_ReflectivityCalibration_A01_200%_bad.csv", {"1,250,100", "9,250,100,1,2,T", "1,250,nan,1,2,T"});
+    const Case cases[] = {
+        {"no level marker", {noLevel}, noLevel + levelMarkers},
+        {"no level marker after a good file", {good, noLevel}, noLevel + levelMarkers},
+        {"no kind marker", {noKind},
+         noKind + QStringLiteral("：文件名中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准类型，未加载！")},
+        {"header only", {headerOnly}, headerOnly + noRows},
+        {"no usable row", {good, unusable}, unusable + noRows},
+        {"cannot be opened", {files.path() + "/gone_RangeCalibration_10%_.csv"}, "Error: opening file fail!!!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.boxes.clear();
+        answers << c.files;
+        EXPECT_FALSE(bench->on_pbn_loadData());
+        EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + c.box});
+        EXPECT_TRUE(bench->chooseWindows().isEmpty());
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            EXPECT_EQ(qobject_cast<DrawAndChoose*>(widget), nullptr);
+        EXPECT_TRUE(bench->level(10).x[0].isEmpty());  // nothing kept of the good file either
+    }
 }
 
 }  // namespace

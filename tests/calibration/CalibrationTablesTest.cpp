@@ -112,17 +112,6 @@ TEST(RangeTables, FoldsAndRefusals)
               (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x00, 0x01, 0x2C}));
     EXPECT_TRUE(rangeTableText(table, {0}, 4).contains(QStringLiteral("0,0,65536,65536,300")));
 
-    // A hand-edited table file with negative codes: each goes as the low eight bits of
-    // v / 256 and of v % 256, so -1 as 00 FF, -300 as FF D4, -32768 as 80 00.
-    const ReadRange edited = readRangeTableText("0,0,-1,-300,-32768\r\n-5,2,3,4,T\r\n");
-    EXPECT_EQ(edited.skippedLines, 0);
-    const Packet fromFile = rangeTablePacket(device.data(), edited.table, 4);
-    EXPECT_EQ(bytesAt(fromFile.data(), 374, 6), (std::vector<uint8_t>{0x00, 0xFF, 0xFF, 0xD4, 0x80, 0x00}));
-    EXPECT_EQ(bytesAt(fromFile.data(), 854, 2), (std::vector<uint8_t>{0x00, 0xFB}));
-    const ReadReflectivity reflectivity = readReflectivityTableText("0,0,-1,-300,-32768\r\n", 4, 15);
-    EXPECT_EQ(bytesAt(pdReflectivityPacket(device.data(), reflectivity.table).data(), 494, 6),
-              (std::vector<uint8_t>{0x00, 0xFF, 0xFF, 0xD4, 0x80, 0x00}));
-
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* name;
@@ -164,25 +153,93 @@ TEST(RangeTables, TextLinesAndReading)
     EXPECT_TRUE(eight.endsWith(QStringLiteral("104,105,106,107,T\r\n")));
 
     const ReadRange back = readRangeTableText(eight.toLatin1().replace("\r\n", "\n"));  // bare LF read as well
-    EXPECT_EQ(back.skippedLines, 0);
+    EXPECT_FALSE(back.fault);
     EXPECT_EQ(back.table.start, table.start);
     EXPECT_EQ(back.table.entries, table.entries);
+}
 
-    // Lines that would land outside the table are skipped and counted, never stored.
-    const QByteArray odd = "ChannelID, SegmentData, a , b,  offset\r\n"
-                           "\r\n"
-                           "9,0,1,2,3\r\n"      // channel 9
-                           "0,5,1,2,3\r\n"      // entry 5
-                           "x,0,1,2,3\r\n"      // no channel number
-                           "0,1,2\r\n"          // short
-                           "1,1,12.5,7,8\r\n"   // 12.5 is no whole number: 0
-                           "1,2,3,4,T\r\n"
-                           "5,6,7,8,T\r\n"
-                           "9,9,9,9,T\r\n";     // a third start line
-    const ReadRange read = readRangeTableText(odd);
-    EXPECT_EQ(read.skippedLines, 5);
-    EXPECT_EQ(read.table.entries[1][1], (Entry{0, 7, 8}));
-    EXPECT_EQ(read.table.start, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+// Every table file reader takes a file only whole: the first line that does not parse or
+// holds a value that does not fit its field is named (counted from 1, blank lines too), and
+// a file without any table row is refused as line 0.
+TEST(TableFiles, RefusedAtTheirFirstBadLine)
+{
+    enum Reader { Range, Reflectivity, Pd, Tool };
+    struct Case {
+        const char* name;
+        Reader reader;
+        QByteArray text;
+        int line;  // -1: taken
+    };
+    const QByteArray header = "ChannelID, SegmentData, a , b,  offset\r\n";
+    const QByteArray good = header + "\r\n0,0,1,2,3\r\n";  // the bad line comes fourth
+    auto tool = [](int channel, int group, const char* first) {
+        QByteArray line = QStringLiteral("[%1 %2]: ").arg(channel).arg(group).toLatin1() + first + " ";
+        for (int v = 1; v < 30; ++v)
+            line += QByteArray::number(v, 16) + " ";
+        return line + "\n";
+    };
+    const Case cases[] = {
+        {"empty", Range, "", 0},
+        {"header only", Range, header, 0},
+        {"blank lines only", Range, "\r\n \r\n\n", 0},
+        {"binary", Range, QByteArray("\x00\x01\x02,\xff\xfe\n", 7), 1},
+        {"not UTF-8", Range, good + "0,1,\xff\xfe,2,3\r\n", 4},
+        {"four fields", Range, good + "0,1,2,3\r\n", 4},
+        {"six fields", Range, good + "0,1,2,3,4,5\r\n", 4},
+        {"nan", Range, good + "0,1,nan,2,3\r\n", 4},
+        {"inf", Range, good + "0,1,2,inf,3\r\n", 4},
+        {"abc", Range, good + "0,1,2,3,abc\r\n", 4},
+        {"no whole number", Range, good + "0,1,12.5,2,3\r\n", 4},
+        {"negative code", Range, good + "0,1,-1,2,3\r\n", 4},
+        {"a beyond 16 bits", Range, good + "0,1,65537,2,3\r\n", 4},
+        {"offset beyond 16 bits", Range, good + "0,1,1,2,65536\r\n", 4},
+        {"channel 8", Range, good + "8,0,1,2,3\r\n", 4},
+        {"entry 5", Range, good + "0,5,1,2,3\r\n", 4},
+        {"start beyond 16 bits", Range, good + "1,2,65536,4,T\r\n", 4},
+        {"third start line", Range, good + "1,2,3,4,T\r\n5,6,7,8,T\r\n9,9,9,9,T\r\n", 6},
+        {"folded codes and two start lines", Range, good + "7,4,65536,65536,65535\r\n1,2,3,4,T\r\n5,6,7,8,T\r\n", -1},
+        {"copy of 24-entry table", Reflectivity, good + "7,7,1,69536,3\r\n7,23,1,65536,3\r\n", -1},
+        {"copy beyond b + 4000", Reflectivity, good + "7,7,1,69537,3\r\n", 4},
+        {"b + 4000 past the copies", Reflectivity, good + "7,8,1,65537,3\r\n", 4},
+        {"entry 24", Reflectivity, good + "0,24,1,2,3\r\n", 4},
+        {"start line", Reflectivity, good + "1,2,3,4,T\r\n", 4},
+        {"PD channel 4", Pd, good + "4,0,1,2,3\r\n", 4},
+        {"PD entry 15", Pd, good + "0,15,1,2,3\r\n", 4},
+        {"PD copies", Pd, good + "0,0,1,65600,3\r\n", 4},
+        {"tool whole", Tool, tool(0, 1, "1A2B") + tool(31, 3, "FFFF"), -1},
+        {"tool empty", Tool, "", 0},
+        {"tool channel 32", Tool, tool(0, 1, "1") + tool(32, 1, "1"), 2},
+        {"tool group 4", Tool, tool(0, 1, "1") + tool(1, 4, "1"), 2},
+        {"tool value beyond 16 bits", Tool, tool(0, 1, "1") + tool(1, 1, "10000"), 2},
+        {"tool value no number", Tool, tool(0, 1, "1") + "\n" + tool(1, 1, "xyz"), 3},
+        {"tool group cut short", Tool, tool(0, 1, "1") + "[2 1]: 1 2 3\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<FileFault> fault;
+        switch (c.reader) {
+        case Range:
+            fault = readRangeTableText(c.text).fault;
+            break;
+        case Reflectivity:
+            fault = readReflectivityTableText(c.text, kChannels, kReflectivityEntries).fault;
+            break;
+        case Pd:
+            fault = readReflectivityTableText(c.text, kPdChannels, kPdEntries).fault;
+            break;
+        case Tool:
+            fault = readToolTable(c.text).fault;
+            break;
+        }
+        if (c.line < 0) {
+            EXPECT_FALSE(fault);
+            continue;
+        }
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->line, c.line);
+        if (c.line > 0)
+            EXPECT_EQ(fault->text, c.text.split('\n').value(c.line - 1).replace("\r", ""));
+    }
 }
 
 TEST(RangeTables, ClearPacketAndReadBack)
@@ -379,12 +436,9 @@ TEST(ReflectivityTables, ToolFileGroupsAndImage)
     QString text;
     for (int i = 0; i < 95; ++i)
         text += group(i % 32, i / 32 + 1, QStringLiteral("1A2B"));
-    text += group(40, 1, "FFFF");          // channel outside 0-31
-    text += group(1, 4, "FFFF");           // group outside 1-3
-    text += "[2 1]: 1 2 3\n";              // cut short
     const ToolTable table = readToolTable(text.toLatin1());
+    EXPECT_FALSE(table.fault);
     EXPECT_EQ(table.groups, 95);
-    EXPECT_EQ(table.skippedGroups, 2);
     EXPECT_EQ(table.rows[3 * 3 + 2][0], 0x1A2B);  // channel 3, group 3
 
     const QByteArray image = toolImage(table);
@@ -392,7 +446,6 @@ TEST(ReflectivityTables, ToolFileGroupsAndImage)
     EXPECT_EQ(image.mid(0, 4), QByteArray::fromHex("2b1a0100"));  // little-endian values
     const int lastGroupChannel31 = (2 * 32 + 31) * 60;
     EXPECT_EQ(image.mid(lastGroupChannel31, 2), QByteArray(2, '\0'));  // the 96th group never came
-    EXPECT_EQ(readToolTable(QByteArray("garbage")).groups, 0);
 }
 
 }  // namespace

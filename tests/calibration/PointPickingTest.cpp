@@ -3,6 +3,7 @@
 #include "IntegrationTestSupport.h"
 
 #include <ChannelPicks.h>
+#include <CurveMarks.h>
 #include <DrawAndChoose.h>
 #include <PickSet.h>
 #include <PtkCustomPlot.h>
@@ -15,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -347,6 +349,88 @@ TEST_F(PickingWindowTest, ShiftRedrawsTheReferenceCurve)
         EXPECT_DOUBLE_EQ(first->value, window->referenceY().first() + shift) << text;
     }
     EXPECT_EQ(window->referenceY().first(), 0);  // the reference itself never moves
+}
+
+// A curve above the stamping count has its marks stamped, in and out of a selection; over
+// blocks of 8 x 8 pixels (a stamp sits on a whole pixel, a stroke anywhere) it looks as its
+// stroked marks did (a stamp one pixel off already differs by twice the bound). Small
+// curves keep stroked marks.
+TEST(CurveMarksTest, LargeCurvesAreStampedAndLookAsStroked)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        int graph;
+    };
+    const Case cases[] = {{"range, solid pen of 2", 1, 4}, {"reflectivity, translucent pen of 1", 3, 5}};
+    // Isolated marks on a grid, more than the stamping count.
+    std::vector<double> x, y;
+    for (int i = 0; i < 50; ++i)
+        for (int j = 0; j < 45; ++j)
+            x.push_back(100 + 195.3 * i), y.push_back(12 + 21.7 * j);
+    ASSERT_GT(int(x.size()), curvemarks::stampAbove());
+
+    auto render = [&](const Case& c, int stampAbove, bool selected, QCPScatterStyle::ScatterShape* shape) {
+        const int before = curvemarks::setStampAbove(stampAbove);
+        DrawAndChoose window;
+        window.setWindowTitle(QStringLiteral("0"));
+        window.setCurveData(x, y, c.mode, c.graph);
+        curvemarks::setStampAbove(before);
+        PtkCustomPlot* plot = window.activePlot();
+        QCPGraph* curve = plot->graph(c.graph);
+        *shape = curve->scatterStyle().shape();
+        if (selected)
+            curve->setSelection(QCPDataSelection(curve->data()->dataRange()));
+        plot->xAxis->setRange(0, 10000);
+        plot->yAxis->setRange(0, 1000);
+        return plot->toPixmap(800, 600).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    // The largest difference of a colour channel's mean over any 8 x 8 block.
+    auto blockDifference = [](const QImage& a, const QImage& b) {
+        int largest = 0;
+        for (int by = 0; by + 8 <= a.height(); by += 8)
+            for (int bx = 0; bx + 8 <= a.width(); bx += 8) {
+                int sums[3] = {0, 0, 0};
+                for (int py = by; py < by + 8; ++py)
+                    for (int px = bx; px < bx + 8; ++px) {
+                        const QRgb p = a.pixel(px, py), q = b.pixel(px, py);
+                        sums[0] += qRed(p) - qRed(q), sums[1] += qGreen(p) - qGreen(q), sums[2] += qBlue(p) - qBlue(q);
+                    }
+                for (int sum : sums)
+                    largest = std::max(largest, std::abs(sum) / 64);
+            }
+        return largest;
+    };
+    auto pixelsNear = [](const QImage& image, QColor colour) {
+        int count = 0;
+        for (int py = 0; py < image.height(); ++py)
+            for (int px = 0; px < image.width(); ++px) {
+                const QRgb p = image.pixel(px, py);
+                count += std::abs(qRed(p) - colour.red()) + std::abs(qGreen(p) - colour.green()) +
+                             std::abs(qBlue(p) - colour.blue()) <
+                         30;
+            }
+        return count;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QCPScatterStyle::ScatterShape stampedShape{}, strokedShape{};
+        const QImage stamped = render(c, curvemarks::stampAbove(), false, &stampedShape);
+        const QImage stroked = render(c, std::numeric_limits<int>::max(), false, &strokedShape);
+        EXPECT_EQ(stampedShape, QCPScatterStyle::ssPixmap);
+        EXPECT_EQ(strokedShape, QCPScatterStyle::ssCross);
+        EXPECT_LT(blockDifference(stamped, stroked), 16);
+
+        const QImage selected = render(c, curvemarks::stampAbove(), true, &stampedShape);
+        const QImage selectedStroked = render(c, std::numeric_limits<int>::max(), true, &strokedShape);
+        EXPECT_LT(blockDifference(selected, selectedStroked), 16);
+        EXPECT_GT(pixelsNear(selected, QColor(80, 80, 255)), int(x.size()));  // the selection's colour
+    }
+
+    DrawAndChoose window;  // six points of a table read back keep stroked marks
+    window.setWindowTitle(QStringLiteral("0"));
+    window.setCurveData({100, 200, 300, 400, 500, 600}, {1, 2, 3, 4, 5, 6}, 1, 4);
+    EXPECT_EQ(window.activePlot()->graph(4)->scatterStyle().shape(), QCPScatterStyle::ssCross);
 }
 
 }  // namespace

@@ -294,9 +294,9 @@ TEST_F(TableWriteTest, ReflectivityTableFromFileTakesItsLayoutFromTheEntries)
     caltable::ReflectivityTable table;
     for (int c = 0; c < 4; ++c)
         for (int e = 0; e < 24; ++e)
-            table.entries[c][e] = {c * 100 + e, 69436, e};
+            table.entries[c][e] = {c * 100 + e, e < 8 ? 69436 : 65436, e};  // the copies carry b + 4000
     const QString path = writeFile("NV_S1_ReflectivityCalibration_DataLoad/t.csv",
-                                   caltable::reflectivityTableText(table, 4, 24).toLatin1() + "9,0,1,2,3\r\n");
+                                   caltable::reflectivityTableText(table, 4, 24).toLatin1());
     answers << QStringList{path};
     click("Btn_LoadParam2Write");
     ASSERT_TRUE(waitForSender());
@@ -306,7 +306,6 @@ TEST_F(TableWriteTest, ReflectivityTableFromFileTakesItsLayoutFromTheEntries)
     ASSERT_EQ(sends.sent.size(), 32u);
     const QByteArray image = caltable::reflectivityImage(table, 4, true);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(sends.sent[0].bytes.data() + 12), 256), image.left(256));
-    EXPECT_TRUE(bench->logLines().last().contains(QStringLiteral("跳过1行")));
     EXPECT_EQ(boxTexts().last(), "提示 写入反射率完成");
 
     click("Btn_LoadParam2Write");  // cancelled
@@ -442,6 +441,80 @@ TEST_F(TableWriteTest, ToolFileGoesOutInTwentyThreePacketsOrNotAtAll)
     EXPECT_TRUE(boxes.boxes.back().text.contains(QStringLiteral("未写入")));
     click("Btn_WriteEXE_Data");  // cancelled
     EXPECT_EQ(boxTexts().last(), "提示 未选择任何文件");
+}
+
+// One rule for every table file: a file without table rows, or with a line that does not
+// parse or fit its field, is refused with a box naming the file and that line; nothing goes
+// out, and a device packet stays for the next write.
+TEST_F(TableWriteTest, BadTableFilesSendNothingAndNameTheirFirstBadLine)
+{
+    deliverDevicePacket();
+    const QByteArray header = "ChannelID, SegmentData, a , b,  offset\r\n";
+    QByteArray binary(300, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char(i * 37 + 11);
+    QByteArray toolGroup = "[40 1]: ";
+    for (int v = 0; v < 30; ++v)
+        toolGroup += "1A2B ";
+    struct Case {
+        const char* file;
+        QByteArray content;
+        const char* button;
+        int line;  // 0: no table rows
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"NV_S1_RangeCalibration_DataLoad/empty.csv", "", "Btn_LoadParam2Write", 0, ""},
+        {"NV_S1_RangeCalibration_DataLoad/header.csv", header + "\r\n", "Btn_LoadParam2Write", 0, ""},
+        {"NV_S1_RangeCalibration_DataLoad/nan.csv", header + "0,0,1,2,3\r\n0,1,nan,2,3\r\n", "Btn_LoadParam2Write", 3,
+         "0,1,nan,2,3"},
+        {"NV_S1_RangeCalibration_DataLoad/wide.csv", header + "0,0,70000,2,3\r\n", "Btn_LoadParam2Write", 2,
+         "0,0,70000,2,3"},
+        {"NV_S1_RangeCalibration_DataLoad/binary.csv", binary, "Btn_LoadParam2Write", 1, nullptr},
+        {"NV_S1_ReflectivityCalibration_DataLoad/short.csv", header + "0,0,1,2\r\n", "Btn_LoadParam2Write", 2,
+         "0,0,1,2"},
+        {"PD_ReflectivityCalibration_DataLoad/abc.csv", header + "0,0,abc,2,3\r\n", "Btn_LoadParam2Write", 2,
+         "0,0,abc,2,3"},
+        {"tool.txt", toolGroup + "\n", "Btn_WriteEXE_Data", 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        boxes.boxes.clear();
+        const QString path = writeFile(c.file, c.content);
+        answers << QStringList{path};
+        click(c.button);
+        EXPECT_TRUE(sends.sent.empty());
+        EXPECT_FALSE(bench->reflectivitySender()->isBusy());
+        EXPECT_TRUE(bench->devicePacketReceived());
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        const QString text = boxes.boxes[0].text;
+        if (c.line == 0) {
+            EXPECT_EQ(text, path + QStringLiteral("：文件中没有校准表数据，未写入！"));
+            continue;
+        }
+        EXPECT_TRUE(text.startsWith(path + QStringLiteral("：第%1行不是有效的校准表数据，未写入！\n").arg(c.line)))
+            << text.toStdString();
+        if (c.shown)
+            EXPECT_TRUE(text.endsWith(QString::fromLatin1(c.shown))) << text.toStdString();
+    }
+
+    // A path that names no table kind: no reader takes it.
+    boxes.boxes.clear();
+    const QString nameless = writeFile("table.csv", header + "0,0,1,2,3\r\n");
+    answers << QStringList{nameless};
+    click("Btn_LoadParam2Write");
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + nameless +
+                                      QStringLiteral("：路径中没有“RangeCalibration”或“ReflectivityCalibration”，"
+                                                     "无法判断校准表类型，未写入！")});
+
+    // A file larger than any table file is refused before it is read.
+    boxes.boxes.clear();
+    const QString large = writeFile("NV_S1_RangeCalibration_DataLoad/large.csv", QByteArray(2 << 20, '0'));
+    answers << QStringList{large};
+    click("Btn_LoadParam2Write");
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + large +
+                                      QStringLiteral("：文件大于1048576字节，不是校准表文件，未写入！")});
+    EXPECT_TRUE(sends.sent.empty());
 }
 
 }  // namespace

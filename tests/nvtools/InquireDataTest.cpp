@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 namespace {
@@ -238,6 +239,71 @@ TEST_F(InquireDataFixture, FailedOpensKeepTheLoadedTable)
     // The row that loaded the table keeps the only enabled write button.
     EXPECT_TRUE(button(page, "pushButton_wirteLidar")->isEnabled());
     EXPECT_FALSE(button(page, "pushButton_wirteLidar_2")->isEnabled());
+}
+
+// Keeps the text of every debug message while it lives.
+struct DebugCapture {
+    static QStringList& lines()
+    {
+        static QStringList captured;
+        return captured;
+    }
+    QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { lines() << message; });
+    DebugCapture() { lines().clear(); }
+    ~DebugCapture() { qInstallMessageHandler(previous); }
+};
+
+// A file larger than the largest table the lidar takes is refused before it is read whole
+// (the size of a sparse 1.2 GB file, or one byte past the limit from an endless device); the
+// table loaded before stays, and no open writes more than a short line to the debug output.
+TEST_F(InquireDataFixture, LargeFilesAreRefusedUnreadAndNothingIsDumped)
+{
+    InquireData page;
+    chosen = QStringList{file("a.bin", table(1000))};
+    button(page, "pushButton_OpenBinFile")->click();
+    ASSERT_EQ(page.binFiles.size(), 1);
+
+    auto sparse = [&](const char* name, qint64 size) {
+        const QString path = file(name, QByteArray());
+        QFile f(path);
+        EXPECT_TRUE(f.resize(size));
+        return path;
+    };
+    const QString limit = QString::fromUtf8("大于雷达可写入的最大校准表（65536字节），未打开！");
+    struct Case {
+        const char* name;
+        QStringList files;
+        QString refusal;  // empty: opened
+    };
+    const Case cases[] = {
+        {"1.2 GB", {sparse("huge.bin", 1200LL * 1000 * 1000)}, "警告|huge.bin" + limit},
+        {"one byte past", {sparse("past.bin", 65537)}, "警告|past.bin" + limit},
+        {"endless device", {"/dev/zero"}, "警告|zero" + limit},
+        {"two that together are too large", {sparse("b.bin", 40000), sparse("c.bin", 40000)},
+         "警告|b.bin + c.bin" + limit},
+        {"the largest table", {sparse("full.bin", 65536)}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.boxes.clear();
+        chosen = c.files;
+        DebugCapture debug;
+        QElapsedTimer timer;
+        timer.start();
+        button(page, "pushButton_OpenBinFile_2")->click();
+        EXPECT_LT(timer.elapsed(), 1000);
+        for (const QString& line : DebugCapture::lines())
+            EXPECT_LT(line.size(), 200) << line.left(200).toStdString();
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8("消息|文件打开成功！")});
+            EXPECT_EQ(page.binFiles.first().size(), 65536);
+            continue;
+        }
+        EXPECT_EQ(boxTexts(), QStringList{c.refusal});
+        EXPECT_EQ(page.binFiles.first(), table(1000));
+        EXPECT_FALSE(button(page, "pushButton_wirteLidar_2")->isEnabled());
+    }
 }
 
 TEST_F(InquireDataFixture, WriteSendsTheTableToItsRowsAddress)

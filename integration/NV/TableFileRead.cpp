@@ -1,0 +1,31 @@
+#include "TableFileRead.h"
+
+#include <QFile>
+
+namespace cw::caltable {
+
+TableFileRead readTableFile(const QString& path, qint64 largestBytes)
+{
+    TableFileRead read;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return read;
+    if (file.size() > largestBytes) {
+        read.outcome = TableFileRead::Outcome::TooLarge;
+        return read;
+    }
+    // A device or a file still growing can hold more than its size said: one byte more
+    // than allowed is enough to tell.
+    QByteArray bytes = file.read(largestBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return read;
+    if (bytes.size() > largestBytes) {
+        read.outcome = TableFileRead::Outcome::TooLarge;
+        return read;
+    }
+    read.outcome = TableFileRead::Outcome::Read;
+    read.bytes = std::move(bytes);
+    return read;
+}
+
+}  // namespace cw::caltable

@@ -1,0 +1,18 @@
+#pragma once
+// Reads a calibration table file whole, but never one larger than the largest table it may
+// hold: the size is checked before the bytes are read, so a large or endless file picked
+// by mistake (a recording, a device) is refused at once instead of filling memory.
+#include <QByteArray>
+#include <QString>
+
+namespace cw::caltable {
+
+struct TableFileRead {
+    enum class Outcome { Read, Unreadable, TooLarge };
+    Outcome outcome = Outcome::Unreadable;
+    QByteArray bytes;  // the whole file, when read
+};
+
+TableFileRead readTableFile(const QString& path, qint64 largestBytes);
+
+}  // namespace cw::caltable
