@@ -9,9 +9,11 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,6 +24,32 @@ const char* const kFormMaximum = "cw_textRoomFormMaximum";
 int textWidth(const QWidget* widget, const QString& text)
 {
     return widget->fontMetrics().size(Qt::TextShowMnemonic, text).width();
+}
+
+// The label's text and what the label keeps around it (its own sizeHint would not do: it
+// never falls below the label's minimum, so a widened label would stay wide).
+int labelNeed(const QLabel* label)
+{
+    const QString text = label->text();
+    const bool rich =
+        label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    int width = 0;
+    if (rich) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(text);
+        width = static_cast<int>(std::ceil(document.idealWidth()));
+    } else {
+        width = label->fontMetrics()
+                    .boundingRect(QRect(0, 0, 2000, 2000), Qt::TextShowMnemonic | Qt::TextExpandTabs, text)
+                    .width();
+    }
+    int indent = label->indent();
+    if (indent < 0)
+        indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const QMargins margins = label->contentsMargins();
+    return width + 2 * label->margin() + indent + margins.left() + margins.right();
 }
 
 int pushButtonNeed(const QPushButton* button)
@@ -139,7 +167,7 @@ QSize layoutNeed(const QWidget* widget)
 int TextRoom::neededWidth(const QWidget* widget)
 {
     if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->wordWrap() || label->text().isEmpty() ? 0 : label->sizeHint().width();
+        return label->wordWrap() || label->text().isEmpty() ? 0 : labelNeed(label);
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         if (button->text().isEmpty())
             return 0;
