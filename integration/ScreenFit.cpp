@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QMainWindow>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedLayout>
 #include <QStyle>
 #include <QWidget>
@@ -85,7 +84,14 @@ void moveContentIntoScrollArea(QWidget* window)
             scroll->show();
         return;
     }
-    const QSize asked = contentMinimum(window);
+    // The content's layout keeps its own minimum (and follows the language); what the form
+    // asked beyond it, or the extent of a form without layout, goes with the content.
+    QSize asked = contentMinimum(window);
+    if (const QLayout* layout = window->layout()) {
+        const QSize laidOut = layout->totalMinimumSize();
+        asked = QSize(asked.width() > laidOut.width() ? asked.width() : 0,
+                      asked.height() > laidOut.height() ? asked.height() : 0);
+    }
     auto* content = new QWidget;
     content->setObjectName(QLatin1String(kContentName));
     QList<QWidget*> loose;  // children the form placed by hand, outside its layout
