@@ -3,7 +3,10 @@
 #include <UdpSocket.h>
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
 
 #include <mutex>
 #include <utility>
@@ -18,6 +21,7 @@ MessageBoxParentHook g_messageBoxParentHook;
 ClockHook g_clockHook;
 UdpSendHook g_udpSendHook;
 PathHook g_pathHook;
+AvailableAreaHook g_availableAreaHook;
 
 template <typename Hook>
 Hook current(const Hook& hook)
@@ -123,6 +127,24 @@ QString askPath(QWidget* parent, const PathQuestion& question)
 PathHook setPathHook(PathHook hook)
 {
     return exchange(g_pathHook, std::move(hook));
+}
+
+QRect availableArea(const QWidget* window)
+{
+    if (auto hook = current(g_availableAreaHook))
+        return hook(window);
+    // The screen the window opens on: where its middle is, else the one Qt gave it.
+    QScreen* screen = window ? QGuiApplication::screenAt(window->geometry().center()) : nullptr;
+    if (!screen && window)
+        screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+AvailableAreaHook setAvailableAreaHook(AvailableAreaHook hook)
+{
+    return exchange(g_availableAreaHook, std::move(hook));
 }
 
 }  // namespace cw::seam

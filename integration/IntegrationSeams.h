@@ -1,8 +1,10 @@
 #pragma once
 // Seams through which the integration library meets the user and the outside world:
-// message boxes, the wall clock and the UDP sends of configuration packets. Tests install
-// hooks to answer a box, move the clock or catch a datagram before it leaves.
+// message boxes, the wall clock, the UDP sends of configuration packets and the screen room
+// a window opens in. Tests install hooks to answer a box, move the clock, catch a datagram
+// before it leaves or give every window a screen of a chosen size.
 #include <QDateTime>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -50,5 +52,11 @@ ClockHook setClockHook(ClockHook hook);
 using UdpSendHook = std::function<bool(const std::string& address, uint16_t port, const uint8_t* data, size_t length)>;
 bool sendDatagram(const std::string& address, uint16_t port, const uint8_t* data, size_t length);
 UdpSendHook setUdpSendHook(UdpSendHook hook);
+
+// The part of the screen a window may take (its screen's available geometry: the desktop
+// less panels and docks), in global coordinates. A hook stands in for the screen.
+using AvailableAreaHook = std::function<QRect(const QWidget* window)>;
+QRect availableArea(const QWidget* window);
+AvailableAreaHook setAvailableAreaHook(AvailableAreaHook hook);
 
 }  // namespace cw::seam

@@ -1,0 +1,32 @@
+#pragma once
+// Every top-level window of the program, wherever it is shown from (a test included), opens
+// inside its screen with its texts whole: one application-wide event filter acts when a
+// window shows (text room first, then the screen fit), again when the language changes
+// under a shown window, and once more when the window manager has framed it and its real
+// title bar is known. The integration library installs it on every QApplication, so no
+// place that opens a window calls anything.
+#include <QList>
+#include <QMargins>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+class QWindow;
+
+class WindowFit : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowFit(QObject* parent = nullptr);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The frame a window will get: its own once framed, else that of a framed window of the
+    // program, else a title bar's and border's worth.
+    static QMargins frameEstimate(const QWidget* window);
+
+private:
+    void fitShown(QWidget* window);
+    void checkFramed(QWindow* handle);
+
+    QList<QPointer<QWindow>> m_awaitingFrame;  // shown, not yet exposed with their frame
+};

@@ -1,0 +1,432 @@
+// Every top-level window of the program, as a user opens it, on a 1280 x 720 screen and on a
+// 1024 x 600 one, in English, Chinese and Korean: built in a language, shown, every page of
+// its tab and stacked widgets walked, then the language switched under it and walked again.
+// Its frame lies inside the screen's available area, and no label, button, check box, radio
+// button, group title, tab or combo box item is narrower than its text needs (font metrics
+// of the text against the room the style leaves for it).
+#include "AppTestSupport.h"
+
+#include <About.h>
+#include <AccuracyTest.h>
+#include <AccuracyTest_NV.h>
+#include <AccuracyTest_TQ.h>
+#include <CalibrationDig_NV.h>
+#include <CodeDialog.h>
+#include <DimmingTool_NV.h>
+#include <DimmingTool_NV_Net.h>
+#include <DrawAndChoose.h>
+#include <InteractionMuchSetInit.h>
+#include <LanguageChoice.h>
+#include <LidarIntegration.h>
+#include <NetWorkAdapterView.h>
+#include <PointAnalysisDlg.h>
+#include <PointDetectioRate.h>
+#include <QLaserSelectionMuch.h>
+#include <RepAccuracy.h>
+#include <SaveAndPlay.h>
+#include <SaveData.h>
+#include <ScreenFit.h>
+#include <SelectLidar.h>
+#include <SelectPointRange.h>
+#include <SetMeasurementGrid.h>
+#include <dialogs/ChangeIP/ChangeIP.h>
+#include <manwindow.h>
+#include <NV/InquireData.h>
+#include <selectSaveDataPacket.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QTranslator>
+#include <QWindow>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+struct Screen {
+    const char* name;
+    QRect area;
+};
+const Screen kScreens[] = {{"1280x720", QRect(0, 0, 1280, 720)}, {"1024x600", QRect(0, 0, 1024, 600)}};
+
+struct Language {
+    const char* name;
+    const char* catalogue;
+};
+const Language kLanguages[] = {{"English", "language_en.qm"}, {"Chinese", "language_zh.qm"}, {"Korean", "language_ko.qm"}};
+
+// The program's and the integration library's catalogues of one language, installed while
+// alive; installing and removing each deliver the change to every window.
+class Catalogues {
+public:
+    explicit Catalogues(const Language& language) : m_PreviousType(g_LanguageType)
+    {
+        g_LanguageType = QString::fromLatin1(language.catalogue);
+        EXPECT_TRUE(m_Program.load(programCatalogue(g_LanguageType))) << language.catalogue;
+        EXPECT_TRUE(m_Integration.load(integrationCatalogue(g_LanguageType))) << language.catalogue;
+        QCoreApplication::installTranslator(&m_Program);
+        QCoreApplication::installTranslator(&m_Integration);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    ~Catalogues()
+    {
+        QCoreApplication::removeTranslator(&m_Program);
+        QCoreApplication::removeTranslator(&m_Integration);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        g_LanguageType = m_PreviousType;
+    }
+
+private:
+    QTranslator m_Program;
+    QTranslator m_Integration;
+    QString m_PreviousType;
+};
+
+// The windows one row opens, and what the program calls on them after a language change
+// beyond the change event (the model windows retranslate when the main window says so).
+struct Opened {
+    std::vector<std::unique_ptr<QWidget>> windows;
+    std::function<void()> retranslate;
+};
+
+// What a row's windows need around them: a program folder, answered boxes, no long waits
+// and the integration object that builds a model's windows.
+struct Context {
+    apptest::ProgramFolder folder;
+    apptest::BoxRecorder boxes;
+    apptest::NoLongWaits noWaits;
+    std::unique_ptr<LidarIntegration> integration;
+};
+
+template <typename T>
+Opened one()
+{
+    Opened opened;
+    opened.windows.emplace_back(new T);
+    return opened;
+}
+
+// The settings, advanced and About windows of a model, as the integration object builds them.
+Opened modelWindows(Context& context, const char* model)
+{
+    context.integration = std::make_unique<LidarIntegration>();
+    EXPECT_TRUE(context.integration->initClassLidarType(model)) << model;
+    LidarIntegration* integration = context.integration.get();
+    Opened opened;
+    for (QWidget* window : std::initializer_list<QWidget*>{integration->m_SettingsWindow, integration->m_AdvancedWindow,
+                                                           integration->m_AboutWindow})
+        if (window)
+            opened.windows.emplace_back(window);
+    opened.retranslate = [integration] { integration->setRefreshUI(); };
+    return opened;
+}
+
+struct Row {
+    const char* name;
+    std::function<Opened(Context&)> open;
+    bool needsDisplay = false;  // the main window's 3D view
+};
+
+const Row kRows[] = {
+    {"MainWindow", [](Context&) { return one<manwindow>(); }, true},
+    {"RK16", [](Context& c) { return modelWindows(c, "GetLidarDataType_RK16"); }},
+    {"RK64", [](Context& c) { return modelWindows(c, "GetLidarDataType_RK64"); }},
+    {"RK128", [](Context& c) { return modelWindows(c, "GetLidarDataType_RK128"); }},
+    {"RK128x1", [](Context& c) { return modelWindows(c, "GetLidarDataType_RK256"); }},
+    {"WD64S1", [](Context& c) { return modelWindows(c, "GetLidarDataType_WD64S1"); }},
+    {"TQ_v3_0", [](Context& c) { return modelWindows(c, "GetLidarDataType_TQ_v3_0"); }},
+    {"TQ_v4_0", [](Context& c) { return modelWindows(c, "GetLidarDataType_TQ_v4_0"); }},
+    {"HVW", [](Context& c) { return modelWindows(c, "GetLidarDataType_HVW"); }},
+    {"GZ", [](Context& c) { return modelWindows(c, "GetLidarDataType_GZ05"); }},
+    {"NV", [](Context& c) { return modelWindows(c, "GetLidarDataType_NV500W"); }},
+    {"ChangeIP", [](Context&) { return one<ChangeIP>(); }},
+    {"CodeDialog", [](Context&) { return one<CodeDialog>(); }},
+    {"InquireData", [](Context&) { return one<InquireData>(); }},
+    {"CalibrationBench", [](Context&) { return one<CalibrationDig_NV>(); }},
+    {"CalibrationPlot", [](Context&) { return one<DrawAndChoose>(); }},
+    {"DimmingTool", [](Context&) { return one<DimmingTool_NV>(); }},
+    {"NetworkDimmingTool", [](Context&) { return one<DimmingTool_NV_Net>(); }},
+    {"Player", [](Context&) { return one<SaveAndPlay>(); }},
+    {"AccuracyTest", [](Context&) { return one<AccuracyTest>(); }},
+    {"AccuracyTest_NV", [](Context&) { return one<AccuracyTest_NV>(); }},
+    {"AccuracyTest_TQ", [](Context&) { return one<AccuracyTest_TQ>(); }},
+    {"RepAccuracy", [](Context&) { return one<RepAccuracy>(); }},
+    {"PointDetectioRate", [](Context&) { return one<PointDetectioRate>(); }},
+    {"SelectLidar", [](Context&) { return one<SelectLidar>(); }},
+    {"SaveData", [](Context&) { return one<SaveData>(); }},
+    {"SavePacketChoice", [](Context&) { return one<selectSaveDataPacket>(); }},
+    {"NetworkAdapters", [](Context&) { return one<NetWorkAdapterView>(); }},
+    {"ChannelSelection", [](Context&) { return one<QLaserSelectionMuch>(); }},
+    {"MeasurementGrid", [](Context&) { return one<SetMeasurementGrid>(); }},
+    {"PointRange", [](Context&) { return one<SelectPointRange>(); }},
+    {"PointAnalysis", [](Context&) { return one<PointAnalysisDlg>(); }},
+};
+
+// Names in failure reports instead of bytes.
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.name;
+}
+void PrintTo(const Screen& screen, std::ostream* out)
+{
+    *out << screen.name;
+}
+
+// ---- what a text needs against the room it has ------------------------------------------
+
+int textWidth(const QWidget* widget, const QString& text)
+{
+    return widget->fontMetrics().size(Qt::TextShowMnemonic | Qt::TextExpandTabs, text).width();
+}
+
+int labelTextWidth(const QLabel* label)
+{
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!rich)
+        return textWidth(label, label->text());
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setDocumentMargin(0);
+    document.setHtml(label->text());
+    return static_cast<int>(std::ceil(document.idealWidth()));
+}
+
+int labelRoom(const QLabel* label)
+{
+    int indent = label->indent();
+    if (indent < 0)
+        indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const bool indented = label->alignment() & (Qt::AlignLeft | Qt::AlignRight);
+    return label->contentsRect().width() - 2 * label->margin() - (indented ? indent : 0);
+}
+
+QStyleOptionButton buttonOption(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (const auto* push = qobject_cast<const QPushButton*>(button)) {
+        if (push->isDefault())
+            option.features |= QStyleOptionButton::DefaultButton;
+        if (push->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        if (push->menu())
+            option.features |= QStyleOptionButton::HasMenu;
+        if (push->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+    }
+    return option;
+}
+
+int iconPart(const QAbstractButton* button)
+{
+    return button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+}
+
+// What is cut in one widget, or nothing.
+QString cut(const QWidget* widget)
+{
+    const QStyle* style = widget->style();
+    const auto report = [widget](const QString& text, int need, int room) {
+        return need <= room ? QString()
+                            : QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                                  .arg(widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                                      : widget->objectName(),
+                                       text)
+                                  .arg(need)
+                                  .arg(room);
+    };
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->wordWrap() || label->text().isEmpty())
+            return QString();
+        return report(label->text(), labelTextWidth(label), labelRoom(label));
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        if (button->text().isEmpty())
+            return QString();
+        const QStyleOptionButton option = buttonOption(button);
+        const int need = textWidth(button, button->text());
+        if (qobject_cast<const QPushButton*>(button))
+            return report(button->text(), need + iconPart(button),
+                          style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width());
+        if (qobject_cast<const QCheckBox*>(button))
+            return report(button->text(), need + iconPart(button),
+                          style->subElementRect(QStyle::SE_CheckBoxContents, &option, button).width());
+        if (qobject_cast<const QRadioButton*>(button))
+            return report(button->text(), need + iconPart(button),
+                          style->subElementRect(QStyle::SE_RadioButtonContents, &option, button).width());
+        if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
+            if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                return QString();
+            const int beside = tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon ? iconPart(button) : 0;
+            return report(button->text(), need + beside,
+                          tool->width() - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tool));
+        }
+        return QString();
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+        if (box->title().isEmpty())
+            return QString();
+        int need = textWidth(box, box->title());
+        if (box->isCheckable())
+            need += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                    style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+        return report(box->title(), need, box->width() - (box->isFlat() ? 0 : 16));
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        const int room = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+        for (int i = 0; i < combo->count(); ++i) {
+            const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
+            const QString item = report(combo->itemText(i), textWidth(combo, combo->itemText(i)) + icon, room);
+            if (!item.isEmpty())
+                return item;
+        }
+        return QString();
+    }
+    if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QString tab = report(tabs->tabText(i), textWidth(tabs, tabs->tabText(i)), tabs->tabRect(i).width());
+            if (!tab.isEmpty())
+                return tab;
+        }
+    }
+    return QString();
+}
+
+// Every cut text the window shows on its current pages.
+QStringList cutTexts(const QWidget* window)
+{
+    QStringList found;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() != window || !widget->isVisible())
+            continue;
+        const QString what = cut(widget);
+        if (!what.isEmpty())
+            found << what;
+    }
+    return found;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Every page of every tab and stacked widget of the window in turn; the check sees each.
+void walkPages(QWidget* window, const std::function<void(const QString& page)>& check)
+{
+    check(QStringLiteral("first page"));
+    for (QStackedWidget* stack : window->findChildren<QStackedWidget*>()) {
+        if (stack->window() != window)
+            continue;
+        const int shown = stack->currentIndex();
+        for (int i = 0; i < stack->count(); ++i) {
+            if (i == shown)
+                continue;
+            stack->setCurrentIndex(i);
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                tabs->setCurrentIndex(i);  // a tab widget's own pages: through the tab bar
+            settle();
+            check(QStringLiteral("%1 page %2").arg(stack->objectName()).arg(i));
+        }
+        stack->setCurrentIndex(shown);
+    }
+}
+
+class WindowFitTest : public ::testing::TestWithParam<std::tuple<Row, Screen>> {
+protected:
+    void SetUp() override
+    {
+        const Screen screen = std::get<1>(GetParam());
+        m_PreviousArea = cw::seam::setAvailableAreaHook([screen](const QWidget*) { return screen.area; });
+    }
+    void TearDown() override { cw::seam::setAvailableAreaHook(m_PreviousArea); }
+
+    // Shows the window and checks it on every page.
+    void expectFits(QWidget* window, const char* language, const char* when)
+    {
+        const QRect area = std::get<1>(GetParam()).area;
+        window->show();
+        apptest::waitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 3000);
+        settle();
+        walkPages(window, [&](const QString& page) {
+            const QRect frame = window->frameGeometry();
+            EXPECT_TRUE(area.contains(frame))
+                << window->metaObject()->className() << " " << language << " " << when << ": frame ("
+                << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << ") outside "
+                << area.width() << "x" << area.height();
+            const QStringList cuts = cutTexts(window);
+            EXPECT_TRUE(cuts.isEmpty()) << window->metaObject()->className() << " " << language << " " << when
+                                        << ", " << page.toStdString() << ":\n  "
+                                        << cuts.mid(0, 25).join(QStringLiteral("\n  ")).toStdString();
+        });
+    }
+
+private:
+    cw::seam::AvailableAreaHook m_PreviousArea;
+};
+
+TEST_P(WindowFitTest, OpensInsideTheScreenWithEveryTextWhole)
+{
+    const Row& row = std::get<0>(GetParam());
+    if (row.needsDisplay && !apptest::displayAvailable())
+        GTEST_SKIP() << "the main window's 3D view needs an X display";
+    for (size_t l = 0; l < std::size(kLanguages); ++l) {
+        const Language& language = kLanguages[l];
+        const Language& next = kLanguages[(l + 1) % std::size(kLanguages)];
+        SCOPED_TRACE(language.name);
+        Context context;
+        Opened opened;
+        std::optional<Catalogues> catalogues;
+        catalogues.emplace(language);
+        opened = row.open(context);
+        for (const auto& window : opened.windows)
+            expectFits(window.get(), language.name, "built in");
+        // The next language while the windows are open, as the language selector does it.
+        catalogues.reset();
+        catalogues.emplace(next);
+        if (opened.retranslate)
+            opened.retranslate();
+        settle();
+        for (const auto& window : opened.windows)
+            expectFits(window.get(), next.name, "switched to");
+        if (context.integration) {  // the windows are the test's to delete
+            context.integration->m_SettingsWindow = nullptr;
+            context.integration->m_AdvancedWindow = nullptr;
+            context.integration->m_AboutWindow = nullptr;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFitTest, ::testing::Combine(::testing::ValuesIn(kRows), ::testing::ValuesIn(kScreens)),
+                         [](const ::testing::TestParamInfo<std::tuple<Row, Screen>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::string(std::get<1>(info.param).name);
+                         });
+
+}  // namespace
