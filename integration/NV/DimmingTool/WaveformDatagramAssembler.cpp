@@ -42,15 +42,15 @@ std::vector<QByteArray> WaveformDatagramAssembler::add(const QByteArray& datagra
 
 void WaveformDatagramAssembler::cutFrames(std::vector<QByteArray>& out)
 {
+    // One pass over the buffer, by position; what the frames used goes in one step at the
+    // end. Removing each frame from the front would move the rest of the datagram per frame.
+    int frameStart = 0;
     for (;;) {
         const int end = m_frame.indexOf(kEnd, m_endSearchFrom);
-        if (end < 0) {
-            // The end marker may straddle this datagram and the next one.
-            m_endSearchFrom = std::max(kMarkerLength, int(m_frame.size()) - (kMarkerLength - 1));
-            return;
-        }
+        if (end < 0)
+            break;
         const int frameEnd = end + kMarkerLength;
-        out.push_back(m_frame.left(frameEnd));
+        out.push_back(m_frame.mid(frameStart, frameEnd - frameStart));
         const int next = m_frame.indexOf(kStart, frameEnd);
         if (next != frameEnd && m_frame.size() > frameEnd)
             ++m_dropped;  // bytes after the frame that begin no frame
@@ -58,9 +58,13 @@ void WaveformDatagramAssembler::cutFrames(std::vector<QByteArray>& out)
             m_frame.clear();
             return;
         }
-        m_frame.remove(0, next);
-        m_endSearchFrom = kMarkerLength;
+        frameStart = next;
+        m_endSearchFrom = next + kMarkerLength;
     }
+    if (frameStart > 0)
+        m_frame.remove(0, frameStart);
+    // The end marker may straddle this datagram and the next one.
+    m_endSearchFrom = std::max(kMarkerLength, int(m_frame.size()) - (kMarkerLength - 1));
 }
 
 }  // namespace cw::dimming
