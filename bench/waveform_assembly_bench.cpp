@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,17 +24,27 @@ QByteArray frame(const QByteArray& body, bool network)
                    : QByteArray::fromHex("AA11BB") + body + QByteArray::fromHex("CC22DD");
 }
 
-void timeCut(const char* name, const QByteArray& datagram, int repeats)
+// The cut alone, each frame only counted where it lies; and the cut with the receiver's
+// copy of every payload, as it hands them on.
+void timeCut(const char* name, const QByteArray& datagram, int repeats, bool copyPayloads)
 {
     WaveformDatagramAssembler assembler;
     const DatagramSender sender{0x0100007F, 5000};
     size_t frames = 0;
+    std::vector<QByteArray> payloads;
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeats; ++i)
-        frames += assembler.add(datagram, sender).size();
+    for (int i = 0; i < repeats; ++i) {
+        payloads.clear();
+        assembler.add(datagram, sender, [&](const char* frame, int size) {
+            ++frames;
+            if (copyPayloads)
+                payloads.push_back(WaveformDatagramAssembler::payloadOf(frame, size));
+        });
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%-34s %6d bytes  %5zu frames/datagram  %8.1f us/datagram  %8.0f datagrams/s\n", name,
-                int(datagram.size()), frames / size_t(repeats), seconds / repeats * 1e6, repeats / seconds);
+    std::printf("%-34s %-15s %6d bytes  %5zu frames/datagram  %8.1f us/datagram  %8.0f datagrams/s\n", name,
+                copyPayloads ? "cut and copy" : "cut", int(datagram.size()), frames / size_t(repeats),
+                seconds / repeats * 1e6, repeats / seconds);
 }
 
 // Resident set size of this process, kB.
@@ -79,8 +90,10 @@ void playerMemory()
 int main(int argc, char** argv)
 {
     const int repeats = argc > 1 ? std::atoi(argv[1]) : 2000;
-    timeCut("8,000 empty frames", frame({}, true).repeated(8000), repeats);
-    timeCut("37 frames of 1,700 samples", frame(QByteArray(1700, '\x11'), true).repeated(37), repeats);
+    for (bool copy : {false, true}) {
+        timeCut("8,000 empty frames", frame({}, true).repeated(8000), repeats, copy);
+        timeCut("37 frames of 1,700 samples", frame(QByteArray(1700, '\x11'), true).repeated(37), repeats, copy);
+    }
     playerMemory();
     return 0;
 }

@@ -92,25 +92,28 @@ TEST(WaveformDatagramAssembler, FramesFromDatagramsOfOneOrSeveralSenders)
         WaveformDatagramAssembler assembler;
         QList<QByteArray> frames;
         for (const Step& step : c.steps)
-            for (const QByteArray& f : assembler.add(step.datagram, step.sender))
-                frames << f;
+            assembler.add(step.datagram, step.sender, [&](const char* f, int size) { frames << QByteArray(f, size); });
         EXPECT_EQ(frames, c.frames) << c.name;
         EXPECT_EQ(assembler.dropped(), c.dropped) << c.name;
     }
-    EXPECT_EQ(WaveformDatagramAssembler::payloadOf(frame(hex("0102"))), hex("0102FAFB3344"));
+    const QByteArray whole = frame(hex("0102"));
+    EXPECT_EQ(WaveformDatagramAssembler::payloadOf(whole.constData(), whole.size()), hex("0102FAFB3344"));
 }
 
 TEST(WaveformDatagramAssembler, AnUnendedFrameIsGivenUpPastTheBound)
 {
     WaveformDatagramAssembler assembler;
     const DatagramSender a{0x0100007F, 5000};
-    assembler.add(hex("A55A1122"), a);
+    int frames = 0;
+    const auto count = [&](const char*, int) { ++frames; };
+    assembler.add(hex("A55A1122"), a, count);
     const QByteArray piece(60000, '\x01');
-    assembler.add(piece, a);
+    assembler.add(piece, a, count);
     EXPECT_TRUE(assembler.frameOpen());
-    assembler.add(piece, a);
+    assembler.add(piece, a, count);
     EXPECT_FALSE(assembler.frameOpen());
-    EXPECT_TRUE(assembler.add(frame(hex("07")), a).size() == 1);
+    assembler.add(frame(hex("07")), a, count);
+    EXPECT_EQ(frames, 1);
 }
 
 namespace {

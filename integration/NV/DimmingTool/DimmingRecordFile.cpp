@@ -28,13 +28,13 @@ QString DimmingRecordFile::path() const
     return QFile::decodeName(QByteArray::fromStdString(m_file.path()));
 }
 
-bool DimmingRecordFile::append(const QByteArray& frame)
+bool DimmingRecordFile::append(const char* frame, int size)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     // Each frame reaches the file at once: a tool that goes down loses nothing recorded. A
     // torn frame would merge with the next one when the file is cut into frames: it is
     // taken back and the file closed.
-    return m_file.append(frame.constData(), size_t(frame.size()));
+    return m_file.append(frame, size_t(size));
 }
 
 RecordedFrames::RecordedFrames(QByteArray data) : m_data(std::move(data))

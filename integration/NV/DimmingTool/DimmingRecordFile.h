@@ -25,7 +25,8 @@ public:
     // Appends one whole frame while the file is open; nothing otherwise. False when the
     // frame could not be written whole (a full disk): the file is cut back to its last whole
     // frame where it can be and closed, so a replay never meets a torn frame.
-    bool append(const QByteArray& frame);
+    bool append(const char* frame, int size);
+    bool append(const QByteArray& frame) { return append(frame.constData(), frame.size()); }
 
 private:
     mutable std::mutex m_mutex;
