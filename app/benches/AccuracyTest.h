@@ -120,7 +120,7 @@ private:
         std::array<std::array<float, kMaxLines>, kTargets> repeatability{};
         std::array<bool, kMaxLines> measured{};
     };
-    enum class RunEnd { Finished, Stopped, StepFailed };
+    enum class RunEnd { Finished, Stopped, StepFailed, WriteFailed };
 
     struct PortControls;
     PortControls portControls(bool leftRight);
@@ -141,7 +141,12 @@ private:
     bool startPositionsKnown();
     void stepFromForm(int line);
     RunPlan planFromForm(int line) const;
-    void writeRunHeader();
+    // False (after the box) when a file did not take its header.
+    bool writeRunHeader();
+    // A result file has not taken a line: the run ends.
+    bool resultFileFailed();
+    // One box for the result files that failed since the last report.
+    bool reportFailedResultFiles();
     void log(const QString& text);
 
     // Run worker.

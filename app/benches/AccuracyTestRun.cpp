@@ -74,7 +74,10 @@ void AccuracyTest::onStartTest()
     stepFromForm(line);
     m_Plan = planFromForm(line);
     m_Results = LineResults();
-    writeRunHeader();
+    if (!writeRunHeader()) {
+        ui->pushButton_start->setText(tr("开始测试"));
+        return;
+    }
     m_StopRequested = false;
     m_Worker = std::thread([this] { dataProcessing(); });
 }
@@ -228,12 +231,18 @@ bool AccuracyTest::saveValue(QString& path)
     return true;
 }
 
-void AccuracyTest::writeRunHeader()
+bool AccuracyTest::writeRunHeader()
 {
     for (size_t k = 0; k < size_t(kTargets); ++k)
         if (m_Plan.enabled[k])
             m_ResultFiles[k].writeRunHeader(m_Plan.model, m_Plan.id, m_Plan.sampleCount, m_Plan.actual[k],
                                             m_Plan.angle1[k], m_Plan.angle2[k]);
+    // A run whose results could not all be kept does not start.
+    if (reportFailedResultFiles()) {
+        for (accuracy::RangeAccuracyCsvFile& file : m_ResultFiles)
+            file.close();
+        return false;
+    }
     log(tr("********************开始测试:  %1_%2   LineID:%3 ********************")
             .arg(m_Plan.model, m_Plan.id)
             .arg(m_Plan.startLine));
@@ -241,6 +250,21 @@ void AccuracyTest::writeRunHeader()
     log(QString());
     log(tr("采集角度的范围:\t%1 -- %2").arg(double(m_Plan.angle1[0])).arg(double(m_Plan.angle2[0])));
     log(QString());
+    return true;
+}
+
+bool AccuracyTest::resultFileFailed()
+{
+    for (accuracy::RangeAccuracyCsvFile& file : m_ResultFiles)
+        if (file.file().failed())
+            return true;
+    return false;
+}
+
+bool AccuracyTest::reportFailedResultFiles()
+{
+    return bench::reportFailedFiles(
+        this, {&m_ResultFiles[0].file(), &m_ResultFiles[1].file(), &m_ResultFiles[2].file()});
 }
 
 // ---- Run worker ----
@@ -274,6 +298,8 @@ AccuracyTest::RunEnd AccuracyTest::measureLines()
         if (!m_Collector.waitForSamples(samples, m_StopRequested))
             return RunEnd::Stopped;
         processLine(line, samples);
+        if (resultFileFailed())
+            return RunEnd::WriteFailed;
         if (m_Plan.singleLine || line == lastLine)
             return RunEnd::Finished;
         if (m_StopRequested.load())
@@ -446,8 +472,11 @@ void AccuracyTest::evaluateResults()
 
 void AccuracyTest::onLinesEnded()
 {
-    if (m_EvaluationPending.exchange(false))
-        m_Evaluation = std::thread([this] { evaluateResults(); });
+    if (!m_EvaluationPending.exchange(false))
+        return;
+    // Before the evaluation writes to the files again.
+    reportFailedResultFiles();
+    m_Evaluation = std::thread([this] { evaluateResults(); });
 }
 
 void AccuracyTest::onWorkerLeft()
@@ -461,6 +490,7 @@ void AccuracyTest::onEvaluationEnded()
 {
     if (m_Evaluation.joinable())
         m_Evaluation.join();
+    reportFailedResultFiles();
 }
 
 void AccuracyTest::onStopTest()

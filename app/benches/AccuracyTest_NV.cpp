@@ -232,6 +232,11 @@ void AccuracyTest_NV::startTest(Test test)
                            ui->comboBox_lidartype->currentText() + QStringLiteral("_AccuracyCalibration/") +
                            cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd"));
     openResultFile(folder);
+    // A file that did not take its header ends the test before it begins.
+    if (bench::reportFailedFiles(this, {&resultFile.file()})) {
+        stopTest();
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(frameMutex);
         m_StopWorker = false;
@@ -258,7 +263,7 @@ QString AccuracyTest_NV::openResultFile(QString folder)
         writeReportHeader(path);
     if (resultFile.isOpen())
         emit SendMessgeSignal(tr("数据保存完毕，保存路径为：") + path, 0);
-    else
+    else if (!resultFile.file().failed())  // a header the file did not take is told by the start
         cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("提示"), tr("文件打开失败！！！"));
     return path;
 }
@@ -364,6 +369,7 @@ void AccuracyTest_NV::onTestCompleted()
         return;
     const Test test = m_Running;
     stopTest();
+    bench::reportFailedFiles(this, {&resultFile.file()});
     if (test == Test::SingleChannel)
         return;
     emit SendMessgeSignal(test == Test::Board10 ? tr("10%精度测试完成！") : tr("70%精度测试完成！"), 1);

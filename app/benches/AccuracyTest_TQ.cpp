@@ -98,6 +98,11 @@ void AccuracyTest_TQ::start()
                            cw::seam::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('/') +
                            bench::namePart(ui->lineEdit_radarNumber->text());
     openResultFile(folder);
+    // A file that did not take its first line ends the test before it begins.
+    if (bench::reportFailedFiles(this, {&m_ResultFile.file()})) {
+        m_ResultFile.close();
+        return;
+    }
     ui->lineEdit_path->setText(folder);
     m_Log->append(tr("文件保存路径：%1").arg(folder));
     m_TestStarted = true;
@@ -154,6 +159,7 @@ void AccuracyTest_TQ::evaluate()
     m_ResultFile.close();
     stop();
     m_Log->append(tr("结束测试"));
+    bench::reportFailedFiles(this, {&m_ResultFile.file()});
     m_TestPoints->clear();
     emit setTestData(m_TestPoints);
 }

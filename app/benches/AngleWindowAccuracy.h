@@ -43,6 +43,8 @@ public:
     bool open(const QString& path) { return m_File.open(path, true); }
     void close() { m_File.close(); }
     bool isOpen() const { return m_File.isOpen(); }
+    // The text file underneath: whether a line failed, for the report.
+    bench::BenchTextFile& file() { return m_File; }
     void writeTarget(float targetCm);
     // The samples, the statistics and both verdicts, which close the file on one line again.
     void writeResult(const QVector<double>& sortedSamples, const Evaluation& e);

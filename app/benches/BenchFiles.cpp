@@ -1,6 +1,13 @@
 #include "BenchFiles.h"
 
+#include "UiSeams.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
 #include <QTextCodec>
+
+#include <cstring>
 
 #include <locale>
 #include <sstream>
@@ -34,21 +41,28 @@ QString namePart(const QString& typed)
 bool BenchTextFile::open(const QString& path, bool append)
 {
     close();
-    m_File.setFileName(path);
-    return m_File.open(QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate));
+    m_Path = path;
+    m_Line.clear();
+    m_Failed = false;
+    m_FailureTaken = false;
+    using Mode = cw::WholeRecordFile::Mode;
+    return m_File.open(QFile::encodeName(path).toStdString(), append ? Mode::Append : Mode::Truncate);
 }
 
 void BenchTextFile::close()
 {
-    if (m_File.isOpen())
-        m_File.close();
+    if (!m_Line.isEmpty())
+        append(m_Line);
+    m_Line.clear();
+    if (!m_File.close())
+        m_Failed = true;
 }
 
 void BenchTextFile::write(const QString& text)
 {
     static QTextCodec* const codec = QTextCodec::codecForName("GB2312");
     if (m_File.isOpen())
-        m_File.write(codec->fromUnicode(text));
+        m_Line += codec->fromUnicode(text);
 }
 
 void BenchTextFile::writeLine(const QString& text)
@@ -56,8 +70,38 @@ void BenchTextFile::writeLine(const QString& text)
     if (!m_File.isOpen())
         return;
     write(text);
-    m_File.write("\r\n");
-    m_File.flush();
+    m_Line += "\r\n";
+    append(m_Line);
+    m_Line.clear();
+}
+
+void BenchTextFile::append(const QByteArray& bytes)
+{
+    if (!m_File.append(bytes.constData(), size_t(bytes.size())))
+        m_Failed = true;
+}
+
+QString BenchTextFile::takeFailure()
+{
+    if (!m_Failed || m_FailureTaken)
+        return QString();
+    m_FailureTaken = true;
+    return m_Path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(m_File.error()));
+}
+
+bool reportFailedFiles(QWidget* parent, std::initializer_list<BenchTextFile*> files)
+{
+    QStringList failures;
+    for (BenchTextFile* file : files)
+        if (const QString failure = file->takeFailure(); !failure.isEmpty())
+            failures << failure;
+    if (failures.isEmpty())
+        return false;
+    cw::ui::showBox(cw::ui::BoxKind::Warning, parent, QCoreApplication::translate("BenchTextFile", "提示"),
+                    QCoreApplication::translate("BenchTextFile",
+                                                "结果文件写入失败，测试已结束；文件只保留此前完整写入的行：") +
+                        QLatin1Char('\n') + failures.join(QLatin1Char('\n')));
+    return true;
 }
 
 }  // namespace bench

@@ -80,6 +80,8 @@ public:
     bool open(const QString& path) { return m_File.open(path, true); }
     void close() { m_File.close(); }
     bool isOpen() const { return m_File.isOpen(); }
+    // The text file underneath: whether a line failed, for the report.
+    bench::BenchTextFile& file() { return m_File; }
     void writeHeader(const QString& model, const QString& machineCode, const BoardInputs& board);
     void writeChannel(int channel, const QVector<double>& values, const ChannelResult& result, int criterion);
 

@@ -54,6 +54,8 @@ public:
     bool open(const QString& path) { return m_File.open(path, false); }
     void close() { m_File.close(); }
     bool isOpen() const { return m_File.isOpen(); }
+    // The text file underneath: whether a line failed, for the report.
+    bench::BenchTextFile& file() { return m_File; }
     void writeHeader(const RunParameters& run);
     void writeValues(const QVector<double>& values);
     void writeTotals(const Totals& totals);

@@ -202,4 +202,5 @@ void PointDetectioRate::onEvaluationEnded()
     setInputsLocked(false);
     ui->pushButton_OK->setText(tr("开始"));
     m_Running = false;
+    bench::reportFailedFiles(this, {&m_ResultFile.file()});
 }

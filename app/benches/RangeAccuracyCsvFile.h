@@ -26,6 +26,8 @@ public:
     bool open(const QString& path);
     void close();
     bool isOpen() const { return m_File.isOpen(); }
+    // The text file underneath: whether a line failed, for the report.
+    bench::BenchTextFile& file() { return m_File; }
 
     void writeRunHeader(const QString& model, const QString& id, int sampleCount, float actualDistance,
                         float angle1, float angle2);

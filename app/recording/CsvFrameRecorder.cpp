@@ -2,9 +2,6 @@
 
 #include "WholeFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 
 namespace cw {
@@ -77,15 +74,13 @@ UserText CsvFrameRecorder::startWriting(const std::string& path)
     m_awaitingFile = false;
     m_path = path;
     // The "\r\n" line ends are part of the text itself.
-    m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (m_fd < 0) {
-        const UserText error = fileErrorText(FileStep::Create, path);
+    if (!m_file.open(path, WholeRecordFile::Mode::Truncate)) {
+        const UserText error = fileErrorText(FileStep::Create, path, m_file.error());
         abandon();
         return error;
     }
     const UserText error = append(csvHeaderLine(m_filter->options.saveDistanceOnly));
     if (!error.empty()) {
-        closeFile();
         std::remove(path.c_str()); // not even the header: nothing worth keeping
         abandon();
         return error;
@@ -108,7 +103,7 @@ void CsvFrameRecorder::cancel()
     m_stop = true;
     waitUntilFinished();
     // Only a recording that was still writing goes; every other one keeps its file.
-    if (m_fd >= 0) {
+    if (m_file.isOpen()) {
         closeFile();
         std::remove(m_path.c_str());
     }
@@ -122,22 +117,15 @@ void CsvFrameRecorder::waitUntilFinished()
 
 void CsvFrameRecorder::closeFile()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
+    m_file.close();
 }
 
 UserText CsvFrameRecorder::append(const std::string& bytes)
 {
-    if (writeAllBytes(m_fd, bytes.data(), bytes.size())) {
-        m_completeSize += bytes.size();
+    // A frame that does not fit is taken back and the file closed.
+    if (m_file.append(bytes))
         return {};
-    }
-    const UserText error = fileErrorText(FileStep::Write, m_path);
-    // Whatever part of the frame reached the disk is taken back.
-    if (::ftruncate(m_fd, off_t(m_completeSize)) != 0)
-        std::perror(("[CsvFrameRecorder] cannot cut back " + m_path).c_str());
-    return error;
+    return fileErrorText(FileStep::Write, m_path, m_file.error());
 }
 
 void CsvFrameRecorder::writerLoop()

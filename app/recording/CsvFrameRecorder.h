@@ -9,6 +9,7 @@
 #include "FrameQueue.h"
 
 #include <UserText.h>
+#include <WholeRecordFile.h>
 
 #include <atomic>
 #include <cstdint>
@@ -62,8 +63,8 @@ public:
 
 private:
     void writerLoop();
-    // Writes the bytes at the end of the file; on a failure cuts the file back to its last
-    // complete frame and returns the reason.
+    // Writes the bytes at the end of the file; on a failure the file is cut back to its last
+    // complete frame and closed, and the reason returned.
     UserText append(const std::string& bytes);
     void closeFile();
     // No more frames are taken; those queued are dropped.
@@ -80,8 +81,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_finished{false};
     std::atomic<bool> m_failed{false};
-    int m_fd = -1;               // the writer's while it runs
-    uint64_t m_completeSize = 0; // file size after the last complete frame
+    WholeRecordFile m_file;      // the writer's while it runs
     std::string m_path;
     std::thread m_thread;
     ProgressCallback m_onProgress;

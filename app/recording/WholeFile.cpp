@@ -8,30 +8,12 @@
 
 namespace cw {
 
-UserText fileErrorText(FileStep step, const std::string& path)
+UserText fileErrorText(FileStep step, const std::string& path, int error)
 {
     const char* source = step == FileStep::Create
                              ? QT_TRANSLATE_NOOP("WholeFile", "Cannot create the file %1: %2")
                              : QT_TRANSLATE_NOOP("WholeFile", "Cannot write the file %1: %2");
-    return {"WholeFile", source, {path, std::strerror(errno)}};
-}
-
-bool writeAllBytes(int fd, const void* data, size_t size)
-{
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = EIO;
-            return false;
-        }
-        bytes += written;
-        size -= size_t(written);
-    }
-    return true;
+    return {"WholeFile", source, {path, std::strerror(error)}};
 }
 
 UserText writeWholeFile(const std::string& path, const uint8_t* data, size_t size)

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -91,8 +92,7 @@ LIDAR_Template::~LIDAR_Template()
     m_pLidarData->RemoveListener(this);
     m_pLidarData.reset();
     std::lock_guard<std::mutex> lock(m_CalibrationMutex);
-    if (m_CalibrationFile.is_open())
-        m_CalibrationFile.close();
+    m_CalibrationFile.close();
 }
 
 // ---- threads ----------------------------------------------------------------------------
@@ -589,38 +589,65 @@ std::string LIDAR_Template::LidarIP()
 bool LIDAR_Template::SetCalibrationParam(int, bool run, float actualDistance, std::vector<float> window,
                                          std::string path, bool finish)
 {
-    std::lock_guard<std::mutex> lock(m_CalibrationMutex);
-    m_CalibrationRun = run;
-    m_CalibrationDistance = actualDistance;
-    m_CalibrationPath = path;
-    m_CalibrationWindow = std::move(window);
-    m_CalibrationFinish = finish;
-    if (run && !path.empty()) {
-        if (m_CalibrationFile.is_open()) {
-            // A start while a file is open does not reopen it: no rows until a stop closes it.
-            m_CalibrationFile.setstate(std::ios::failbit);
-        } else {
-            m_CalibrationFile.clear();
-            m_CalibrationFile.open(path, std::ios::out | std::ios::trunc);
-            m_CalibrationFile << "ID,ActualDistance,LidarDistanc,Diff,PulseWidth,T\n" << std::flush;
+    std::string failure;
+    {
+        std::lock_guard<std::mutex> lock(m_CalibrationMutex);
+        m_CalibrationRun = run;
+        m_CalibrationDistance = actualDistance;
+        m_CalibrationPath = path;
+        m_CalibrationWindow = std::move(window);
+        m_CalibrationFinish = finish;
+        if (run && !path.empty()) {
+            if (m_CalibrationFile.isOpen()) {
+                // A start while a file is open does not reopen it: no rows until a stop closes it.
+                m_CalibrationRowsHeld = true;
+            } else {
+                m_CalibrationRowsHeld = false;
+                if (!m_CalibrationFile.open(path, cw::WholeRecordFile::Mode::Truncate))
+                    failure = CalibrationFileFailure("Cannot create the calibration file ");
+                else if (!m_CalibrationFile.append(std::string("ID,ActualDistance,LidarDistanc,Diff,PulseWidth,T\n")))
+                    failure = CalibrationFileFailure("Cannot write the calibration file ");
+            }
+        } else if (!run && finish) {
+            if (!m_CalibrationFile.close())
+                failure = CalibrationFileFailure("Cannot write the calibration file ");
+            m_CalibrationRowsHeld = false;
         }
-    } else if (!run && finish) {
-        m_CalibrationFile.flush();
-        m_CalibrationFile.close();
-        m_CalibrationFile.clear();
     }
+    // Outside the lock: the host may show the message before it returns.
+    if (!failure.empty())
+        MessFunction(LIDAR_MSG_NOTICE, failure);
     return false;
 }
 
 void LIDAR_Template::WriteCalibrationRow(int channel, float lidarDistance, float pulseWidth)
 {
-    std::lock_guard<std::mutex> lock(m_CalibrationMutex);
-    if (!m_CalibrationRun || m_CalibrationFinish || m_CalibrationPath.empty() || !m_CalibrationFile.is_open())
-        return;
-    const float actual = m_CalibrationDistance * 0.25f;
-    const float measured = lidarDistance * 250.0f;
-    m_CalibrationFile << channel << ',' << actual << ',' << measured << ',' << measured - actual << ','
-                      << pulseWidth * 250.0f << ",T\n" << std::flush;
+    std::string failure;
+    {
+        std::lock_guard<std::mutex> lock(m_CalibrationMutex);
+        if (!m_CalibrationRun || m_CalibrationFinish || m_CalibrationPath.empty() || !m_CalibrationFile.isOpen()
+            || m_CalibrationRowsHeld)
+            return;
+        const float actual = m_CalibrationDistance * 0.25f;
+        const float measured = lidarDistance * 250.0f;
+        std::ostringstream row;
+        row << channel << ',' << actual << ',' << measured << ',' << measured - actual << ',' << pulseWidth * 250.0f
+            << ",T\n";
+        // A row that does not fit is taken back and the file closed: it ends with its last
+        // whole row, and the failure is told once.
+        if (!m_CalibrationFile.append(row.str()))
+            failure = CalibrationFileFailure("Cannot write the calibration file ");
+    }
+    if (!failure.empty())
+        MessFunction(LIDAR_MSG_NOTICE, failure);
+}
+
+std::string LIDAR_Template::CalibrationFileFailure(const char* what) const
+{
+    std::string text = what + m_CalibrationFile.path() + ": " + std::strerror(m_CalibrationFile.error());
+    if (m_CalibrationFile.size() > 0)
+        text += "; it keeps the rows written before";
+    return text;
 }
 
 LIDAR_Template::CalibrationGate LIDAR_Template::CalibrationState()

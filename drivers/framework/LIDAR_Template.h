@@ -12,9 +12,10 @@
 #include "PacketQueue.h"
 #include "PointColouring.h"
 
+#include <WholeRecordFile.h>
+
 #include <array>
 #include <atomic>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -214,6 +215,8 @@ protected:
         bool Accepts(float hAngle, float vAngle, float distanceMetres) const;
     };
     CalibrationGate CalibrationState();
+    // "<what><path>: <reason>", for the notice of a failed acquisition file (lock held).
+    std::string CalibrationFileFailure(const char* what) const;
     // m_DevTime as seconds since 1970, converted as UTC or as local time; -1 (and the
     // "parse error" text) when the date cannot be converted.
     double DevTimeToSeconds(bool localTime);
@@ -251,7 +254,10 @@ protected:
     float m_CalibrationDistance = 0;  // millimetres
     std::vector<float> m_CalibrationWindow;
     std::string m_CalibrationPath;
-    std::ofstream m_CalibrationFile;
+    // Whole rows only: a row that does not fit (a full disk) is taken back, the file closed
+    // and the failure posted as a notice.
+    cw::WholeRecordFile m_CalibrationFile;
+    bool m_CalibrationRowsHeld = false;  // a start came while the file was open: no rows until a stop
 
     unsigned m_DataPort = 2368;
     unsigned m_DevPort = 2369;

@@ -3182,6 +3182,14 @@
         <source>The number &quot;%1&quot; names a folder; &quot;/&quot;, &quot;\&quot; and &quot;..&quot; cannot be used.</source>
         <translation>The number &quot;%1&quot; names a folder; &quot;/&quot;, &quot;\&quot; and &quot;..&quot; cannot be used.</translation>
     </message>
+    <message>
+        <source>The GPS test log %1 cannot be created; the test does not start.</source>
+        <translation>The GPS test log %1 cannot be created; the test does not start.</translation>
+    </message>
+    <message>
+        <source>The GPS test log %1 cannot be written; the test has stopped and the log keeps the lines written before.</source>
+        <translation>The GPS test log %1 cannot be written; the test has stopped and the log keeps the lines written before.</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedParameteSet_TQ_v4_0</name>
@@ -7705,6 +7713,10 @@
     <message>
         <source>数据错误</source>
         <translation>Data error</translation>
+    </message>
+    <message>
+        <source>串口连接中断，串口已关闭</source>
+        <translation>The serial line was lost; the port is closed</translation>
     </message>
 </context>
 <context>

@@ -3182,6 +3182,14 @@
         <source>The number &quot;%1&quot; names a folder; &quot;/&quot;, &quot;\&quot; and &quot;..&quot; cannot be used.</source>
         <translation>번호 &quot;%1&quot;은(는) 폴더 이름이 되므로 &quot;/&quot;, &quot;\&quot;, &quot;..&quot;를 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The GPS test log %1 cannot be created; the test does not start.</source>
+        <translation>GPS 테스트 로그 %1을(를) 만들 수 없어 테스트를 시작하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The GPS test log %1 cannot be written; the test has stopped and the log keeps the lines written before.</source>
+        <translation>GPS 테스트 로그 %1에 쓸 수 없어 테스트를 멈췄습니다. 로그에는 그 전에 기록된 줄이 남아 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedParameteSet_TQ_v4_0</name>
@@ -7705,6 +7713,10 @@
     <message>
         <source>数据错误</source>
         <translation>데이터 오류</translation>
+    </message>
+    <message>
+        <source>串口连接中断，串口已关闭</source>
+        <translation>시리얼 연결이 끊어져 포트를 닫았습니다</translation>
     </message>
 </context>
 <context>

@@ -3182,6 +3182,14 @@
         <source>The number &quot;%1&quot; names a folder; &quot;/&quot;, &quot;\&quot; and &quot;..&quot; cannot be used.</source>
         <translation>编号“%1”用作文件夹名，不能包含“/”、“\”和“..”。</translation>
     </message>
+    <message>
+        <source>The GPS test log %1 cannot be created; the test does not start.</source>
+        <translation>无法创建GPS测试日志 %1，测试未开始。</translation>
+    </message>
+    <message>
+        <source>The GPS test log %1 cannot be written; the test has stopped and the log keeps the lines written before.</source>
+        <translation>无法写入GPS测试日志 %1，测试已停止，日志保留此前已写入的行。</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedParameteSet_TQ_v4_0</name>
@@ -7705,6 +7713,10 @@
     <message>
         <source>数据错误</source>
         <translation>数据错误</translation>
+    </message>
+    <message>
+        <source>串口连接中断，串口已关闭</source>
+        <translation>串口连接中断，串口已关闭</translation>
     </message>
 </context>
 <context>

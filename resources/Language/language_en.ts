@@ -983,6 +983,17 @@
     </message>
 </context>
 <context>
+    <name>BenchTextFile</name>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>结果文件写入失败，测试已结束；文件只保留此前完整写入的行：</source>
+        <translation>A result file could not be written, so the test has ended; the file keeps only the lines written completely before:</translation>
+    </message>
+</context>
+<context>
     <name>CsvFrameRecorder</name>
     <message>
         <source>The number of frames to save must be at least 1</source>

@@ -983,6 +983,17 @@
     </message>
 </context>
 <context>
+    <name>BenchTextFile</name>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>结果文件写入失败，测试已结束；文件只保留此前完整写入的行：</source>
+        <translation>결과 파일에 쓰지 못해 테스트를 종료했습니다. 파일에는 그 전에 완전히 기록된 줄만 남아 있습니다:</translation>
+    </message>
+</context>
+<context>
     <name>CsvFrameRecorder</name>
     <message>
         <source>The number of frames to save must be at least 1</source>

@@ -2,6 +2,7 @@
 // the main window does, lines measured in order, up-down steps, the return of both
 // turntables, the verdicts and result files, the stop, failed moves and the refusals.
 #include "AccuracyBenchFixture.h"
+#include "../recording/SmallDisk.h"
 
 #include <PointInfo.h>
 
@@ -249,6 +250,63 @@ TEST_F(AccuracyRunTest, StopMidRunWritesTheStopEvaluatesAndReturns)
     ASSERT_EQ(accuracyFiles().size(), 2);
     const QString second = accuracyText(accuracyFiles().at(1));
     EXPECT_TRUE(second.endsWith(QStringLiteral("\r\n测试中途停止\r\n"))) << second.toStdString();
+}
+
+// A result file that takes no more ends the run with one box that names it, and keeps the
+// run's lines up to its last whole one; a file that cannot take its header keeps the run
+// from starting.
+TEST_F(AccuracyRunTest, AResultFileThatTakesNoMoreEndsTheRunWithOneBox)
+{
+    const QString file =
+        QStringLiteral("RK120_RangeAccuracyCalibration/2024-05-21/A7_距离10_70%_2024-05-21-14-03-09.csv");
+    const QString path = resultRoot() + QStringLiteral("/LidarCalibrationData/") + file;
+    const QString box = QStringLiteral("提示 结果文件写入失败，测试已结束；文件只保留此前完整写入的行：\n") + path;
+    const Frame frame = frameFor(30, 4, [](int line) { return 10.0f + 0.01f * float(line); });
+    prepare("RK120", "0");
+
+    // The whole file of the run.
+    click("pushButton_start");
+    ASSERT_TRUE(runToEnd(frame));
+    settle();
+    const QByteArray whole = resultBytes(QStringLiteral("LidarCalibrationData/") + file);
+    ASSERT_EQ(measuredLines(accuracyText(file)).size(), 30);
+    QFile::remove(path);
+    upDown.forgetCommands();
+
+    // Room for about a third of it: the run stops after the line that did not fit.
+    const size_t room = size_t(whole.size() / 3);
+    {
+        FileSizeLimit limit(room);
+        setText("lineEdit_line", "0");  // the first run left the last line there
+        click("pushButton_start");
+        ASSERT_TRUE(runToEnd(frame));
+        settle();
+    }
+    EXPECT_EQ(boxTexts(), QStringList{box + QStringLiteral(": File too large")});
+    const QByteArray kept = resultBytes(QStringLiteral("LidarCalibrationData/") + file);
+    EXPECT_TRUE(kept.endsWith("\r\n"));
+    EXPECT_TRUE(whole.startsWith(kept));
+    EXPECT_GT(size_t(whole.indexOf("\r\n", kept.size()) + 2), room);
+    const int stepsTaken = int(movesAt(upDown, 4.0f).size());
+    EXPECT_GE(stepsTaken, 1);
+    EXPECT_LT(stepsTaken, 29);
+    EXPECT_EQ(movesAt(upDown, 3.0f).size(), 1u);  // back to where it started
+    EXPECT_EQ(child<QPushButton>("pushButton_start")->text(), QStringLiteral("开始测试"));
+    QFile::remove(path);
+    boxes.clear();
+    upDown.forgetCommands();
+
+    // No room at all: the run does not start.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path));
+    setText("lineEdit_line", "0");
+    click("pushButton_start");
+    EXPECT_FALSE(bench->busy());
+    EXPECT_EQ(boxTexts(), QStringList{box + QStringLiteral(": No space left on device")});
+    EXPECT_EQ(child<QPushButton>("pushButton_start")->text(), QStringLiteral("开始测试"));
+    settle();
+    EXPECT_TRUE(movesAt(upDown, 4.0f).empty());
+    EXPECT_TRUE(movesAt(upDown, 3.0f).empty());
+    QFile::remove(path);
 }
 
 TEST_F(AccuracyRunTest, AStepThatFailsTwiceEndsTheRunAndAFailedReturnIsReported)

@@ -2,6 +2,7 @@
 // picked windows, and their result files byte for byte.
 #include "BenchFormTest.h"
 #include "BenchPoints.h"
+#include "../recording/SmallDisk.h"
 
 #include <AccuracyTest_NV.h>
 #include <AccuracyTest_TQ.h>
@@ -19,6 +20,8 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
+
+#include <functional>
 
 namespace {
 
@@ -390,6 +393,115 @@ TEST_F(DetectionFormTest, RunWritesItsFileAndLogsTheRate)
     EXPECT_EQ(counting.takeLast().at(0).toBool(), false);
     EXPECT_EQ(form.logLines().last(), QStringLiteral("停止检测"));
     EXPECT_EQ(resultFiles().size(), 1);
+}
+
+// ---- result files that take no more ------------------------------------------------------
+
+// Each bench's run on a disk that fills up (a file-size limit) or is full (/dev/full): one
+// box names the file and why, the run ends, and the file is the run's file cut after its
+// last whole line.
+class ResultFileFaultsTest : public BenchFormTest {
+protected:
+    struct Bench {
+        const char* name;
+        QString file;  // relative to the result root
+        // Runs the bench to its end; false when the run did not end.
+        std::function<bool()> run;
+    };
+    QString path(const Bench& bench) const { return resultRoot() + QLatin1Char('/') + bench.file; }
+    QString failureBox(const Bench& bench, const char* reason) const
+    {
+        return QStringLiteral("提示 结果文件写入失败，测试已结束；文件只保留此前完整写入的行：\n") + path(bench) +
+               QStringLiteral(": ") + reason;
+    }
+};
+
+TEST_F(ResultFileFaultsTest, AFileThatTakesNoMoreEndsTheRunWithOneBoxAndWholeLines)
+{
+    const std::vector<Bench> benches = {
+        {"angle window",
+         "LidarCalibrationData/TQ_v3_0_AccuracyTest/2024-05-21/A7/TQ_v3_0_AccuracyTest_A7_70%_2024-05-21-14-03-09.csv",
+         [] {
+             AccuracyTest_TQ form;
+             form.setLidarType(QStringLiteral("GetLidarDataType_TQ_v3_0"));
+             setText(form, "lineEdit_radarNumber", "A7");
+             setText(form, "lineEdit_number", "30");
+             click(form, "pushButton_OK");
+             std::vector<PointInfo> points;
+             for (int i = 0; i < 30; ++i)
+                 points.push_back(pointAt(0, 94, 2, 10.0f + 0.01f * float(i)));
+             if (form.testStarted())
+                 form.processFrame(cloudOf(points));
+             return !form.testStarted();
+         }},
+        {"board", "LidarCalibrationData/NV_S1_AccuracyCalibration/2024-05-21/NV_S1_123_10%_2024-05-21-14-03-09.csv",
+         [] {
+             AccuracyTest_NV form;
+             child<QComboBox>(form, "comboBox_lidartype")->setCurrentIndex(1);
+             setText(form, "lineEdit_MachineCoding", "123");
+             for (const auto& [field, value] : {std::pair{"Edit_MinAngle_H_1", "-10"}, {"Edit_MaxAngle_H_1", "10"},
+                                                {"Edit_MinAngle_V_1", "-5"}, {"Edit_MaxAngle_V_1", "5"},
+                                                {"AuccrudistanNbr_10", "5000"}})
+                 setText(form, field, value);
+             setText(form, "PointColdNumber", "30");
+             child<QComboBox>(form, "ComboBox_LineSelection")->setCurrentIndex(2);
+             click(form, "pushButton_LineSelectionAccuracyTest");
+             std::vector<PointInfo> points;
+             for (int i = 0; i < 30; ++i)
+                 points.push_back(pointAt(2, 0, 0, 5.0f + 0.001f * float(i)));
+             const Cloud::Ptr frame = cloudOf(points);
+             return processEventsUntil([&] {
+                 form.AccuracyTestbegin(frame, 0);
+                 return !form.isTesting();
+             }) && processEventsUntil([&] {
+                 return child<QPushButton>(form, "pushButton_LineSelectionAccuracyTest")->text() ==
+                        QStringLiteral("单通道测试");
+             });
+         }},
+        {"detection rate", "PointDetectioRateTest/144-Q_2024-05-21/144-Q_M1_2024-05-21-14-03-09.csv",
+         [] {
+             PointDetectioRate form;
+             setText(form, "lineEdit_MachineCoding", "M1");
+             child<QSpinBox>(form, "spinBox_FramesCapturedNumber")->setValue(40);
+             click(form, "pushButton_OK");
+             QVector<int> counts;
+             for (int i = 0; i <= 40; ++i)
+                 counts << 1000 + i;
+             form.getStartSaveDataSlot(counts, false);
+             return processEventsUntil([&] { return !form.running(); });
+         }},
+    };
+    for (const Bench& bench : benches) {
+        // The whole file, as a run on an empty disk writes it.
+        ASSERT_TRUE(bench.run()) << bench.name;
+        const QByteArray whole = resultBytes(bench.file);
+        ASSERT_GT(whole.size(), 200) << bench.name;
+        EXPECT_TRUE(boxes.empty()) << bench.name;
+        QFile::remove(path(bench));
+
+        // Room for about half of it.
+        const size_t room = size_t(whole.size() / 2);
+        {
+            FileSizeLimit limit(room);
+            ASSERT_TRUE(bench.run()) << bench.name;
+        }
+        EXPECT_EQ(boxTexts(), QStringList{failureBox(bench, "File too large")}) << bench.name;
+        const QByteArray kept = resultBytes(bench.file);
+        EXPECT_TRUE(kept.endsWith("\r\n")) << bench.name;
+        EXPECT_TRUE(whole.startsWith(kept)) << bench.name;
+        // Only the next line did not fit.
+        const int nextEnd = whole.indexOf("\r\n", kept.size());
+        EXPECT_GT(size_t(nextEnd + 2), room) << bench.name;
+        QFile::remove(path(bench));
+        boxes.clear();
+
+        // No room at all.
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path(bench))) << bench.name;
+        ASSERT_TRUE(bench.run()) << bench.name;
+        EXPECT_EQ(boxTexts(), QStringList{failureBox(bench, "No space left on device")}) << bench.name;
+        QFile::remove(path(bench));
+        boxes.clear();
+    }
 }
 
 // ---- repeatability and reflectivity --------------------------------------------------------

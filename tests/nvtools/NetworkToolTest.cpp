@@ -29,6 +29,23 @@ namespace {
 QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
 QByteArray frame(const QByteArray& body) { return hex("A55A1122") + body + hex("FAFB3344"); }
 
+// count frames, each body i % bodyCycle bytes of the value i % 100 (no marker byte).
+QList<QByteArray> manyFrames(int count, int bodyCycle)
+{
+    QList<QByteArray> frames;
+    for (int i = 0; i < count; ++i)
+        frames << frame(QByteArray(bodyCycle > 0 ? i % bodyCycle : 0, char(i % 100)));
+    return frames;
+}
+
+QByteArray concatenated(const QList<QByteArray>& frames)
+{
+    QByteArray bytes;
+    for (const QByteArray& f : frames)
+        bytes += f;
+    return bytes;
+}
+
 }  // namespace
 
 TEST(WaveformDatagramAssembler, FramesFromDatagramsOfOneOrSeveralSenders)
@@ -66,30 +83,37 @@ TEST(WaveformDatagramAssembler, FramesFromDatagramsOfOneOrSeveralSenders)
          {{hex("A55A112201"), a}, {hex("02FAFB3344"), b}, {hex("FAFB3344"), a}}, {frame(hex("01"))}, 1},
         {"another sender's new frame replaces an unended one",
          {{hex("A55A112201"), a}, {frame(hex("05")), b}, {hex("FAFB3344"), a}}, {frame(hex("05"))}, 2},
+        {"8,000 empty frames in one datagram", {{frame({}).repeated(8000), a}}, manyFrames(8000, 0), 0},
+        {"7,000 frames of 0 to 2 bytes, the last one open",
+         {{concatenated(manyFrames(7000, 3)) + hex("A55A112201"), a}, {hex("FAFB3344"), a}},
+         manyFrames(7000, 3) << frame(hex("01")), 0},
     };
     for (const Case& c : cases) {
         WaveformDatagramAssembler assembler;
         QList<QByteArray> frames;
         for (const Step& step : c.steps)
-            for (const QByteArray& f : assembler.add(step.datagram, step.sender))
-                frames << f;
+            assembler.add(step.datagram, step.sender, [&](const char* f, int size) { frames << QByteArray(f, size); });
         EXPECT_EQ(frames, c.frames) << c.name;
         EXPECT_EQ(assembler.dropped(), c.dropped) << c.name;
     }
-    EXPECT_EQ(WaveformDatagramAssembler::payloadOf(frame(hex("0102"))), hex("0102FAFB3344"));
+    const QByteArray whole = frame(hex("0102"));
+    EXPECT_EQ(WaveformDatagramAssembler::payloadOf(whole.constData(), whole.size()), hex("0102FAFB3344"));
 }
 
 TEST(WaveformDatagramAssembler, AnUnendedFrameIsGivenUpPastTheBound)
 {
     WaveformDatagramAssembler assembler;
     const DatagramSender a{0x0100007F, 5000};
-    assembler.add(hex("A55A1122"), a);
+    int frames = 0;
+    const auto count = [&](const char*, int) { ++frames; };
+    assembler.add(hex("A55A1122"), a, count);
     const QByteArray piece(60000, '\x01');
-    assembler.add(piece, a);
+    assembler.add(piece, a, count);
     EXPECT_TRUE(assembler.frameOpen());
-    assembler.add(piece, a);
+    assembler.add(piece, a, count);
     EXPECT_FALSE(assembler.frameOpen());
-    EXPECT_TRUE(assembler.add(frame(hex("07")), a).size() == 1);
+    assembler.add(frame(hex("07")), a, count);
+    EXPECT_EQ(frames, 1);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The frame player: cutting record files, pacing, pause and steps, seeking back, looping,
 // going to the end; and the waveform plot's mouse read-out.
 #include "NvToolsTestSupport.h"
+#include "../recording/SmallDisk.h"
 
 #include <DimmingRecordFile.h>
 #include <LGraphView.h>
@@ -19,16 +20,22 @@
 #include <QToolButton>
 
 #include <atomic>
-#include <csignal>
 #include <mutex>
 
-#include <sys/resource.h>
-
-using cw::dimming::cutRecordedFrames;
+using cw::dimming::RecordedFrames;
 
 namespace {
 
 QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+
+QList<QByteArray> framesOf(const QByteArray& recording)
+{
+    const RecordedFrames frames(recording);
+    QList<QByteArray> list;
+    for (int i = 0; i < frames.size(); ++i)
+        list << frames.frame(i);
+    return list;
+}
 
 TEST(RecordedFrames, EachFrameIsTheBodyBetweenItsMarkers)
 {
@@ -48,7 +55,31 @@ TEST(RecordedFrames, EachFrameIsTheBodyBetweenItsMarkers)
         {"stray bytes between frames", hex("AA11BB01CC22DD7777AA11BB02CC22DD"), {hex("01"), hex("02")}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(cutRecordedFrames(c.file).toList(), c.frames) << c.name;
+        EXPECT_EQ(framesOf(c.file), c.frames) << c.name;
+}
+
+// However small the frames, the player holds the recording once and four bytes per frame:
+// a recording of empty frames (the smallest there are) stays below twice its size.
+TEST(RecordedFrames, MemoryStaysBelowTwiceTheRecording)
+{
+    struct Case {
+        const char* name;
+        QByteArray start, body, end;
+    };
+    const std::vector<Case> cases = {
+        {"serial, empty bodies", hex("AA11BB"), {}, hex("CC22DD")},
+        {"serial, 1-byte bodies", hex("AA11BB"), hex("01"), hex("CC22DD")},
+        {"network, empty bodies", hex("A55A1122"), {}, hex("FAFB3344")},
+    };
+    const int count = 100000;
+    for (const Case& c : cases) {
+        const QByteArray recording = (c.start + c.body + c.end).repeated(count);
+        const RecordedFrames frames(recording);
+        ASSERT_EQ(frames.size(), count) << c.name;
+        EXPECT_EQ(frames.indexBytes(), count * sizeof(uint32_t)) << c.name;
+        EXPECT_LT(frames.heldBytes(), 2 * size_t(recording.size())) << c.name;
+        EXPECT_EQ(frames.frame(count - 1), c.body) << c.name;
+    }
 }
 
 // A disk that fills up in the middle of a frame, brought about by a file size limit: the
@@ -61,24 +92,19 @@ TEST(RecordedFrames, AFrameThatDoesNotFitIsTakenBackAndTheFileClosed)
     ASSERT_TRUE(file.open(path));
     const QByteArray frame = hex("AA11BB") + QByteArray(294, 'x') + hex("CC22DD");  // 300 bytes
 
-    rlimit previous{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit limited = previous;
-    limited.rlim_cur = 1000;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
     std::vector<bool> accepted;
-    for (int i = 0; i < 5; ++i)
-        accepted.push_back(file.append(frame));
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        FileSizeLimit limit(1000);
+        for (int i = 0; i < 5; ++i)
+            accepted.push_back(file.append(frame));
+    }
 
     EXPECT_EQ(accepted, (std::vector<bool>{true, true, true, false, true}));  // closed after the failure
     EXPECT_FALSE(file.isOpen());
     EXPECT_EQ(QFileInfo(path).size(), 900);
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(cutRecordedFrames(written.readAll()).size(), 3);
+    EXPECT_EQ(RecordedFrames(written.readAll()).size(), 3);
 }
 
 // The play thread's delays, and a hold that keeps it in the delay of a chosen frame.

@@ -17,6 +17,11 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <chrono>
+#include <thread>
+
+#include <time.h>
+
 namespace {
 
 QByteArray reply(uint8_t laserSwitches, uint16_t hv1)
@@ -139,7 +144,9 @@ TEST_F(LinkTest, APortThatCannotBeOpenedStopsThePoll)
     EXPECT_FALSE(child<QPushButton>(&tool, "pushButton_SaveData")->isEnabled());
 }
 
-TEST_F(LinkTest, ALineThatGoesAwayIsReportedAndClosedAndEndsTheRecording)
+// The board's line hangs up: the link notices it at once, without a write, closes the port
+// and then sleeps instead of waking again and again for a line with nothing to read.
+TEST_F(LinkTest, ALineThatHangsUpIsReportedAndClosedAndEndsTheRecording)
 {
     board.setStatusReply(reply(0, 722));
     open();
@@ -149,9 +156,21 @@ TEST_F(LinkTest, ALineThatGoesAwayIsReportedAndClosedAndEndsTheRecording)
     save->click();
     ASSERT_TRUE(tool.isRecording());
     board.hangUp();
-    child<QPushButton>(&tool, "pushButton_query")->click();
     ASSERT_TRUE(processEventsUntil([&] { return !boxes.boxes.empty(); }));
-    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("发送指令失败"));
+    EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("串口连接"));
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("串口连接中断，串口已关闭"));
+    EXPECT_EQ(status->text(), QStringLiteral("串口连接中断，串口已关闭"));
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    // The link's thread is idle: the whole process uses next to no processor time while
+    // this thread sleeps.
+    timespec before{}, after{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+    const double cpuMs = (after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6;
+    EXPECT_LT(cpuMs, 100.0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.boxes.size(), 1u);
     EXPECT_FALSE(tool.isPortOpen());
     EXPECT_FALSE(poll->isActive());
     EXPECT_FALSE(tool.link()->isOpen());

@@ -1,16 +1,13 @@
 #include "DimmingRecordFile.h"
 
+#include <QFile>
+
 namespace cw::dimming {
 
 bool DimmingRecordFile::open(const QString& path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_file.isOpen())
-        m_file.close();
-    m_file.setFileName(path);
-    m_wholeFramesSize = 0;
-    // Unbuffered: every write reaches the file at once and its result is the file's own.
-    return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+    return m_file.open(QFile::encodeName(path).toStdString(), WholeRecordFile::Mode::Truncate);
 }
 
 void DimmingRecordFile::close()
@@ -28,49 +25,59 @@ bool DimmingRecordFile::isOpen() const
 QString DimmingRecordFile::path() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_file.fileName();
+    return QFile::decodeName(QByteArray::fromStdString(m_file.path()));
 }
 
-bool DimmingRecordFile::append(const QByteArray& frame)
+bool DimmingRecordFile::append(const char* frame, int size)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_file.isOpen())
-        return true;
-    // Each frame reaches the file at once: a tool that goes down loses nothing recorded.
-    if (m_file.write(frame) == frame.size()) {
-        m_wholeFramesSize += frame.size();
-        return true;
-    }
-    // A torn frame would merge with the next one when the file is cut into frames.
-    m_file.resize(m_wholeFramesSize);
-    m_file.close();
-    return false;
+    // Each frame reaches the file at once: a tool that goes down loses nothing recorded. A
+    // torn frame would merge with the next one when the file is cut into frames: it is
+    // taken back and the file closed.
+    return m_file.append(frame, size_t(size));
 }
 
-QVector<QByteArray> cutRecordedFrames(const QByteArray& data)
+RecordedFrames::RecordedFrames(QByteArray data) : m_data(std::move(data))
 {
     static const QByteArray kNetStart = QByteArray::fromHex("A55A1122");
     static const QByteArray kNetEnd = QByteArray::fromHex("FAFB3344");
     static const QByteArray kSerialStart = QByteArray::fromHex("AA11BB");
     static const QByteArray kSerialEnd = QByteArray::fromHex("CC22DD");
-    const bool network = data.contains(kNetStart) && data.contains(kNetEnd);
+    const bool network = m_data.contains(kNetStart) && m_data.contains(kNetEnd);
     const QByteArray& start = network ? kNetStart : kSerialStart;
-    const QByteArray& end = network ? kNetEnd : kSerialEnd;
+    m_end = network ? kNetEnd : kSerialEnd;
 
-    QVector<QByteArray> frames;
-    int from = 0;
-    for (;;) {
-        const int s = data.indexOf(start, from);
-        if (s < 0)
-            break;
-        const int bodyStart = s + start.size();
-        const int e = data.indexOf(end, bodyStart);
-        if (e < 0)
-            break;
-        frames.append(data.mid(bodyStart, e - bodyStart));
-        from = e + end.size();
-    }
-    return frames;
+    const auto eachBody = [&](const auto& take) {
+        int from = 0;
+        for (;;) {
+            const int s = m_data.indexOf(start, from);
+            if (s < 0)
+                return;
+            const int bodyStart = s + start.size();
+            const int e = m_data.indexOf(m_end, bodyStart);
+            if (e < 0)
+                return;
+            take(bodyStart);
+            from = e + m_end.size();
+        }
+    };
+    // Counted first: the index takes exactly its room, never twice that while it grows.
+    size_t count = 0;
+    eachBody([&](int) { ++count; });
+    m_bodyStarts.reserve(count);
+    eachBody([&](int bodyStart) { m_bodyStarts.push_back(uint32_t(bodyStart)); });
+}
+
+QByteArray RecordedFrames::frame(int index) const
+{
+    const int bodyStart = int(m_bodyStarts[size_t(index)]);
+    // The cut found this end marker: the first after the body's start.
+    return m_data.mid(bodyStart, m_data.indexOf(m_end, bodyStart) - bodyStart);
+}
+
+size_t RecordedFrames::heldBytes() const
+{
+    return size_t(m_data.capacity()) + m_bodyStarts.capacity() * sizeof(uint32_t);
 }
 
 }  // namespace cw::dimming

@@ -270,7 +270,7 @@ void DimmingTool_NV::serialPortErrorSlot(QString str)
     const bool openReport = str == QStringLiteral("串口打开成功") || str == QStringLiteral("串口打开失败");
     if (openReport && !portOpen)
         return;  // an open the user has closed again since: its outcome is stale
-    if (str == QStringLiteral("串口打开失败") || str == QStringLiteral("发送指令失败")) {
+    if (SerialPort::closesThePort(str)) {
         closePortControls();
         showStatus([str] { return tr("串口关闭") + QStringLiteral("  ") + linkText(str); });
         cw::seam::showMessageBox(cw::seam::BoxKind::Warning, tr("串口连接"), linkText(str), this);

@@ -2,6 +2,7 @@
 
 #include "DimmingTestRun.h"
 #include "SaveAndPlay.h"
+#include "SerialPort.h"
 #include "getDevData.h"
 
 #include "ui_DimmingTool_NV_Net.h"
@@ -86,7 +87,7 @@ void DimmingTool_NV_Net::retranslateForm()
 
 void DimmingTool_NV_Net::serialPortErrorSlot(QString str)
 {
-    if (str == QStringLiteral("串口打开失败") || str == QStringLiteral("发送指令失败")) {
+    if (SerialPort::closesThePort(str)) {
         netOpen = false;
         showOpenCaption();
         cw::seam::showMessageBox(cw::seam::BoxKind::Warning, tr("串口连接"), linkText(str), this);

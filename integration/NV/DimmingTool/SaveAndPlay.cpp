@@ -74,9 +74,12 @@ void SaveAndPlay::onOpenFileData()
                                  tr("The path of opening the file is incorrect!"), this);
         return;
     }
+    // The frames held so far go first: never two recordings in memory at once.
+    m_frames = cw::dimming::RecordedFrames();
     QFile file(path);
-    const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    m_frames = cw::dimming::cutRecordedFrames(data);
+    QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
+    m_frames = cw::dimming::RecordedFrames(std::move(data));
     if (m_frames.isEmpty()) {
         m_state.opened(0, false);
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("Hint"), tr("File data error!"), this);
@@ -120,7 +123,7 @@ void SaveAndPlay::playLoop()
     cw::playback::playFrameSequence(
         m_control, m_frames.size(),
         [this](int index) {
-            emit sendShowData(m_frames[index]);
+            emit sendShowData(m_frames.frame(index));
             QMetaObject::invokeMethod(this, [this, index] { showPosition(index); }, Qt::QueuedConnection);
         },
         kSpeeds);

@@ -3,11 +3,12 @@
 // frames and hands them on one at a time through sendShowData, paced by the chosen speed,
 // from a play thread of its own. Play/pause, step backward and forward (one frame while
 // paused), go to end and looping.
+#include "DimmingRecordFile.h"
+
 #include <PlaybackControl.h>
 #include <PlayerState.h>
 
 #include <QByteArray>
-#include <QVector>
 #include <QWidget>
 
 #include <atomic>
@@ -57,7 +58,7 @@ private:
     void setPlayIcon(bool playing);
 
     Ui::SaveAndPlay* ui;
-    QVector<QByteArray> m_frames;  // written only while no run is under way
+    cw::dimming::RecordedFrames m_frames;  // written only while no run is under way
     cw::playback::PlaybackControl m_control;
     cw::playback::PlayerState m_state{m_control, cw::playback::PlayerState::Numbering::FromZero};
     std::thread m_playThread;

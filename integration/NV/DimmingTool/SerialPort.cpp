@@ -11,7 +11,13 @@
 namespace {
 const QString kOpenFailed = QString::fromUtf8(QT_TRANSLATE_NOOP("SerialPort", "串口打开失败"));
 const QString kSendFailed = QString::fromUtf8(QT_TRANSLATE_NOOP("SerialPort", "发送指令失败"));
+const QString kLineLost = QString::fromUtf8(QT_TRANSLATE_NOOP("SerialPort", "串口连接中断，串口已关闭"));
 }  // namespace
+
+bool SerialPort::closesThePort(const QString& report)
+{
+    return report == kOpenFailed || report == kSendFailed || report == kLineLost;
+}
 
 SerialPort::SerialPort(QObject* parent)
     : QSerialPort(parent)
@@ -109,23 +115,32 @@ void SerialPort::OnSendToMachine(QByteArray sendData)
     }
     if (write(sendData) != sendData.size()) {
         CW_DEBUG() << "发送指令失败,请检查串口！";
-        failLink();
+        failLink(kSendFailed);
     }
 }
 
 void SerialPort::onPortError(QSerialPort::SerialPortError error)
 {
-    // A write that fails later in the port's buffer, or a port that went away.
-    if ((error == QSerialPort::WriteError || error == QSerialPort::ResourceError) && isOpen()) {
+    if (!isOpen())
+        return;
+    // A write that fails later in the port's buffer.
+    if (error == QSerialPort::WriteError) {
         CW_DEBUG() << "发送指令失败,请检查串口！" << errorString();
-        failLink();
+        failLink(kSendFailed);
+    }
+    // A line that hung up or a port that went away: the port stays readable with nothing to
+    // read, and would wake this thread again and again. It is closed at once.
+    if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError) {
+        CW_DEBUG() << kLineLost << errorString();
+        failLink(kLineLost);
     }
 }
 
-void SerialPort::failLink()
+void SerialPort::failLink(const QString& report)
 {
+    m_readTimer->stop();
     close();  // no purge: the port has failed
-    emit sendSerialPortError(kSendFailed);
+    emit sendSerialPortError(report);
 }
 
 bool SerialPort::setRecording(bool on, QString fileName)

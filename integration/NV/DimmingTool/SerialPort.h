@@ -33,6 +33,10 @@ public:
     bool setRecording(bool on, QString fileName);
     bool isRecording() const { return m_recordFile.isOpen(); }
 
+    // A report of the link's that means it has closed the port (or never opened it): the
+    // tools close their controls and tell the user with a box.
+    static bool closesThePort(const QString& report);
+
 signals:
     void checkSerialPortConnect(bool connected);
     void sendSerialPortError(QString text);
@@ -56,7 +60,8 @@ private slots:
 private:
     bool applyRecording(bool on, const QString& fileName);
     void onPortError(QSerialPort::SerialPortError error);
-    void failLink();
+    // Closes the failed port and reports why.
+    void failLink(const QString& report);
 
     QTimer* m_readTimer;
     cw::dimming::SerialStreamCutter m_cutter;

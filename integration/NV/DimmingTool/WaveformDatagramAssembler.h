@@ -7,7 +7,7 @@
 #include <QByteArray>
 
 #include <cstdint>
-#include <vector>
+#include <functional>
 
 namespace cw::dimming {
 
@@ -23,21 +23,26 @@ public:
     // An unended frame is given up beyond this many bytes.
     static constexpr int kBufferLimit = 100000;
 
-    // The whole frames the datagram completes (start and end marker included), in order.
-    // Without an open frame, a datagram must begin with the start marker; with one, only a
-    // datagram of the frame's sender continues it, and a new frame of another sender
-    // replaces it. After an end marker the datagram's next start marker begins the next frame.
-    std::vector<QByteArray> add(const QByteArray& datagram, const DatagramSender& sender);
+    // A whole frame, start and end marker included; the bytes are the assembler's and
+    // valid only during the call.
+    using FrameSink = std::function<void(const char* frame, int size)>;
+
+    // Hands each whole frame the datagram completes to take, in order. Without an open
+    // frame, a datagram must begin with the start marker; with one, only a datagram of the
+    // frame's sender continues it, and a new frame of another sender replaces it. After an
+    // end marker the datagram's next start marker begins the next frame.
+    void add(const QByteArray& datagram, const DatagramSender& sender, const FrameSink& take);
 
     bool frameOpen() const { return !m_frame.isEmpty(); }
     int openFrameSize() const { return m_frame.size(); }
     // Datagrams (or their rests) that fitted no frame, and open frames given up.
     uint64_t dropped() const { return m_dropped; }
 
-    static QByteArray payloadOf(const QByteArray& frame) { return frame.mid(4); }
+    // The payload the tools show: the frame without its start marker.
+    static QByteArray payloadOf(const char* frame, int size) { return QByteArray(frame + 4, size - 4); }
 
 private:
-    void cutFrames(std::vector<QByteArray>& out);
+    void cutFrames(const FrameSink& take);
 
     QByteArray m_frame;
     DatagramSender m_sender;

@@ -72,11 +72,11 @@ void getDevData::run()
                 break;
             const QByteArray datagram(reinterpret_cast<const char*>(buffer.data()), int(got->length));
             const uint64_t droppedBefore = m_assembler.dropped();
-            for (QByteArray& frame : m_assembler.add(datagram, {got->source, got->sourcePort})) {
-                if (!m_recordFile.append(frame))
+            m_assembler.add(datagram, {got->source, got->sourcePort}, [this](const char* frame, int size) {
+                if (!m_recordFile.append(frame, size))
                     emit recordingFailed(m_recordFile.path());
-                handOn(cw::dimming::WaveformDatagramAssembler::payloadOf(frame));
-            }
+                handOn(cw::dimming::WaveformDatagramAssembler::payloadOf(frame, size));
+            });
             m_droppedDatagrams += m_assembler.dropped() - droppedBefore;
             ++m_receivedDatagrams;
         }

@@ -169,10 +169,16 @@ void AdvancedParameteSet_TQ_v3_0::onStartCheck_Clicked()
                                  text("The number \"%1\" names a folder; \"/\", \"\\\" and \"..\" cannot be used.").arg(id));
         return;
     }
-    ui->lineEdit_LidarIDNumber->setEnabled(false);
-    ui->pushButton_startCheck->setText(text("Stop"));
     QString folder = QString::fromLatin1(kGpsTestFolder);
     createTestFile(folder);
+    if (!gpsLog.isOpen()) {
+        cw::seam::showMessageBox(cw::seam::BoxKind::Warning, text("warring"),
+                                 text("The GPS test log %1 cannot be created; the test does not start.")
+                                     .arg(gpsLog.failure()));
+        return;
+    }
+    ui->lineEdit_LidarIDNumber->setEnabled(false);
+    ui->pushButton_startCheck->setText(text("Stop"));
     gpsTestRunning = true;
     gpsErrorCount = 0;
     ui->lineEdit_errorCount->setText(QStringLiteral("0"));
@@ -196,7 +202,8 @@ void AdvancedParameteSet_TQ_v3_0::GPSTimeTest(const unsigned char* data)
 {
     const QDateTime local = cw::seam::currentDateTime();
     const GpsTime packetTime = gpsTimeOf(data);
-    gpsLog.packetLine(local, gpsTimeText(packetTime));
+    if (!gpsLog.packetLine(local, gpsTimeText(packetTime)))
+        return stopOnLogFailure();
     previousGpsTime = currentGpsTime;
     currentGpsTime = packetTime;
     if (firstGpsPacket) {
@@ -205,7 +212,19 @@ void AdvancedParameteSet_TQ_v3_0::GPSTimeTest(const unsigned char* data)
     }
     if (!gpsTimeJumped(previousGpsTime, currentGpsTime))
         return;
-    gpsLog.jumpLines(local, gpsTimeText(previousGpsTime), gpsTimeText(currentGpsTime));
     ++gpsErrorCount;
     ui->lineEdit_errorCount->setText(QString::number(gpsErrorCount));
+    if (!gpsLog.jumpLines(local, gpsTimeText(previousGpsTime), gpsTimeText(currentGpsTime)))
+        stopOnLogFailure();
+}
+
+// A test whose lines are no longer kept is no test: it stops, and the logs end with their
+// last whole line.
+void AdvancedParameteSet_TQ_v3_0::stopOnLogFailure()
+{
+    stopGpsTest();
+    cw::seam::showMessageBox(cw::seam::BoxKind::Warning, text("warring"),
+                             text("The GPS test log %1 cannot be written; the test has stopped and the log keeps "
+                                  "the lines written before.")
+                                 .arg(gpsLog.failure()));
 }

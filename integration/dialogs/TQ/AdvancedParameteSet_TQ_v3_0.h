@@ -46,6 +46,7 @@ protected:
 
 private:
     void stopGpsTest();
+    void stopOnLogFailure();
 
     Ui::AdvancedParameteSet_TQ_v3_0* ui;
     // What checkOwn parsed for writeOwn.

@@ -3,7 +3,10 @@
 #include <ResultPaths.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTextCodec>
+
+#include <cstring>
 
 namespace {
 
@@ -19,18 +22,21 @@ QByteArray localTimeText(const QDateTime& local)
 
 }  // namespace
 
-void GpsTimeJumpLog::open(const QString& folder, const QString& id, const QDateTime& start)
+bool GpsTimeJumpLog::open(const QString& folder, const QString& id, const QDateTime& start)
 {
     close();
+    m_failure.clear();
     const QString day = cw::resultPath(folder)
         + start.toString(QStringLiteral("yyyy-MM-dd"));
     QDir().mkpath(day);
     const QString stamp = start.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
-    m_log.setFileName(day + QStringLiteral("/NVT32-V3.0_%1_%2.txt").arg(id, stamp));
-    m_errors.setFileName(day + QStringLiteral("/NVT32-V3.0_%1_Error_%2.txt").arg(id, stamp));
-    m_log.open(QIODevice::WriteOnly | QIODevice::Append);
-    m_errors.open(QIODevice::WriteOnly | QIODevice::Append);
-    writeLine(m_log, "\t\t" + gb2312("本地时间") + "\t\t\t\t\t\t" + gb2312(" GPS时间"));
+    const auto path = [&](const QString& name) { return QFile::encodeName(day + QLatin1Char('/') + name).toStdString(); };
+    using Mode = cw::WholeRecordFile::Mode;
+    if (!m_log.open(path(QStringLiteral("NVT32-V3.0_%1_%2.txt").arg(id, stamp)), Mode::Append))
+        return fail(m_log);
+    if (!m_errors.open(path(QStringLiteral("NVT32-V3.0_%1_Error_%2.txt").arg(id, stamp)), Mode::Append))
+        return fail(m_errors);
+    return writeLine(m_log, "\t\t" + gb2312("本地时间") + "\t\t\t\t\t\t" + gb2312(" GPS时间"));
 }
 
 void GpsTimeJumpLog::close()
@@ -39,22 +45,28 @@ void GpsTimeJumpLog::close()
     m_errors.close();
 }
 
-void GpsTimeJumpLog::packetLine(const QDateTime& local, const QString& gpsTime)
+bool GpsTimeJumpLog::packetLine(const QDateTime& local, const QString& gpsTime)
 {
-    writeLine(m_log, localTimeText(local) + "\t\t\t" + gb2312("GPS时间 :") + gpsTime.toLatin1());
+    return writeLine(m_log, localTimeText(local) + "\t\t\t" + gb2312("GPS时间 :") + gpsTime.toLatin1());
 }
 
-void GpsTimeJumpLog::jumpLines(const QDateTime& local, const QString& previousGpsTime, const QString& gpsTime)
+bool GpsTimeJumpLog::jumpLines(const QDateTime& local, const QString& previousGpsTime, const QString& gpsTime)
 {
     const QByteArray step = previousGpsTime.toLatin1() + " -> " + gpsTime.toLatin1();
-    writeLine(m_log, gb2312("-------------- GPS时间发生跳变 : ") + step + "--------------");
-    writeLine(m_errors, localTimeText(local) + "\t\t\t" + gb2312("GPS时间发生跳变 :") + step);
+    return writeLine(m_log, gb2312("-------------- GPS时间发生跳变 : ") + step + "--------------")
+        && writeLine(m_errors, localTimeText(local) + "\t\t\t" + gb2312("GPS时间发生跳变 :") + step);
 }
 
-void GpsTimeJumpLog::writeLine(QFile& file, const QByteArray& line)
+bool GpsTimeJumpLog::writeLine(cw::WholeRecordFile& file, const QByteArray& line)
 {
-    if (!file.isOpen())
-        return;
-    file.write(line + "\r\n");
-    file.flush();
+    const QByteArray bytes = line + "\r\n";
+    return file.append(bytes.constData(), size_t(bytes.size())) || fail(file);
+}
+
+bool GpsTimeJumpLog::fail(const cw::WholeRecordFile& file)
+{
+    m_failure = QFile::decodeName(QByteArray::fromStdString(file.path())) + QStringLiteral(": ")
+        + QString::fromLocal8Bit(std::strerror(file.error()));
+    close();
+    return false;
 }

@@ -2,6 +2,7 @@
 // sequences, refusals, the GPS time-jump test with its files, the avalanche-voltage test and
 // the working-hours reset. Sends go to the send seam, pauses to a recording sleep hook.
 #include "TqTestSupport.h"
+#include "../../recording/SmallDisk.h"
 
 #include <AdvancedCodec.h>
 #include <AdvancedParameteSet_TQ_v3_0.h>
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextCodec>
@@ -288,6 +290,65 @@ TEST_F(TqWindowFixture, GpsTestCountsEveryStepThatIsNotOneSecondAndLogsEachPacke
     box->setChecked(true);
     EXPECT_TRUE(start->isEnabled());
     EXPECT_FALSE(window.gpsTestRunning);
+}
+
+// A log that takes no more (a full disk, a file-size limit) stops the test with a box that
+// names it; a log that cannot be begun keeps the test from starting. Both logs keep whole
+// lines only.
+TEST_F(TqWindowFixture, GpsTestStopsWhenALogTakesNoMore)
+{
+    enum class Block { TestLogFull, ErrorLogFull, TestLogLimit };
+    struct Case {
+        const char* name;
+        Block block;
+        const char* box;     // after "warring|The GPS test log <path>: <reason> "
+        int testLogLines;    // whole lines the test log keeps
+    };
+    const Case cases[] = {
+        {"test log on a full disk", Block::TestLogFull, "cannot be created; the test does not start.", -1},
+        {"error log on a full disk", Block::ErrorLogFull,
+         "cannot be written; the test has stopped and the log keeps the lines written before.", 1 + 3 + 1},
+        {"test log at a file-size limit", Block::TestLogLimit,
+         "cannot be written; the test has stopped and the log keeps the lines written before.", 1 + 2},
+    };
+    for (const Case& c : cases) {
+        clear();
+        AdvancedParameteSet_TQ_v3_0 window;
+        GpsRun run{window, clock};
+        const QDateTime start = cw::seam::currentDateTime();
+        const QString folder = root.dir.path() + "/NVT32_GPSTimeTest-V3.0/" + start.toString("yyyy-MM-dd") + "/";
+        const QString id = QStringLiteral("FULL%1").arg(int(c.block));
+        const QString stamp = start.toString("yyyy-MM-dd-hh-mm-ss");
+        const QString testLog = folder + "NVT32-V3.0_" + id + "_" + stamp + ".txt";
+        const QString errorLog = folder + "NVT32-V3.0_" + id + "_Error_" + stamp + ".txt";
+        QDir().mkpath(folder);
+        if (c.block != Block::TestLogLimit)
+            ASSERT_TRUE(QFile::link("/dev/full", c.block == Block::TestLogFull ? testLog : errorLog)) << c.name;
+        edit(&window, "lineEdit_LidarIDNumber")->setText(id);
+        child<QPushButton>(&window, "pushButton_startCheck")->click();
+        QString reason = "No space left on device";
+        if (c.block == Block::TestLogLimit) {
+            ASSERT_TRUE(window.gpsTestRunning);
+            // Room for two packet lines after the first line, not for a third.
+            const qint64 packetLine = 23 + 3 + gbk("GPS时间 :").size() + 19 + 2;
+            FileSizeLimit limit(size_t(QFileInfo(testLog).size() + 2 * packetLine + packetLine / 2));
+            for (int second : {0, 1, 2, 3})
+                run.packet(10, 0, second);
+            reason = "File too large";
+        } else {
+            for (int second : {0, 1, 3, 4})
+                run.packet(10, 0, second);
+        }
+        const QString blocked = c.block == Block::ErrorLogFull ? errorLog : testLog;
+        EXPECT_EQ(boxTexts(), QStringList{"warring|The GPS test log " + blocked + ": " + reason + " " + c.box}) << c.name;
+        EXPECT_FALSE(window.gpsTestRunning) << c.name;
+        EXPECT_EQ(child<QPushButton>(&window, "pushButton_startCheck")->text(), "Start") << c.name;
+        if (c.testLogLines < 0)
+            continue;
+        const QByteArray log = fileBytes(testLog);
+        EXPECT_TRUE(log.endsWith("\r\n")) << c.name;
+        EXPECT_EQ(log.count('\n'), c.testLogLines) << c.name;
+    }
 }
 
 // ---- generation 4 ---------------------------------------------------------------------

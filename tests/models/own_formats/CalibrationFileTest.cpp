@@ -1,7 +1,11 @@
 // The calibration acquisition file as the PD06 dual-echo decoder writes it: header at a
 // start, rows only for points strictly inside the window and near the target, a restart
-// replacing the content, a stop closing and flushing, and short windows.
+// replacing the content, a stop closing and flushing, and short windows; a file that cannot
+// be made or takes no more rows.
 #include "Pd06Fixtures.h"
+#include "../../recording/SmallDisk.h"
+
+#include <TestHelpers.h>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +108,62 @@ TEST_F(CalibrationFileTest, ShortWindowAcceptsNothingAndSingleEchoWritesNoRows)
     EXPECT_EQ(engine.m_Cloud[1]->size(), 1u);  // acquired into cloud 1, but no row
     Stop();
     EXPECT_EQ(Contents(), kHeader);
+}
+
+// A file that cannot be created or written is told once, as a notice, and keeps the rows
+// that fitted, each whole. The disk is a small tmpfs or a file-size limit, in a child process.
+TEST(CalibrationFileFaults, AFileThatTakesNoMoreRowsIsToldOnceAndEndsWithAWholeRow)
+{
+    const std::string row = "0,0,100,100,4,T\n";
+    const size_t room = 4096;  // a page: what the smallest tmpfs holds
+    struct Case {
+        const char* name;
+        std::string file;  // in the small disk's folder; an absolute path as it is
+        const char* notice;  // after the path; "%" stands for the disk's own reason
+    };
+    const std::vector<Case> cases = {
+        {"a disk that fills up", "cal.csv", "Cannot write the calibration file #: %; it keeps the rows written before"},
+        {"no room at all", "/dev/full", "Cannot write the calibration file #: No space left on device"},
+        {"a folder that is not there", "missing/cal.csv", "Cannot create the calibration file #: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SmallDisk disk(room);
+        const std::string path = c.file[0] == '/' ? c.file : disk.folder() + "/" + c.file;
+        const std::string result = disk.run([&](const std::string&) {
+            Pd06Probe engine;
+            MessageLog log;
+            engine.m_pMessageCallback = &log.callback;
+            engine.SetLidarSetParam(LIDAR_PD06Family::kRawAngleKind, {});
+            engine.DecodeDatagram(DevicePacket().data());
+            engine.SetCalibrationParam(0, true, 0, {10, 20, 0, 5}, path, false);
+            for (size_t i = 0; i < 2 * room / row.size(); ++i)
+                engine.DecodeDatagram(Pd06Packet({{0, 1500, 100, 100, 9, 4, 1}}, true).data());
+            engine.SetCalibrationParam(0, false, 0, {}, path, true);
+            std::string notices;  // the notices, each with its line end
+            for (const auto& [message, code] : log.Take())
+                if (code == LIDAR_MSG_NOTICE)
+                    notices += message;
+            return notices;
+        });
+        std::string notice = c.notice;
+        notice.replace(notice.find('#'), 1, path);
+        if (const size_t reason = notice.find('%'); reason != std::string::npos)
+            notice.replace(reason, 1, disk.isTmpfs() ? "No space left on device" : "File too large");
+        EXPECT_EQ(result, notice + "\n") << c.name;
+        if (c.file != "cal.csv")
+            continue;
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string content = text.str();
+        ASSERT_EQ(content.substr(0, kHeader.size()), kHeader) << c.name;
+        const std::string rows = content.substr(kHeader.size());
+        std::string wholeRows;
+        for (size_t n = 0; n < rows.size() / row.size(); ++n)
+            wholeRows += row;
+        EXPECT_EQ(rows, wholeRows) << c.name;
+        EXPECT_GT(content.size() + row.size(), room) << c.name;  // full up to the last whole row
+    }
 }
 
 }  // namespace

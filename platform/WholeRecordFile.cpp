@@ -1,0 +1,78 @@
+#include "WholeRecordFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace cw {
+
+bool writeAllBytes(int fd, const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
+        bytes += written;
+        size -= size_t(written);
+    }
+    return true;
+}
+
+bool WholeRecordFile::open(const std::string& path, Mode mode)
+{
+    close();
+    m_path = path;
+    m_error = 0;
+    m_completeSize = 0;
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC);
+    m_fd = ::open(path.c_str(), flags, 0666);
+    if (m_fd < 0) {
+        m_error = errno;
+        return false;
+    }
+    struct stat info {};
+    if (mode == Mode::Append && ::fstat(m_fd, &info) == 0)
+        m_completeSize = uint64_t(info.st_size);
+    return true;
+}
+
+bool WholeRecordFile::append(const void* data, size_t size)
+{
+    if (m_fd < 0)
+        return true;
+    if (writeAllBytes(m_fd, data, size)) {
+        m_completeSize += size;
+        return true;
+    }
+    m_error = errno;
+    // Whatever part of the record reached the disk is taken back. A device such as
+    // /dev/full cannot be cut, and holds nothing to cut.
+    struct stat info {};
+    if (::fstat(m_fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(m_fd, off_t(m_completeSize)) != 0)
+        std::perror(("cannot cut back " + m_path).c_str());
+    ::close(m_fd);
+    m_fd = -1;
+    return false;
+}
+
+bool WholeRecordFile::close()
+{
+    if (m_fd < 0)
+        return true;
+    const bool closed = ::close(m_fd) == 0;
+    m_fd = -1;
+    if (!closed)
+        m_error = errno;
+    return closed;
+}
+
+}  // namespace cw

@@ -1,0 +1,51 @@
+#pragma once
+// A file that grows by whole records (a line of a result file, a recorded frame). Each
+// record goes to the file in one piece or not at all: a record that cannot be written whole
+// (a full disk, a file-size limit) is cut off again and the file is closed, so the file
+// always ends after its last complete record, and the reason is kept for the report.
+// Unbuffered: a record is in the file (the kernel's) as soon as append returns true.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace cw {
+
+// Writes all bytes to the file descriptor, across short writes; false with errno set when
+// a write fails (a full disk, a file-size limit).
+bool writeAllBytes(int fd, const void* data, size_t size);
+
+class WholeRecordFile {
+public:
+    enum class Mode { Truncate, Append };
+
+    WholeRecordFile() = default;
+    ~WholeRecordFile() { close(); }
+    WholeRecordFile(const WholeRecordFile&) = delete;
+    WholeRecordFile& operator=(const WholeRecordFile&) = delete;
+
+    // Creates a missing file; Truncate empties an existing one, Append keeps what it holds.
+    // False (with error()) when it cannot be opened. Closes a file open before.
+    bool open(const std::string& path, Mode mode);
+    // Appends one record. False when it could not be written whole: the file is then cut
+    // back to its last complete record and closed. Nothing happens while the file is closed.
+    bool append(const void* data, size_t size);
+    bool append(const std::string& record) { return append(record.data(), record.size()); }
+    // False (with error()) when the system reports a failure as the file is closed.
+    bool close();
+
+    bool isOpen() const { return m_fd >= 0; }
+    // The path of the last open, kept after a close for the report.
+    const std::string& path() const { return m_path; }
+    // The errno of the last failed open, append or close; 0 when none failed since the open.
+    int error() const { return m_error; }
+    // Bytes of complete records in the file.
+    uint64_t size() const { return m_completeSize; }
+
+private:
+    int m_fd = -1;
+    int m_error = 0;
+    uint64_t m_completeSize = 0;
+    std::string m_path;
+};
+
+}  // namespace cw
