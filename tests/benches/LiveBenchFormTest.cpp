@@ -461,6 +461,8 @@ TEST_F(ResultFileFaultsTest, AFileThatTakesNoMoreEndsTheRunWithOneBoxAndWholeLin
         {"detection rate", "PointDetectioRateTest/144-Q_2024-05-21/144-Q_M1_2024-05-21-14-03-09.csv",
          [] {
              PointDetectioRate form;
+             form.setBoardDistance(10);
+             form.setAngleRange({-500, 500, -200, 300});
              setText(form, "lineEdit_MachineCoding", "M1");
              child<QSpinBox>(form, "spinBox_FramesCapturedNumber")->setValue(40);
              click(form, "pushButton_OK");
