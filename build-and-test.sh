@@ -4,7 +4,9 @@ set -e
 cd "$(dirname "$0")"
 ./setup.sh
 jobs="$(nproc)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The tests are those of the shipped (restricted) build; the switch is passed every time,
+# as ./build-and-run.sh --engineering leaves it off in the build folder.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLOUDWRIGHT_RESTRICTED=ON
 cmake --build build -j"$jobs"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCLOUDWRIGHT_SANITIZE=ON
 cmake --build build-sanitize -j"$jobs"

@@ -94,16 +94,17 @@ void PointDetectioRate::setInputsLocked(bool locked)
 }
 
 // A run names its file after the machine code, counts the points of the picked window (the
-// main window's selection box) and compares them with a count above 0.
+// main window's selection box) and compares them with a count above 0. The angles of the pick
+// are only recorded: a board that one line of the lidar crosses gives a single angle.
 QString PointDetectioRate::startRefusal() const
 {
     StartChecks checks;
     checks.filled(StartChecks::nameOf(ui->label_MachineCoding), ui->lineEdit_MachineCoding->text())
         .value(StartChecks::nameOf(ui->label_3), ui->spinBox_FramesCapturedNumber->value(), 1,
                ui->spinBox_FramesCapturedNumber->maximum())
-        .window(StartChecks::nameOf(ui->label_InitialDistance_2), ui->Edit_MinAngle->text(), ui->Edit_MaxAngle->text())
-        .window(StartChecks::nameOf(ui->label_MachineCoding_2), ui->Edit_MinAngle_V->text(),
-                ui->Edit_MaxAngle_V->text())
+        .span(StartChecks::nameOf(ui->label_InitialDistance_2), ui->Edit_MinAngle->text(), ui->Edit_MaxAngle->text())
+        .span(StartChecks::nameOf(ui->label_MachineCoding_2), ui->Edit_MinAngle_V->text(),
+              ui->Edit_MaxAngle_V->text())
         .positive(StartChecks::nameOf(ui->label_5), m_ExpectedPoints);
     return checks.refusal();
 }

@@ -41,6 +41,9 @@ const char* const kPulseWidthRunningText = QT_TRANSLATE_NOOP("CalibrationDig_NV"
 const char* const kReflectivityIdleText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "开始反射率采集");
 const char* const kReflectivityRunningText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "停止采集");
 constexpr int kPulseWidthRunMs = 60000;
+// mm, either way: beyond the range of every lidar. The target need not stand on the rail
+// (the distance is typed and only goes to the driver), so the rail's end is no bound.
+constexpr double kFarthestTarget = 1e7;
 
 }  // namespace
 
@@ -426,7 +429,7 @@ bool CalibrationDig_NV::runMayStart(bool sweeps)
     checks.filled(StartChecks::nameOf(ui_->label_MachineCoding), code)
         .require(!benchpath::leavesItsFolder(code), tr("机器编码不能包含“/”、“\\”或“..”！"))
         .number(StartChecks::nameOf(ui_->label_InitialDistance), ui_->lineEdit_InitialDistance->text(),
-                -movelimit::kRailEnd, movelimit::kRailEnd);
+                -kFarthestTarget, kFarthestTarget);
     // A connected turntable sweeps by the turn fields while the run records.
     if (sweeps && turntablePortOpen_) {
         checks.require(ui_->doubleSpinBox_LRangle->value() != 0, tr("左右转台步进距离请不要输入0！"));

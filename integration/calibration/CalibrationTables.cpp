@@ -163,12 +163,20 @@ struct TableLine {
     QList<QByteArray> fields;
 };
 
+// A table file saved by a spreadsheet or an editor may begin with the UTF-8 byte order
+// mark: it is no part of the first line.
+QByteArray withoutByteOrderMark(const QByteArray& text)
+{
+    static const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+    return text.startsWith(kByteOrderMark) ? text.mid(kByteOrderMark.size()) : text;
+}
+
 // The lines of a table file with their numbers; blank lines left out. CR LF and LF alike.
 QVector<TableLine> tableLines(const QByteArray& text)
 {
     QVector<TableLine> lines;
     int number = 0;
-    for (QByteArray line : text.split('\n')) {
+    for (QByteArray line : withoutByteOrderMark(text).split('\n')) {
         ++number;
         if (line.endsWith('\r'))
             line.chop(1);
@@ -534,8 +542,9 @@ QString dumpPacketHex(const QByteArray& packet)
            QStringLiteral("\r\n\r\n\r\n");
 }
 
-ToolTable readToolTable(const QByteArray& text)
+ToolTable readToolTable(const QByteArray& fileText)
 {
+    const QByteArray text = withoutByteOrderMark(fileText);
     QByteArray rewritten = text;
     rewritten.replace("[", "").replace("]:", "").replace(' ', ',');
     // The tokens with the line each begins on (line ends stay in the text and count).

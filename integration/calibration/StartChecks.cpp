@@ -128,6 +128,19 @@ StartChecks& StartChecks::window(const QString& name, const QString& low, const 
     return require(*first < *second, emptyOrInverted);
 }
 
+StartChecks& StartChecks::span(const QString& name, const QString& low, const QString& high)
+{
+    if (!passed())
+        return *this;
+    if (isBlank(low) || isBlank(high))
+        return require(false, tr("%1为空！！！").arg(name));
+    const auto first = finiteNumber(low);
+    const auto second = finiteNumber(high);
+    if (!first || !second)
+        return require(false, tr("%1不是有效的数字！！！").arg(name));
+    return require(*first <= *second, tr("%1左边不能大于右边！！！").arg(name));
+}
+
 StartChecks& StartChecks::ordered(const QString& name, const QString& low, const QString& high, double min,
                                   double max)
 {

@@ -39,6 +39,9 @@ public:
     // common text for an empty or inverted window; a bound that is no number is named as such.
     StartChecks& window(const QString& name, const QString& low, const QString& high,
                         const QString& refusal = QString());
+    // A window that may be a single value (what a form only records): two finite numbers,
+    // the first not above the second.
+    StartChecks& span(const QString& name, const QString& low, const QString& high);
     // Two whole numbers within [min, max], the first not above the second.
     StartChecks& ordered(const QString& name, const QString& low, const QString& high, double min, double max);
     // Any other condition, with its own text.

@@ -51,6 +51,10 @@ TEST(StartChecksRule, FirstFailureNamesItsFieldOrKeepsTheFormsText)
         {"count text", [](StartChecks& c) { c.whole("次数", "abc", 1, 9, "次数为空！！！"); }, "次数为空！！！"},
         {"equal window", [](StartChecks& c) { c.window("角度", "5", "5"); }, "角度为空，左边角度不能大于或等于右边！！！"},
         {"nan window", [](StartChecks& c) { c.window("角度", "nan", "5"); }, "角度不是有效的数字！！！"},
+        {"single-value span", [](StartChecks& c) { c.span("角度", "5", "5"); }, ""},
+        {"inverted span", [](StartChecks& c) { c.span("角度", "6", "5"); }, "角度左边不能大于右边！！！"},
+        {"empty span", [](StartChecks& c) { c.span("角度", "5", " "); }, "角度为空！！！"},
+        {"inf span", [](StartChecks& c) { c.span("角度", "-inf", "5"); }, "角度不是有效的数字！！！"},
         {"ordered", [](StartChecks& c) { c.ordered("强度", "20", "15", 0, 255); }, "强度左边不能大于右边！！！"},
         {"equal pair", [](StartChecks& c) { c.ordered("强度", "255", "255", 0, 255); }, ""},
         {"value", [](StartChecks& c) { c.value("角度", std::nan(""), 0, 1); }, "角度不是有效的数字！！！"},
@@ -288,7 +292,10 @@ const Case kCases[] = {
     {Start::Detection, kAsFilled, nullptr},
     {Start::Detection, typed("lineEdit_MachineCoding", ""), "提示 机器编码为空！！！"},
     {Start::Detection, spun("spinBox_FramesCapturedNumber", 0), "提示 测试采集的帧数应在1到1000之间！！！"},
-    {Start::Detection, typed("Edit_MinAngle", ""), "提示 采集的水平角度为空，左边角度不能大于或等于右边！！！"},
+    {Start::Detection, typed("Edit_MinAngle", ""), "提示 采集的水平角度为空！！！"},
+    // The pick's angles are only recorded: one line across the board gives a single angle.
+    {Start::Detection, typed("Edit_MaxAngle_V", "-2"), nullptr},
+    {Start::Detection, typed("Edit_MaxAngle_V", "-3"), "提示 采集的垂直角度左边不能大于右边！！！"},
     {Start::Detection, spun("doubleSpinBox_horizontalResolution", 0), "提示 算得有效点数必须大于0！！！"},
 
     {Start::Reflectivity, kAsFilled, nullptr},
@@ -305,7 +312,9 @@ const Case kCases[] = {
     {Start::PulseWidth, typed("lineEdit_MachineCoding", " "), "提示 机器编码为空！！！"},
     {Start::PulseWidth, typed("lineEdit_MachineCoding", "../x"), "提示 机器编码不能包含“/”、“\\”或“..”！"},
     {Start::PulseWidth, typed("lineEdit_InitialDistance", "abc"), "提示 初始(mm)不是有效的数字！！！"},
-    {Start::PulseWidth, typed("lineEdit_InitialDistance", "1e30"), "提示 初始(mm)应在-65535到65535之间！！！"},
+    {Start::PulseWidth, typed("lineEdit_InitialDistance", "1e30"), "提示 初始(mm)应在-10000000到10000000之间！！！"},
+    // A target beyond the rail's reach: the distance is typed, not a rail move.
+    {Start::PulseWidth, typed("lineEdit_InitialDistance", "120000"), nullptr},
     // A connected turntable sweeps by the turn fields.
     {Start::PulseWidth,
      then([](QWidget& form) { BenchFormTest::child<QPushButton>(form, "Btn_MotorOpen")->click(); },
