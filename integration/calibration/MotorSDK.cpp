@@ -269,9 +269,11 @@ bool MotorSDK::ContrulMove(float length, float setSpeed)
             emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台等待已中断，转台已停止！"), 0);
             return false;
         }
-        const bool answered = reopenPort(false) && queryPosition(current);
-        // A controller that does not answer is not "not running": it has not arrived.
-        if (MotorIsRunning(address_, kTurntableAxis) == 0 && answered)
+        // A controller that does not answer is not "not running": it has not arrived. A
+        // failed running query also reads 0, so the position must answer after it.
+        const bool open = reopenPort(false);
+        const bool standing = open && MotorIsRunning(address_, kTurntableAxis) == 0;
+        if (standing && queryPosition(current))
             break;
         QCoreApplication::processEvents();
         if (cw::monotonicNow() - periodStart <= kArrivalPeriod) {
