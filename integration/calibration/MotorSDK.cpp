@@ -260,6 +260,7 @@ bool MotorSDK::ContrulMove(float length, float setSpeed)
     sendMove(length, setSpeed);
 
     int tries = 0;
+    int standingPolls = 0;
     auto periodStart = cw::monotonicNow();
     for (;;) {
         // The owner goes: the turntable stops where it is rather than the owner waiting
@@ -270,10 +271,12 @@ bool MotorSDK::ContrulMove(float length, float setSpeed)
             return false;
         }
         // A controller that does not answer is not "not running": it has not arrived. A
-        // failed running query also reads 0, so the position must answer after it.
+        // running query that went unanswered also reads 0, so the position must answer
+        // after it, and two such polls in a row make the arrival.
         const bool open = reopenPort(false);
-        const bool standing = open && MotorIsRunning(address_, kTurntableAxis) == 0;
-        if (standing && queryPosition(current))
+        const bool standing = open && MotorIsRunning(address_, kTurntableAxis) == 0 && queryPosition(current);
+        standingPolls = standing ? standingPolls + 1 : 0;
+        if (standingPolls >= 2)
             break;
         QCoreApplication::processEvents();
         if (cw::monotonicNow() - periodStart <= kArrivalPeriod) {
