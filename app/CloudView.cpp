@@ -72,6 +72,10 @@ CloudView::~CloudView()
     // The marker observes the interactor; detach it before the widget goes.
     m_AxesMarker->widget->SetEnabled(0);
     m_AxesMarker->widget->SetInteractor(nullptr);
+    // The visualiser's interactor style holds the render window, whose interactor holds the
+    // style: a cycle that VTK's collector cannot see, so without this the whole visualiser
+    // would never be freed.
+    m_Screen->interactor()->SetInteractorStyle(nullptr);
 }
 
 void CloudView::setKeyHandler(std::function<void(char key)> handler)

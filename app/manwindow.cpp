@@ -50,6 +50,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -142,6 +143,13 @@ manwindow::~manwindow()
     m_FrameRing.resetClouds();
     delete m_pAccuracyTest;
     m_pAccuracyTest = nullptr;
+    // The other windows and the table models this window made without a parent, and the
+    // integration object once its stop has ended, go with the window.
+    for (QObject* made : std::initializer_list<QObject*>{
+             m_pSetMeasurementGrid, m_pSelectPointRange, m_pPointAnalysisDlg, m_pPointDetectioRate, m_pRepAccuracy,
+             m_pAccuracyTest_TQ, m_pAccuracyTest_NV, m_pSelectSaveDataPacket, m_pSaveData, m_pSelectLidar,
+             m_PointModel, m_StatsModel, m_pIntegration})
+        delete made;
     QCoreApplication::removeTranslator(m_pAppTranslator);
     QCoreApplication::removeTranslator(m_pDllTranslator);
     delete m_pAppTranslator;

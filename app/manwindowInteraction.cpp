@@ -79,10 +79,8 @@ void manwindow::initViewInteraction()
             &manwindow::rotatedGrid_UP);
     connect(new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_Down), this), &QShortcut::activated, this,
             &manwindow::rotatedGrid_DW);
-    // The forms live as long as the window but have no parent (they are top-level windows).
-    connect(this, &QObject::destroyed, m_pPointAnalysisDlg, &QObject::deleteLater);
-    connect(this, &QObject::destroyed, m_pSelectPointRange, &QObject::deleteLater);
-    connect(this, &QObject::destroyed, m_pSetMeasurementGrid, &QObject::deleteLater);
+    // The forms live as long as the window but have no parent (they are top-level windows);
+    // the window's destructor deletes them.
 }
 
 pick::CropBounds manwindow::cropBox() const

@@ -7,6 +7,7 @@ function(cw_add_gtest name)
   cmake_parse_arguments(ARG "" "LOCK;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  cw_sanitizer_defaults(${name})
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
@@ -30,4 +31,13 @@ function(cw_add_all_subdirectories)
       add_subdirectory(${dir})
     endif()
   endforeach()
+endfunction()
+
+# cw_sanitizer_defaults(<executable>): in the sanitizer tree, links the run-time defaults of
+# the sanitizers (tests/support/SanitizerDefaults.cpp) into a test binary, so that it runs
+# alike under ctest and by hand.
+function(cw_sanitizer_defaults target)
+  if(CLOUDWRIGHT_SANITIZE)
+    target_link_libraries(${target} PRIVATE cw_sanitizer_defaults)
+  endif()
 endfunction()

@@ -8,6 +8,7 @@
 #include "LidarCommandPacket.h"
 #include "LidarDriverFactory.h"
 #include "ModelWindowFactory.h"
+#include "ProcessLifetime.h"
 
 #include <GetLidarDataDll.h>
 #include <LIDAR_Template.h>
@@ -15,6 +16,7 @@
 #include <QMetaType>
 
 #include <chrono>
+#include <initializer_list>
 #include <utility>
 
 GetLidarDataDll* g_pLidarDriver = nullptr;
@@ -34,12 +36,15 @@ LidarIntegration::LidarIntegration()
 {
     fillLidarTypeMap();
     m_GetLidarData = new GetLidarData(nullptr);  // lives as long as the process: drivers keep pointers into it
+    keepForProcessLifetime(m_GetLidarData);
     qRegisterMetaType<std::vector<float>>("std::vector<float>");
 }
 
 LidarIntegration::~LidarIntegration()
 {
     waitForStop();
+    for (QObject* window : std::initializer_list<QObject*>{m_SettingsWindow, m_AdvancedWindow, m_AboutWindow})
+        keepForProcessLifetime(window);
 }
 
 // ---- model choice -----------------------------------------------------------------------
@@ -70,9 +75,11 @@ bool LidarIntegration::initClassLidarType(_NV_LIDAR_TYPE type)
     // The settings and About windows of the previous choice stay alive, hidden and
     // unreferenced. The advanced window goes: the NV form's hosted tools run worker threads
     // and hold a network port that the next form's tools need again.
+    keepForProcessLifetime(m_SettingsWindow);
     m_SettingsWindow = nullptr;
     delete m_AdvancedWindow;
     m_AdvancedWindow = nullptr;
+    keepForProcessLifetime(m_AboutWindow);
     m_AboutWindow = nullptr;
     applyFacts(LidarTypeFacts{});
     // The previous driver goes first: its threads read the relay that the new one uses.

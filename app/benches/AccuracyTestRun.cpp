@@ -315,11 +315,20 @@ AccuracyTest::RunEnd AccuracyTest::measureLines()
 
 void AccuracyTest::startCollection(int line)
 {
-    void (AccuracyTest::*const starts[kTargets])(bool, int, double, double, int) = {
-        &AccuracyTest::isStart1, &AccuracyTest::isStart2, &AccuracyTest::isStart3};
-    for (size_t k = 0; k < size_t(kTargets); ++k)
-        if (m_Plan.enabled[k])
-            (this->*starts[k])(true, line, m_Plan.angle1[k], m_Plan.angle2[k], m_Plan.sampleCount);
+    // A switch, not an array of member-function pointers: GCC 12 with ASan and UBSan
+    // together miscompiles the indexing of such an array (UBSan then reports an index far
+    // out of bounds).
+    for (size_t k = 0; k < size_t(kTargets); ++k) {
+        if (!m_Plan.enabled[k])
+            continue;
+        const double angle1 = m_Plan.angle1[k];
+        const double angle2 = m_Plan.angle2[k];
+        switch (k) {
+        case 0: isStart1(true, line, angle1, angle2, m_Plan.sampleCount); break;
+        case 1: isStart2(true, line, angle1, angle2, m_Plan.sampleCount); break;
+        default: isStart3(true, line, angle1, angle2, m_Plan.sampleCount); break;
+        }
+    }
 }
 
 void AccuracyTest::processLine(int line, const accuracy::AccuracySampleCollector::Samples& samples)

@@ -607,6 +607,7 @@ TEST(BenchHosting, TheNvAdvancedFormsPlugPointReachesTheBench)
     QWidget form;
     NvHostedTools tools = createNvHostedTools(&form);
     std::unique_ptr<QWidget> owned(tools.calibrationBench);  // the form deletes it in the program
+    std::unique_ptr<QWidget> writer(tools.tableWriter);     // the form's page layout adopts it in the program
     auto* bench = qobject_cast<CalibrationDig_NV*>(tools.calibrationBench);
     ASSERT_NE(bench, nullptr);
     EXPECT_EQ(bench->parent(), nullptr);

@@ -1,0 +1,27 @@
+// Run-time defaults of the sanitizers in the test binaries of the sanitizer tree. The
+// sanitizer runtime calls these hooks at start-up.
+//
+// LeakSanitizer suppressions name only what third-party libraries lose or hide themselves;
+// nothing of this project is suppressed.
+
+#define CW_SANITIZER_HOOK extern "C" __attribute__((visibility("default"), used))
+
+// UndefinedBehaviorSanitizer: every report with the stack that led to it.
+CW_SANITIZER_HOOK const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
+
+CW_SANITIZER_HOOK const char* __lsan_default_suppressions()
+{
+    return
+        // Qt 5's offscreen platform plugin never frees its screen (and what hangs on it)
+        // when the application ends.
+        "leak:QScreen::QScreen\n"
+        // fontconfig holds a pattern's elements by offset, not by pointer, so LeakSanitizer
+        // cannot see that the patterns Qt's font database keeps still hold them.
+        "leak:libfontconfig.so\n"
+        // libdbus keeps what Qt's X11 platform asked of it until the process ends (an empty
+        // QApplication with one window on an X display loses the same 1032 bytes).
+        "leak:libdbus-1.so\n";
+}
