@@ -25,3 +25,12 @@ CW_SANITIZER_HOOK const char* __lsan_default_suppressions()
         // QApplication with one window on an X display loses the same 1032 bytes).
         "leak:libdbus-1.so\n";
 }
+
+// The GL driver that Mesa loads for a rendering window is unloaded when the display closes,
+// while its own globals still hold what it allocated. LeakSanitizer, running after that,
+// then reports those blocks as leaked and, the library gone, cannot even name it. No test
+// binary needs a library unloaded, so every library stays loaded until the process ends.
+extern "C" __attribute__((visibility("default"), used)) int dlclose(void* /*handle*/)
+{
+    return 0;
+}
