@@ -552,6 +552,8 @@ void manwindow::getLidarType(QString typeName)
             m_StatusLabel->setText(tr("Current play Pcap pcaket: ") + m_pOffLine->filePath());
             ui->tolbtn_SuspendData->setEnabled(false);
         } else {
+            // The previous recording was closed by this open: the status names none.
+            m_StatusLabel->clear();
             ui->toolButton_Lidar->setEnabled(connectAvailable());
         }
     } else {
