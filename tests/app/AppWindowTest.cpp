@@ -585,12 +585,12 @@ TEST(Language, CataloguesTranslateTableHeadersAndFormCaptions)
     };
     const Case cases[] = {
         {"language_zh.qm", "manwindow", "Points_m_XYZ", "点_m_XYZ"},
-        {"language_ko.qm", "manwindow", "Points_m_XYZ", "시 _m_xyz"},
+        {"language_ko.qm", "manwindow", "Points_m_XYZ", "점_m_XYZ"},
         {"language_zh.qm", "manwindow", "Speed", "速度"},
-        {"language_ko.qm", "manwindow", "YaveMzx-YaveMin(cm)", "y 최대 평균-y 최소 평균 (cm)"},
+        {"language_ko.qm", "manwindow", "YaveMzx-YaveMin(cm)", "Y 최대 평균-Y 최소 평균(cm)"},
         {"language_zh.qm", "manwindow", "Channel", "通道"},
         {"language_ko.qm", "manwindow", "Channel", "채널"},
-        {"language_ko.qm", "manwindowClass", "Channel", "통로"},  // the form's button, not the header
+        {"language_ko.qm", "manwindowClass", "MeaGrid", "측정 격자"},
         {"language_zh.qm", "QLaserSelectionMuch", "QLaserSelectionMuch", "线号筛选"},
         {"language_ko.qm", "QLaserSelectionMuch", "Switch selection", "교차 선택"},
         {"language_zh.qm", "PointAnalysisDlg", "H-Angle:", "水平角度："},
