@@ -1320,7 +1320,7 @@
     <name>About_RK128x1</name>
     <message>
         <source>Cloudwright ：System32-Version </source>
-        <translation>Cloudwright: System32 버전 </translation>
+        <translation>Cloudwright:32 비트 운영체제</translation>
     </message>
     <message>
         <source>Lidar tools by the maker</source>
@@ -1379,7 +1379,7 @@
     </message>
     <message>
         <source>Cloudwright ：System32-Version </source>
-        <translation>Cloudwright: System32 버전 </translation>
+        <translation>Cloudwright:32 비트 운영체제</translation>
     </message>
     <message>
         <source>Lidar tools by the maker</source>
@@ -1426,7 +1426,7 @@
     <name>About_TQ_v4_0</name>
     <message>
         <source>Cloudwright ：System32-Version </source>
-        <translation>Cloudwright: System32 버전 </translation>
+        <translation>Cloudwright:32 비트 운영체제</translation>
     </message>
     <message>
         <source>Lidar tools by the maker</source>
