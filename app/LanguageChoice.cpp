@@ -31,6 +31,15 @@ QString selectorTextForLanguageInUse(const QString& fileName, bool catalogueLoad
     return kEnglish;
 }
 
+QString qtCatalogueForLanguageFile(const QString& fileName)
+{
+    if (fileName.contains(QLatin1String("zh.qm")))
+        return QStringLiteral("qtbase_zh_CN");
+    if (fileName.contains(QLatin1String("ko.qm")))
+        return QStringLiteral("qtbase_ko");
+    return QString();
+}
+
 QString programCatalogue(const QString& fileName)
 {
     return QStringLiteral(":/Language/Resources/Language/") + fileName;

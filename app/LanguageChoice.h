@@ -14,6 +14,11 @@ QString selectorTextForLanguageFile(const QString& fileName);
 // loaded catalogue that the selector does not list (Korean), which then shows no entry.
 QString selectorTextForLanguageInUse(const QString& fileName, bool catalogueLoaded);
 
+// The base name of Qt's own catalogue (file dialog, standard buttons) for a configured
+// file: "qtbase_zh_CN" for Chinese, "qtbase_ko" for Korean, a null string for English
+// and anything else, whose source texts Qt shows as they are.
+QString qtCatalogueForLanguageFile(const QString& fileName);
+
 // Resource paths of the program's and the integration library's catalogues.
 QString programCatalogue(const QString& fileName);
 QString integrationCatalogue(const QString& fileName);

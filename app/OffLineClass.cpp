@@ -163,21 +163,24 @@ void OffLineClass::getSelectPacketType(int selectPacketType, int)
 
 bool OffLineClass::OpenOffLine()
 {
+    // Every open first closes the previous source, its name, counter and controls with it:
+    // an open that fails leaves the empty player (only Open), never the last file's figures
+    // beside controls that cannot play it.
     ui->toolButton_Play->setEnabled(false);
     setStepControlsEnabled(false);
+    setPcapToPcdEnabled(false);
     // The reader is not closed under a running worker.
     m_Player.requestStop();
     joinWorker();
     m_PcapReader.close();
     m_FrameCount = 0;
     m_Player.opened(0, m_bPcdMode);
+    m_PcapFilePath.clear();
+    getTotleLength(0);
     m_bOpenedOnce = true;
     m_bLocked = false;
-    if (m_bPcdMode) {
-        const bool loading = openPcdFolder();
-        setPcapToPcdEnabled(false);
-        return loading;
-    }
+    if (m_bPcdMode)
+        return openPcdFolder();
     if (!openPcapFile())
         return false;
     m_Player.opened(m_FrameCount, false);
@@ -189,7 +192,6 @@ bool OffLineClass::OpenOffLine()
 bool OffLineClass::openPcapFile()
 {
     const QString path = chooseSource(this, SourceKind::PcapFile);
-    m_PcapFilePath = path;
     m_CutShortText.clear();
     if (path.isEmpty())
         return false;
@@ -214,6 +216,7 @@ bool OffLineClass::openPcapFile()
     }
     if (!index.message.empty())
         qDebug() << "OffLineClass:" << QString::fromStdString(index.message.english());
+    m_PcapFilePath = path;
     m_FrameCount = index.frameCount;
     m_CutShortText = index.cutShortDatagrams > 0
                          ? tr("Datagrams cut short by the capture's snapshot length (%1 bytes) are skipped: %2.")

@@ -40,6 +40,7 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -106,6 +107,7 @@ manwindow::manwindow(QWidget* parent)
     connect(m_pIntegration, &LidarIntegration::runStopped, this, &manwindow::onRunStopped);
     // The configured catalogues before the dialogs and benches: each is built in the
     // user's language (the benches then follow every change by themselves).
+    m_pQtTranslator = new QTranslator();
     m_pAppTranslator = new QTranslator();
     m_pDllTranslator = new QTranslator();
     loadCatalogues();
@@ -150,10 +152,10 @@ manwindow::~manwindow()
              m_pAccuracyTest_TQ, m_pAccuracyTest_NV, m_pSelectSaveDataPacket, m_pSaveData, m_pSelectLidar,
              m_PointModel, m_StatsModel, m_pIntegration})
         delete made;
-    QCoreApplication::removeTranslator(m_pAppTranslator);
-    QCoreApplication::removeTranslator(m_pDllTranslator);
-    delete m_pAppTranslator;
-    delete m_pDllTranslator;
+    for (QTranslator* translator : {m_pQtTranslator, m_pAppTranslator, m_pDllTranslator}) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
 }
 
 // ---- construction --------------------------------------------------------------------
@@ -336,8 +338,15 @@ void manwindow::initUiConnections()
 
 void manwindow::loadCatalogues()
 {
-    QCoreApplication::removeTranslator(m_pAppTranslator);
-    QCoreApplication::removeTranslator(m_pDllTranslator);
+    for (QTranslator* translator : {m_pQtTranslator, m_pAppTranslator, m_pDllTranslator})
+        QCoreApplication::removeTranslator(translator);
+    // Qt's own dialogs and buttons speak the chosen language where the system has Qt's
+    // catalogue; where it has none (or for English) they keep Qt's English texts.
+    // Installed first, so that the program's own catalogues are asked before it.
+    const QString qtCatalogue = qtCatalogueForLanguageFile(g_LanguageType);
+    if (!qtCatalogue.isNull()
+        && m_pQtTranslator->load(qtCatalogue, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(m_pQtTranslator);
     // A failed load leaves an empty catalogue: the source texts show.
     (void)m_pAppTranslator->load(programCatalogue(g_LanguageType));
     (void)m_pDllTranslator->load(integrationCatalogue(g_LanguageType));
@@ -543,6 +552,8 @@ void manwindow::getLidarType(QString typeName)
             m_StatusLabel->setText(tr("Current play Pcap pcaket: ") + m_pOffLine->filePath());
             ui->tolbtn_SuspendData->setEnabled(false);
         } else {
+            // The previous recording was closed by this open: the status names none.
+            m_StatusLabel->clear();
             ui->toolButton_Lidar->setEnabled(connectAvailable());
         }
     } else {

@@ -267,6 +267,7 @@ private:
     QLabel* m_StatusLabel = nullptr;
     QLabel* m_MakerLink = nullptr;  // none in the unbranded build
     QLabel* m_TipLabel = nullptr;
+    QTranslator* m_pQtTranslator = nullptr;  // Qt's own texts, for Chinese and Korean only
     QTranslator* m_pAppTranslator = nullptr;
     QTranslator* m_pDllTranslator = nullptr;
 

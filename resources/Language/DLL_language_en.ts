@@ -4210,7 +4210,7 @@
     </message>
     <message>
         <source>打开</source>
-        <translation>On</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>状态控制及显示</source>
@@ -4788,6 +4788,11 @@
         <source>校准参数须在-32768到65535之间！</source>
         <translation>Calibration parameters must be between -32768 and 65535!</translation>
     </message>
+    <message>
+        <source>关闭</source>
+        <comment>close the serial port</comment>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>DimmingTool_NV_Net</name>
@@ -4809,7 +4814,7 @@
     </message>
     <message>
         <source>打开</source>
-        <translation>On</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>开始保存曲线数据</source>
@@ -4973,7 +4978,7 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation>Off</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>网口打开</source>

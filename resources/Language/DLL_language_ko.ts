@@ -5,7 +5,7 @@
     <name>ACWPSettingUI</name>
     <message>
         <source>warning</source>
-        <translation>제시</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>Setup completed</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>回读值</source>
-        <translation>회독값</translation>
+        <translation>읽은 값</translation>
     </message>
     <message>
         <source>棱镜补偿</source>
@@ -1332,7 +1332,7 @@
     </message>
     <message>
         <source>Current DLL Version：  </source>
-        <translation>현재 버전 dll:</translation>
+        <translation>현재 DLL 버전:  </translation>
     </message>
     <message>
         <source>Software</source>
@@ -1344,23 +1344,23 @@
     </message>
     <message>
         <source>Lidar Serial:</source>
-        <translation>레이더 시리즈:</translation>
+        <translation>라이다 일련번호:</translation>
     </message>
     <message>
         <source>Master control board version:</source>
-        <translation>마스터 보드 버전:</translation>
+        <translation>메인 제어 보드 버전:</translation>
     </message>
     <message>
         <source>Emission board version:</source>
-        <translation>런치 보드 버전:</translation>
+        <translation>발사 보드 버전:</translation>
     </message>
     <message>
         <source>Receive board version:</source>
-        <translation>받는 보드 버전:</translation>
+        <translation>수신 보드 버전:</translation>
     </message>
     <message>
         <source>Structure board version:</source>
-        <translation>구조판 버전:</translation>
+        <translation>구조 보드 버전:</translation>
     </message>
     <message>
         <source>FPGA program version:</source>
@@ -1391,7 +1391,7 @@
     </message>
     <message>
         <source>Current DLL Version：  </source>
-        <translation>현재 버전 dll:</translation>
+        <translation>현재 DLL 버전:  </translation>
     </message>
     <message>
         <source>FPGA program version:</source>
@@ -1403,23 +1403,23 @@
     </message>
     <message>
         <source>Lidar Serial:</source>
-        <translation>레이더 시리즈:</translation>
+        <translation>라이다 일련번호:</translation>
     </message>
     <message>
         <source>Master control board version:</source>
-        <translation>마스터 보드 버전:</translation>
+        <translation>메인 제어 보드 버전:</translation>
     </message>
     <message>
         <source>Emission board version:</source>
-        <translation>런치 보드 버전:</translation>
+        <translation>발사 보드 버전:</translation>
     </message>
     <message>
         <source>Receive board version:</source>
-        <translation>받는 보드 버전:</translation>
+        <translation>수신 보드 버전:</translation>
     </message>
     <message>
         <source>Structure board version:</source>
-        <translation>구조판 버전:</translation>
+        <translation>구조 보드 버전:</translation>
     </message>
 </context>
 <context>
@@ -1434,7 +1434,7 @@
     </message>
     <message>
         <source>Current DLL Version：  </source>
-        <translation>현재 버전 dll:</translation>
+        <translation>현재 DLL 버전:  </translation>
     </message>
     <message>
         <source>Software</source>
@@ -1446,35 +1446,35 @@
     </message>
     <message>
         <source>Lidar Serial:</source>
-        <translation>레이더 시리즈:</translation>
+        <translation>라이다 일련번호:</translation>
     </message>
     <message>
         <source>Master control board version_2:</source>
-        <translation>마스터 보드 버전 _2:</translation>
+        <translation>메인 제어 보드 버전_2:</translation>
     </message>
     <message>
         <source>Master control board version_3:</source>
-        <translation>마스터 보드 버전 _3:</translation>
+        <translation>메인 제어 보드 버전_3:</translation>
     </message>
     <message>
         <source>Emission board version:</source>
-        <translation>런치 보드 버전:</translation>
+        <translation>발사 보드 버전:</translation>
     </message>
     <message>
         <source>Receive board version:</source>
-        <translation>받는 보드 버전:</translation>
+        <translation>수신 보드 버전:</translation>
     </message>
     <message>
         <source>Structure board version:</source>
-        <translation>구조판 버전:</translation>
+        <translation>구조 보드 버전:</translation>
     </message>
     <message>
         <source>FPGA program version_2:</source>
-        <translation>PFGA프로그램 버전 _2:</translation>
+        <translation>FPGA 프로그램 버전_2:</translation>
     </message>
     <message>
         <source>FPGA program version_3:</source>
-        <translation>PFGA프로그램 버전 _3:</translation>
+        <translation>FPGA 프로그램 버전_3:</translation>
     </message>
 </context>
 <context>
@@ -1509,7 +1509,7 @@
     </message>
     <message>
         <source>回读MAC：</source>
-        <translation>회독 MAC:</translation>
+        <translation>읽은 MAC:</translation>
     </message>
     <message>
         <source>左边高压：</source>
@@ -1517,7 +1517,7 @@
     </message>
     <message>
         <source>回读高压(左)：</source>
-        <translation>회독 고전압(왼쪽):</translation>
+        <translation>읽은 고전압(왼쪽):</translation>
     </message>
     <message>
         <source>右边高压：</source>
@@ -1525,7 +1525,7 @@
     </message>
     <message>
         <source>回读高压(右)：</source>
-        <translation>회독 고전압(오른쪽):</translation>
+        <translation>읽은 고전압(오른쪽):</translation>
     </message>
     <message>
         <source>测量量程：</source>
@@ -1533,7 +1533,7 @@
     </message>
     <message>
         <source>回读量程：</source>
-        <translation>회독 측정 범위:</translation>
+        <translation>읽은 측정 범위:</translation>
     </message>
     <message>
         <source>雷达序列号：</source>
@@ -1541,7 +1541,7 @@
     </message>
     <message>
         <source>回读：</source>
-        <translation>회독:</translation>
+        <translation>읽은 값:</translation>
     </message>
     <message>
         <source>主控板硬件版本号：</source>
@@ -1569,7 +1569,7 @@
     </message>
     <message>
         <source>回读APD温度上限(℃)：            </source>
-        <translation>회독 APD 온도 상한(℃):            </translation>
+        <translation>읽은 APD 온도 상한(℃):            </translation>
     </message>
     <message>
         <source>APD温度下限(℃)：</source>
@@ -1577,7 +1577,7 @@
     </message>
     <message>
         <source>回读APD温度下限(℃)：</source>
-        <translation>회독 APD 온도 하한(℃):</translation>
+        <translation>읽은 APD 온도 하한(℃):</translation>
     </message>
     <message>
         <source>LD温度上限(℃)：</source>
@@ -1585,7 +1585,7 @@
     </message>
     <message>
         <source>回读LD温度上限(℃)：</source>
-        <translation>회독 LD 온도 상한(℃):</translation>
+        <translation>읽은 LD 온도 상한(℃):</translation>
     </message>
     <message>
         <source>LD温度下限(℃)：</source>
@@ -1593,7 +1593,7 @@
     </message>
     <message>
         <source>回读LD温度下限(℃)：</source>
-        <translation>회독 LD 온도 하한(℃):</translation>
+        <translation>읽은 LD 온도 하한(℃):</translation>
     </message>
     <message>
         <source>主控板FPGA最高温度℃：</source>
@@ -1601,7 +1601,7 @@
     </message>
     <message>
         <source>回读主控板FPGA最高温度：</source>
-        <translation>회독 메인 제어 보드 FPGA 최고 온도:</translation>
+        <translation>읽은 메인 제어 보드 FPGA 최고 온도:</translation>
     </message>
     <message>
         <source>APD温补高压误差值：</source>
@@ -1609,7 +1609,7 @@
     </message>
     <message>
         <source>回读APD温补高压误差值：</source>
-        <translation>회독 APD 온도 보상 고전압 오차:</translation>
+        <translation>읽은 APD 온도 보상 고전압 오차:</translation>
     </message>
     <message>
         <source>APD温补高压最高值：</source>
@@ -1617,7 +1617,7 @@
     </message>
     <message>
         <source>回读APD温补高压最高值：</source>
-        <translation>회독 APD 온도 보상 고전압 최고값:</translation>
+        <translation>읽은 APD 온도 보상 고전압 최고값:</translation>
     </message>
     <message>
         <source>APD温补高压最低值：</source>
@@ -1625,7 +1625,7 @@
     </message>
     <message>
         <source>回读APD温补高压最低值：</source>
-        <translation>회독 APD 온도 보상 고전압 최저값:</translation>
+        <translation>읽은 APD 온도 보상 고전압 최저값:</translation>
     </message>
     <message>
         <source>发射电压上限：</source>
@@ -1633,7 +1633,7 @@
     </message>
     <message>
         <source>回读发射电压上限：</source>
-        <translation>회독 발사 전압 상한:</translation>
+        <translation>읽은 발사 전압 상한:</translation>
     </message>
     <message>
         <source>发射电压下限：</source>
@@ -1641,7 +1641,7 @@
     </message>
     <message>
         <source>回读发射电压下限：</source>
-        <translation>회독 발사 전압 하한:</translation>
+        <translation>읽은 발사 전압 하한:</translation>
     </message>
     <message>
         <source>输入电压上限：</source>
@@ -1649,7 +1649,7 @@
     </message>
     <message>
         <source>回读输入电压上限：</source>
-        <translation>회독 입력 전압 상한:</translation>
+        <translation>읽은 입력 전압 상한:</translation>
     </message>
     <message>
         <source>输入电压下限：</source>
@@ -1657,7 +1657,7 @@
     </message>
     <message>
         <source>回读输入电压下限：</source>
-        <translation>회독 입력 전압 하한:</translation>
+        <translation>읽은 입력 전압 하한:</translation>
     </message>
     <message>
         <source>12v电压值误差值：</source>
@@ -1665,7 +1665,7 @@
     </message>
     <message>
         <source>回读12v电压值误差值：</source>
-        <translation>회독 12v 전압 오차:</translation>
+        <translation>읽은 12v 전압 오차:</translation>
     </message>
     <message>
         <source>2.5v电压值误差值：</source>
@@ -1673,7 +1673,7 @@
     </message>
     <message>
         <source>回读2.5v电压值误差值：</source>
-        <translation>회독 2.5v 전압 오차:</translation>
+        <translation>읽은 2.5v 전압 오차:</translation>
     </message>
     <message>
         <source>1.8v电压值误差值：</source>
@@ -1681,7 +1681,7 @@
     </message>
     <message>
         <source>回读1.8v电压值误差值：</source>
-        <translation>회독 1.8v 전압 오차:</translation>
+        <translation>읽은 1.8v 전압 오차:</translation>
     </message>
     <message>
         <source>1.2v电压值误差值：</source>
@@ -1689,7 +1689,7 @@
     </message>
     <message>
         <source>回读1.2v电压值误差值：</source>
-        <translation>회독 1.2v 전압 오차:</translation>
+        <translation>읽은 1.2v 전압 오차:</translation>
     </message>
     <message>
         <source>ADC底噪阈值上限：</source>
@@ -1697,7 +1697,7 @@
     </message>
     <message>
         <source>回读ADC底噪阈值上限：</source>
-        <translation>회독 ADC 바닥 잡음 임계값 상한:</translation>
+        <translation>읽은 ADC 바닥 잡음 임계값 상한:</translation>
     </message>
     <message>
         <source>FPGA程序版本：</source>
@@ -1760,7 +1760,7 @@
     </message>
     <message>
         <source>回读电机转速：</source>
-        <translation>회독 모터 회전 속도:</translation>
+        <translation>읽은 모터 회전 속도:</translation>
     </message>
     <message>
         <source>写入MAC：</source>
@@ -1768,7 +1768,7 @@
     </message>
     <message>
         <source>回读MAC：</source>
-        <translation>회독 MAC:</translation>
+        <translation>읽은 MAC:</translation>
     </message>
     <message>
         <source>码盘校准模式：</source>
@@ -1776,7 +1776,7 @@
     </message>
     <message>
         <source>回读模式：</source>
-        <translation>회독 모드:</translation>
+        <translation>읽은 모드:</translation>
     </message>
     <message>
         <source>两列角度：</source>
@@ -1784,7 +1784,7 @@
     </message>
     <message>
         <source>回读角度：</source>
-        <translation>회독 각도:</translation>
+        <translation>읽은 각도:</translation>
     </message>
     <message>
         <source>码盘角度：</source>
@@ -1796,7 +1796,7 @@
     </message>
     <message>
         <source>回读角度1：</source>
-        <translation>회독 각도1:</translation>
+        <translation>읽은 각도1:</translation>
     </message>
     <message>
         <source>棱镜角度2：</source>
@@ -1804,7 +1804,7 @@
     </message>
     <message>
         <source>回读角度2：</source>
-        <translation>회독 각도2:</translation>
+        <translation>읽은 각도2:</translation>
     </message>
     <message>
         <source>棱镜角度3：</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>回读角度3：</source>
-        <translation>회독 각도3:</translation>
+        <translation>읽은 각도3:</translation>
     </message>
     <message>
         <source>测量量程：</source>
@@ -1820,7 +1820,7 @@
     </message>
     <message>
         <source>回读量程：</source>
-        <translation>회독 측정 범위:</translation>
+        <translation>읽은 측정 범위:</translation>
     </message>
     <message>
         <source>棱镜面0：</source>
@@ -1828,7 +1828,7 @@
     </message>
     <message>
         <source>回读棱镜面0：</source>
-        <translation>회독 프리즘 면0:</translation>
+        <translation>읽은 프리즘 면0:</translation>
     </message>
     <message>
         <source>棱镜面1：</source>
@@ -1836,7 +1836,7 @@
     </message>
     <message>
         <source>回读棱镜面1：</source>
-        <translation>회독 프리즘 면1:</translation>
+        <translation>읽은 프리즘 면1:</translation>
     </message>
     <message>
         <source>棱镜面2：</source>
@@ -1844,7 +1844,7 @@
     </message>
     <message>
         <source>回读棱镜面2：</source>
-        <translation>회독 프리즘 면2:</translation>
+        <translation>읽은 프리즘 면2:</translation>
     </message>
     <message>
         <source>棱镜面3：</source>
@@ -1852,7 +1852,7 @@
     </message>
     <message>
         <source>回读棱镜面3：</source>
-        <translation>회독 프리즘 면3:</translation>
+        <translation>읽은 프리즘 면3:</translation>
     </message>
     <message>
         <source>FPGA程序版本：</source>
@@ -1927,7 +1927,7 @@
     </message>
     <message>
         <source>回读电机转速：</source>
-        <translation>회독 모터 회전 속도:</translation>
+        <translation>읽은 모터 회전 속도:</translation>
     </message>
     <message>
         <source>写入MAC：</source>
@@ -1935,7 +1935,7 @@
     </message>
     <message>
         <source>回读MAC：</source>
-        <translation>회독 MAC:</translation>
+        <translation>읽은 MAC:</translation>
     </message>
     <message>
         <source>校准模式：</source>
@@ -1943,7 +1943,7 @@
     </message>
     <message>
         <source>回读模式：</source>
-        <translation>회독 모드:</translation>
+        <translation>읽은 모드:</translation>
     </message>
     <message>
         <source>两列角度：</source>
@@ -1951,7 +1951,7 @@
     </message>
     <message>
         <source>回读角度：</source>
-        <translation>회독 각도:</translation>
+        <translation>읽은 각도:</translation>
     </message>
     <message>
         <source>码盘角度：</source>
@@ -1963,7 +1963,7 @@
     </message>
     <message>
         <source>回读电机角度：</source>
-        <translation>회독 모터 각도:</translation>
+        <translation>읽은 모터 각도:</translation>
     </message>
     <message>
         <source>棱镜角度1(左)：</source>
@@ -1971,7 +1971,7 @@
     </message>
     <message>
         <source>回读角度1(左)：</source>
-        <translation>회독 각도1(왼쪽):</translation>
+        <translation>읽은 각도1(왼쪽):</translation>
     </message>
     <message>
         <source>棱镜角度2(左)：</source>
@@ -1979,7 +1979,7 @@
     </message>
     <message>
         <source>回读角度2(左)：</source>
-        <translation>회독 각도2(왼쪽):</translation>
+        <translation>읽은 각도2(왼쪽):</translation>
     </message>
     <message>
         <source>棱镜角度3(左)：</source>
@@ -1987,7 +1987,7 @@
     </message>
     <message>
         <source>回读角度3(左)：</source>
-        <translation>회독 각도3(왼쪽):</translation>
+        <translation>읽은 각도3(왼쪽):</translation>
     </message>
     <message>
         <source>棱镜角度1(右)：</source>
@@ -1995,7 +1995,7 @@
     </message>
     <message>
         <source>回读角度1(右)：</source>
-        <translation>회독 각도1(오른쪽):</translation>
+        <translation>읽은 각도1(오른쪽):</translation>
     </message>
     <message>
         <source>棱镜角度2(右)：</source>
@@ -2003,7 +2003,7 @@
     </message>
     <message>
         <source>回读角度2(右)：</source>
-        <translation>회독 각도2(오른쪽):</translation>
+        <translation>읽은 각도2(오른쪽):</translation>
     </message>
     <message>
         <source>棱镜角度3(右)：</source>
@@ -2011,7 +2011,7 @@
     </message>
     <message>
         <source>回读角度3(右)：</source>
-        <translation>회독 각도3(오른쪽):</translation>
+        <translation>읽은 각도3(오른쪽):</translation>
     </message>
     <message>
         <source>左边高压：</source>
@@ -2019,7 +2019,7 @@
     </message>
     <message>
         <source>回读高压(左)：</source>
-        <translation>회독 고전압(왼쪽):</translation>
+        <translation>읽은 고전압(왼쪽):</translation>
     </message>
     <message>
         <source>右边高压：</source>
@@ -2027,7 +2027,7 @@
     </message>
     <message>
         <source>回读高压(右)：</source>
-        <translation>회독 고전압(오른쪽):</translation>
+        <translation>읽은 고전압(오른쪽):</translation>
     </message>
     <message>
         <source>测量量程：</source>
@@ -2035,7 +2035,7 @@
     </message>
     <message>
         <source>回读量程：</source>
-        <translation>회독 측정 범위:</translation>
+        <translation>읽은 측정 범위:</translation>
     </message>
     <message>
         <source>棱镜垂直补偿角：</source>
@@ -2043,7 +2043,7 @@
     </message>
     <message>
         <source>回读垂直补偿角：</source>
-        <translation>회독 수직 보정각:</translation>
+        <translation>읽은 수직 보정각:</translation>
     </message>
     <message>
         <source>棱镜面0：</source>
@@ -2051,7 +2051,7 @@
     </message>
     <message>
         <source>回读棱镜面0：</source>
-        <translation>회독 프리즘 면0:</translation>
+        <translation>읽은 프리즘 면0:</translation>
     </message>
     <message>
         <source>棱镜面1：</source>
@@ -2059,7 +2059,7 @@
     </message>
     <message>
         <source>回读棱镜面1：</source>
-        <translation>회독 프리즘 면1:</translation>
+        <translation>읽은 프리즘 면1:</translation>
     </message>
     <message>
         <source>棱镜面2：</source>
@@ -2067,7 +2067,7 @@
     </message>
     <message>
         <source>回读棱镜面2：</source>
-        <translation>회독 프리즘 면2:</translation>
+        <translation>읽은 프리즘 면2:</translation>
     </message>
     <message>
         <source>棱镜面3：</source>
@@ -2075,7 +2075,7 @@
     </message>
     <message>
         <source>回读棱镜面3：</source>
-        <translation>회독 프리즘 면3:</translation>
+        <translation>읽은 프리즘 면3:</translation>
     </message>
     <message>
         <source>雷达序列号：</source>
@@ -2083,7 +2083,7 @@
     </message>
     <message>
         <source>回读：</source>
-        <translation>회독:</translation>
+        <translation>읽은 값:</translation>
     </message>
     <message>
         <source>主控板硬件版本号：</source>
@@ -2127,7 +2127,7 @@
     </message>
     <message>
         <source>回读驱动uq：</source>
-        <translation>회독 구동 uq:</translation>
+        <translation>읽은 구동 uq:</translation>
     </message>
     <message>
         <source>电角度：</source>
@@ -2135,7 +2135,7 @@
     </message>
     <message>
         <source>回读电角度：</source>
-        <translation>회독 전기각:</translation>
+        <translation>읽은 전기각:</translation>
     </message>
     <message>
         <source>KP：</source>
@@ -2143,7 +2143,7 @@
     </message>
     <message>
         <source>回读KP：</source>
-        <translation>회독 KP:</translation>
+        <translation>읽은 KP:</translation>
     </message>
     <message>
         <source>KI：</source>
@@ -2151,7 +2151,7 @@
     </message>
     <message>
         <source>回读KI：</source>
-        <translation>회독 KI:</translation>
+        <translation>읽은 KI:</translation>
     </message>
     <message>
         <source>5hz Uq：</source>
@@ -2159,7 +2159,7 @@
     </message>
     <message>
         <source>回读5hz Uq：</source>
-        <translation>회독 5hz Uq:</translation>
+        <translation>읽은 5hz Uq:</translation>
     </message>
     <message>
         <source>10hz Uq：</source>
@@ -2167,7 +2167,7 @@
     </message>
     <message>
         <source>回读10hz Uq：</source>
-        <translation>회독 10hz Uq:</translation>
+        <translation>읽은 10hz Uq:</translation>
     </message>
     <message>
         <source>20hz Uq：</source>
@@ -2175,7 +2175,7 @@
     </message>
     <message>
         <source>回读20hz Uq：</source>
-        <translation>회독 20hz Uq:</translation>
+        <translation>읽은 20hz Uq:</translation>
     </message>
     <message>
         <source>25hz Uq：</source>
@@ -2183,7 +2183,7 @@
     </message>
     <message>
         <source>回读25hz Uq：</source>
-        <translation>회독 25hz Uq:</translation>
+        <translation>읽은 25hz Uq:</translation>
     </message>
     <message>
         <source>30hz Uq：</source>
@@ -2191,7 +2191,7 @@
     </message>
     <message>
         <source>回读30hz Uq：</source>
-        <translation>회독 30hz Uq:</translation>
+        <translation>읽은 30hz Uq:</translation>
     </message>
     <message>
         <source>40hz Uq：</source>
@@ -2199,7 +2199,7 @@
     </message>
     <message>
         <source>回读40hz Uq：</source>
-        <translation>회독 40hz Uq:</translation>
+        <translation>읽은 40hz Uq:</translation>
     </message>
     <message>
         <source>50hz Uq：</source>
@@ -2207,7 +2207,7 @@
     </message>
     <message>
         <source>回读50hz Uq：</source>
-        <translation>회독 50hz Uq:</translation>
+        <translation>읽은 50hz Uq:</translation>
     </message>
     <message>
         <source>60hz Uq：</source>
@@ -2215,7 +2215,7 @@
     </message>
     <message>
         <source>回读60hz Uq：</source>
-        <translation>회독 60hz Uq:</translation>
+        <translation>읽은 60hz Uq:</translation>
     </message>
     <message>
         <source>错误码限制配置</source>
@@ -2227,7 +2227,7 @@
     </message>
     <message>
         <source>回读电机300转速误差值：</source>
-        <translation>회독 모터 300 회전 속도 오차:</translation>
+        <translation>읽은 모터 300 회전 속도 오차:</translation>
     </message>
     <message>
         <source>电机600转速误差值：</source>
@@ -2235,7 +2235,7 @@
     </message>
     <message>
         <source>回读电机600转速误差值：</source>
-        <translation>회독 모터 600 회전 속도 오차:</translation>
+        <translation>읽은 모터 600 회전 속도 오차:</translation>
     </message>
     <message>
         <source>电机1200转速误差值：</source>
@@ -2243,7 +2243,7 @@
     </message>
     <message>
         <source>回读电机1200转速误差值：</source>
-        <translation>회독 모터 1200 회전 속도 오차:</translation>
+        <translation>읽은 모터 1200 회전 속도 오차:</translation>
     </message>
     <message>
         <source>APD温度上限(℃)：            </source>
@@ -2251,7 +2251,7 @@
     </message>
     <message>
         <source>回读APD温度上限(℃)：            </source>
-        <translation>회독 APD 온도 상한(℃):            </translation>
+        <translation>읽은 APD 온도 상한(℃):            </translation>
     </message>
     <message>
         <source>APD温度下限(℃)：</source>
@@ -2259,7 +2259,7 @@
     </message>
     <message>
         <source>回读APD温度下限(℃)：</source>
-        <translation>회독 APD 온도 하한(℃):</translation>
+        <translation>읽은 APD 온도 하한(℃):</translation>
     </message>
     <message>
         <source>LD温度上限(℃)：</source>
@@ -2267,7 +2267,7 @@
     </message>
     <message>
         <source>回读LD温度上限(℃)：</source>
-        <translation>회독 LD 온도 상한(℃):</translation>
+        <translation>읽은 LD 온도 상한(℃):</translation>
     </message>
     <message>
         <source>LD温度下限(℃)：</source>
@@ -2275,7 +2275,7 @@
     </message>
     <message>
         <source>回读LD温度下限(℃)：</source>
-        <translation>회독 LD 온도 하한(℃):</translation>
+        <translation>읽은 LD 온도 하한(℃):</translation>
     </message>
     <message>
         <source>主控板FPGA最高温度℃：</source>
@@ -2283,7 +2283,7 @@
     </message>
     <message>
         <source>回读主控板FPGA最高温度：</source>
-        <translation>회독 메인 제어 보드 FPGA 최고 온도:</translation>
+        <translation>읽은 메인 제어 보드 FPGA 최고 온도:</translation>
     </message>
     <message>
         <source>APD温补高压误差值：</source>
@@ -2291,7 +2291,7 @@
     </message>
     <message>
         <source>回读APD温补高压误差值：</source>
-        <translation>회독 APD 온도 보상 고전압 오차:</translation>
+        <translation>읽은 APD 온도 보상 고전압 오차:</translation>
     </message>
     <message>
         <source>APD温补高压最高值：</source>
@@ -2299,7 +2299,7 @@
     </message>
     <message>
         <source>回读APD温补高压最高值：</source>
-        <translation>회독 APD 온도 보상 고전압 최고값:</translation>
+        <translation>읽은 APD 온도 보상 고전압 최고값:</translation>
     </message>
     <message>
         <source>APD温补高压最低值：</source>
@@ -2307,7 +2307,7 @@
     </message>
     <message>
         <source>回读APD温补高压最低值：</source>
-        <translation>회독 APD 온도 보상 고전압 최저값:</translation>
+        <translation>읽은 APD 온도 보상 고전압 최저값:</translation>
     </message>
     <message>
         <source>发射电压上限：</source>
@@ -2315,7 +2315,7 @@
     </message>
     <message>
         <source>回读发射电压上限：</source>
-        <translation>회독 발사 전압 상한:</translation>
+        <translation>읽은 발사 전압 상한:</translation>
     </message>
     <message>
         <source>发射电压下限：</source>
@@ -2323,7 +2323,7 @@
     </message>
     <message>
         <source>回读发射电压下限：</source>
-        <translation>회독 발사 전압 하한:</translation>
+        <translation>읽은 발사 전압 하한:</translation>
     </message>
     <message>
         <source>输入电压上限：</source>
@@ -2331,7 +2331,7 @@
     </message>
     <message>
         <source>回读输入电压上限：</source>
-        <translation>회독 입력 전압 상한:</translation>
+        <translation>읽은 입력 전압 상한:</translation>
     </message>
     <message>
         <source>输入电压下限：</source>
@@ -2339,7 +2339,7 @@
     </message>
     <message>
         <source>回读输入电压下限：</source>
-        <translation>회독 입력 전압 하한:</translation>
+        <translation>읽은 입력 전압 하한:</translation>
     </message>
     <message>
         <source>12v电压值误差值：</source>
@@ -2347,7 +2347,7 @@
     </message>
     <message>
         <source>回读12v电压值误差值：</source>
-        <translation>회독 12v 전압 오차:</translation>
+        <translation>읽은 12v 전압 오차:</translation>
     </message>
     <message>
         <source>2.5v电压值误差值：</source>
@@ -2355,7 +2355,7 @@
     </message>
     <message>
         <source>回读2.5v电压值误差值：</source>
-        <translation>회독 2.5v 전압 오차:</translation>
+        <translation>읽은 2.5v 전압 오차:</translation>
     </message>
     <message>
         <source>1.8v电压值误差值：</source>
@@ -2363,7 +2363,7 @@
     </message>
     <message>
         <source>回读1.8v电压值误差值：</source>
-        <translation>회독 1.8v 전압 오차:</translation>
+        <translation>읽은 1.8v 전압 오차:</translation>
     </message>
     <message>
         <source>1.2v电压值误差值：</source>
@@ -2371,7 +2371,7 @@
     </message>
     <message>
         <source>回读1.2v电压值误差值：</source>
-        <translation>회독 1.2v 전압 오차:</translation>
+        <translation>읽은 1.2v 전압 오차:</translation>
     </message>
     <message>
         <source>ADC底噪阈值上限：</source>
@@ -2379,7 +2379,7 @@
     </message>
     <message>
         <source>回读ADC底噪阈值上限：</source>
-        <translation>회독 ADC 바닥 잡음 임계값 상한:</translation>
+        <translation>읽은 ADC 바닥 잡음 임계값 상한:</translation>
     </message>
     <message>
         <source>VQ128S2_ADC校准模块</source>
@@ -2403,7 +2403,7 @@
     </message>
     <message>
         <source>回读设置值:</source>
-        <translation>회독 설정값:</translation>
+        <translation>읽은 설정값:</translation>
     </message>
     <message>
         <source>ADC1延时设置值:</source>
@@ -2638,7 +2638,7 @@
     </message>
     <message>
         <source>回读电机转速：</source>
-        <translation>회독 모터 회전 속도:</translation>
+        <translation>읽은 모터 회전 속도:</translation>
     </message>
     <message>
         <source>写入MAC：</source>
@@ -2646,7 +2646,7 @@
     </message>
     <message>
         <source>回读MAC：</source>
-        <translation>회독 MAC:</translation>
+        <translation>읽은 MAC:</translation>
     </message>
     <message>
         <source>近距离阈值：</source>
@@ -2670,7 +2670,7 @@
     </message>
     <message>
         <source>回读角度：</source>
-        <translation>회독 각도:</translation>
+        <translation>읽은 각도:</translation>
     </message>
     <message>
         <source>码盘角度：</source>
@@ -2682,7 +2682,7 @@
     </message>
     <message>
         <source>回读角度1：</source>
-        <translation>회독 각도1:</translation>
+        <translation>읽은 각도1:</translation>
     </message>
     <message>
         <source>棱镜角度2：</source>
@@ -2690,7 +2690,7 @@
     </message>
     <message>
         <source>回读角度2：</source>
-        <translation>회독 각도2:</translation>
+        <translation>읽은 각도2:</translation>
     </message>
     <message>
         <source>棱镜角度3：</source>
@@ -2698,7 +2698,7 @@
     </message>
     <message>
         <source>回读角度3：</source>
-        <translation>회독 각도3:</translation>
+        <translation>읽은 각도3:</translation>
     </message>
     <message>
         <source>测量量程：</source>
@@ -2706,7 +2706,7 @@
     </message>
     <message>
         <source>回读量程：</source>
-        <translation>회독 측정 범위:</translation>
+        <translation>읽은 측정 범위:</translation>
     </message>
     <message>
         <source>棱镜面0：</source>
@@ -2714,7 +2714,7 @@
     </message>
     <message>
         <source>回读棱镜面0：</source>
-        <translation>회독 프리즘 면0:</translation>
+        <translation>읽은 프리즘 면0:</translation>
     </message>
     <message>
         <source>棱镜面1：</source>
@@ -2722,7 +2722,7 @@
     </message>
     <message>
         <source>回读棱镜面1：</source>
-        <translation>회독 프리즘 면1:</translation>
+        <translation>읽은 프리즘 면1:</translation>
     </message>
     <message>
         <source>棱镜面2：</source>
@@ -2730,7 +2730,7 @@
     </message>
     <message>
         <source>回读棱镜面2：</source>
-        <translation>회독 프리즘 면2:</translation>
+        <translation>읽은 프리즘 면2:</translation>
     </message>
     <message>
         <source>棱镜面3：</source>
@@ -2738,7 +2738,7 @@
     </message>
     <message>
         <source>回读棱镜面3：</source>
-        <translation>회독 프리즘 면3:</translation>
+        <translation>읽은 프리즘 면3:</translation>
     </message>
     <message>
         <source>充电最小值:</source>
@@ -2754,7 +2754,7 @@
     </message>
     <message>
         <source>回读内凹补偿值：</source>
-        <translation>회독 오목 보정값:</translation>
+        <translation>읽은 오목 보정값:</translation>
     </message>
     <message>
         <source>设置值3:</source>
@@ -2762,7 +2762,7 @@
     </message>
     <message>
         <source>回读值3：</source>
-        <translation>회독값3:</translation>
+        <translation>읽은 값3:</translation>
     </message>
     <message>
         <source>设置值4:</source>
@@ -2770,7 +2770,7 @@
     </message>
     <message>
         <source>回读值4：</source>
-        <translation>회독값4:</translation>
+        <translation>읽은 값4:</translation>
     </message>
     <message>
         <source>设置值5:</source>
@@ -2778,7 +2778,7 @@
     </message>
     <message>
         <source>回读值5：</source>
-        <translation>회독값5:</translation>
+        <translation>읽은 값5:</translation>
     </message>
     <message>
         <source>设置高压值：</source>
@@ -2786,19 +2786,19 @@
     </message>
     <message>
         <source>回读设置高压值：</source>
-        <translation>회독 고전압 설정값:</translation>
+        <translation>읽은 고전압 설정값:</translation>
     </message>
     <message>
         <source>回读实时高压：</source>
-        <translation>회독 실시간 고전압:</translation>
+        <translation>읽은 실시간 고전압:</translation>
     </message>
     <message>
         <source>回读温度：</source>
-        <translation>회독 온도:</translation>
+        <translation>읽은 온도:</translation>
     </message>
     <message>
         <source>回读阈值：</source>
-        <translation>회독 임계값:</translation>
+        <translation>읽은 임계값:</translation>
     </message>
     <message>
         <source>FPGA程序版本：</source>
@@ -2853,7 +2853,7 @@
     </message>
     <message>
         <source>回读电机转速：</source>
-        <translation>회독 모터 회전 속도:</translation>
+        <translation>읽은 모터 회전 속도:</translation>
     </message>
     <message>
         <source>写入MAC：</source>
@@ -2861,7 +2861,7 @@
     </message>
     <message>
         <source>回读MAC：</source>
-        <translation>회독 MAC:</translation>
+        <translation>읽은 MAC:</translation>
     </message>
     <message>
         <source>中部三米盲区：</source>
@@ -2893,7 +2893,7 @@
     </message>
     <message>
         <source>回读模式：</source>
-        <translation>회독 모드:</translation>
+        <translation>읽은 모드:</translation>
     </message>
     <message>
         <source>两列角度：</source>
@@ -2901,7 +2901,7 @@
     </message>
     <message>
         <source>回读角度：</source>
-        <translation>회독 각도:</translation>
+        <translation>읽은 각도:</translation>
     </message>
     <message>
         <source>码盘角度：</source>
@@ -2913,7 +2913,7 @@
     </message>
     <message>
         <source>回读角度1：</source>
-        <translation>회독 각도1:</translation>
+        <translation>읽은 각도1:</translation>
     </message>
     <message>
         <source>棱镜角度2：</source>
@@ -2921,7 +2921,7 @@
     </message>
     <message>
         <source>回读角度2：</source>
-        <translation>회독 각도2:</translation>
+        <translation>읽은 각도2:</translation>
     </message>
     <message>
         <source>棱镜角度3：</source>
@@ -2929,7 +2929,7 @@
     </message>
     <message>
         <source>回读角度3：</source>
-        <translation>회독 각도3:</translation>
+        <translation>읽은 각도3:</translation>
     </message>
     <message>
         <source>棱镜角度4：</source>
@@ -2937,7 +2937,7 @@
     </message>
     <message>
         <source>回读角度4：</source>
-        <translation>회독 각도4:</translation>
+        <translation>읽은 각도4:</translation>
     </message>
     <message>
         <source>棱镜角度5：</source>
@@ -2945,7 +2945,7 @@
     </message>
     <message>
         <source>回读角度5：</source>
-        <translation>회독 각도5:</translation>
+        <translation>읽은 각도5:</translation>
     </message>
     <message>
         <source>测量量程：</source>
@@ -2953,7 +2953,7 @@
     </message>
     <message>
         <source>回读量程：</source>
-        <translation>회독 측정 범위:</translation>
+        <translation>읽은 측정 범위:</translation>
     </message>
     <message>
         <source>设置高压值：</source>
@@ -2961,19 +2961,19 @@
     </message>
     <message>
         <source>回读设置高压值：</source>
-        <translation>회독 고전압 설정값:</translation>
+        <translation>읽은 고전압 설정값:</translation>
     </message>
     <message>
         <source>回读实时高压：</source>
-        <translation>회독 실시간 고전압:</translation>
+        <translation>읽은 실시간 고전압:</translation>
     </message>
     <message>
         <source>回读温度：</source>
-        <translation>회독 온도:</translation>
+        <translation>읽은 온도:</translation>
     </message>
     <message>
         <source>回读阈值：</source>
-        <translation>회독 임계값:</translation>
+        <translation>읽은 임계값:</translation>
     </message>
     <message>
         <source>FPGA程序版本：</source>
@@ -3028,7 +3028,7 @@
     </message>
     <message>
         <source>回读当前转速：</source>
-        <translation>회독 현재 회전 속도:</translation>
+        <translation>읽은 현재 회전 속도:</translation>
     </message>
     <message>
         <source>写入MAC：</source>
@@ -3036,7 +3036,7 @@
     </message>
     <message>
         <source>回读MAC：</source>
-        <translation>회독 MAC:</translation>
+        <translation>읽은 MAC:</translation>
     </message>
     <message>
         <source>测量量程：</source>
@@ -3044,7 +3044,7 @@
     </message>
     <message>
         <source>回读量程：</source>
-        <translation>회독 측정 범위:</translation>
+        <translation>읽은 측정 범위:</translation>
     </message>
     <message>
         <source>雷达APD温度:</source>
@@ -3100,7 +3100,7 @@
     </message>
     <message>
         <source>回读：</source>
-        <translation>회독:</translation>
+        <translation>읽은 값:</translation>
     </message>
     <message>
         <source>二号板硬件版本号：</source>
@@ -3172,7 +3172,7 @@
     </message>
     <message>
         <source>warring</source>
-        <translation>제시</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>The number can not be empty!</source>
@@ -3223,7 +3223,7 @@
     </message>
     <message>
         <source>回读当前转速：</source>
-        <translation>회독 현재 회전 속도:</translation>
+        <translation>읽은 현재 회전 속도:</translation>
     </message>
     <message>
         <source>写入MAC：</source>
@@ -3231,7 +3231,7 @@
     </message>
     <message>
         <source>回读MAC：</source>
-        <translation>회독 MAC:</translation>
+        <translation>읽은 MAC:</translation>
     </message>
     <message>
         <source>测量量程：</source>
@@ -3239,7 +3239,7 @@
     </message>
     <message>
         <source>回读量程：</source>
-        <translation>회독 측정 범위:</translation>
+        <translation>읽은 측정 범위:</translation>
     </message>
     <message>
         <source>码盘角度：</source>
@@ -3247,7 +3247,7 @@
     </message>
     <message>
         <source>回读角度：</source>
-        <translation>회독 각도:</translation>
+        <translation>읽은 각도:</translation>
     </message>
     <message>
         <source>高压设置值：</source>
@@ -3255,11 +3255,11 @@
     </message>
     <message>
         <source>三号板回读高压：</source>
-        <translation>3번 보드 회독 고전압:</translation>
+        <translation>3번 보드 읽은 고전압:</translation>
     </message>
     <message>
         <source>二号板回读高压：</source>
-        <translation>2번 보드 회독 고전압:</translation>
+        <translation>2번 보드 읽은 고전압:</translation>
     </message>
     <message>
         <source>阈值调节值:</source>
@@ -3271,7 +3271,7 @@
     </message>
     <message>
         <source>回读补偿角度(cm)：</source>
-        <translation>회독 보상값(cm):</translation>
+        <translation>읽은 보상값(cm):</translation>
     </message>
     <message>
         <source>消拖尾距离（cm）：</source>
@@ -3311,7 +3311,7 @@
     </message>
     <message>
         <source>回读：</source>
-        <translation>회독:</translation>
+        <translation>읽은 값:</translation>
     </message>
     <message>
         <source>二号板硬件版本号：</source>
@@ -3383,7 +3383,7 @@
     </message>
     <message>
         <source>回读值：</source>
-        <translation>회독값:</translation>
+        <translation>읽은 값:</translation>
     </message>
     <message>
         <source>白纸差值设置：</source>
@@ -3450,7 +3450,7 @@
     </message>
     <message>
         <source>warring</source>
-        <translation>제시</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>雷达未连接,抓不到设备包!</source>
@@ -3701,7 +3701,7 @@
     </message>
     <message>
         <source>warring</source>
-        <translation>제시</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>Path</source>
@@ -3934,7 +3934,7 @@
     <name>CalibrationTableSender</name>
     <message>
         <source>校准表正在写入雷达，请等待当前写入完成！</source>
-        <translation>교정 테이블을 라이다에 쓰는 중입니다. 현재 쓰기가 끝날 때까지 기다려 주십시오!</translation>
+        <translation>보정표를 라이다에 쓰는 중입니다. 현재 쓰기가 끝날 때까지 기다려 주십시오!</translation>
     </message>
 </context>
 <context>
@@ -4013,7 +4013,7 @@
     </message>
     <message>
         <source>warring</source>
-        <translation>제시</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>The Lidar IP cannot be set to %1.x.x.x!!!</source>
@@ -4210,7 +4210,7 @@
     </message>
     <message>
         <source>打开</source>
-        <translation>켜기</translation>
+        <translation>열기</translation>
     </message>
     <message>
         <source>状态控制及显示</source>
@@ -4788,6 +4788,11 @@
         <source>校准参数须在-32768到65535之间！</source>
         <translation>보정 매개변수는 -32768에서 65535 사이여야 합니다!</translation>
     </message>
+    <message>
+        <source>关闭</source>
+        <comment>close the serial port</comment>
+        <translation>닫기</translation>
+    </message>
 </context>
 <context>
     <name>DimmingTool_NV_Net</name>
@@ -4809,7 +4814,7 @@
     </message>
     <message>
         <source>打开</source>
-        <translation>켜기</translation>
+        <translation>열기</translation>
     </message>
     <message>
         <source>开始保存曲线数据</source>
@@ -4973,7 +4978,7 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation>끄기</translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>网口打开</source>
@@ -5262,7 +5267,7 @@
     </message>
     <message>
         <source>The Dest IP cannot be set to %1.x.x.x!!!</source>
-        <translation>목적지 IP를 %1.x.x.x로 설정할 수 없습니다!!!</translation>
+        <translation>대상 IP를 %1.x.x.x로 설정할 수 없습니다!!!</translation>
     </message>
     <message>
         <source>The NTP IP cannot be set to %1.x.x.x!!!</source>
@@ -5656,7 +5661,7 @@
     </message>
     <message>
         <source>warning</source>
-        <translation>제시</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>The command could not be sent to %1, port %2!</source>
@@ -7242,7 +7247,7 @@
     </message>
     <message>
         <source>ReView Angle</source>
-        <translation>회독 각도</translation>
+        <translation>읽은 각도</translation>
     </message>
     <message>
         <source>Set Angle</source>
@@ -7250,7 +7255,7 @@
     </message>
     <message>
         <source>ReView H_Angle</source>
-        <translation>회독 수평 각도</translation>
+        <translation>읽은 수평 각도</translation>
     </message>
     <message>
         <source>Set H_Angle</source>
@@ -7673,7 +7678,7 @@
     </message>
     <message>
         <source>warning</source>
-        <translation>제시</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>The open file is Empty!</source>
@@ -7716,7 +7721,7 @@
     </message>
     <message>
         <source>串口连接中断，串口已关闭</source>
-        <translation>시리얼 연결이 끊어져 포트를 닫았습니다</translation>
+        <translation>직렬 포트 연결이 끊어져 직렬 포트를 닫았습니다</translation>
     </message>
 </context>
 <context>
@@ -7742,7 +7747,7 @@
     <name>ServoDriver</name>
     <message>
         <source>warring</source>
-        <translation>제시</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>the  port is in using！</source>
@@ -7801,7 +7806,7 @@
     <name>SettingsWindowBase</name>
     <message>
         <source>warning</source>
-        <translation>제시</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>The phase lock angle must be a number from 0 to 655.35!</source>
@@ -7869,7 +7874,7 @@
     </message>
     <message>
         <source>warring</source>
-        <translation>제시</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>Password error!!</source>
@@ -7931,7 +7936,7 @@
     <name>TqAdvancedWindow</name>
     <message>
         <source>warning</source>
-        <translation>제시</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>Please enter the range !</source>

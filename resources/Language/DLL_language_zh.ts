@@ -4788,6 +4788,11 @@
         <source>校准参数须在-32768到65535之间！</source>
         <translation>校准参数须在-32768到65535之间！</translation>
     </message>
+    <message>
+        <source>关闭</source>
+        <comment>close the serial port</comment>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>DimmingTool_NV_Net</name>

@@ -1153,7 +1153,7 @@
     </message>
     <message>
         <source>warring</source>
-        <translation>제시</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>Please Select the captured network adapter</source>
@@ -1264,7 +1264,7 @@
     </message>
     <message>
         <source>PcapToPcd</source>
-        <translation>Pcap를 PCD로 변환</translation>
+        <translation>Pcap을 PCD로 변환</translation>
     </message>
     <message>
         <source>Open PCD File...</source>
@@ -1284,7 +1284,7 @@
     </message>
     <message>
         <source>warning</source>
-        <translation>제시</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>Datagrams cut short by the capture&apos;s snapshot length (%1 bytes) are skipped: %2.</source>
@@ -1377,11 +1377,11 @@
     <name>PointAnalysisDlg</name>
     <message>
         <source>Holde Shift Key For Ditance measurement</source>
-        <translation>이동 키 거리 측정 유지</translation>
+        <translation>Shift 키를 누른 채 거리 측정</translation>
     </message>
     <message>
         <source>Point A statistics</source>
-        <translation>a 포인트 통계</translation>
+        <translation>A 점 통계</translation>
     </message>
     <message>
         <source>Position:</source>
@@ -1397,11 +1397,11 @@
     </message>
     <message>
         <source>Point B statistics</source>
-        <translation>b 점 통계</translation>
+        <translation>B 점 통계</translation>
     </message>
     <message>
         <source>Distance between point:</source>
-        <translation>지점 간 거리:</translation>
+        <translation>점 사이의 거리:</translation>
     </message>
     <message>
         <source>Angle between point:</source>
@@ -1900,7 +1900,7 @@
     </message>
     <message>
         <source>warring</source>
-        <translation>제시</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>Please select sensor.</source>
@@ -1911,15 +1911,15 @@
     <name>SelectPointRange</name>
     <message>
         <source>选取 X 的范围（单位m)：</source>
-        <translation>x의 범위 (단위 m)를 선택한다.</translation>
+        <translation>X 범위 선택(단위 m):</translation>
     </message>
     <message>
         <source>选取 Y 的范围（单位m)：</source>
-        <translation>y의 범위 (단위 m)를 선택한다.</translation>
+        <translation>Y 범위 선택(단위 m):</translation>
     </message>
     <message>
         <source>选取 Z 的范围（单位m)：</source>
-        <translation>z의 범위 (단위 m)를 선택한다.</translation>
+        <translation>Z 범위 선택(단위 m):</translation>
     </message>
     <message>
         <source>SelectPointRange</source>
@@ -2023,7 +2023,7 @@
     </message>
     <message>
         <source>Points_m_XYZ</source>
-        <translation>시 _m_xyz</translation>
+        <translation>점_m_XYZ</translation>
     </message>
     <message>
         <source>H_angle</source>
@@ -2051,7 +2051,7 @@
     </message>
     <message>
         <source>Timestamp</source>
-        <translation>시간 스탬프</translation>
+        <translation>타임스탬프</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -2059,71 +2059,71 @@
     </message>
     <message>
         <source>Ymax(cm)</source>
-        <translation>y 최대 (cm)</translation>
+        <translation>Y 최대(cm)</translation>
     </message>
     <message>
         <source>Ymin(cm)</source>
-        <translation>y 최소 (cm)</translation>
+        <translation>Y 최소(cm)</translation>
     </message>
     <message>
         <source>Ydiff(cm)</source>
-        <translation>y 차액 (cm)</translation>
+        <translation>Y 차이(cm)</translation>
     </message>
     <message>
         <source>Yave(cm)</source>
-        <translation>y 평균 (cm)</translation>
+        <translation>Y 평균(cm)</translation>
     </message>
     <message>
         <source>YaveMzx-YaveMin(cm)</source>
-        <translation>y 최대 평균-y 최소 평균 (cm)</translation>
+        <translation>Y 최대 평균-Y 최소 평균(cm)</translation>
     </message>
     <message>
         <source>Dmax(cm)</source>
-        <translation>최대 거리 (cm)</translation>
+        <translation>최대 거리(cm)</translation>
     </message>
     <message>
         <source>Dmin(cm)</source>
-        <translation>최소 거리 (cm)</translation>
+        <translation>최소 거리(cm)</translation>
     </message>
     <message>
         <source>Ddiff(cm)</source>
-        <translation>거리차이 (cm)</translation>
+        <translation>거리 차이(cm)</translation>
     </message>
     <message>
         <source>Dave(cm)</source>
-        <translation>평균 거리 (cm)</translation>
+        <translation>평균 거리(cm)</translation>
     </message>
     <message>
         <source>Xmax(cm)</source>
-        <translation>최대 x (cm)</translation>
+        <translation>X 최대(cm)</translation>
     </message>
     <message>
         <source>Xmin(cm)</source>
-        <translation>최소 x (cm)</translation>
+        <translation>X 최소(cm)</translation>
     </message>
     <message>
         <source>Xdiff(cm)</source>
-        <translation>x 차값 (cm)</translation>
+        <translation>X 차이(cm)</translation>
     </message>
     <message>
         <source>Xave(cm)</source>
-        <translation>평균 x (cm)</translation>
+        <translation>X 평균(cm)</translation>
     </message>
     <message>
         <source>Zmax(cm)</source>
-        <translation>z 최대 (cm)</translation>
+        <translation>Z 최대(cm)</translation>
     </message>
     <message>
         <source>Zmin(cm)</source>
-        <translation>z 최소 (cm)</translation>
+        <translation>Z 최소(cm)</translation>
     </message>
     <message>
         <source>Zdiff(cm)</source>
-        <translation>z 차액 (cm)</translation>
+        <translation>Z 차이(cm)</translation>
     </message>
     <message>
         <source>Zave(cm)</source>
-        <translation>z 평균 (cm)</translation>
+        <translation>Z 평균(cm)</translation>
     </message>
     <message>
         <source>Connect failed: the Dest IP %1 is not an address of this computer.</source>
@@ -2303,7 +2303,7 @@
     </message>
     <message>
         <source>warning</source>
-        <translation>제시</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>Please enter the full Lidar IP address</source>
@@ -2315,7 +2315,7 @@
     </message>
     <message>
         <source>Current play Pcap pcaket: </source>
-        <translation>현재 재생 중인 Pcap 패킷:  </translation>
+        <translation>현재 재생 중인 Pcap 패킷: </translation>
     </message>
     <message>
         <source>Setup succeeded</source>
@@ -2438,7 +2438,7 @@
     <name>manwindowClass</name>
     <message>
         <source>Lidar Viewer</source>
-        <translation>라이다뷰</translation>
+        <translation>라이다 뷰</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -2446,11 +2446,11 @@
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>라이다 해제</translation>
+        <translation>연결 해제</translation>
     </message>
     <message>
         <source>MeaGrid</source>
-        <translation>mea격자</translation>
+        <translation>측정 격자</translation>
     </message>
     <message>
         <source>Suspend Data</source>
@@ -2510,11 +2510,11 @@
     </message>
     <message>
         <source>RecordLasFile</source>
-        <translation>Las 파일 녹화</translation>
+        <translation>LAS 파일 녹화</translation>
     </message>
     <message>
         <source>OffLine</source>
-        <translation>오프 라인</translation>
+        <translation>오프라인</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -2526,7 +2526,7 @@
     </message>
     <message>
         <source>Channel</source>
-        <translation>통로</translation>
+        <translation>채널</translation>
     </message>
     <message>
         <source>SaveData</source>
@@ -2534,7 +2534,7 @@
     </message>
     <message>
         <source>FilerDisZero</source>
-        <translation>0의 거리를 거른다</translation>
+        <translation>거리 0 필터링</translation>
     </message>
     <message>
         <source>Echo</source>
@@ -2554,7 +2554,7 @@
     </message>
     <message>
         <source>Top</source>
-        <translation>우</translation>
+        <translation>위</translation>
     </message>
     <message>
         <source>Left</source>
@@ -2578,7 +2578,7 @@
     </message>
     <message>
         <source>LaserID</source>
-        <translation>라이다ID</translation>
+        <translation>라이다 ID</translation>
     </message>
     <message>
         <source>HAngleRange:</source>
@@ -2594,7 +2594,7 @@
     </message>
     <message>
         <source>AboutQt</source>
-        <translation>Qt정보</translation>
+        <translation>Qt 정보</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2606,7 +2606,7 @@
     </message>
     <message>
         <source>ID_Sort</source>
-        <translation>id 정렬</translation>
+        <translation>ID 정렬</translation>
     </message>
     <message>
         <source>H_angle_Sort</source>

@@ -248,6 +248,10 @@ TEST(LanguageChoice, SelectorAndFileNames)
     EXPECT_EQ(selectorTextForLanguageFile("language_en.qm"), "English");
     EXPECT_TRUE(selectorTextForLanguageFile("language_ko.qm").isNull());
     EXPECT_TRUE(selectorTextForLanguageFile("").isNull());
+    EXPECT_EQ(qtCatalogueForLanguageFile("language_zh.qm"), "qtbase_zh_CN");
+    EXPECT_EQ(qtCatalogueForLanguageFile("language_ko.qm"), "qtbase_ko");
+    EXPECT_TRUE(qtCatalogueForLanguageFile("language_en.qm").isNull());
+    EXPECT_TRUE(qtCatalogueForLanguageFile("no_such.qm").isNull());
     EXPECT_EQ(programCatalogue("language_zh.qm"), ":/Language/Resources/Language/language_zh.qm");
     EXPECT_EQ(integrationCatalogue("language_zh.qm"), ":/Language/Resources/Language/DLL_language_zh.qm");
 }

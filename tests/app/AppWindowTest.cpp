@@ -14,14 +14,18 @@
 #include <UdpSocket.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QLayout>
 #include <QScrollArea>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLibraryInfo>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStringListModel>
 #include <QToolButton>
@@ -533,6 +537,44 @@ TEST(Language, TheSelectorShowsTheLanguageInUseAndSwitchesFromIt)
     }
 }
 
+// Qt's own dialogs (the message boxes' standard buttons, the file dialog the player opens)
+// follow the language from start-up through every switch, and are English again for English.
+TEST(Language, QtsOwnDialogsFollowTheLanguage)
+{
+    const QDir qtCatalogues(QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    for (const char* name : {"qtbase_zh_CN.qm", "qtbase_ko.qm"}) {
+        if (!qtCatalogues.exists(name))
+            GTEST_SKIP() << "Qt's own catalogue is not installed: " << qtCatalogues.filePath(name).toStdString();
+    }
+    const auto cancelText = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        return box.button(QMessageBox::Cancel)->text();
+    };
+    const auto fileDialogLabel = [] {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* label = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+        return label ? label->text() : QStringLiteral("<no label>");
+    };
+
+    apptest::ProgramFolder folder("[Config]\nLanguageType=language_ko.qm\n");
+    manwindow window;
+    EXPECT_EQ(cancelText(), QStringLiteral("취소"));
+    EXPECT_EQ(fileDialogLabel(), QStringLiteral("다음에서 찾기:"));
+
+    auto* language = child<QComboBox>(window, "comboBox_Language");
+    language->setCurrentText(QStringLiteral("中文"));
+    EXPECT_EQ(cancelText(), QStringLiteral("取消"));
+    EXPECT_EQ(fileDialogLabel(), QStringLiteral("查找范围："));
+    // The program's own texts still win over Qt's.
+    EXPECT_EQ(child<QToolButton>(window, "toolButton_Lidar")->text(), QStringLiteral("连接"));
+
+    language->setCurrentText(QStringLiteral("English"));
+    EXPECT_EQ(cancelText(), "Cancel");
+    EXPECT_EQ(fileDialogLabel(), "Look in:");
+}
+
 TEST(Language, CataloguesTranslateTableHeadersAndFormCaptions)
 {
     struct Case {
@@ -543,12 +585,12 @@ TEST(Language, CataloguesTranslateTableHeadersAndFormCaptions)
     };
     const Case cases[] = {
         {"language_zh.qm", "manwindow", "Points_m_XYZ", "点_m_XYZ"},
-        {"language_ko.qm", "manwindow", "Points_m_XYZ", "시 _m_xyz"},
+        {"language_ko.qm", "manwindow", "Points_m_XYZ", "점_m_XYZ"},
         {"language_zh.qm", "manwindow", "Speed", "速度"},
-        {"language_ko.qm", "manwindow", "YaveMzx-YaveMin(cm)", "y 최대 평균-y 최소 평균 (cm)"},
+        {"language_ko.qm", "manwindow", "YaveMzx-YaveMin(cm)", "Y 최대 평균-Y 최소 평균(cm)"},
         {"language_zh.qm", "manwindow", "Channel", "通道"},
         {"language_ko.qm", "manwindow", "Channel", "채널"},
-        {"language_ko.qm", "manwindowClass", "Channel", "통로"},  // the form's button, not the header
+        {"language_ko.qm", "manwindowClass", "MeaGrid", "측정 격자"},
         {"language_zh.qm", "QLaserSelectionMuch", "QLaserSelectionMuch", "线号筛选"},
         {"language_ko.qm", "QLaserSelectionMuch", "Switch selection", "교차 선택"},
         {"language_zh.qm", "PointAnalysisDlg", "H-Angle:", "水平角度："},

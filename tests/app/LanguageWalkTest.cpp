@@ -70,11 +70,11 @@ const QSet<QString>& keptWords()
         // parts of a lidar and their drive values
         "FPGA", "APD", "LD", "ADC", "TDC", "TEC", "SiPM", "PSD", "ROI", "Uq", "uq", "KP", "KI", "Kp", "Ki",
         // files, formats and programs
-        "PCD", "Pcap", "Las", "bin", "XY", "XYZ", "XYZI", "Qt", "DLL", "dll",
-        // names: the program, model families, config.ini's group and keys
-        "Cloudwright", "RK", "VQ", "NV", "PD", "TQ", "Config", "LidarType", "oldRK",
+        "PCD", "Pcap", "Las", "LAS", "bin", "XY", "XYZ", "XYZI", "Qt", "DLL", "dll",
+        // names: the program, model families, config.ini's group and keys, keyboard keys
+        "Cloudwright", "RK", "VQ", "NV", "PD", "TQ", "Config", "LidarType", "oldRK", "Shift",
         // words that the established Chinese and Korean captions keep
-        "PFGA", "Packet", "mea",
+        "Packet",
         // the channel selector's own column header stays untranslated
         "Channel"};
     return words;

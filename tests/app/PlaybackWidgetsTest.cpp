@@ -277,6 +277,8 @@ TEST_F(PlayerTest, CapturesWithoutFramesAndForeignFiles)
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_TRUE(boxes.boxes()[0].text.contains("IEEE802_11")) << boxes.boxes()[0].text.toStdString();
     EXPECT_FALSE(enabled("toolButton_Play"));
+    EXPECT_EQ(count(), "0/0") << "the refused file's predecessor is closed and counted no more";
+    EXPECT_TRUE(player.filePath().isEmpty());
 
     boxes.clear();
     const std::string foreign = fixture::tempDir("foreign") + "/notes.pcap";

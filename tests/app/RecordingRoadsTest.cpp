@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -448,9 +449,10 @@ TEST(PcdRecording, ConversionWithLoopingCheckedPlaysTheFileOnce)
 }
 
 // A pcap open that plays nothing (the dialog cancelled, a file refused, a file without
-// frames) gives Connect back at once and leaves the status line as it was; one with frames
-// keeps Connect until its playback ends.
-TEST(PlaybackOpen, AnOpenThatPlaysNothingGivesConnectBack)
+// frames) gives Connect back at once; one with frames keeps Connect until its playback
+// ends. Every open first closes the recording played before it, so one that plays nothing
+// leaves no trace of that recording: no status line, a counter of nothing, only Open.
+TEST(PlaybackOpen, AnOpenThatPlaysNothingGivesConnectBackAndForgetsTheLastRecording)
 {
     Rk16PlaybackWindow w;
     ASSERT_NE(w.player, nullptr);
@@ -461,35 +463,75 @@ TEST(PlaybackOpen, AnOpenThatPlaysNothingGivesConnectBack)
             texts << label->text();
         return texts.join(QLatin1Char('|'));
     };
+    const auto enabled = [&](const char* name) { return child<QToolButton>(*w.player, name)->isEnabled(); };
+    const auto count = [&] { return child<QLabel>(*w.player, "label_Count")->text(); };
+
+    // Each capture written empties the fixture folder: the test keeps its own copies.
+    const auto kept = [&](const std::string& capture) {
+        const QString copy = w.dir.filePath(QFileInfo(QString::fromStdString(capture)).fileName());
+        return QFile::copy(QString::fromStdString(capture), copy) ? copy : QString();
+    };
+    const QString frames = kept(rk16Capture("rk16_open_frames", 2));
+    const QString empty = kept(rk16Capture("rk16_no_frames", 0));
+    ASSERT_FALSE(frames.isEmpty() || empty.isEmpty());
+    const auto openFrames = [&] {
+        const size_t asked = w.paths.asked.size();
+        w.paths.answer(frames);
+        w.player->getSelectPacketType(0, 0);
+        return apptest::waitFor([&] { return w.paths.asked.size() > asked; });
+    };
+    ASSERT_TRUE(openFrames());
+    EXPECT_FALSE(connectButton->isEnabled());
+    EXPECT_TRUE(statusLine().contains("Current play Pcap pcaket: " + frames));
+
     const QString notPcap = w.dir.filePath("notes.pcap");
+    const QString zeroBytes = w.dir.filePath("zero.pcap");
     {
         QFile file(notPcap);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("not a capture at all, just some words");
+        QFile zero(zeroBytes);
+        ASSERT_TRUE(zero.open(QIODevice::WriteOnly));
     }
-    const QString empty = QString::fromStdString(rk16Capture("rk16_no_frames", 0));
     const struct {
         const char* what;
         QString path;
-    } cases[] = {{"cancelled", QString()}, {"not a pcap", notPcap}, {"no frames", empty}};
+        const char* refusal;  // the box's text begins so; null: no box
+    } cases[] = {{"cancelled", QString(), nullptr},
+                 {"not a pcap", notPcap, "Not a pcap file: unknown magic number"},
+                 {"zero bytes", zeroBytes, "Not a pcap file: shorter than the pcap file header"},
+                 {"no frames", empty, nullptr}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Played to its end first: the recording is loaded, playable, its counter at "0/2".
+        const int ended = w.playbacksEnded;
+        ASSERT_TRUE(openFrames());
+        w.player->onPlay();
+        ASSERT_TRUE(apptest::waitFor([&] { return w.playbacksEnded > ended && connectButton->isEnabled(); }, 20000));
+        EXPECT_EQ(count(), "0/2");
+        EXPECT_TRUE(enabled("toolButton_Play"));
+
+        w.boxes.clear();
         const size_t asked = w.paths.asked.size();
         if (!c.path.isEmpty())
             w.paths.answer(c.path);
         w.player->getSelectPacketType(0, 0);
-        ASSERT_TRUE(apptest::waitFor([&] { return w.paths.asked.size() > asked; })) << c.what;
-        EXPECT_TRUE(connectButton->isEnabled()) << c.what;
-        EXPECT_FALSE(statusLine().contains("Current play Pcap pcaket")) << c.what;
+        ASSERT_TRUE(apptest::waitFor([&] { return w.paths.asked.size() > asked; }));
+        EXPECT_TRUE(connectButton->isEnabled());
+        EXPECT_FALSE(statusLine().contains("Current play Pcap pcaket"));
+        EXPECT_EQ(count(), "0/0");
+        EXPECT_EQ(w.player->filePath(), c.path == empty ? empty : QString());
+        EXPECT_TRUE(enabled("toolButton_OpenPacket"));
+        // Only the file without frames is open (and says so when played).
+        EXPECT_EQ(enabled("toolButton_Play"), c.path == empty);
+        EXPECT_EQ(enabled("toolButton_PcapToPcd"), c.path == empty);
+        if (c.refusal) {
+            ASSERT_EQ(w.boxes.boxes().size(), 1u);
+            EXPECT_TRUE(w.boxes.boxes()[0].text.startsWith(c.refusal)) << w.boxes.boxes()[0].text.toStdString();
+        } else {
+            EXPECT_TRUE(w.boxes.boxes().empty());
+        }
     }
-    EXPECT_FALSE(w.boxes.boxes().empty()) << "the refused file is reported";
-
-    const size_t asked = w.paths.asked.size();
-    const QString frames = QString::fromStdString(rk16Capture("rk16_open_frames", 2));
-    w.paths.answer(frames);
-    w.player->getSelectPacketType(0, 0);
-    ASSERT_TRUE(apptest::waitFor([&] { return w.paths.asked.size() > asked; }));
-    EXPECT_FALSE(connectButton->isEnabled());
-    EXPECT_TRUE(statusLine().contains("Current play Pcap pcaket: " + frames));
     w.window.onDisconnect();
 }
 

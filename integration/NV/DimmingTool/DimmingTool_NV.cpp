@@ -249,8 +249,10 @@ void DimmingTool_NV::togglePort()
 
 void DimmingTool_NV::showPortCaptions()
 {
+    // The form's "关闭" is the off item of a switch; the button's closes the port, which
+    // other languages word differently.
     for (QPushButton* button : {ui->pushButton_Open, ui->pushButton_Open_2})
-        button->setText(portOpen ? tr("关闭") : tr("打开"));
+        button->setText(portOpen ? tr("关闭", "close the serial port") : tr("打开"));
 }
 
 void DimmingTool_NV::closePortControls()

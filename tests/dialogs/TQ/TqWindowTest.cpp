@@ -694,8 +694,8 @@ TEST(TqAboutTranslationTest, CaptionsFollowTheChosenLanguageAndVersionsStay)
 
     QTranslator korean;
     ASSERT_TRUE(korean.load(":/Language/Resources/Language/DLL_language_ko.qm"));
-    EXPECT_EQ(korean.translate("About_TQ_v4_0", "FPGA program version_2:"), QString::fromUtf8("PFGA프로그램 버전 _2:"));
-    EXPECT_EQ(korean.translate("About_TQ_v4_0", "Master control board version_3:"), QString::fromUtf8("마스터 보드 버전 _3:"));
+    EXPECT_EQ(korean.translate("About_TQ_v4_0", "FPGA program version_2:"), QString::fromUtf8("FPGA 프로그램 버전_2:"));
+    EXPECT_EQ(korean.translate("About_TQ_v4_0", "Master control board version_3:"), QString::fromUtf8("메인 제어 보드 버전_3:"));
 }
 
 TEST(TqModelWindowsTest, BothGenerationsGetTheirSettingsAndAdvancedWindowsAndTheTqAboutWindow)
