@@ -40,19 +40,19 @@ void AccuracyTest::onStartTest()
     const QString tipe = tr("tipe");
     if (busy())
         return refuse(tip, tr("测试进行中，请等待测试结束!!!"));
-    if (ui->lineEdit_ID->text().isEmpty())
-        return refuse(tip, tr("请先输入机器编号!!!"));
+    // The machine number, the port and the line keep the boxes the bench always had.
+    StartChecks machine;
+    machine.filled(StartChecks::nameOf(ui->label_9), ui->lineEdit_ID->text(), tr("请先输入机器编号!!!"));
+    if (!machine.passed())
+        return refuse(tip, machine.refusal());
     if (!m_UpDownOpen.load())
         return refuse(tipe, tr("上下转台未开启!!!"));
-    bool lineIsNumber = false;
-    const int line = ui->lineEdit_line->text().toInt(&lineIsNumber);
-    if (!lineIsNumber || line < 0 || line > m_ChannelCount - 1)
-        return refuse(tipe, tr("输入的测试通道号异常!!!"));
-    // Statistics of no samples are no statistics.
-    if (ui->lineEdit_number->text().toInt() < 1)
-        return refuse(tip, tr("样本点数必须大于0!!!"));
-    if (!ui->checkBox_1->isChecked() && !ui->checkBox_2->isChecked() && !ui->checkBox_3->isChecked())
-        return refuse(tip, tr("请至少选择一个测试距离!!!"));
+    StartChecks startLine;
+    startLine.whole(StartChecks::nameOf(ui->label_16), ui->lineEdit_line->text(), 0, m_ChannelCount - 1,
+                    tr("输入的测试通道号异常!!!"));
+    if (!startLine.passed())
+        return refuse(tipe, startLine.refusal());
+    const int line = ui->lineEdit_line->text().toInt();
     const QString malformed = fieldRefusal();
     if (!malformed.isEmpty())
         return refuse(tip, malformed);
@@ -82,8 +82,9 @@ void AccuracyTest::onStartTest()
     m_Worker = std::thread([this] { dataProcessing(); });
 }
 
-// What a run takes from the form as numbers: each enabled target's distance and angle range,
-// the tolerance and, when the run steps by it, the spot gap (every step is half of it).
+// What a run takes from the form as numbers: the sample count (statistics of no samples are
+// none), each enabled target's distance and angle range, the tolerance and, when the run
+// steps by it, the spot gap (every step is half of it). The run reads them as floats.
 QString AccuracyTest::fieldRefusal() const
 {
     const QCheckBox* boxes[kTargets] = {ui->checkBox_1, ui->checkBox_2, ui->checkBox_3};
@@ -93,19 +94,24 @@ QString AccuracyTest::fieldRefusal() const
     const QLineEdit* firsts[kTargets] = {ui->lineEdit_line_a1, ui->lineEdit_line_a1_2, ui->lineEdit_line_a1_3};
     const QLineEdit* seconds[kTargets] = {ui->lineEdit_line_a2, ui->lineEdit_line_a2_2, ui->lineEdit_line_a2_3};
     StartChecks checks;
+    checks
+        .whole(StartChecks::nameOf(ui->label_6), ui->lineEdit_number->text(), 1, StartChecks::kLargestInt,
+               tr("样本点数必须大于0!!!"))
+        .require(boxes[0]->isChecked() || boxes[1]->isChecked() || boxes[2]->isChecked(),
+                 tr("请至少选择一个测试距离!!!"));
     for (int k = 0; k < kTargets; ++k) {
         if (!boxes[k]->isChecked())
             continue;
         const QString distance = StartChecks::nameOf(distanceLabels[k]);
         const QString angles = distance + StartChecks::nameOf(angleLabels[k]);
-        checks.number(distance, distances[k]->text(), 0, kFarthestTarget)
-            .number(angles, firsts[k]->text(), -kFullTurn, kFullTurn)
-            .number(angles, seconds[k]->text(), -kFullTurn, kFullTurn);
+        checks.floatNumber(distance, distances[k]->text(), 0, kFarthestTarget)
+            .floatNumber(angles, firsts[k]->text(), -kFullTurn, kFullTurn)
+            .floatNumber(angles, seconds[k]->text(), -kFullTurn, kFullTurn);
     }
-    checks.number(StartChecks::nameOf(ui->label_5), ui->lineEdit_error->text(), 0, StartChecks::kUnbounded);
+    checks.floatNumber(StartChecks::nameOf(ui->label_5), ui->lineEdit_error->text(), 0, StartChecks::kUnbounded);
     if (!m_LidarType.contains(QLatin1String("TQ_v4_0")))
-        checks.number(StartChecks::nameOf(ui->label_20), ui->lineEdit_gap->text(), -2 * movelimit::kTurntableTravel,
-                      2 * movelimit::kTurntableTravel);
+        checks.floatNumber(StartChecks::nameOf(ui->label_20), ui->lineEdit_gap->text(),
+                           -2 * movelimit::kTurntableTravel, 2 * movelimit::kTurntableTravel);
     return checks.refusal();
 }
 
