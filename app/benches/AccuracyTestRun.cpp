@@ -79,6 +79,7 @@ void AccuracyTest::onStartTest()
         return;
     }
     m_StopRequested = false;
+    m_UpDownStepped = 0;
     m_Worker = std::thread([this] { dataProcessing(); });
 }
 
@@ -402,14 +403,17 @@ bool AccuracyTest::verticalStep(int lineBefore, int lineAfter)
     return true;
 }
 
-// A failed move is tried once more; a second failure ends the run.
+// A failed move is tried once more; a second failure ends the run. Every move sent counts
+// towards the travel the way back may undo: a failed one may have gone all the way.
 bool AccuracyTest::moveUpDown(float length)
 {
+    m_UpDownStepped += std::fabs(double(length));
     if (m_UpDownMotor->ContrulMove(length, kStepSpeed))
         return true;
     if (m_StopRequested.load())
         return false;
     log(tr("等待上下转台步进"));
+    m_UpDownStepped += std::fabs(double(length));
     if (m_UpDownMotor->ContrulMove(length, kStepSpeed))
         return true;
     log(tr("上下转台步进失败，测试结束！"));
@@ -425,30 +429,59 @@ void AccuracyTest::returnToStartPositions()
         MotorSDK* motor;
         const std::atomic<bool>& open;
         float start;
+        double stepped;
         QString name;
     };
     const Turntable turntables[] = {
-        {m_LeftRightMotor.get(), m_LeftRightOpen, m_LeftRightStartPos, tr("左右")},
-        {m_UpDownMotor.get(), m_UpDownOpen, m_UpDownStartPos, tr("上下")},
+        {m_LeftRightMotor.get(), m_LeftRightOpen, m_LeftRightStartPos, 0.0, tr("左右")},
+        {m_UpDownMotor.get(), m_UpDownOpen, m_UpDownStartPos, m_UpDownStepped, tr("上下")},
     };
-    for (const Turntable& table : turntables) {
-        if (!table.open.load())
-            continue;
-        // Each try starts from where the turntable stands: a failed move may have gone part way.
-        bool back = false;
-        for (int attempt = 0; attempt < 2 && !back; ++attempt) {
-            float position = 0;
-            if (!table.motor->readMotorPosition(&position)) {
-                log(tr("读取%1转台位置失败！").arg(table.name));
-                break;
-            }
-            const float delta = position - table.start;
-            back = delta == 0 || table.motor->ContrulMove(-delta, kReturnSpeed);
-            if (!back && attempt == 0)
-                log(tr("等待%1转台复位").arg(table.name));
-        }
-        if (!back)
+    for (const Turntable& table : turntables)
+        if (table.open.load() && !returnTurntable(*table.motor, table.start, table.stepped, table.name))
             log(tr("%1转台复位失败！").arg(table.name));
+}
+
+// A run of many lines steps further than one move may go (MoveLimits.h: a turn, which
+// MotorSDK checks on every move), so the way back goes in equal parts of at most a turn,
+// each checked there like any move. The way back undoes no more than the run's own steps
+// and one turn besides (a knock, the arrival tolerance of each step): a turntable further
+// away than that was not taken there by this run, and a position read wrong must not send
+// it round and round.
+bool AccuracyTest::returnTurntable(MotorSDK& motor, float start, double stepped, const QString& name)
+{
+    const double reach = stepped + movelimit::kTurntableTravel;
+    bool retried = false;
+    for (;;) {
+        // Each plan starts from where the turntable stands: a failed move may have gone part way.
+        float position = 0;
+        if (!motor.readMotorPosition(&position)) {
+            log(tr("读取%1转台位置失败！").arg(name));
+            return false;
+        }
+        const double way = double(start) - double(position);
+        if (way == 0)
+            return true;
+        if (!(std::fabs(way) <= reach)) {
+            emit SendMessgeSignal(tr("%1转台离测试起点%2，多于本次测试转动的%3再加%4，未复位！")
+                                      .arg(name, QString::number(std::fabs(way)), QString::number(stepped),
+                                           QString::number(movelimit::kTurntableTravel)),
+                                  1);
+            return false;
+        }
+        // The reach bounds the count. A correctly rounded quotient of a way within `parts`
+        // turns does not pass one turn, nor does its float.
+        const int parts = int(std::ceil(std::fabs(way) / movelimit::kTurntableTravel));
+        const float part = float(way / parts);
+        bool moved = true;
+        for (int done = 0; done < parts && moved; ++done)
+            moved = motor.ContrulMove(part, kReturnSpeed);
+        if (moved)
+            return true;
+        // A closing bench or a stopped turntable does not try again.
+        if (retried || m_Closing.load() || motor.stopRequested())
+            return false;
+        retried = true;
+        log(tr("等待%1转台复位").arg(name));
     }
 }
 
