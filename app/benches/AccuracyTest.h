@@ -156,6 +156,8 @@ private:
     bool verticalStep(int lineBefore, int lineAfter);
     bool moveUpDown(float length);
     void returnToStartPositions();
+    // Turns one turntable back to `start`; false (after its own report) when it is not back.
+    bool returnTurntable(MotorSDK& motor, float start, double stepped, const QString& name);
     void evaluateResults();
     void onLinesEnded();
     void onWorkerLeft();
@@ -172,6 +174,7 @@ private:
     std::atomic<bool> m_UpDownOpen{false};
     float m_LeftRightStartPos = 0;
     float m_UpDownStartPos = 0;
+    double m_UpDownStepped = 0;  // up-down turntable units the run's moves asked for, summed
     std::atomic<bool> m_StopRequested{false};
     std::atomic<bool> m_Closing{false};            // the bench goes: no return moves
     std::atomic<bool> m_EvaluationPending{false};  // a run ended and its verdicts wait

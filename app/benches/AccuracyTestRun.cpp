@@ -40,19 +40,19 @@ void AccuracyTest::onStartTest()
     const QString tipe = tr("tipe");
     if (busy())
         return refuse(tip, tr("测试进行中，请等待测试结束!!!"));
-    if (ui->lineEdit_ID->text().isEmpty())
-        return refuse(tip, tr("请先输入机器编号!!!"));
+    // The machine number, the port and the line keep the boxes the bench always had.
+    StartChecks machine;
+    machine.filled(StartChecks::nameOf(ui->label_9), ui->lineEdit_ID->text(), tr("请先输入机器编号!!!"));
+    if (!machine.passed())
+        return refuse(tip, machine.refusal());
     if (!m_UpDownOpen.load())
         return refuse(tipe, tr("上下转台未开启!!!"));
-    bool lineIsNumber = false;
-    const int line = ui->lineEdit_line->text().toInt(&lineIsNumber);
-    if (!lineIsNumber || line < 0 || line > m_ChannelCount - 1)
-        return refuse(tipe, tr("输入的测试通道号异常!!!"));
-    // Statistics of no samples are no statistics.
-    if (ui->lineEdit_number->text().toInt() < 1)
-        return refuse(tip, tr("样本点数必须大于0!!!"));
-    if (!ui->checkBox_1->isChecked() && !ui->checkBox_2->isChecked() && !ui->checkBox_3->isChecked())
-        return refuse(tip, tr("请至少选择一个测试距离!!!"));
+    StartChecks startLine;
+    startLine.whole(StartChecks::nameOf(ui->label_16), ui->lineEdit_line->text(), 0, m_ChannelCount - 1,
+                    tr("输入的测试通道号异常!!!"));
+    if (!startLine.passed())
+        return refuse(tipe, startLine.refusal());
+    const int line = ui->lineEdit_line->text().toInt();
     const QString malformed = fieldRefusal();
     if (!malformed.isEmpty())
         return refuse(tip, malformed);
@@ -79,11 +79,13 @@ void AccuracyTest::onStartTest()
         return;
     }
     m_StopRequested = false;
+    m_UpDownStepped = 0;
     m_Worker = std::thread([this] { dataProcessing(); });
 }
 
-// What a run takes from the form as numbers: each enabled target's distance and angle range,
-// the tolerance and, when the run steps by it, the spot gap (every step is half of it).
+// What a run takes from the form as numbers: the sample count (statistics of no samples are
+// none), each enabled target's distance and angle range, the tolerance and, when the run
+// steps by it, the spot gap (every step is half of it). The run reads them as floats.
 QString AccuracyTest::fieldRefusal() const
 {
     const QCheckBox* boxes[kTargets] = {ui->checkBox_1, ui->checkBox_2, ui->checkBox_3};
@@ -93,19 +95,24 @@ QString AccuracyTest::fieldRefusal() const
     const QLineEdit* firsts[kTargets] = {ui->lineEdit_line_a1, ui->lineEdit_line_a1_2, ui->lineEdit_line_a1_3};
     const QLineEdit* seconds[kTargets] = {ui->lineEdit_line_a2, ui->lineEdit_line_a2_2, ui->lineEdit_line_a2_3};
     StartChecks checks;
+    checks
+        .whole(StartChecks::nameOf(ui->label_6), ui->lineEdit_number->text(), 1, StartChecks::kLargestInt,
+               tr("样本点数必须大于0!!!"))
+        .require(boxes[0]->isChecked() || boxes[1]->isChecked() || boxes[2]->isChecked(),
+                 tr("请至少选择一个测试距离!!!"));
     for (int k = 0; k < kTargets; ++k) {
         if (!boxes[k]->isChecked())
             continue;
         const QString distance = StartChecks::nameOf(distanceLabels[k]);
         const QString angles = distance + StartChecks::nameOf(angleLabels[k]);
-        checks.number(distance, distances[k]->text(), 0, kFarthestTarget)
-            .number(angles, firsts[k]->text(), -kFullTurn, kFullTurn)
-            .number(angles, seconds[k]->text(), -kFullTurn, kFullTurn);
+        checks.floatNumber(distance, distances[k]->text(), 0, kFarthestTarget)
+            .floatNumber(angles, firsts[k]->text(), -kFullTurn, kFullTurn)
+            .floatNumber(angles, seconds[k]->text(), -kFullTurn, kFullTurn);
     }
-    checks.number(StartChecks::nameOf(ui->label_5), ui->lineEdit_error->text(), 0, StartChecks::kUnbounded);
+    checks.floatNumber(StartChecks::nameOf(ui->label_5), ui->lineEdit_error->text(), 0, StartChecks::kUnbounded);
     if (!m_LidarType.contains(QLatin1String("TQ_v4_0")))
-        checks.number(StartChecks::nameOf(ui->label_20), ui->lineEdit_gap->text(), -2 * movelimit::kTurntableTravel,
-                      2 * movelimit::kTurntableTravel);
+        checks.floatNumber(StartChecks::nameOf(ui->label_20), ui->lineEdit_gap->text(),
+                           -2 * movelimit::kTurntableTravel, 2 * movelimit::kTurntableTravel);
     return checks.refusal();
 }
 
@@ -396,14 +403,17 @@ bool AccuracyTest::verticalStep(int lineBefore, int lineAfter)
     return true;
 }
 
-// A failed move is tried once more; a second failure ends the run.
+// A failed move is tried once more; a second failure ends the run. Every move sent counts
+// towards the travel the way back may undo: a failed one may have gone all the way.
 bool AccuracyTest::moveUpDown(float length)
 {
+    m_UpDownStepped += std::fabs(double(length));
     if (m_UpDownMotor->ContrulMove(length, kStepSpeed))
         return true;
     if (m_StopRequested.load())
         return false;
     log(tr("等待上下转台步进"));
+    m_UpDownStepped += std::fabs(double(length));
     if (m_UpDownMotor->ContrulMove(length, kStepSpeed))
         return true;
     log(tr("上下转台步进失败，测试结束！"));
@@ -419,30 +429,59 @@ void AccuracyTest::returnToStartPositions()
         MotorSDK* motor;
         const std::atomic<bool>& open;
         float start;
+        double stepped;
         QString name;
     };
     const Turntable turntables[] = {
-        {m_LeftRightMotor.get(), m_LeftRightOpen, m_LeftRightStartPos, tr("左右")},
-        {m_UpDownMotor.get(), m_UpDownOpen, m_UpDownStartPos, tr("上下")},
+        {m_LeftRightMotor.get(), m_LeftRightOpen, m_LeftRightStartPos, 0.0, tr("左右")},
+        {m_UpDownMotor.get(), m_UpDownOpen, m_UpDownStartPos, m_UpDownStepped, tr("上下")},
     };
-    for (const Turntable& table : turntables) {
-        if (!table.open.load())
-            continue;
-        // Each try starts from where the turntable stands: a failed move may have gone part way.
-        bool back = false;
-        for (int attempt = 0; attempt < 2 && !back; ++attempt) {
-            float position = 0;
-            if (!table.motor->readMotorPosition(&position)) {
-                log(tr("读取%1转台位置失败！").arg(table.name));
-                break;
-            }
-            const float delta = position - table.start;
-            back = delta == 0 || table.motor->ContrulMove(-delta, kReturnSpeed);
-            if (!back && attempt == 0)
-                log(tr("等待%1转台复位").arg(table.name));
-        }
-        if (!back)
+    for (const Turntable& table : turntables)
+        if (table.open.load() && !returnTurntable(*table.motor, table.start, table.stepped, table.name))
             log(tr("%1转台复位失败！").arg(table.name));
+}
+
+// A run of many lines steps further than one move may go (MoveLimits.h: a turn, which
+// MotorSDK checks on every move), so the way back goes in equal parts of at most a turn,
+// each checked there like any move. The way back undoes no more than the run's own steps
+// and one turn besides (a knock, the arrival tolerance of each step): a turntable further
+// away than that was not taken there by this run, and a position read wrong must not send
+// it round and round.
+bool AccuracyTest::returnTurntable(MotorSDK& motor, float start, double stepped, const QString& name)
+{
+    const double reach = stepped + movelimit::kTurntableTravel;
+    bool retried = false;
+    for (;;) {
+        // Each plan starts from where the turntable stands: a failed move may have gone part way.
+        float position = 0;
+        if (!motor.readMotorPosition(&position)) {
+            log(tr("读取%1转台位置失败！").arg(name));
+            return false;
+        }
+        const double way = double(start) - double(position);
+        if (way == 0)
+            return true;
+        if (!(std::fabs(way) <= reach)) {
+            emit SendMessgeSignal(tr("%1转台离测试起点%2，多于本次测试转动的%3再加%4，未复位！")
+                                      .arg(name, QString::number(std::fabs(way)), QString::number(stepped),
+                                           QString::number(movelimit::kTurntableTravel)),
+                                  1);
+            return false;
+        }
+        // The reach bounds the count. A correctly rounded quotient of a way within `parts`
+        // turns does not pass one turn, nor does its float.
+        const int parts = int(std::ceil(std::fabs(way) / movelimit::kTurntableTravel));
+        const float part = float(way / parts);
+        bool moved = true;
+        for (int done = 0; done < parts && moved; ++done)
+            moved = motor.ContrulMove(part, kReturnSpeed);
+        if (moved)
+            return true;
+        // A closing bench or a stopped turntable does not try again.
+        if (retried || m_Closing.load() || motor.stopRequested())
+            return false;
+        retried = true;
+        log(tr("等待%1转台复位").arg(name));
     }
 }
 

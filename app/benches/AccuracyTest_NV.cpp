@@ -171,12 +171,12 @@ void AccuracyTest_NV::checkBoard(StartChecks& checks, board::Board which) const
     const bool ten = which == board::Board10;
     checks.filled(StartChecks::nameOf(ui->label_MachineCoding), ui->lineEdit_MachineCoding->text())
         .whole(StartChecks::nameOf(ui->label_10), ui->Criteria->text(), 0, StartChecks::kLargestInt)
-        .window(StartChecks::nameOf(ten ? ui->label_InitialDistance_3 : ui->label_InitialDistance_5),
-                (ten ? ui->Edit_MinAngle_H_1 : ui->Edit_MinAngle_H_2)->text(),
-                (ten ? ui->Edit_MaxAngle_H_1 : ui->Edit_MaxAngle_H_2)->text())
-        .window(StartChecks::nameOf(ten ? ui->label_MachineCoding_3 : ui->label_MachineCoding_5),
-                (ten ? ui->Edit_MinAngle_V_1 : ui->Edit_MinAngle_V_2)->text(),
-                (ten ? ui->Edit_MaxAngle_V_1 : ui->Edit_MaxAngle_V_2)->text());
+        .floatWindow(StartChecks::nameOf(ten ? ui->label_InitialDistance_3 : ui->label_InitialDistance_5),
+                     (ten ? ui->Edit_MinAngle_H_1 : ui->Edit_MinAngle_H_2)->text(),
+                     (ten ? ui->Edit_MaxAngle_H_1 : ui->Edit_MaxAngle_H_2)->text())
+        .floatWindow(StartChecks::nameOf(ten ? ui->label_MachineCoding_3 : ui->label_MachineCoding_5),
+                     (ten ? ui->Edit_MinAngle_V_1 : ui->Edit_MinAngle_V_2)->text(),
+                     (ten ? ui->Edit_MaxAngle_V_1 : ui->Edit_MaxAngle_V_2)->text());
 }
 
 void AccuracyTest_NV::onBoardButton(board::Board which)

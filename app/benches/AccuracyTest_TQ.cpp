@@ -68,15 +68,15 @@ bool AccuracyTest_TQ::inputsAccepted()
     // gives nothing to judge.
     StartChecks checks;
     checks
-        .number(StartChecks::nameOf(ui->label_17), ui->lineEdit_distance->text(), 0, kFarthestTarget,
-                tr("目标距离值为空！！！"))
+        .floatNumber(StartChecks::nameOf(ui->label_17), ui->lineEdit_distance->text(), 0, kFarthestTarget,
+                     tr("目标距离值为空！！！"))
         .whole(StartChecks::nameOf(ui->label_6), ui->lineEdit_number->text(), 1, StartChecks::kLargestInt,
                tr("采集点数为空！！！"))
         .filled(StartChecks::nameOf(ui->label_9), ui->lineEdit_radarNumber->text(), tr("雷达编号为空！！！"))
-        .window(StartChecks::nameOf(ui->label_14), ui->lineEdit_line_H_aMin->text(), ui->lineEdit_line_H_aMax->text(),
-                tr("水平角度为空，左边角度不能大于或等于右边！！！"))
-        .window(StartChecks::nameOf(ui->label_20), ui->lineEdit_line_V_aMin->text(), ui->lineEdit_line_V_aMax->text(),
-                tr("垂直角度为空，左边角度不能大于或等于右边！！！"))
+        .floatWindow(StartChecks::nameOf(ui->label_14), ui->lineEdit_line_H_aMin->text(),
+                     ui->lineEdit_line_H_aMax->text(), tr("水平角度为空，左边角度不能大于或等于右边！！！"))
+        .floatWindow(StartChecks::nameOf(ui->label_20), ui->lineEdit_line_V_aMin->text(),
+                     ui->lineEdit_line_V_aMax->text(), tr("垂直角度为空，左边角度不能大于或等于右边！！！"))
         .whole(StartChecks::nameOf(ui->label_22), ui->lineEdit_range->text(), 0, StartChecks::kLargestInt);
     if (checks.passed())
         return true;

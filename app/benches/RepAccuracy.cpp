@@ -92,8 +92,8 @@ void RepAccuracy::on_pushButton_OK_2_clicked()
     checks
         .whole(StartChecks::nameOf(ui->label_12), ui->lineEdit_count_2->text(), 1, StartChecks::kLargestInt,
                tr("验证帧数为空！！！"))
-        .window(StartChecks::nameOf(ui->label_10), ui->lineEdit_min_H_angle_2->text(),
-                ui->lineEdit_max_H_angle_2->text(), tr(kWindowRefusal));
+        .floatWindow(StartChecks::nameOf(ui->label_10), ui->lineEdit_min_H_angle_2->text(),
+                     ui->lineEdit_max_H_angle_2->text(), tr(kWindowRefusal));
     if (chosen)
         checks.ordered(StartChecks::nameOf(chosen->label), chosen->min->text(), chosen->max->text(), 0, kTopIntensity);
     if (!checks.passed())
@@ -142,13 +142,13 @@ void RepAccuracy::on_pushButton_OK_clicked()
 {
     StartChecks checks;
     checks
-        .number(StartChecks::nameOf(ui->label_5), ui->lineEdit_dis->text(), 0, kFarthestTarget,
-                tr("目标距离值为空！！！"))
+        .floatNumber(StartChecks::nameOf(ui->label_5), ui->lineEdit_dis->text(), 0, kFarthestTarget,
+                     tr("目标距离值为空！！！"))
         .whole(StartChecks::nameOf(ui->label), ui->lineEdit_count->text(), 1, StartChecks::kLargestInt,
                tr("保存帧数为空！！！"))
         .filled(StartChecks::nameOf(ui->label_2), ui->lineEdit_ID->text(), tr("雷达编号为空！！！"))
-        .window(StartChecks::nameOf(ui->label_4), ui->lineEdit_min_H_angle->text(), ui->lineEdit_max_H_angle->text(),
-                tr(kWindowRefusal));
+        .floatWindow(StartChecks::nameOf(ui->label_4), ui->lineEdit_min_H_angle->text(),
+                     ui->lineEdit_max_H_angle->text(), tr(kWindowRefusal));
     if (!checks.passed())
         return refuse(checks.refusal());
     const QString id = ui->lineEdit_ID->text();

@@ -12,7 +12,7 @@ namespace movelimit {
 // Turntables: a relative move, a position or a programme step, in the turntable's units
 // (the forms call them degrees). One turn either way holds every step a bench makes: jog
 // and sweep steps end at 99.99, a run steps by half the spot gap or by a share of the spots'
-// span and returns by what it stepped. Beyond it a value is a slip or a damaged file.
+// span and returns by what it stepped, in parts of at most a turn. Beyond it a value is a slip or a damaged file.
 constexpr double kTurntableTravel = 360.0;
 // The speed fields end at 99.99; the benches' own moves run at 3 and 4.
 constexpr double kTurntableTopSpeed = 100.0;

@@ -2,7 +2,9 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -34,6 +36,15 @@ std::optional<qlonglong> wholeNumber(const QString& text)
 QString shown(double bound)
 {
     return QString::number(bound, 'g', 10);
+}
+
+constexpr double kFloatTop = std::numeric_limits<float>::max();
+constexpr double kFloatSmallest = std::numeric_limits<float>::min();  // the smallest normal float
+
+// What a run that reads the field as a float works with.
+double asRead(double value)
+{
+    return double(float(value));
 }
 
 }  // namespace
@@ -70,17 +81,44 @@ StartChecks& StartChecks::filled(const QString& name, const QString& text, const
     return *this;
 }
 
+QString StartChecks::floatRefusal(const QString& name, double value, double min, double max)
+{
+    if (std::fabs(value) > kFloatTop)
+        return rangeRefusal(name, value, std::max(min, -kFloatTop), std::min(max, kFloatTop));
+    if (value != 0 && std::fabs(value) < kFloatSmallest)
+        return tr("%1不为0时，绝对值不能小于%2！！！").arg(name, shown(kFloatSmallest));
+    return QString();
+}
+
 StartChecks& StartChecks::number(const QString& name, const QString& text, double min, double max,
                                  const QString& emptyRefusal)
 {
+    return numberAs(Reading::AsDouble, name, text, min, max, emptyRefusal);
+}
+
+StartChecks& StartChecks::floatNumber(const QString& name, const QString& text, double min, double max,
+                                      const QString& emptyRefusal)
+{
+    return numberAs(Reading::AsFloat, name, text, min, max, emptyRefusal);
+}
+
+StartChecks& StartChecks::numberAs(Reading reading, const QString& name, const QString& text, double min,
+                                   double max, const QString& emptyRefusal)
+{
     if (!passed())
         return *this;
-    if (isBlank(text))
+    if (isBlank(text)) {
         refuse(emptyRefusal.isEmpty() ? tr("%1为空！！！").arg(name) : emptyRefusal);
-    else if (const auto value = finiteNumber(text))
-        refuse(rangeRefusal(name, *value, min, max));
-    else
+    } else if (const auto value = finiteNumber(text)) {
+        if (reading == Reading::AsFloat) {
+            refuse(floatRefusal(name, *value, min, max));
+            refuse(rangeRefusal(name, asRead(*value), min, max));
+        } else {
+            refuse(rangeRefusal(name, *value, min, max));
+        }
+    } else {
         refuse(tr("%1不是有效的数字！！！").arg(name));
+    }
     return *this;
 }
 
@@ -115,16 +153,34 @@ StartChecks& StartChecks::whole(const QString& name, const QString& text, double
 
 StartChecks& StartChecks::window(const QString& name, const QString& low, const QString& high, const QString& refusal)
 {
+    return windowAs(Reading::AsDouble, name, low, high, refusal);
+}
+
+StartChecks& StartChecks::floatWindow(const QString& name, const QString& low, const QString& high,
+                                      const QString& refusal)
+{
+    return windowAs(Reading::AsFloat, name, low, high, refusal);
+}
+
+StartChecks& StartChecks::windowAs(Reading reading, const QString& name, const QString& low, const QString& high,
+                                   const QString& refusal)
+{
     if (!passed())
         return *this;
     const QString emptyOrInverted =
         refusal.isEmpty() ? tr("%1为空，左边角度不能大于或等于右边！！！").arg(name) : refusal;
     if (isBlank(low) || isBlank(high))
         return require(false, emptyOrInverted);
-    const auto first = finiteNumber(low);
-    const auto second = finiteNumber(high);
+    auto first = finiteNumber(low);
+    auto second = finiteNumber(high);
     if (!first || !second)
         return require(false, tr("%1不是有效的数字！！！").arg(name));
+    if (reading == Reading::AsFloat) {
+        refuse(floatRefusal(name, *first, -kUnbounded, kUnbounded));
+        refuse(floatRefusal(name, *second, -kUnbounded, kUnbounded));
+        first = asRead(*first);
+        second = asRead(*second);
+    }
     return require(*first < *second, emptyOrInverted);
 }
 

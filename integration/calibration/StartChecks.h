@@ -28,6 +28,11 @@ public:
     // replaces the common text for an empty field.
     StartChecks& number(const QString& name, const QString& text, double min, double max,
                         const QString& emptyRefusal = QString());
+    // The same for a field its run reads as a float: the value as a float must be the typed
+    // one, so it lies within float's range and, when not 0, not below its smallest normal
+    // number (a tolerance of 1e39 would run as infinite, an angle of 1e-50 as 0).
+    StartChecks& floatNumber(const QString& name, const QString& text, double min, double max,
+                             const QString& emptyRefusal = QString());
     // A value a spin box or a computation gives: finite and within [min, max].
     StartChecks& value(const QString& name, double value, double min, double max);
     // A value that must be above 0 (a count computed from other fields).
@@ -39,6 +44,10 @@ public:
     // common text for an empty or inverted window; a bound that is no number is named as such.
     StartChecks& window(const QString& name, const QString& low, const QString& high,
                         const QString& refusal = QString());
+    // The same for a window its run reads as floats: each bound as floatNumber, and the first
+    // below the second as floats (two bounds that differ only beyond a float's digits are one).
+    StartChecks& floatWindow(const QString& name, const QString& low, const QString& high,
+                             const QString& refusal = QString());
     // A window that may be a single value (what a form only records): two finite numbers,
     // the first not above the second.
     StartChecks& span(const QString& name, const QString& low, const QString& high);
@@ -52,7 +61,15 @@ public:
     const QString& refusal() const { return refusal_; }
 
 private:
+    enum class Reading { AsDouble, AsFloat };
+
+    StartChecks& numberAs(Reading reading, const QString& name, const QString& text, double min, double max,
+                          const QString& emptyRefusal);
+    StartChecks& windowAs(Reading reading, const QString& name, const QString& low, const QString& high,
+                          const QString& refusal);
     void refuse(const QString& text);
+    // Empty when the run reads `value` as typed, else the text saying what it must be.
+    static QString floatRefusal(const QString& name, double value, double min, double max);
     // Empty when `value` lies within the bounds, else the text saying where it must lie.
     static QString rangeRefusal(const QString& name, double value, double min, double max);
 

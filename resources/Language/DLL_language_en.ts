@@ -7931,6 +7931,10 @@
         <source>%1左边不能大于右边！！！</source>
         <translation>%1: the left value must not be greater than the right one!!!</translation>
     </message>
+    <message>
+        <source>%1不为0时，绝对值不能小于%2！！！</source>
+        <translation>%1: a value other than 0 must not be smaller than %2 in magnitude!!!</translation>
+    </message>
 </context>
 <context>
     <name>TqAdvancedWindow</name>

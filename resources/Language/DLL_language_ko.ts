@@ -7931,6 +7931,10 @@
         <source>%1左边不能大于右边！！！</source>
         <translation>%1의 왼쪽 값은 오른쪽 값보다 클 수 없습니다!!!</translation>
     </message>
+    <message>
+        <source>%1不为0时，绝对值不能小于%2！！！</source>
+        <translation>%1이(가) 0이 아닐 때 절댓값은 %2보다 작을 수 없습니다!!!</translation>
+    </message>
 </context>
 <context>
     <name>TqAdvancedWindow</name>

@@ -7931,6 +7931,10 @@
         <source>%1左边不能大于右边！！！</source>
         <translation>%1左边不能大于右边！！！</translation>
     </message>
+    <message>
+        <source>%1不为0时，绝对值不能小于%2！！！</source>
+        <translation>%1不为0时，绝对值不能小于%2！！！</translation>
+    </message>
 </context>
 <context>
     <name>TqAdvancedWindow</name>

@@ -511,6 +511,10 @@
         <source>参数文件%1中%2的值%3超出转台范围（-%4～%4）!!!</source>
         <translation>The value %3 of %2 in the parameter file %1 is beyond the turntable&apos;s range (-%4 to %4)!!!</translation>
     </message>
+    <message>
+        <source>%1转台离测试起点%2，多于本次测试转动的%3再加%4，未复位！</source>
+        <translation>The %1 turntable is %2 away from the test&apos;s start, more than the %3 this test turned plus %4: not returned!</translation>
+    </message>
 </context>
 <context>
     <name>AccuracyTest_NV</name>

@@ -511,6 +511,10 @@
         <source>参数文件%1中%2的值%3超出转台范围（-%4～%4）!!!</source>
         <translation>매개변수 파일 %1의 %2 값 %3이(가) 턴테이블 범위(-%4~%4)를 벗어났습니다!!!</translation>
     </message>
+    <message>
+        <source>%1转台离测试起点%2，多于本次测试转动的%3再加%4，未复位！</source>
+        <translation>%1 턴테이블이 테스트 시작 위치에서 %2 떨어져 있어 이번 테스트의 회전량 %3에 %4를 더한 값보다 큽니다. 복귀하지 않았습니다!</translation>
+    </message>
 </context>
 <context>
     <name>AccuracyTest_NV</name>

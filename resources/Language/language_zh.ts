@@ -511,6 +511,10 @@
         <source>参数文件%1中%2的值%3超出转台范围（-%4～%4）!!!</source>
         <translation>参数文件%1中%2的值%3超出转台范围（-%4～%4）!!!</translation>
     </message>
+    <message>
+        <source>%1转台离测试起点%2，多于本次测试转动的%3再加%4，未复位！</source>
+        <translation>%1转台离测试起点%2，多于本次测试转动的%3再加%4，未复位！</translation>
+    </message>
 </context>
 <context>
     <name>AccuracyTest_NV</name>

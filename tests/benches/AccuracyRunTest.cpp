@@ -208,6 +208,131 @@ TEST_F(AccuracyRunTest, TqV4StepsByTheProgrammeFromItsEnd)
     EXPECT_TRUE(accuracyText(accuracyFiles()[0]).contains(QStringLiteral("雷达型号:,TQ16\r\n")));
 }
 
+// The TQ32 programme of the built-in angle proportions with the spots 30 apart: the step to
+// line L is Vpos(31 - L) = (31 - L) x 30 / 31, so a whole run steps 450, more than one move
+// may go, and the 17 steps to line 17 already 361.9.
+enum class ReturnEnd { RunEnds, StopAfter17Lines, CloseDuringTheReturn };
+
+struct ReturnCase {
+    const char* name;
+    ReturnEnd end;
+    size_t steps;
+    size_t returnMoves;  // sent
+};
+
+class AccuracyRunReturns : public AccuracyRunTest, public ::testing::WithParamInterface<ReturnCase> {};
+
+TEST_P(AccuracyRunReturns, AWayBackBeyondATurnGoesInPartsWithinIt)
+{
+    const ReturnCase& c = GetParam();
+    QString parameters = QStringLiteral("[TQ32]\nNo31=30\n");  // the last No is the lower spot
+    for (int i = 0; i < 32; ++i)
+        parameters += QStringLiteral("theta32_%1=%1\n").arg(i);
+    writeParameterFile(parameters);
+    prepare("TQ_v4_0", "0");
+    auto* subModels = child<QComboBox>("comboBox_type_TQ_v4_0");
+    subModels->setCurrentIndex(subModels->findText("TQ32"));
+    click("Btn_v_startconfirm");  // zeroes the up-down turntable: the upper spot at 0
+    ASSERT_EQ(bench->programme().size(), 32);
+    ASSERT_EQ(bench->programme().last().Vpos, 30.0f);
+    const float start = 12.5f;
+    upDown.setPosition(start);
+    upDown.forgetCommands();
+    boxes.clear();
+
+    click("pushButton_start");
+    ASSERT_TRUE(bench->busy()) << boxTexts().join("; ").toStdString();
+    const Frame frame = frameFor(32, 4, [](int) { return 10.0f; });
+    // Feeds the lines before `line` and leaves `line` collecting; as long as runToEnd may take.
+    const auto feedUntilLine = [&](const char* line) {
+        return processEventsUntil(
+            [&] {
+                if (!bench->collecting())
+                    return false;
+                if (text("lineEdit_line") == line)
+                    return true;
+                bench->offerFrame(frame);
+                return false;
+            },
+            20000);
+    };
+    switch (c.end) {
+    case ReturnEnd::RunEnds:
+        break;
+    case ReturnEnd::StopAfter17Lines:
+        ASSERT_TRUE(feedUntilLine("17"));
+        click("pushButton_stop");
+        EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("information 测试中途停止!!!")});
+        boxes.clear();
+        break;
+    case ReturnEnd::CloseDuringTheReturn:
+        ASSERT_TRUE(feedUntilLine("31"));
+        upDown.setRunningPolls(-1);  // the first part of the way back never arrives
+        ASSERT_TRUE(processEventsUntil(
+            [&] {
+                if (bench->collecting())
+                    bench->offerFrame(frame);
+                return !movesAt(upDown, 3.0f).empty();
+            },
+            20000));
+        processEventsUntil([] { return false; }, 50);  // the wait polls on
+        {
+            const auto asked = std::chrono::steady_clock::now();
+            bench.reset();
+            EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+        }
+        EXPECT_EQ(upDown.commandsWithCode(FakeTurntable::kSlowStop).size(), 1u);
+        break;
+    }
+    if (bench)
+        ASSERT_TRUE(runToEnd(frame));
+    settle();
+
+    const std::vector<float> steps = movesAt(upDown, 4.0f);
+    EXPECT_EQ(steps.size(), c.steps);
+    double stepped = 0;
+    for (float step : steps)
+        stepped += double(step);
+    EXPECT_GT(stepped, 360.0);
+    const std::vector<float> back = movesAt(upDown, 3.0f);
+    ASSERT_EQ(back.size(), c.returnMoves);
+    for (float part : back) {
+        EXPECT_LT(part, 0.0f);
+        EXPECT_GE(part, -360.0f);
+    }
+    if (c.end != ReturnEnd::CloseDuringTheReturn) {
+        EXPECT_NEAR(upDown.position(), start, 1e-3);
+        EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join("; ").toStdString();
+        EXPECT_FALSE(logHas(QStringLiteral("上下转台复位失败！")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tq32Span30, AccuracyRunReturns,
+    ::testing::Values(ReturnCase{"RunEnds450Back", ReturnEnd::RunEnds, 31, 2},
+                      ReturnCase{"StopAfter17Lines362Back", ReturnEnd::StopAfter17Lines, 17, 2},
+                      ReturnCase{"CloseDuringTheWayBack", ReturnEnd::CloseDuringTheReturn, 31, 1}),
+    [](const ::testing::TestParamInfo<ReturnCase>& info) { return std::string(info.param.name); });
+
+// A turntable further from its start than the run's steps and one turn besides was not taken
+// there by the run (or its position reads wrong): it is not sent round after it.
+TEST_F(AccuracyRunTest, AWayBackBeyondWhatTheRunSteppedIsRefused)
+{
+    upDown.setPosition(5);
+    prepare("RK16", "0");
+    click("pushButton_start");
+    ASSERT_TRUE(bench->busy());
+    upDown.setPosition(405);  // knocked 400 away before the steps of 0.9
+    ASSERT_TRUE(runToEnd(frameFor(4, 4, [](int) { return 10.0f; })));
+    settle();
+
+    EXPECT_EQ(movesAt(upDown, 4.0f).size(), 3u);
+    EXPECT_TRUE(movesAt(upDown, 3.0f).empty());
+    EXPECT_EQ(boxTexts(),
+              QStringList{QStringLiteral("警告 上下转台离测试起点402.7，多于本次测试转动的2.7再加360，未复位！")});
+    EXPECT_TRUE(logHas(QStringLiteral("上下转台复位失败！")));
+}
+
 TEST_F(AccuracyRunTest, StopMidRunWritesTheStopEvaluatesAndReturns)
 {
     upDown.setPosition(2);

@@ -89,6 +89,12 @@ void FakeTurntable::setPosition(float position)
     position_ = position;
 }
 
+float FakeTurntable::position() const
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return position_;
+}
+
 void FakeTurntable::setRunningPolls(int polls)
 {
     std::lock_guard<std::mutex> guard(mutex_);

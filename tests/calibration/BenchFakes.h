@@ -50,6 +50,7 @@ public:
 
     void setAddress(uint8_t address);
     void setPosition(float position);
+    float position() const;
     // Polls of MotorIsRunning that answer "running" after each move; -1: for ever.
     void setRunningPolls(int polls);
     void setSilent(bool silent);
