@@ -5,7 +5,7 @@ set -e
 # package (Debian's default fonts have neither).
 PACKAGES="build-essential cmake qtbase5-dev libqt5serialport5-dev qttools5-dev-tools qttools5-dev \
  libpcl-dev libvtk9-qt-dev libqcustomplot-dev libpcap-dev libeigen3-dev libboost-dev libgtest-dev \
- xvfb xauth fonts-wqy-microhei"
+ xvfb xauth fonts-wqy-microhei qttranslations5-l10n"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
