@@ -6,25 +6,30 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace cw {
 
-bool writeAllBytes(int fd, const void* data, size_t size)
+bool writeAllBytes(int fd, const void* data, size_t size, size_t* written)
 {
     const auto* bytes = static_cast<const uint8_t*>(data);
-    while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size);
-        if (written < 0 && errno == EINTR)
+    size_t done = 0;
+    bool complete = true;
+    while (done < size) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR)
             continue;
-        if (written <= 0) {
-            if (written == 0)
+        if (n <= 0) {
+            if (n == 0)
                 errno = EIO;
-            return false;
+            complete = false;
+            break;
         }
-        bytes += written;
-        size -= size_t(written);
+        done += size_t(n);
     }
-    return true;
+    if (written)
+        *written = done;
+    return complete;
 }
 
 bool WholeRecordFile::open(const std::string& path, Mode mode)
@@ -47,14 +52,30 @@ bool WholeRecordFile::open(const std::string& path, Mode mode)
 
 bool WholeRecordFile::append(const void* data, size_t size)
 {
+    return write(data, size, -1);
+}
+
+bool WholeRecordFile::appendRecords(const void* data, size_t size, char recordEnd)
+{
+    return write(data, size, static_cast<unsigned char>(recordEnd));
+}
+
+bool WholeRecordFile::write(const void* data, size_t size, int recordEnd)
+{
     if (m_fd < 0)
         return true;
-    if (writeAllBytes(m_fd, data, size)) {
+    size_t written = 0;
+    if (writeAllBytes(m_fd, data, size, &written)) {
         m_completeSize += size;
         return true;
     }
     m_error = errno;
-    // Whatever part of the record reached the disk is taken back. A device such as
+    if (recordEnd >= 0) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        if (const void* lastEnd = ::memrchr(bytes, recordEnd, written))
+            m_completeSize += size_t(static_cast<const uint8_t*>(lastEnd) - bytes) + 1;
+    }
+    // Whatever part of a record reached the disk is taken back. A device such as
     // /dev/full cannot be cut, and holds nothing to cut.
     struct stat info {};
     if (::fstat(m_fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(m_fd, off_t(m_completeSize)) != 0)

@@ -11,8 +11,9 @@
 namespace cw {
 
 // Writes all bytes to the file descriptor, across short writes; false with errno set when
-// a write fails (a full disk, a file-size limit).
-bool writeAllBytes(int fd, const void* data, size_t size);
+// a write fails (a full disk, a file-size limit). `written`, when given, receives the number
+// of bytes that reached the file.
+bool writeAllBytes(int fd, const void* data, size_t size, size_t* written = nullptr);
 
 class WholeRecordFile {
 public:
@@ -30,6 +31,14 @@ public:
     // back to its last complete record and closed. Nothing happens while the file is closed.
     bool append(const void* data, size_t size);
     bool append(const std::string& record) { return append(record.data(), record.size()); }
+    // Appends several records at once, each ending with recordEnd, in one write. False when
+    // they could not all be written: the file then keeps those that reached it whole, is cut
+    // back after the last of them and closed.
+    bool appendRecords(const void* data, size_t size, char recordEnd);
+    bool appendRecords(const std::string& records, char recordEnd)
+    {
+        return appendRecords(records.data(), records.size(), recordEnd);
+    }
     // False (with error()) when the system reports a failure as the file is closed.
     bool close();
 
@@ -42,6 +51,10 @@ public:
     uint64_t size() const { return m_completeSize; }
 
 private:
+    // Appends the bytes; on a failure keeps the whole records that reached the file (none
+    // when the bytes are one record, recordEnd < 0) and closes it.
+    bool write(const void* data, size_t size, int recordEnd);
+
     int m_fd = -1;
     int m_error = 0;
     uint64_t m_completeSize = 0;

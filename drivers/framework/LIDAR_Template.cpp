@@ -8,12 +8,12 @@
 #include <UdpSocket.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <iostream>
-#include <sstream>
 
 namespace {
 
@@ -603,6 +603,7 @@ bool LIDAR_Template::SetCalibrationParam(int, bool run, float actualDistance, st
                 m_CalibrationRowsHeld = true;
             } else {
                 m_CalibrationRowsHeld = false;
+                ++m_CalibrationFileNumber;
                 if (!m_CalibrationFile.open(path, cw::WholeRecordFile::Mode::Truncate))
                     failure = CalibrationFileFailure("Cannot create the calibration file ");
                 else if (!m_CalibrationFile.append(std::string("ID,ActualDistance,LidarDistanc,Diff,PulseWidth,T\n")))
@@ -620,26 +621,60 @@ bool LIDAR_Template::SetCalibrationParam(int, bool run, float actualDistance, st
     return false;
 }
 
-void LIDAR_Template::WriteCalibrationRow(int channel, float lidarDistance, float pulseWidth)
+namespace {
+
+// A number as an output stream writes it by default (six significant digits in the form of
+// printf's %g, a point whatever the locale), without the stream's allocations.
+void AppendNumber(std::string& out, double value)
 {
+    char text[32];
+    out.append(text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr);
+}
+
+}  // namespace
+
+void LIDAR_Template::AddCalibrationRow(const CalibrationGate& gate, int channel, float lidarDistance,
+                                       float pulseWidth)
+{
+    if (gate.rowFile == 0)
+        return;
+    const float actual = gate.targetMm * 0.25f;
+    const float measured = lidarDistance * 250.0f;
+    char number[16];
+    m_CalibrationRows.append(number, std::to_chars(number, number + sizeof number, channel).ptr);
+    m_CalibrationRows += ',';
+    AppendNumber(m_CalibrationRows, actual);
+    m_CalibrationRows += ',';
+    AppendNumber(m_CalibrationRows, measured);
+    m_CalibrationRows += ',';
+    AppendNumber(m_CalibrationRows, measured - actual);
+    m_CalibrationRows += ',';
+    AppendNumber(m_CalibrationRows, pulseWidth * 250.0f);
+    m_CalibrationRows += ",T\n";
+}
+
+void LIDAR_Template::WriteCalibrationRows(const CalibrationGate& gate)
+{
+    if (m_CalibrationRows.empty())
+        return;
     std::string failure;
     {
         std::lock_guard<std::mutex> lock(m_CalibrationMutex);
-        if (!m_CalibrationRun || m_CalibrationFinish || m_CalibrationPath.empty() || !m_CalibrationFile.isOpen()
-            || m_CalibrationRowsHeld)
-            return;
-        const float actual = m_CalibrationDistance * 0.25f;
-        const float measured = lidarDistance * 250.0f;
-        std::ostringstream row;
-        row << channel << ',' << actual << ',' << measured << ',' << measured - actual << ',' << pulseWidth * 250.0f
-            << ",T\n";
-        // A row that does not fit is taken back and the file closed: it ends with its last
-        // whole row, and the failure is told once.
-        if (!m_CalibrationFile.append(row.str()))
+        // Rows that do not fit are cut back to the last whole one and the file closed: it
+        // ends with a whole row, and the failure is told once.
+        if (gate.rowFile == CalibrationRowFile() && !m_CalibrationFile.appendRecords(m_CalibrationRows, '\n'))
             failure = CalibrationFileFailure("Cannot write the calibration file ");
     }
+    m_CalibrationRows.clear();  // keeps its room for the next datagram
     if (!failure.empty())
         MessFunction(LIDAR_MSG_NOTICE, failure);
+}
+
+uint64_t LIDAR_Template::CalibrationRowFile() const
+{
+    const bool takesRows = m_CalibrationRun && !m_CalibrationFinish && !m_CalibrationPath.empty()
+        && m_CalibrationFile.isOpen() && !m_CalibrationRowsHeld;
+    return takesRows ? m_CalibrationFileNumber : 0;
 }
 
 std::string LIDAR_Template::CalibrationFileFailure(const char* what) const
@@ -663,6 +698,7 @@ LIDAR_Template::CalibrationGate LIDAR_Template::CalibrationState()
         gate.vMax = m_CalibrationWindow[3];
     }
     gate.targetMm = m_CalibrationDistance;
+    gate.rowFile = CalibrationRowFile();
     return gate;
 }
 

@@ -96,7 +96,7 @@ public:
     std::string LidarIP();
     int DevFormat() const { return m_DevFormat; }
 
-    // Calibration acquisition: see WriteCalibrationRow.
+    // Calibration acquisition: see AddCalibrationRow.
     bool SetCalibrationParam(int channel, bool run, float actualDistance, std::vector<float> window,
                              std::string path, bool finish);
 
@@ -202,21 +202,29 @@ protected:
     }
     // The colouring of the current colour type and table switch, for a datagram's points.
     const PointColouring& PrepareColouring();
-    // Appends a calibration row when an acquisition with a file runs.
-    void WriteCalibrationRow(int channel, float lidarDistance, float pulseWidth);
     // The acquisition as a decoder sees it for one datagram.
     struct CalibrationGate {
         bool active = false;     // running and not told to finish
         bool hasWindow = false;  // the host gave at least four window values
         float hMin = 0, hMax = 0, vMin = 0, vMax = 0;  // degrees, exclusive bounds
         float targetMm = 0;      // 0: rows are not limited by distance
+        uint64_t rowFile = 0;    // the number of the open file that takes rows; 0: no rows
         // Strictly inside the window and, with a target, strictly within 2 m of it. A window
         // of fewer than four values accepts nothing.
         bool Accepts(float hAngle, float vAngle, float distanceMetres) const;
     };
     CalibrationGate CalibrationState();
+    // A datagram's rows are gathered in a reused buffer and written together at its end:
+    // one write a datagram instead of one a row in the decoder thread. AddCalibrationRow
+    // keeps a row when the gate's acquisition writes rows; WriteCalibrationRows writes the
+    // gathered rows if that same file still takes them (a stop or a new start in between
+    // drops them) and empties the buffer. Call it once at the end of every datagram.
+    void AddCalibrationRow(const CalibrationGate& gate, int channel, float lidarDistance, float pulseWidth);
+    void WriteCalibrationRows(const CalibrationGate& gate);
     // "<what><path>: <reason>", for the notice of a failed acquisition file (lock held).
     std::string CalibrationFileFailure(const char* what) const;
+    // The number of the open file when rows go to it now, else 0 (lock held).
+    uint64_t CalibrationRowFile() const;
     // m_DevTime as seconds since 1970, converted as UTC or as local time; -1 (and the
     // "parse error" text) when the date cannot be converted.
     double DevTimeToSeconds(bool localTime);
@@ -254,10 +262,12 @@ protected:
     float m_CalibrationDistance = 0;  // millimetres
     std::vector<float> m_CalibrationWindow;
     std::string m_CalibrationPath;
-    // Whole rows only: a row that does not fit (a full disk) is taken back, the file closed
-    // and the failure posted as a notice.
+    // Whole rows only: the rows of a datagram that do not fit (a full disk) are cut back to
+    // the last whole row, the file closed and the failure posted as a notice.
     cw::WholeRecordFile m_CalibrationFile;
+    uint64_t m_CalibrationFileNumber = 0;  // counts the opens: rows go only to the file they were taken for
     bool m_CalibrationRowsHeld = false;  // a start came while the file was open: no rows until a stop
+    std::string m_CalibrationRows;       // decoder thread: the current datagram's rows
 
     unsigned m_DataPort = 2368;
     unsigned m_DevPort = 2369;

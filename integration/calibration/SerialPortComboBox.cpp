@@ -1,5 +1,6 @@
 #include "SerialPortComboBox.h"
 
+#include "SerialDeviceClass.h"
 #include "SerialPortLister.h"
 
 #include <IntegrationSeams.h>
@@ -10,26 +11,32 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
 
-// Why a typed path is no serial port to open; empty when it is one.
+// Why a typed path is no serial port to open; empty when it is one. The device's class is
+// decided from its number before it is opened, and the open is checked to have reached
+// that same device.
 QString deviceProblem(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
     if (::stat(name.constData(), &status) != 0)
         return SerialPortComboBox::tr("串口“%1”不存在！").arg(path);
-    if (!S_ISCHR(status.st_mode))
-        return SerialPortComboBox::tr("“%1”不是串口设备！").arg(path);
+    const QString notSerial = SerialPortComboBox::tr("“%1”不是串口设备！").arg(path);
+    if (!S_ISCHR(status.st_mode) || !cw::isSerialLineDevice(major(status.st_rdev), minor(status.st_rdev)))
+        return notSerial;
     // Opened without becoming the controlling terminal and without waiting for a modem line.
     const int fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return SerialPortComboBox::tr("串口“%1”无法打开：%2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat opened {};
+    const bool sameDevice = ::fstat(fd, &opened) == 0 && S_ISCHR(opened.st_mode) && opened.st_rdev == status.st_rdev;
     const bool terminal = ::isatty(fd) != 0;
     ::close(fd);
-    return terminal ? QString() : SerialPortComboBox::tr("“%1”不是串口设备！").arg(path);
+    return sameDevice && terminal ? QString() : notSerial;
 }
 
 }  // namespace

@@ -18,9 +18,10 @@ public:
     void refill();
 
     // The device path to open for the current text: a listed port's path, or the typed path
-    // (one not starting with "/" lies in /dev) when it is an existing character device that opens
-    // as a terminal; an empty path when nothing is chosen. A typed text that is no such
-    // device gives a box (parent boxParent) naming it and why, and no result.
+    // (one not starting with "/" lies in /dev) when its device class makes it a serial line
+    // (cw::isSerialLineDevice, judged before anything opens it) and it then opens as a
+    // terminal; an empty path when nothing is chosen. A typed text that is no such device
+    // gives a box (parent boxParent) naming it and why, and no result.
     std::optional<QString> chosenDevicePath(QWidget* boxParent) const;
 
     void showPopup() override;

@@ -25,6 +25,7 @@ target_sources(LidarIntegration PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ServoDriver.cpp ${CMAKE_CURRENT_LIST_DIR}/ServoDriver.h
   ${CMAKE_CURRENT_LIST_DIR}/SerialPortLister.cpp ${CMAKE_CURRENT_LIST_DIR}/SerialPortLister.h
   ${CMAKE_CURRENT_LIST_DIR}/SerialPortComboBox.cpp ${CMAKE_CURRENT_LIST_DIR}/SerialPortComboBox.h
+  ${CMAKE_CURRENT_LIST_DIR}/SerialDeviceClass.cpp ${CMAKE_CURRENT_LIST_DIR}/SerialDeviceClass.h
   ${CMAKE_CURRENT_LIST_DIR}/PtkTracer.cpp ${CMAKE_CURRENT_LIST_DIR}/PtkTracer.h
   ${CMAKE_CURRENT_LIST_DIR}/PtkTraceLine.cpp ${CMAKE_CURRENT_LIST_DIR}/PtkTraceLine.h
   ${CMAKE_CURRENT_LIST_DIR}/PtkCustomPlot.cpp ${CMAKE_CURRENT_LIST_DIR}/PtkCustomPlot.h

@@ -206,7 +206,7 @@ void LIDAR_PD06Family::DecodeRecords(const uint8_t* packet, bool dual)
                 fill(all.emplace_back(), true);
             if (calibration.Accepts(g.hAngle, g.vAngle, distance1)) {
                 if (dual)
-                    WriteCalibrationRow(channel, distance1, distance2);
+                    AddCalibrationRow(calibration, channel, distance1, distance2);
                 selection.push_back(first);
             }
             continue;
@@ -224,6 +224,7 @@ void LIDAR_PD06Family::DecodeRecords(const uint8_t* packet, bool dual)
                 selection.push_back(p);
         }
     }
+    WriteCalibrationRows(calibration);
 }
 
 LIDAR_PD06Family::Geometry LIDAR_PD06Family::CalcPointXYZ(int channel, float hAngle, float vAngle, float distance1,

@@ -45,9 +45,10 @@ protected:
         engine.SetCalibrationParam(0, true, targetMm, std::move(window), path, false);
     }
     void Stop() { engine.SetCalibrationParam(0, false, 0, {}, path, true); }
-    void Decode(const std::vector<Pd06Record>& records, bool dual = true)
+    void Decode(const std::vector<Pd06Record>& records, bool dual = true,
+                const std::vector<std::pair<size_t, uint8_t>>& markers = {})
     {
-        engine.DecodeDatagram(Pd06Packet(records, dual).data());
+        engine.DecodeDatagram(Pd06Packet(records, dual, markers).data());
     }
 
     std::string path;
@@ -71,6 +72,32 @@ TEST_F(CalibrationFileTest, StartWritesOnlyTheHeaderAndRowsFollowPointsInTheWind
     EXPECT_EQ(engine.m_Cloud[1]->size(), 2u);                 // cloud 1 shows the window
     Stop();
     EXPECT_EQ(Contents(), kHeader + "1,1250,1250,0,10,T\n" + "0,1250,1725,475,20,T\n");
+}
+
+// A datagram's rows reach the file together, once the whole datagram is decoded: a frame
+// that ends inside it (a marker record) sees none of them yet. The numbers keep the output
+// stream's forms: six significant digits, a sign, an exponent for large values.
+TEST_F(CalibrationFileTest, ADatagramsRowsReachTheFileTogetherInTheStreamsNumberForms)
+{
+    std::vector<std::string> seenAtFrameEnd;
+    LidarFrameCloudCallback onFrame = [&](FramePtr, FramePtr, int, int, int, int) {
+        seenAtFrameEnd.push_back(Contents());
+    };
+    engine.m_pCloudCallback = &onFrame;
+    Start(5000);
+    Decode({{1, 1500, 250, 1257, 9, 314, 3},   // 5.028 m: the float product shows in Diff
+            {2, 1500, 250, 1000, 9, 10, 3},    // 4 m: short of the target
+            {},                                // a frame marker ends the frame here
+            {3, 1500, 250, 1725, 9, 20, 3}},
+           true, {{2, 0}});
+    EXPECT_EQ(seenAtFrameEnd, std::vector<std::string>{kHeader});
+    EXPECT_EQ(Contents(), kHeader + "1,1250,1257,7.00012,314,T\n" + "2,1250,1000,-250,10,T\n" + "3,1250,1725,475,20,T\n");
+    Stop();
+    Start(0);
+    Decode({{0, 1500, 250, 0xFFFFFF, 9, 0xFFFFFF, 3}});
+    Stop();
+    EXPECT_EQ(Contents(), kHeader + "0,0,1.67772e+07,1.67772e+07,1.67772e+07,T\n");
+    engine.m_pCloudCallback = nullptr;
 }
 
 TEST_F(CalibrationFileTest, TargetZeroAcceptsAnyDistanceInsideTheWindow)
@@ -111,7 +138,8 @@ TEST_F(CalibrationFileTest, ShortWindowAcceptsNothingAndSingleEchoWritesNoRows)
 }
 
 // A file that cannot be created or written is told once, as a notice, and keeps the rows
-// that fitted, each whole. The disk is a small tmpfs or a file-size limit, in a child process.
+// that fitted, each whole: of a datagram's rows that no longer all fit, those that reached
+// the disk whole stay. The disk is a small tmpfs or a file-size limit, in a child process.
 TEST(CalibrationFileFaults, AFileThatTakesNoMoreRowsIsToldOnceAndEndsWithAWholeRow)
 {
     const std::string row = "0,0,100,100,4,T\n";
@@ -136,8 +164,10 @@ TEST(CalibrationFileFaults, AFileThatTakesNoMoreRowsIsToldOnceAndEndsWithAWholeR
             engine.SetLidarSetParam(LIDAR_PD06Family::kRawAngleKind, {});
             engine.DecodeDatagram(DevicePacket().data());
             engine.SetCalibrationParam(0, true, 0, {10, 20, 0, 5}, path, false);
-            for (size_t i = 0; i < 2 * room / row.size(); ++i)
-                engine.DecodeDatagram(Pd06Packet({{0, 1500, 100, 100, 9, 4, 1}}, true).data());
+            const Pd06Record inWindow{0, 1500, 100, 100, 9, 4, 1};
+            const size_t rowsADatagram = 5;  // the room does not end on a datagram's rows
+            for (size_t i = 0; i < 2 * room / (rowsADatagram * row.size()); ++i)
+                engine.DecodeDatagram(Pd06Packet(std::vector<Pd06Record>(rowsADatagram, inWindow), true).data());
             engine.SetCalibrationParam(0, false, 0, {}, path, true);
             std::string notices;  // the notices, each with its line end
             for (const auto& [message, code] : log.Take())
