@@ -213,7 +213,7 @@ TEST(LiveView, AreaPickMakesTheNextFramesCarryTheBoxPointsAsCloudOne)
     window.onDisconnect();
 }
 
-// Frames straight into the handler, as the relay delivers them.
+// Frames straight into the handler, as the relay delivers them, each drawn before the next.
 using Cloud = pcl::PointCloud<PointInfo>;
 
 Cloud::Ptr cloudOf(int points, float radius)
@@ -233,17 +233,13 @@ Cloud::Ptr cloudOf(int points, float radius)
 
 void deliver(manwindow& window, Cloud::Ptr all, int stack, const QString& text)
 {
-    QMetaObject::invokeMethod(&window, "CalculateMuch", Qt::DirectConnection, Q_ARG(pcl::PointCloud<PointInfo>::Ptr, all),
-                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, Cloud::Ptr(new Cloud)), Q_ARG(int, stack),
-                              Q_ARG(QString, text));
+    apptest::sendFrame(window, Cloud::Ptr(new Cloud), all, text, stack);
 }
 
 void deliver3(manwindow& window, Cloud::Ptr all, Cloud::Ptr model, int stack)
 {
-    QMetaObject::invokeMethod(&window, "CalculateMuch", Qt::DirectConnection, Q_ARG(pcl::PointCloud<PointInfo>::Ptr, all),
-                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, model),
-                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, Cloud::Ptr(new Cloud)), Q_ARG(int, stack),
-                              Q_ARG(QString, QString()));
+    apptest::hvwFrameArrives(window, all, model, Cloud::Ptr(new Cloud), stack);
+    apptest::drawPendingFrame(window);
 }
 
 QStringList errorLines(manwindow& window)
