@@ -1,8 +1,9 @@
 // The main window under a lidar that sends more than the 3D view can draw: the real window
 // connects to an RK16 lidar on loopback, a sender thread plays 1,000-datagram frames
 // (171,000 points) at 20,000 datagrams a second, and once a second a sampler thread writes
-// the window's resident memory, the paints of the 3D view, the frames the driver published
-// and the frames the window's thread has taken from its event queue.
+// the window's resident memory, the paints of the 3D view (what reaches the screen), the
+// renders of its scene (a paint without a new render shows the same frame again), the
+// frames the driver published and the frames the window's thread has taken from its queue.
 // Needs an X display: xvfb-run -a -s "-screen 0 1280x800x24" live_view_overload_bench
 // Usage: live_view_overload_bench [seconds, default 60] [datagrams per second, default 20000]
 //                                 [datagrams per frame, default 1000] [memory limit MB, default 4096]
@@ -22,6 +23,9 @@
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
 #include <QVTKOpenGLNativeWidget.h>
+#include <vtkCallbackCommand.h>
+#include <vtkCommand.h>
+#include <vtkRenderWindow.h>
 
 #include <algorithm>
 #include <atomic>
@@ -70,10 +74,17 @@ protected:
     }
 };
 
+// Renders of the view's scene, counted when the render window finishes one.
+void countRender(vtkObject*, unsigned long, void* counter, void*)
+{
+    ++*static_cast<std::atomic<long>*>(counter);
+}
+
 struct Sample {
     int second;
     long residentMb;
     long paints;
+    long renders;
     long published;
     long taken;
     long behind;  // published but not yet taken by the window's thread, at the sample
@@ -85,19 +96,21 @@ void summarise(const std::vector<Sample>& samples)
     const auto after10 = std::find_if(samples.begin(), samples.end(), [](const Sample& s) { return s.second >= 10; });
     if (after10 == samples.end())
         return;
-    long low = after10->residentMb, high = after10->residentMb, paints = 0, fewest = after10->paints;
+    long low = after10->residentMb, high = after10->residentMb, paints = 0, renders = 0, fewest = after10->paints;
     for (auto s = after10; s != samples.end(); ++s) {
         low = std::min(low, s->residentMb);
         high = std::max(high, s->residentMb);
         paints += s->paints;
+        renders += s->renders;
         fewest = std::min(fewest, s->paints);
     }
     const double spread = 100.0 * static_cast<double>(high - low) / static_cast<double>(after10->residentMb);
-    const double meanPaints = static_cast<double>(paints) / static_cast<double>(samples.end() - after10);
+    const double seconds = static_cast<double>(samples.end() - after10);
+    const double meanPaints = static_cast<double>(paints) / seconds;
     std::printf("from 10 s on: memory %ld to %ld MB (spread %.1f %% of the 10-s value: %s), "
-                "paints %.1f a second on average, %ld in the slowest second (%s)\n",
+                "paints %.1f a second on average, %ld in the slowest second (%s), renders %.1f a second\n",
                 low, high, spread, spread <= 10.0 ? "flat" : "NOT flat", meanPaints, fewest,
-                meanPaints >= 5.0 ? "5 or more" : "FEWER than 5");
+                meanPaints >= 5.0 ? "5 or more" : "FEWER than 5", static_cast<double>(renders) / seconds);
 }
 
 uint16_t freePort()
@@ -147,6 +160,11 @@ int main(int argc, char* argv[])
     auto* screen = window.findChild<QVTKOpenGLNativeWidget*>(QStringLiteral("screen"));
     PaintCounter counter;
     screen->installEventFilter(&counter);
+    std::atomic<long> renders{0};
+    auto renderCounter = vtkSmartPointer<vtkCallbackCommand>::New();
+    renderCounter->SetCallback(countRender);
+    renderCounter->SetClientData(&renders);
+    screen->renderWindow()->AddObserver(vtkCommand::EndEvent, renderCounter);
     window.onConnect();
     if (!window.isLidarRunning()) {
         std::printf("the window did not connect\n");
@@ -187,17 +205,19 @@ int main(int argc, char* argv[])
     std::thread sampler([&] {
         std::vector<Sample> samples;
         const auto start = Clock::now();
-        long lastPaints = 0, lastPublished = 0, lastTaken = 0;
+        long lastPaints = 0, lastRenders = 0, lastPublished = 0, lastTaken = 0;
         for (int second = 1; second <= seconds; ++second) {
             std::this_thread::sleep_until(start + std::chrono::seconds(second));
-            const long paints = counter.paints.load(), frames = published.load(), got = taken.load();
-            samples.push_back({second, residentMegabytes(), paints - lastPaints, frames - lastPublished,
-                               got - lastTaken, frames - got});
+            const long paints = counter.paints.load(), rendered = renders.load(), frames = published.load(),
+                       got = taken.load();
+            samples.push_back({second, residentMegabytes(), paints - lastPaints, rendered - lastRenders,
+                               frames - lastPublished, got - lastTaken, frames - got});
             const Sample& s = samples.back();
-            std::printf("%4d s  %6ld MB  %4ld paints  %4ld frames published  %4ld taken  %5ld behind\n", s.second,
-                        s.residentMb, s.paints, s.published, s.taken, s.behind);
+            std::printf("%4d s  %6ld MB  %4ld paints  %4ld renders  %4ld frames published  %4ld taken  %5ld behind\n",
+                        s.second, s.residentMb, s.paints, s.renders, s.published, s.taken, s.behind);
             std::fflush(stdout);
             lastPaints = paints;
+            lastRenders = rendered;
             lastPublished = frames;
             lastTaken = got;
             if (s.residentMb > limitMb) {
