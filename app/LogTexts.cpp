@@ -75,6 +75,18 @@ QStringList statusBitTexts(int value)
     return lines;
 }
 
+QString skippedFramesText(uint64_t frames)
+{
+    const char* text =
+        frames == 1 ? QT_TRANSLATE_NOOP("manwindow", "The 3D view skipped %1 frame to show the newest: frames "
+                                                     "arrived faster than it could draw them. Recordings keep "
+                                                     "every frame.")
+                    : QT_TRANSLATE_NOOP("manwindow", "The 3D view skipped %1 frames to show the newest: frames "
+                                                     "arrived faster than it could draw them. Recordings keep "
+                                                     "every frame.");
+    return QCoreApplication::translate(kContext, text).arg(frames);
+}
+
 QString faultCodeText(int code)
 {
     return lookUp(kFaultCodes, code);

@@ -34,6 +34,7 @@
 #include <InteractionMuchSetInit.h>
 #include <LidarIntegration.h>
 #include <LidarTypes.h>
+#include <Sleep.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -464,6 +465,7 @@ void manwindow::getLidarType(QString typeName)
     g_LidarTypeName = typeName;
 
     m_FrameRing.setIndex(0);
+    m_RecordRing.setIndex(0);
     m_pSaveData->setGroupSize(4);
     m_pLaserSelection->setResetPending();
     m_pLaserSelection->setGroupSize(4);
@@ -481,6 +483,7 @@ void manwindow::getLidarType(QString typeName)
     }
     resetPointTables();
     resetLogs();
+    m_SkippedFrameReport.restart(m_UndrawnFrame.skipped());
 
     const unsigned dataPort = ui->lineEdit_DataPort->text().toUInt();
     const unsigned devPort = ui->lineEdit_DevPort->text().toUInt();
@@ -691,11 +694,12 @@ void manwindow::CalculateMuch(Cloud::Ptr all, Cloud::Ptr selection, int stackCou
     if (!selection)
         selection.reset(new Cloud);
 
+    // Every frame: the benches, the title, the detection count and the recorders. Only the
+    // drawing waits for the window's thread to be free (queueDraw).
     emit setTipsBar(false, QString());
-    m_CurrentFrame = selection;
 
     if (m_pAccuracyTest_NV->isTesting())
-        emit SendAccuracyTestbegin(m_CurrentFrame, 0);
+        emit SendAccuracyTestbegin(selection, 0);
     else if (m_TestMode.load() == 0)
         m_pAccuracyTest_TQ->processFrame(all);
     m_pAccuracyTest->offerFrame(*all);
@@ -706,26 +710,11 @@ void manwindow::CalculateMuch(Cloud::Ptr all, Cloud::Ptr selection, int stackCou
         ui->comboBox_EchoSelection->setVisible(echoSelectorShown(displayText));
     }
 
-    const int previousStack = m_StackCount;
-    m_StackCount = stackCount;
-    m_FrameRing[m_FrameRing.advance(stackCount)] = all;
-
-    if (!buildSwitches().alias) {
-        if (g_LidarTypeName.contains(QLatin1String("GZ0"))) {
-            m_bCropEnable = true;
-            if (!m_bTableFrameReady.load()) {
-                m_TableFrame = all;
-                m_bTableFrameReady.store(true);
-            }
-        } else if ((m_bCropEnable.load() || m_TestMode.load() != 0) && !m_bTableFrameReady.load()) {
-            m_TableFrame = m_CurrentFrame;
-            m_bTableFrameReady.store(true);
-        }
-    }
+    m_RecordRing[m_RecordRing.advance(stackCount)] = all;
 
     if (m_bCountDetection) {
         ++m_DetectionFrames;
-        m_DetectionCounts.append(static_cast<int>(m_CurrentFrame->size()));
+        m_DetectionCounts.append(static_cast<int>(selection->size()));
         if (displayText.contains(QLatin1String("400")) || displayText.contains(QLatin1String("320")))
             m_bDetection400or320 = true;
         if (m_DetectionFrames == m_pPointDetectioRate->frameCount() + 1) {
@@ -740,6 +729,70 @@ void manwindow::CalculateMuch(Cloud::Ptr all, Cloud::Ptr selection, int stackCou
     if (m_pOffLine->isConverting())
         return;
 
+    queueDraw(LiveFrame{all, nullptr, selection, stackCount});
+}
+
+void manwindow::CalculateMuch(Cloud::Ptr all, Cloud::Ptr model, Cloud::Ptr selection, int stackCount,
+                              QString displayText)
+{
+    (void)displayText;
+    if (!admitFrame())
+        return;
+    // This form only shows frames and feeds the point table: all of it waits for the view.
+    queueDraw(LiveFrame{all ? all : Cloud::Ptr(new Cloud), model ? model : Cloud::Ptr(new Cloud),
+                        selection ? selection : Cloud::Ptr(new Cloud), stackCount});
+}
+
+void manwindow::queueDraw(LiveFrame frame)
+{
+    // One draw waits in the window's event queue at a time, and it draws the newest frame:
+    // a lidar that sends faster than the view draws cannot fill the queue with frames.
+    if (m_UndrawnFrame.put(std::move(frame)))
+        QMetaObject::invokeMethod(this, [this] { drawUndrawnFrame(); }, Qt::QueuedConnection);
+    reportSkippedFrames();
+}
+
+void manwindow::reportSkippedFrames()
+{
+    if (const auto skipped = m_SkippedFrameReport.poll(m_UndrawnFrame.skipped(), cw::monotonicNow()))
+        appendTipsLine(skippedFramesText(*skipped));
+}
+
+void manwindow::drawUndrawnFrame()
+{
+    const std::optional<LiveFrame> frame = m_UndrawnFrame.take();
+    // Paused or stopped since the frame came: it is dropped like the frames arriving now.
+    if (!frame || !m_bAcceptFrames || ui->tolbtn_SuspendData->isChecked())
+        return;
+    if (frame->model)
+        drawThreeCloudFrame(*frame);
+    else
+        drawTwoCloudFrame(*frame);
+}
+
+void manwindow::drawTwoCloudFrame(const LiveFrame& frame)
+{
+    const Cloud::Ptr& all = frame.all;
+    const int stackCount = frame.stackCount;
+    m_CurrentFrame = frame.selection;
+    const int previousStack = m_StackCount;
+    m_StackCount = stackCount;
+    m_FrameRing[m_FrameRing.advance(stackCount)] = all;
+
+    // The point table and statistics follow the frames the view shows.
+    if (!buildSwitches().alias) {
+        if (g_LidarTypeName.contains(QLatin1String("GZ0"))) {
+            m_bCropEnable = true;
+            if (!m_bTableFrameReady.load()) {
+                m_TableFrame = all;
+                m_bTableFrameReady.store(true);
+            }
+        } else if ((m_bCropEnable.load() || m_TestMode.load() != 0) && !m_bTableFrameReady.load()) {
+            m_TableFrame = m_CurrentFrame;
+            m_bTableFrameReady.store(true);
+        }
+    }
+
     // Slots a larger stack used before would otherwise keep showing old frames.
     const int usable = stackCount >= 2 ? FrameRing::usableStack(stackCount) : 0;
     for (int slot = usable; slot < FrameRing::usableStack(previousStack); ++slot) {
@@ -750,12 +803,12 @@ void manwindow::CalculateMuch(Cloud::Ptr all, Cloud::Ptr selection, int stackCou
     drawAccuracyCloud();
 }
 
-manwindow::Cloud::Ptr manwindow::frameToRecord(const Cloud::Ptr& all, int stackCount)
+manwindow::Cloud::Ptr manwindow::frameToRecord(const FrameRing& ring, const Cloud::Ptr& all, int stackCount)
 {
     if (stackCount <= 1)
         return all;
     // A fresh cloud: the merged cloud may share a ring frame, which must never change.
-    Cloud::Ptr merged = m_FrameRing.merged(stackCount);
+    Cloud::Ptr merged = ring.merged(stackCount);
     m_MergedCloud.reset(new Cloud);
     return merged;
 }
@@ -794,17 +847,12 @@ void manwindow::drawAccuracyCloud()
     m_pView->render();
 }
 
-void manwindow::CalculateMuch(Cloud::Ptr all, Cloud::Ptr model, Cloud::Ptr selection, int stackCount,
-                              QString displayText)
+void manwindow::drawThreeCloudFrame(const LiveFrame& frame)
 {
-    (void)displayText;
-    if (!admitFrame())
-        return;
-    if (!all)
-        all.reset(new Cloud);
-    if (!model)
-        model.reset(new Cloud);
-    m_CurrentFrame = selection ? selection : Cloud::Ptr(new Cloud);
+    const Cloud::Ptr& all = frame.all;
+    const Cloud::Ptr& model = frame.model;
+    const int stackCount = frame.stackCount;
+    m_CurrentFrame = frame.selection;
 
     const auto removeSlot = [this](int slot) {
         m_pView->removeCloud(indexed("realTime_points", slot));

@@ -7,7 +7,9 @@
 #include "PickGeometry.h"
 #include "PointAsix.h"
 #include "PointStatistics.h"
+#include "SkippedFrameReport.h"
 #include "StatisticsThread.h"
+#include "UndrawnFrame.h"
 
 #include <PointInfo.h>
 
@@ -237,9 +239,16 @@ private:
     void endConversionInputWhenDecoded();
     // The steps every frame handler starts with; false when the frame is dropped.
     bool admitFrame();
-    // The frame (or the merged stack) for the PCD and CSV recorders; a new merged cloud
-    // afterwards.
-    Cloud::Ptr frameToRecord(const Cloud::Ptr& all, int stackCount);
+    // The frame (or the merged stack of the ring's latest frames) for the PCD and CSV
+    // recorders; a new merged cloud afterwards.
+    Cloud::Ptr frameToRecord(const FrameRing& ring, const Cloud::Ptr& all, int stackCount);
+    // The view draws the newest frame once the window's thread is free; a frame replaced
+    // before then is skipped and counted.
+    void queueDraw(LiveFrame frame);
+    void drawUndrawnFrame();
+    void reportSkippedFrames();
+    void drawTwoCloudFrame(const LiveFrame& frame);
+    void drawThreeCloudFrame(const LiveFrame& frame);
     void drawFrame(const Cloud::Ptr& all, int stackCount);
     void drawAccuracyCloud();
     void runChoice(const QString& typeName);
@@ -284,9 +293,13 @@ private:
     QLaserSelectionMuch* m_pLaserSelection = nullptr;
     int m_EchoMode = 0;
 
-    // Frame state (GUI thread, except where atomic).
+    // Frame state (GUI thread, except where atomic). The view's state follows the frames it
+    // draws; the recorders' stack follows every frame.
     Cloud::Ptr m_CurrentFrame;
     FrameRing m_FrameRing;
+    FrameRing m_RecordRing;
+    UndrawnFrame m_UndrawnFrame;
+    SkippedFrameReport m_SkippedFrameReport;
     int m_StackCount = 0;
     bool m_bRingFilled = false;
     Cloud::Ptr m_MergedCloud;

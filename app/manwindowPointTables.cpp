@@ -52,7 +52,9 @@ void manwindow::resetPointTables()
 
 void manwindow::showNoFrame()
 {
+    m_UndrawnFrame.discard();
     m_FrameRing.resetClouds();
+    m_RecordRing.resetClouds();
     m_StackCount = 0;
     m_bRingFilled = false;
     // New clouds, not cleared ones: a recorder or bench may still hold the old ones.

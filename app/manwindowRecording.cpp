@@ -138,7 +138,7 @@ bool manwindow::offerFrameToRecorders(const Cloud::Ptr& all, int stackCount)
     const bool pcd = m_PcdRecorder->isTakingFrames();
     if (!csv && !pcd)
         return false;
-    const Cloud::Ptr frame = frameToRecord(all, stackCount);
+    const Cloud::Ptr frame = frameToRecord(m_RecordRing, all, stackCount);
     if (csv)
         offerFrameToCsvRecordings(frame);
     return pcd && m_PcdRecorder->queueFrame(frame) == cw::playback::PcdQueueResult::QueuedLast;
@@ -374,7 +374,7 @@ void manwindow::getSaveDataOkSignal(bool)
     if (isDisplayFrozen()) {
         const Cloud::Ptr shown = m_FrameRing[m_FrameRing.index()];
         if (shown && !shown->empty())
-            session->offerFrame(m_StackCount >= 2 ? frameToRecord(shown, m_StackCount) : shown);
+            session->offerFrame(frameToRecord(m_FrameRing, shown, m_StackCount));
     }
 
     cw::ui::PathQuestion question;

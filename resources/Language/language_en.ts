@@ -2437,6 +2437,14 @@
         <source>%1 is being written by a CSV recording that is still running. Choose another file.</source>
         <translation>%1 is being written by a CSV recording that is still running. Choose another file.</translation>
     </message>
+    <message>
+        <source>The 3D view skipped %1 frame to show the newest: frames arrived faster than it could draw them. Recordings keep every frame.</source>
+        <translation>The 3D view skipped %1 frame to show the newest: frames arrived faster than it could draw them. Recordings keep every frame.</translation>
+    </message>
+    <message>
+        <source>The 3D view skipped %1 frames to show the newest: frames arrived faster than it could draw them. Recordings keep every frame.</source>
+        <translation>The 3D view skipped %1 frames to show the newest: frames arrived faster than it could draw them. Recordings keep every frame.</translation>
+    </message>
 </context>
 <context>
     <name>manwindowClass</name>

@@ -2437,6 +2437,14 @@
         <source>%1 is being written by a CSV recording that is still running. Choose another file.</source>
         <translation>%1 파일은 아직 진행 중인 CSV 녹화가 쓰고 있습니다. 다른 파일을 선택하십시오.</translation>
     </message>
+    <message>
+        <source>The 3D view skipped %1 frame to show the newest: frames arrived faster than it could draw them. Recordings keep every frame.</source>
+        <translation>3D 뷰가 최신 프레임을 표시하기 위해 프레임 %1개를 건너뛰었습니다: 프레임이 그릴 수 있는 속도보다 빨리 도착했습니다. 녹화에는 모든 프레임이 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>The 3D view skipped %1 frames to show the newest: frames arrived faster than it could draw them. Recordings keep every frame.</source>
+        <translation>3D 뷰가 최신 프레임을 표시하기 위해 프레임 %1개를 건너뛰었습니다: 프레임이 그릴 수 있는 속도보다 빨리 도착했습니다. 녹화에는 모든 프레임이 저장됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>manwindowClass</name>

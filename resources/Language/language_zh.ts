@@ -2437,6 +2437,14 @@
         <source>%1 is being written by a CSV recording that is still running. Choose another file.</source>
         <translation>%1 正在被一个仍在运行的CSV录制写入，请选择其他文件。</translation>
     </message>
+    <message>
+        <source>The 3D view skipped %1 frame to show the newest: frames arrived faster than it could draw them. Recordings keep every frame.</source>
+        <translation>3D视图跳过了 %1 帧，以显示最新的帧：帧到达的速度超过了视图的绘制速度。录制仍保存每一帧。</translation>
+    </message>
+    <message>
+        <source>The 3D view skipped %1 frames to show the newest: frames arrived faster than it could draw them. Recordings keep every frame.</source>
+        <translation>3D视图跳过了 %1 帧，以显示最新的帧：帧到达的速度超过了视图的绘制速度。录制仍保存每一帧。</translation>
+    </message>
 </context>
 <context>
     <name>manwindowClass</name>

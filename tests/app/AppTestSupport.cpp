@@ -75,10 +75,33 @@ Cloud::Ptr cloudOf(const std::vector<PointInfo>& points)
     return cloud;
 }
 
-void sendFrame(manwindow& window, const Cloud::Ptr& selection, const Cloud::Ptr& all, const QString& text)
+void sendFrame(manwindow& window, const Cloud::Ptr& selection, const Cloud::Ptr& all, const QString& text,
+               int stackCount)
+{
+    frameArrives(window, selection, all, text, stackCount);
+    drawPendingFrame(window);
+}
+
+void frameArrives(manwindow& window, const Cloud::Ptr& selection, const Cloud::Ptr& all, const QString& text,
+                  int stackCount)
 {
     QMetaObject::invokeMethod(&window, "CalculateMuch", Qt::DirectConnection, Q_ARG(pcl::PointCloud<PointInfo>::Ptr, all),
-                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, selection), Q_ARG(int, 1), Q_ARG(QString, text));
+                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, selection), Q_ARG(int, stackCount),
+                              Q_ARG(QString, text));
+}
+
+void hvwFrameArrives(manwindow& window, const Cloud::Ptr& all, const Cloud::Ptr& model, const Cloud::Ptr& selection,
+                     int stackCount)
+{
+    QMetaObject::invokeMethod(&window, "CalculateMuch", Qt::DirectConnection, Q_ARG(pcl::PointCloud<PointInfo>::Ptr, all),
+                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, model),
+                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, selection), Q_ARG(int, stackCount),
+                              Q_ARG(QString, QString()));
+}
+
+void drawPendingFrame(manwindow& window)
+{
+    QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
 }
 
 bool waitFor(const std::function<bool()>& condition, int limitMs)

@@ -61,9 +61,20 @@ using Cloud = pcl::PointCloud<PointInfo>;
 PointInfo point(int channel, float x, float y, float z, float hAngle = 0, float vAngle = 0, int intensity = 0);
 Cloud::Ptr cloudOf(const std::vector<PointInfo>& points);
 // A frame at the window's frame slot as the integration library delivers it: the selected
-// points, all points (none unless given) and the display text.
+// points, all points (none unless given) and the display text; then the window draws it,
+// as its event loop would before the next frame.
 void sendFrame(manwindow& window, const Cloud::Ptr& selection, const Cloud::Ptr& all = Cloud::Ptr(new Cloud),
-               const QString& text = {});
+               const QString& text = {}, int stackCount = 1);
+// The same frame without the draw: a burst of these is what a lidar that sends faster than
+// the view draws leaves in the window's queue.
+void frameArrives(manwindow& window, const Cloud::Ptr& selection, const Cloud::Ptr& all, const QString& text = {},
+                  int stackCount = 1);
+// The three-cloud (HVW) form's frame, without the draw.
+void hvwFrameArrives(manwindow& window, const Cloud::Ptr& all, const Cloud::Ptr& model, const Cloud::Ptr& selection,
+                     int stackCount);
+// The draw the window has queued for the newest frame it took, and nothing else of the
+// event loop.
+void drawPendingFrame(manwindow& window);
 
 // Runs the event loop until the condition holds or the time is up.
 bool waitFor(const std::function<bool()>& condition, int limitMs = 5000);

@@ -56,10 +56,7 @@ Cloud::Ptr squareOf(int side, float width, float yCentre = 0)
 
 void deliver(manwindow& window, Cloud::Ptr all)
 {
-    QMetaObject::invokeMethod(&window, "CalculateMuch", Qt::DirectConnection,
-                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, all),
-                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, Cloud::Ptr(new Cloud)), Q_ARG(int, 1),
-                              Q_ARG(QString, QString()));
+    apptest::sendFrame(window, Cloud::Ptr(new Cloud), all);
 }
 
 void play(manwindow& window, Cloud::Ptr cloud)

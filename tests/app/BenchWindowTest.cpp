@@ -250,12 +250,7 @@ TEST(Launchers, FramesOfAllPointsReachTheTurntableBenchWhileItCollects)
     ASSERT_NE(turntable, nullptr);
     emit turntable->isStart1(true, 3, 92, 97, 2);  // line 3, two samples
     ASSERT_TRUE(turntable->collecting());
-    const auto frame = [&](const Cloud::Ptr& all) {
-        QMetaObject::invokeMethod(&window, "CalculateMuch", Qt::DirectConnection,
-                                  Q_ARG(pcl::PointCloud<PointInfo>::Ptr, all),
-                                  Q_ARG(pcl::PointCloud<PointInfo>::Ptr, Cloud::Ptr(new Cloud)), Q_ARG(int, 1),
-                                  Q_ARG(QString, QString()));
-    };
+    const auto frame = [&](const Cloud::Ptr& all) { sendFrame(window, Cloud::Ptr(new Cloud), all); };
     frame(cloudOf({point(3, 0, 10, 0, 94)}));
     EXPECT_TRUE(turntable->collecting());
     frame(cloudOf({point(2, 0, 10, 0, 94), point(3, 0, 10, 0, 95)}));

@@ -8,6 +8,7 @@
 #include <manwindow.h>
 
 #include <LidarIntegration.h>
+#include <Rk16Datagrams.h>
 #include <UdpSocket.h>
 
 #include <QComboBox>
@@ -33,34 +34,6 @@ namespace {
     if (!apptest::displayAvailable())                                                       \
     GTEST_SKIP() << "needs an X display: run under xvfb-run -a -s \"-screen 0 1280x800x24\""
 
-// One RK16 data datagram (1206 bytes) of single-echo records: 7 bytes each, channel,
-// horizontal angle (0.01 degree, big-endian), distance (1/256 cm, big-endian, 3 bytes),
-// intensity. The record at markerAt holds the frame marker FF AA BB CC DD (ends a frame).
-std::vector<uint8_t> rk16Datagram(int firstRecord, uint8_t intensity, size_t markerAt = 171)
-{
-    std::vector<uint8_t> packet(1206, 0);
-    for (size_t record = 0; record < 171; ++record) {
-        uint8_t* r = packet.data() + 7 * record;
-        if (record == markerAt) {
-            const uint8_t marker[5] = {0xFF, 0xAA, 0xBB, 0xCC, 0xDD};
-            std::copy(marker, marker + 5, r);
-            continue;
-        }
-        const int index = firstRecord + static_cast<int>(record);
-        const int angle = (index * 211) % 36000;            // spread round the circle
-        const uint32_t distance = 400u * 256u;              // 4 m
-        r[0] = static_cast<uint8_t>(index % 16);
-        r[1] = static_cast<uint8_t>(angle >> 8);
-        r[2] = static_cast<uint8_t>(angle);
-        r[3] = static_cast<uint8_t>(distance >> 16);
-        r[4] = static_cast<uint8_t>(distance >> 8);
-        r[5] = static_cast<uint8_t>(distance);
-        r[6] = intensity;
-    }
-    packet[1205] = 0;  // single echo
-    return packet;
-}
-
 uint16_t freePort()
 {
     cw::UdpSocket probe;
@@ -75,9 +48,8 @@ public:
     // A frame of datagrams, then one whose first record is the marker that publishes it.
     void sendFrame(uint8_t intensity)
     {
-        for (int i = 0; i < 8; ++i)
-            send(rk16Datagram(i * 171, intensity));
-        send(rk16Datagram(0, intensity, 0));
+        for (const std::vector<uint8_t>& packet : rk16::frameDatagrams(9, intensity))
+            send(packet);
     }
 
 private:
@@ -241,7 +213,7 @@ TEST(LiveView, AreaPickMakesTheNextFramesCarryTheBoxPointsAsCloudOne)
     window.onDisconnect();
 }
 
-// Frames straight into the handler, as the relay delivers them.
+// Frames straight into the handler, as the relay delivers them, each drawn before the next.
 using Cloud = pcl::PointCloud<PointInfo>;
 
 Cloud::Ptr cloudOf(int points, float radius)
@@ -261,17 +233,13 @@ Cloud::Ptr cloudOf(int points, float radius)
 
 void deliver(manwindow& window, Cloud::Ptr all, int stack, const QString& text)
 {
-    QMetaObject::invokeMethod(&window, "CalculateMuch", Qt::DirectConnection, Q_ARG(pcl::PointCloud<PointInfo>::Ptr, all),
-                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, Cloud::Ptr(new Cloud)), Q_ARG(int, stack),
-                              Q_ARG(QString, text));
+    apptest::sendFrame(window, Cloud::Ptr(new Cloud), all, text, stack);
 }
 
 void deliver3(manwindow& window, Cloud::Ptr all, Cloud::Ptr model, int stack)
 {
-    QMetaObject::invokeMethod(&window, "CalculateMuch", Qt::DirectConnection, Q_ARG(pcl::PointCloud<PointInfo>::Ptr, all),
-                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, model),
-                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, Cloud::Ptr(new Cloud)), Q_ARG(int, stack),
-                              Q_ARG(QString, QString()));
+    apptest::hvwFrameArrives(window, all, model, Cloud::Ptr(new Cloud), stack);
+    apptest::drawPendingFrame(window);
 }
 
 QStringList errorLines(manwindow& window)

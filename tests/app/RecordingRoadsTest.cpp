@@ -1,11 +1,13 @@
 // The main window's recording roads: the record button through the packet-type chooser to
 // the live capture or a PCD recording, the LAS button, the CSV export from its options
 // form, and the end of a pcap-to-PCD conversion. File dialogs and boxes are answered and
-// read through the seams. Offscreen, no rendering.
+// read through the seams. Also frames that arrive faster than the view draws: the recorders
+// still take every one. Offscreen, no rendering.
 #include "AppTestSupport.h"
 
 #include "../playback/PcapFixtures.h"
 
+#include <CloudView.h>
 #include <LidarIntegration.h>
 #include <NetWorkAdapterView.h>
 #include <OffLineClass.h>
@@ -30,6 +32,7 @@
 #include <QSet>
 #include <QStatusBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -37,6 +40,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -94,10 +99,7 @@ Cloud::Ptr frameNumbered(int number, int points = 3)
 
 void sendFrame(manwindow& window, const Cloud::Ptr& all)
 {
-    QMetaObject::invokeMethod(&window, "CalculateMuch", Qt::DirectConnection,
-                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, all),
-                              Q_ARG(pcl::PointCloud<PointInfo>::Ptr, Cloud::Ptr(new Cloud)), Q_ARG(int, 1),
-                              Q_ARG(QString, QString()));
+    apptest::sendFrame(window, Cloud::Ptr(new Cloud), all);
 }
 
 QStringList filesIn(const QString& folder, const QString& pattern)
@@ -714,6 +716,199 @@ TEST(CsvRecording, TheFormsCancelEndsTheRecordingAndKeepsItsFile)
     EXPECT_EQ(readAll(path).split("\r\n", Qt::SkipEmptyParts).size(), 3);
     EXPECT_FALSE(w.boxes.saw("information", "Save file finished"));
     EXPECT_EQ(w.progress(), nullptr);
+}
+
+// ---- frames faster than the view draws -----------------------------------------------
+
+QStringList skipReports(const manwindow& window)
+{
+    return tipsLines(window).filter(QStringLiteral("The 3D view skipped"));
+}
+
+QString tableCell(const manwindow& window, const char* table, int row, int column)
+{
+    const QAbstractItemModel* model = child<QTableView>(window, table)->model();
+    return model->index(row, column).data().toString();
+}
+
+// Bursts of four frames between two draws, as a window whose view draws slower than its
+// lidar sends takes them: the view, the point table and the statistics table follow the
+// newest frame, a stack holds only frames the view showed, and the message log reports the
+// skipped frames at once and then at most once every 5 s.
+TEST(FramesFasterThanDrawn, TheViewAndTablesFollowTheNewestAndStackOnlyShownFrames)
+{
+    const struct {
+        const char* what;
+        bool hvw;
+        int stack;
+    } cases[] = {{"one frame shown", false, 1},
+                 {"three frames stacked", false, 3},
+                 {"HVW", true, 1},
+                 {"HVW, three model clouds stacked", true, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingWindow w;
+        child<QToolButton>(w.window, "toolButton_ref")->click();  // crop box on: the tables take frames
+        std::map<int, Cloud::Ptr> all, model, selection;
+        const auto arrive = [&](int n) {
+            all[n] = frameNumbered(n, 3);
+            model[n] = frameNumbered(100 + n, 1);
+            selection[n] = frameNumbered(n, 2);
+            if (c.hvw)
+                apptest::hvwFrameArrives(w.window, all[n], model[n], selection[n], c.stack);
+            else
+                apptest::frameArrives(w.window, selection[n], all[n], QString(), c.stack);
+        };
+        std::vector<int> shown;
+        for (int round = 1; round <= 3; ++round) {
+            for (int n = 10 * round + 1; n <= 10 * round + 4; ++n)
+                arrive(n);
+            apptest::drawPendingFrame(w.window);
+            const int newest = 10 * round + 4;
+            shown.push_back(newest);
+            EXPECT_EQ(w.window.currentFrame(), selection[newest]) << round;
+            // Point table: "x y z"; statistics table: channel 0's largest x in centimetres.
+            const QString x = QStringLiteral("%1.0000 ").arg(newest);
+            ASSERT_TRUE(apptest::waitFor([&] { return tableCell(w.window, "tableView", 0, 1).startsWith(x); }))
+                << round << ": " << tableCell(w.window, "tableView", 0, 1).toStdString();
+            EXPECT_EQ(tableCell(w.window, "tableView_R", 0, 10), QStringLiteral("%1.00").arg(newest * 100)) << round;
+        }
+
+        // The ring: the frames drawn last, never a skipped one (HVW: the newest frame in
+        // slot 0, the model clouds of the last frames drawn behind it).
+        std::multiset<const Cloud*> ring, expected;
+        const int firstModelSlot = c.hvw ? 1 : 0;
+        if (c.hvw)
+            expected.insert(all[shown.back()].get());
+        for (int k = 0; k < c.stack; ++k) {
+            const int frame = shown[shown.size() - 1 - size_t(k)];
+            expected.insert(c.hvw ? model[frame].get() : all[frame].get());
+        }
+        for (int slot = 0; slot < firstModelSlot + c.stack; ++slot)
+            ring.insert(w.window.frameRing()[slot].get());
+        EXPECT_EQ(ring, expected);
+        EXPECT_TRUE(w.window.cloudView().contains(c.stack >= 2 ? "realTime_points_2" : "realTime_points"));
+
+        // The first skip at once; the eight after it, within 5 s, not before 5 s have passed,
+        // and then with the next frame.
+        QStringList reports = skipReports(w.window);
+        ASSERT_EQ(reports.size(), 1) << reports.join(" | ").toStdString();
+        EXPECT_TRUE(reports[0].endsWith(": The 3D view skipped 1 frame to show the newest: frames arrived faster "
+                                        "than it could draw them. Recordings keep every frame."))
+            << reports[0].toStdString();
+        cw::advanceMonotonicClock(std::chrono::milliseconds(5000));
+        arrive(42);
+        apptest::drawPendingFrame(w.window);
+        reports = skipReports(w.window);
+        ASSERT_EQ(reports.size(), 2);
+        EXPECT_TRUE(reports[1].contains(": The 3D view skipped 8 frames to show the newest")) << reports[1].toStdString();
+        EXPECT_EQ(w.window.currentFrame(), selection[42]);
+    }
+}
+
+// Recorders take every frame as it arrives while the view skips frames: as many frames
+// recorded as sent, each the frame it was (stacked: the latest frames when it came).
+TEST(FramesFasterThanDrawn, EveryFrameReachesTheActiveRecorder)
+{
+    enum class Recorder { Csv, Pcd, Las };
+    const struct {
+        const char* what;
+        Recorder recorder;
+        int stack;
+    } cases[] = {{"CSV", Recorder::Csv, 1},
+                 {"CSV, two frames stacked", Recorder::Csv, 2},
+                 {"PCD", Recorder::Pcd, 1},
+                 {"LAS", Recorder::Las, 1}};
+    constexpr int kFrames = 12;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CsvWindow w;
+        const QString csv = w.dir.filePath("frames.csv");
+        switch (c.recorder) {
+        case Recorder::Csv:
+            w.paths.answer(csv);
+            w.pressOk(kFrames);
+            break;
+        case Recorder::Pcd:
+            w.paths.answer(w.dir.path());
+            w.window.getSelectPacketType(1, kFrames);
+            break;
+        case Recorder::Las:
+            w.paths.answer(w.dir.path());
+            w.lasButton->click();
+            break;
+        }
+        for (int n = 1; n <= kFrames; ++n) {
+            apptest::frameArrives(w.window, Cloud::Ptr(new Cloud), frameNumbered(n, 1), QString(), c.stack);
+            if (n % 4 == 0)
+                apptest::drawPendingFrame(w.window);
+        }
+        EXPECT_FALSE(skipReports(w.window).isEmpty()) << "the view skipped frames";
+
+        // The frame numbers (x) in each recorded frame, by the frame's place in the recording.
+        std::map<int, std::multiset<int>> recorded;
+        if (c.recorder == Recorder::Las) {
+            w.lasButton->click();  // stop: what is queued is still written
+            ASSERT_TRUE(apptest::waitFor([&] { return tipsContain(w.window, "LAS recording finished"); }));
+            EXPECT_TRUE(tipsContain(w.window, QStringLiteral("LAS recording finished: %1 files written.").arg(kFrames)))
+                << tipsLines(w.window).join(" | ").toStdString();
+            EXPECT_EQ(filesIn(w.dir.path(), "*.las").size(), kFrames);
+            continue;
+        }
+        ASSERT_TRUE(apptest::waitFor([&] { return w.boxes.saw("information", "Save file finished"); }));
+        if (c.recorder == Recorder::Csv) {
+            const QStringList lines = readAll(csv).split("\r\n", Qt::SkipEmptyParts);
+            for (int row = 1; row < lines.size(); ++row) {
+                const QStringList values = lines[row].split(',');
+                recorded[values[0].toInt()].insert(values[2].toInt());
+            }
+        } else {
+            const QStringList files = filesIn(w.dir.path(), "*.pcd");
+            for (int k = 1; k <= kFrames; ++k) {
+                const QString name = files.filter(QStringLiteral("_%1.pcd").arg(k)).value(0);
+                Cloud back;
+                ASSERT_EQ(pcl::PCDReader().read(QDir(w.dir.path()).filePath(name).toStdString(), back), 0) << k;
+                for (const PointInfo& p : back)
+                    recorded[k].insert(int(p.x));
+            }
+        }
+        ASSERT_EQ(recorded.size(), size_t(kFrames));
+        for (int k = 1; k <= kFrames; ++k) {
+            const std::multiset<int> frames =
+                c.stack == 1 || k == 1 ? std::multiset<int>{k} : std::multiset<int>{k - 1, k};
+            EXPECT_EQ(recorded[k], frames) << k;
+        }
+    }
+}
+
+// A paused view drops the frames that arrive, as it always did, and so the frame still
+// waiting for the view when the pause came: none of them is drawn or counted as skipped,
+// and the recorders have only the frames that came before the pause.
+TEST(FramesFasterThanDrawn, APausedViewStillDropsFrames)
+{
+    RecordingWindow w;
+    w.paths.answer(w.dir.path());
+    w.lasButton->click();
+    auto* pause = child<QToolButton>(w.window, "tolbtn_SuspendData");
+    pause->setEnabled(true);
+    sendFrame(w.window, frameNumbered(1));
+    const Cloud::Ptr shown = w.window.frameRing()[0];
+    apptest::frameArrives(w.window, Cloud::Ptr(new Cloud), frameNumbered(2));  // waits for the view
+    pause->setChecked(true);
+    apptest::frameArrives(w.window, Cloud::Ptr(new Cloud), frameNumbered(3));
+    apptest::frameArrives(w.window, Cloud::Ptr(new Cloud), frameNumbered(4));
+    apptest::drawPendingFrame(w.window);
+    EXPECT_EQ(w.window.frameRing()[0], shown);
+
+    pause->setChecked(false);
+    const Cloud::Ptr five = frameNumbered(5);
+    sendFrame(w.window, five);
+    EXPECT_EQ(w.window.frameRing()[0], five);
+    EXPECT_TRUE(skipReports(w.window).isEmpty());
+    w.lasButton->click();
+    ASSERT_TRUE(apptest::waitFor([&] { return tipsContain(w.window, "LAS recording finished"); }));
+    EXPECT_TRUE(tipsContain(w.window, "LAS recording finished: 3 files written."))  // frames 1, 2 and 5
+        << tipsLines(w.window).join(" | ").toStdString();
 }
 
 }  // namespace
