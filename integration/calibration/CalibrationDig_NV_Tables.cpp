@@ -272,15 +272,15 @@ std::optional<std::string> CalibrationDig_NV::takeDevicePacket(bool consume)
 
 std::optional<QByteArray> CalibrationDig_NV::readTableFileOrReport(const QString& path)
 {
-    const auto read = cw::caltable::readTableFile(path, caltable::kLargestTableFile);
+    const auto read = cw::tablewrite::readTableFile(path, caltable::kLargestTableFile);
     switch (read.outcome) {
-    case cw::caltable::TableFileRead::Outcome::Read:
+    case cw::tablewrite::TableFileRead::Outcome::Read:
         return read.bytes;
-    case cw::caltable::TableFileRead::Outcome::TooLarge:
+    case cw::tablewrite::TableFileRead::Outcome::TooLarge:
         emit SendMessgeSignal(
             tr("%1：文件大于%2字节，不是校准表文件，未写入！").arg(path).arg(caltable::kLargestTableFile), 1);
         break;
-    case cw::caltable::TableFileRead::Outcome::Unreadable:
+    case cw::tablewrite::TableFileRead::Outcome::Unreadable:
         emit SendMessgeSignal(tr(kOpenFailedText), 1);
         break;
     }

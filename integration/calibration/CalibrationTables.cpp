@@ -517,8 +517,8 @@ QByteArray reflectivityImage(const ReflectivityTable& table, int channelCount, b
 
 std::vector<QByteArray> reflectivityPackets(const QByteArray& image)
 {
-    return cw::caltable::calibrationBinPackets(
-        image.isEmpty() ? QByteArray(int(cw::caltable::kChunkSize), '\0') : image, kReflectivityAddress);
+    return cw::tablewrite::calibrationBinPackets(
+        image.isEmpty() ? QByteArray(int(cw::tablewrite::kChunkSize), '\0') : image, kReflectivityAddress);
 }
 
 Packet pdReflectivityPacket(const uint8_t* devicePacket, const ReflectivityTable& table)

@@ -372,7 +372,7 @@ TEST_F(TableWriteTest, OneTableRunAtATimeAcrossWindows)
 
     page.tableSender.setPacketPause(0);
     ASSERT_TRUE(processEventsUntil([&] { return !page.tableSender.isBusy(); }));
-    const auto expected = cw::caltable::calibrationBinPackets(binTable, 0xFF1000);
+    const auto expected = cw::tablewrite::calibrationBinPackets(binTable, 0xFF1000);
     ASSERT_EQ(sends.sent.size(), expected.size());
     for (size_t k = 0; k < expected.size(); ++k)
         EXPECT_EQ(sends.sent[k].bytes, std::vector<uint8_t>(expected[k].begin(), expected[k].end())) << k;
