@@ -71,6 +71,22 @@ protected:
         return path;
     }
 
+    // A range table of eight channels and a 15-entry reflectivity table, every value its own.
+    static std::pair<caltable::RangeTable, caltable::ReflectivityTable> sampleTables()
+    {
+        caltable::RangeTable range;
+        caltable::ReflectivityTable reflectivity;
+        for (int c = 0; c < 8; ++c) {
+            range.start[c] = 10 + c;
+            for (int e = 0; e < caltable::kPdEntries; ++e) {
+                if (e < caltable::kRangeEntries)
+                    range.entries[c][e] = {c + 1, e + 1, 100 * e + c};
+                reflectivity.entries[c][e] = {c + 2, e + 3, 50 * e + c};
+            }
+        }
+        return {range, reflectivity};
+    }
+
     SendLog sends;
     std::vector<unsigned char> device;
     QTemporaryDir files;
@@ -456,6 +472,18 @@ TEST_F(TableWriteTest, BadTableFilesSendNothingAndNameTheirFirstBadLine)
     QByteArray toolGroup = "[40 1]: ";
     for (int v = 0; v < 30; ++v)
         toolGroup += "1A2B ";
+    QByteArray toolNul = "[0 1]: ";
+    for (int v = 0; v < 30; ++v)
+        toolNul += v == 7 ? QByteArray("1A\0\0 ", 5) : QByteArray("1A2B ");
+    // A range table whose tail a power loss turned into NUL bytes: channel 1's offset 332
+    // (line 9) was cut after its "3", and the rest of the file, start line included, is NULs.
+    caltable::RangeTable range;
+    for (int c = 0; c < 4; ++c)
+        for (int e = 0; e < 5; ++e)
+            range.entries[c][e] = {c, e, 320 + 10 * c + e};
+    QByteArray cutByNuls = caltable::rangeTableText(range, {0, 1, 2, 3}, 4).toLatin1() + "\r\n";
+    const int cut = cutByNuls.indexOf("1,2,1,2,332\r\n") + 9;
+    cutByNuls = cutByNuls.left(cut) + QByteArray(cutByNuls.size() - cut, '\0');
     struct Case {
         const char* file;
         QByteArray content;
@@ -476,6 +504,12 @@ TEST_F(TableWriteTest, BadTableFilesSendNothingAndNameTheirFirstBadLine)
         {"PD_ReflectivityCalibration_DataLoad/abc.csv", header + "0,0,abc,2,3\r\n", "Btn_LoadParam2Write", 2,
          "0,0,abc,2,3"},
         {"tool.txt", toolGroup + "\n", "Btn_WriteEXE_Data", 1, nullptr},
+        {"NV_S1_RangeCalibration_DataLoad/nul.csv", cutByNuls, "Btn_LoadParam2Write", 9, nullptr},
+        {"NV_S1_ReflectivityCalibration_DataLoad/nul.csv", header + QByteArray("0,0,1,2,3\0\0\r\n", 13),
+         "Btn_LoadParam2Write", 2, "0,0,1,2,3??"},
+        {"PD_ReflectivityCalibration_DataLoad/nul.csv", header + QByteArray("0,0,1,2\0,3\r\n", 12),
+         "Btn_LoadParam2Write", 2, "0,0,1,2?,3"},
+        {"tool_nul.txt", toolNul + "\n", "Btn_WriteEXE_Data", 1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -515,6 +549,48 @@ TEST_F(TableWriteTest, BadTableFilesSendNothingAndNameTheirFirstBadLine)
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + large +
                                       QStringLiteral("：文件大于1048576字节，不是校准表文件，未写入！")});
     EXPECT_TRUE(sends.sent.empty());
+}
+
+// A note added by hand in a sixth column, and the bare commas a spreadsheet leaves of a
+// cleared row, were taken before and still are: such a file goes out as its clean copy does.
+TEST_F(TableWriteTest, NotesAndClearedRowsInTableFilesAreWrittenAsBefore)
+{
+    const auto [range, reflectivity] = sampleTables();
+    const QByteArray reflectivityText = caltable::reflectivityTableText(reflectivity, 4, 15).toLatin1();
+    struct Case {
+        const char* folder;
+        QByteArray clean;
+        const char* done;
+    };
+    const Case cases[] = {
+        {"NV_S1_RangeCalibration_DataLoad", caltable::rangeTableText(range, {0, 1, 2, 3}, 4).toLatin1() + "\r\n",
+         "提示 寫入完成"},
+        {"NV_S1_ReflectivityCalibration_DataLoad", reflectivityText, "提示 写入反射率完成"},
+        {"PD_ReflectivityCalibration_DataLoad", reflectivityText, "提示 寫入完成"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        QByteArray annotated;
+        for (const QByteArray& line : c.clean.split('\n'))
+            if (!line.trimmed().isEmpty())
+                annotated += line.trimmed() + ",checked 1 May\r\n,,,,\r\n";
+        std::vector<std::vector<uint8_t>> sent[2];
+        int i = 0;
+        for (const QByteArray& text : {c.clean, annotated}) {
+            deliverDevicePacket();
+            sends.sent.clear();
+            boxes.boxes.clear();
+            answers << QStringList{writeFile(QString(c.folder) + QStringLiteral("/t%1.csv").arg(i), text)};
+            click("Btn_LoadParam2Write");
+            ASSERT_TRUE(waitForSender());
+            EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(c.done)}) << boxTexts().join(" | ").toStdString();
+            for (const auto& datagram : sends.sent)
+                sent[i].push_back(datagram.bytes);
+            ++i;
+        }
+        EXPECT_FALSE(sent[0].empty());
+        EXPECT_EQ(sent[0], sent[1]);
+    }
 }
 
 }  // namespace
