@@ -100,9 +100,9 @@ bool CalibrationDig_NV::on_pbn_loadData()
     calibrationKind_ = kind == acquisition::Kind::Reflectivity ? 1 : 0;
     const QString& first = files.first();
     ChannelPicks& picks = ChannelPicks::shared();
-    picks.isNV500W = first.contains(QStringLiteral("NV500W_"));
+    picks.isNV500W = acquisition::pathHolds(first, QStringLiteral("NV500W_"));
     channelCount_ = picks.isNV500W ? 8 : 4;
-    reflectivityMode_ = first.contains(QStringLiteral("PD_")) ? 0 : 3;
+    reflectivityMode_ = acquisition::pathHolds(first, QStringLiteral("PD_")) ? 0 : 3;
 
     const bool range = calibrationKind_ == 0;
     for (int c = 0; c < channelCount_; ++c) {
@@ -455,7 +455,7 @@ void CalibrationDig_NV::on_btn_load2write()
     switch (acquisition::kindOfPath(path)) {
     case acquisition::Kind::Reflectivity:
         calibrationKind_ = 1;
-        if (path.contains(QStringLiteral("PD_")))
+        if (acquisition::pathHolds(path, QStringLiteral("PD_")))
             writeReflectivityTableFromFile_PD(path);
         else
             writeReflectivityTableFromFile(path);
@@ -477,7 +477,7 @@ void CalibrationDig_NV::RangeLoadFromFile(QString path)
     const auto destination = takeDevicePacket(false);  // the same device packet serves any number of file writes
     if (!destination)
         return;
-    channelCount_ = path.contains(QStringLiteral("NV500W_")) ? 8 : 4;
+    channelCount_ = acquisition::pathHolds(path, QStringLiteral("NV500W_")) ? 8 : 4;
     const auto bytes = readTableFileOrReport(path);
     if (!bytes)
         return;
@@ -527,9 +527,9 @@ void CalibrationDig_NV::writeReflectivityTableFromFile(QString path)
     // cannot be read.
     pickedMode_ = 0;
     channelCount_ = 4;
-    if (path.contains(QStringLiteral("NV500W_")))
+    if (acquisition::pathHolds(path, QStringLiteral("NV500W_")))
         pickedMode_ = 3, channelCount_ = 8;
-    if (path.contains(QStringLiteral("QD500_View_V1")))
+    if (acquisition::pathHolds(path, QStringLiteral("QD500_View_V1")))
         pickedMode_ = 3, channelCount_ = 4;
     const auto bytes = readTableFileOrReport(path);
     if (!bytes)

@@ -593,4 +593,82 @@ TEST_F(TableWriteTest, NotesAndClearedRowsInTableFilesAreWrittenAsBefore)
     }
 }
 
+// Table files are routed by their own names: those below the result root, or outside it
+// those from the deepest folder that names a kind. A root or a stick named like a model or a
+// kind reroutes nothing.
+TEST_F(TableWriteTest, TablesAreRoutedByTheirOwnNamesNotByTheFoldersAboveThem)
+{
+    const auto [range, reflectivity] = sampleTables();
+    const QByteArray rangeText =
+        caltable::rangeTableText(range, {0, 1, 2, 3, 4, 5, 6, 7}, 8).toLatin1() + "\r\n";
+    const QByteArray reflectivityText = caltable::reflectivityTableText(reflectivity, 4, 15).toLatin1();
+    enum class Route { Range4, Range8, Reflectivity, Pd, None };
+    struct Case {
+        const char* root;  // below a temporary folder
+        QString file;      // below the root, or below the temporary folder when outside
+        bool underRoot;
+        Route route;
+    };
+    const QString dated = "/2024-05-01/A01_1500_20240501102030.csv";
+    const Case cases[] = {
+        {"x/PD_line", "LidarCalibrationData/NV_S1_ReflectivityCalibration_DataLoad" + dated, true, Route::Reflectivity},
+        {"x/PD_line", "LidarCalibrationData/PD_ReflectivityCalibration_DataLoad" + dated, true, Route::Pd},
+        {"x/NV500W_bench", "LidarCalibrationData/NV_S1_RangeCalibration_DataLoad" + dated, true, Route::Range4},
+        {"x/NV500W_bench", "LidarCalibrationData/NV500W_RangeCalibration_DataLoad" + dated, true, Route::Range8},
+        {"x/ReflectivityCalibration", "LidarCalibrationData/NV_S1_RangeCalibration_DataLoad" + dated, true,
+         Route::Range4},
+        {"x/RangeCalibration", "LidarCalibrationData/tables" + dated, true, Route::None},
+        {"root", "media/PD_stick/NV_S1_ReflectivityCalibration_DataLoad" + dated, false, Route::Reflectivity},
+        {"root", "media/NV500W_stick/NV_S1_RangeCalibration_DataLoad" + dated, false, Route::Range4},
+        {"root", "media/stick/NV500W_RangeCalibration_DataLoad" + dated, false, Route::Range8},
+        // The single-channel table names its model and kind in the file name itself.
+        {"root", "media/NV500W_SingleChannelLoad/NV_S1__Single_2_RangeCalibrationA01_1500_x.csv", false,
+         Route::Range4},
+    };
+    QTemporaryDir top;
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.root + (" " + c.file)).toStdString());
+        const QString root = top.path() + "/" + c.root;
+        setenv("CLOUDWRIGHT_RESULT_ROOT", root.toUtf8().constData(), 1);
+        const QString path = (c.underRoot ? root : top.path()) + "/" + c.file;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.route == Route::Reflectivity || c.route == Route::Pd ? reflectivityText : rangeText);
+        file.close();
+
+        deliverDevicePacket();
+        sends.sent.clear();
+        boxes.boxes.clear();
+        answers << QStringList{path};
+        click("Btn_LoadParam2Write");
+        ASSERT_TRUE(waitForSender());
+        switch (c.route) {
+        case Route::Range4:
+        case Route::Range8: {
+            const int channels = c.route == Route::Range8 ? 8 : 4;
+            EXPECT_EQ(bench->channelCount(), channels);
+            ASSERT_EQ(sends.sent.size(), 1u);
+            EXPECT_EQ(sends.sent[0].bytes, bytes(caltable::rangeTablePacket(device.data(), range, channels)));
+            break;
+        }
+        case Route::Reflectivity:
+            EXPECT_EQ(bench->calibrationKind(), 1);
+            EXPECT_EQ(sends.sent.size(), 32u);
+            EXPECT_EQ(boxTexts().last(), "提示 写入反射率完成");
+            break;
+        case Route::Pd:
+            ASSERT_EQ(sends.sent.size(), 1u);
+            EXPECT_EQ(sends.sent[0].bytes, bytes(caltable::pdReflectivityPacket(device.data(), reflectivity)));
+            break;
+        case Route::None:
+            EXPECT_TRUE(sends.sent.empty());
+            EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + path +
+                                              QStringLiteral("：路径中没有“RangeCalibration”或“ReflectivityCalibration”，"
+                                                             "无法判断校准表类型，未写入！")});
+            break;
+        }
+    }
+}
+
 }  // namespace
