@@ -4,6 +4,7 @@
 #include "TableFileRead.h"
 #include "ui_InquireData.h"
 
+#include <ChosenFile.h>
 #include <DebugLog.h>
 #include <IntegrationSeams.h>
 #include <dialogs/FormSnapshot.h>
@@ -87,6 +88,11 @@ void InquireData::onOpenBinFile()
         // The table loaded before stays when a file is refused: writing a file that could not
         // be read would put an empty or partial table into the lidar.
         const QString name = QFileInfo(path).fileName();
+        const QString refusal = cw::chosenFileRefusal(path, name);
+        if (!refusal.isEmpty()) {
+            warn(tr("警告"), refusal);
+            return;
+        }
         const auto read = cw::tablewrite::readTableFile(path, cw::tablewrite::kLargestTable);
         if (read.outcome == cw::tablewrite::TableFileRead::Outcome::Unreadable) {
             warn(tr("警告"), tr("无法读取文件：%1").arg(name));

@@ -9,6 +9,7 @@
 #include "PtkCustomPlot.h"
 #include "ui_CalibrationDig_NV.h"
 
+#include <ChosenFile.h>
 #include <IntegrationSeams.h>
 #include <LidarCommandPacket.h>
 #include <NV/CalibrationTableSender.h>
@@ -81,7 +82,7 @@ bool CalibrationDig_NV::on_pbn_loadData()
     chooseWindows_.clear();
 
     const QStringList files = askFiles(this, cw::seam::PathKind::OpenFiles, QStringLiteral("EXCEL(*.csv)"));
-    if (files.isEmpty())
+    if (files.isEmpty() || chosenFilesRefused(files))
         return false;
 
     // A file the load cannot use opens nothing: no empty windows for a name without the
@@ -130,6 +131,18 @@ void CalibrationDig_NV::on_LoadReflectivityCalibrationData(QString fileName)
 {
     if (hasAcquisitionMarkers(fileName))
         loadAcquisitionFile(fileName, acquisition::Kind::Reflectivity);
+}
+
+bool CalibrationDig_NV::chosenFilesRefused(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        const QString refusal = cw::chosenFileRefusal(path);
+        if (!refusal.isEmpty()) {
+            emit SendMessgeSignal(refusal, 1);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CalibrationDig_NV::hasAcquisitionMarkers(const QString& path)
@@ -452,6 +465,8 @@ void CalibrationDig_NV::on_btn_load2write()
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("Path"), tr("You didn't select any files."), this);
         return;
     }
+    if (chosenFilesRefused({path}))
+        return;
     switch (acquisition::kindOfPath(path)) {
     case acquisition::Kind::Reflectivity:
         calibrationKind_ = 1;
@@ -573,6 +588,8 @@ void CalibrationDig_NV::onWriteEXE_Data()
                                  this);
         return;
     }
+    if (chosenFilesRefused({path}))
+        return;
     const auto bytes = readTableFileOrReport(path);
     if (!bytes)
         return;

@@ -4,6 +4,7 @@
 // reflectivity tables and the tool's file from files, and one table run at a time with the
 // advanced form's table writer.
 #include "BenchFixture.h"
+#include "NotRegularFiles.h"
 
 #include <CalibrationTables.h>
 #include <NV/CalibrationBinPacket.h>
@@ -667,6 +668,47 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheirOwnNamesNotByTheFoldersAboveThem)
                                               QStringLiteral("：路径中没有“RangeCalibration”或“ReflectivityCalibration”，"
                                                              "无法判断校准表类型，未写入！")});
             break;
+        }
+    }
+}
+
+// A named pipe, a folder or an endless device chosen where the bench or the table writer
+// reads a file is refused at once with one box naming it: nothing is read, sent or opened,
+// and the device packet stays for the next write.
+TEST_F(TableWriteTest, ChosenPathsThatAreNoRegularFileAreRefusedAtOnce)
+{
+    deliverDevicePacket();
+    InquireData page;
+    struct Place {
+        const char* name;
+        QString fileName;  // with the markers the bench routes by
+        std::function<void()> choose;
+        bool namesFileOnly;  // the table writer names its files without their folders
+    };
+    const Place places[] = {
+        {"range table", "NV_S1_RangeCalibration_DataLoad/t.csv", [&] { click("Btn_LoadParam2Write"); }, false},
+        {"reflectivity table", "NV_S1_ReflectivityCalibration_DataLoad/t.csv", [&] { click("Btn_LoadParam2Write"); },
+         false},
+        {"PD table", "PD_ReflectivityCalibration_DataLoad/t.csv", [&] { click("Btn_LoadParam2Write"); }, false},
+        {"tool table", "tool.txt", [&] { click("Btn_WriteEXE_Data"); }, false},
+        {"acquisition file", "NV_S1_RangeCalibration_A01_10%_x.csv", [&] { click("pushButton_loadRangeData"); },
+         false},
+        {"bin table", "table.bin", [&] { page.findChild<QPushButton*>("pushButton_OpenBinFile")->click(); }, true},
+    };
+    NotRegularFiles odd;
+    for (const Place& place : places) {
+        for (const NotRegularFile& file : odd.named(place.fileName)) {
+            SCOPED_TRACE(std::string(place.name) + ", " + file.kind);
+            boxes.boxes.clear();
+            answers << QStringList{file.path};
+            EXPECT_LT(millisecondsOf(place.choose), 1000);
+            const QString shown = place.namesFileOnly ? QFileInfo(file.path).fileName() : file.path;
+            EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + NotRegularFiles::refusal(shown)});
+            EXPECT_TRUE(sends.sent.empty());
+            EXPECT_FALSE(bench->reflectivitySender()->isBusy());
+            EXPECT_TRUE(bench->devicePacketReceived());
+            EXPECT_TRUE(bench->chooseWindows().isEmpty());
+            EXPECT_TRUE(page.binFiles.isEmpty());
         }
     }
 }

@@ -255,8 +255,9 @@ struct DebugCapture {
 };
 
 // A file larger than the largest table the lidar takes is refused before it is read whole
-// (the size of a sparse 1.2 GB file, or one byte past the limit from an endless device); the
-// table loaded before stays, and no open writes more than a short line to the debug output.
+// (the size of a sparse 1.2 GB file, or one byte past the limit), and an endless device is no
+// file at all; the table loaded before stays, and no open writes more than a short line to
+// the debug output.
 TEST_F(InquireDataFixture, LargeFilesAreRefusedUnreadAndNothingIsDumped)
 {
     InquireData page;
@@ -279,7 +280,8 @@ TEST_F(InquireDataFixture, LargeFilesAreRefusedUnreadAndNothingIsDumped)
     const Case cases[] = {
         {"1.2 GB", {sparse("huge.bin", 1200LL * 1000 * 1000)}, "警告|huge.bin" + limit},
         {"one byte past", {sparse("past.bin", 65537)}, "警告|past.bin" + limit},
-        {"endless device", {"/dev/zero"}, "警告|zero" + limit},
+        {"endless device", {"/dev/zero"},
+         "警告|zero is not a regular file (it is a folder, a device or a named pipe) and is not opened."},
         {"two that together are too large", {sparse("b.bin", 40000), sparse("c.bin", 40000)},
          "警告|b.bin + c.bin" + limit},
         {"the largest table", {sparse("full.bin", 65536)}, ""},
