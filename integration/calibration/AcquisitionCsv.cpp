@@ -52,7 +52,7 @@ QString markedPart(const QString& path)
     if (part.startsWith(root + QLatin1Char('/')))
         part.remove(0, root.size() + 1);
     const QStringList names = part.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (int i = names.size() - 1; i >= 0; --i)
+    for (int i = 0; i < names.size(); ++i)
         if (names[i].contains(kReflectivityWord) || names[i].contains(kRangeWord))
             return names.mid(i).join(QLatin1Char('/'));
     return names.value(names.size() - 1);

@@ -15,11 +15,11 @@ enum class Kind { None, Range, Reflectivity };
 
 // The part of a chosen file's path whose names carry the bench's markers. Below the result
 // root only: the root is the user's place, and a root named "/data/PD_line" says nothing of
-// the files in it. From there, the file name and the folders from the deepest one whose name
-// holds a kind word ("RangeCalibration", "ReflectivityCalibration") down: the bench names a
-// table's model and kind in its folder "<model>_<kind>_DataLoad/<date>/" and an acquisition
-// file in its own name, so a file copied with its folders to a stick still routes alike,
-// while the folders above (a mount point, say) do not count. No kind word: the file name.
+// the files in it. From there, the first folder (or the file) whose name holds a kind word
+// ("RangeCalibration", "ReflectivityCalibration") and all below it: the bench names a table's
+// model and kind in its folder "<model>_<kind>_DataLoad/<date>/" and an acquisition file in
+// its own name, so a file copied with its folders to a stick still routes alike, while the
+// folders above (a mount point, say) do not count. No kind word: the file name.
 QString markedPart(const QString& path);
 
 // Tests on the marked part of the path:

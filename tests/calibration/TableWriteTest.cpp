@@ -595,8 +595,8 @@ TEST_F(TableWriteTest, NotesAndClearedRowsInTableFilesAreWrittenAsBefore)
 }
 
 // Table files are routed by their own names: those below the result root, or outside it
-// those from the deepest folder that names a kind. A root or a stick named like a model or a
-// kind reroutes nothing.
+// those from the first folder that names a kind. A root or a stick named like a model or a
+// kind reroutes nothing; a path naming both kinds is still a reflectivity table's.
 TEST_F(TableWriteTest, TablesAreRoutedByTheirOwnNamesNotByTheFoldersAboveThem)
 {
     const auto [range, reflectivity] = sampleTables();
@@ -622,6 +622,8 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheirOwnNamesNotByTheFoldersAboveThem)
         {"root", "media/PD_stick/NV_S1_ReflectivityCalibration_DataLoad" + dated, false, Route::Reflectivity},
         {"root", "media/NV500W_stick/NV_S1_RangeCalibration_DataLoad" + dated, false, Route::Range4},
         {"root", "media/stick/NV500W_RangeCalibration_DataLoad" + dated, false, Route::Range8},
+        {"root", "media/stick/NV_S1_ReflectivityCalibration_DataLoad/NV_S1_RangeCalibration_copy.csv", false,
+         Route::Reflectivity},
         // The single-channel table names its model and kind in the file name itself.
         {"root", "media/NV500W_SingleChannelLoad/NV_S1__Single_2_RangeCalibrationA01_1500_x.csv", false,
          Route::Range4},
