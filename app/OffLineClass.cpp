@@ -6,6 +6,7 @@
 #include "selectSaveDataPacket.h"
 #include "ui_OffLineClass.h"
 
+#include <ChosenFile.h>
 #include <LidarIntegration.h>
 #include <PcapFrameIndex.h>
 #include <PcapPlaybackWorker.h>
@@ -195,6 +196,11 @@ bool OffLineClass::openPcapFile()
     m_CutShortText.clear();
     if (path.isEmpty())
         return false;
+    const QString refusal = cw::chosenFileRefusal(path);
+    if (!refusal.isEmpty()) {
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("warning"), refusal);
+        return false;
+    }
 
     const int family = g_LidarDataType;
     QProgressDialog progress(tr("Opening file..."), "Cancel", 0,
@@ -367,6 +373,20 @@ bool OffLineClass::openPcdFolder()
         return false;
     // Name order, case-sensitive: the recorder's names sort in recording order.
     m_PcdFileNames = QDir(m_PcdFolder).entryList({"*.pcd"}, QDir::Files | QDir::Readable, QDir::Name);
+    // A link named *.pcd may lead to a pipe or a device, which the reader would wait on or
+    // read for ever: such files are left out, and named.
+    QStringList refusals;
+    for (auto name = m_PcdFileNames.begin(); name != m_PcdFileNames.end();) {
+        const QString refusal = cw::chosenFileRefusal(m_PcdFolder + "/" + *name);
+        if (refusal.isEmpty()) {
+            ++name;
+            continue;
+        }
+        refusals << refusal;
+        name = m_PcdFileNames.erase(name);
+    }
+    if (!refusals.isEmpty())
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("warning"), refusals.join(QLatin1Char('\n')));
     m_FrameCount = 0;
     joinPcdLoader();
     m_PcdClouds.clear();

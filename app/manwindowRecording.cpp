@@ -17,6 +17,7 @@
 #include "selectSaveDataPacket.h"
 #include "ui_manwindow.h"
 
+#include <ChosenFile.h>
 #include <CsvFrameFormat.h>
 #include <LasFrameRecorder.h>
 #include <LidarIntegration.h>
@@ -195,6 +196,12 @@ void manwindow::onRecordPcap()
         uncheckRecordButton();
         cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("Hint"),
                         tr("The path of saving the file is incorrect!"));
+        return;
+    }
+    const QString refusal = cw::chosenFileRefusal(path);
+    if (!refusal.isEmpty()) {
+        uncheckRecordButton();
+        cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("Hint"), refusal);
         return;
     }
     m_bCapturing = true;
@@ -386,6 +393,12 @@ void manwindow::getSaveDataOkSignal(bool)
     const QString path = cw::ui::askPath(this, question);
     if (path.isEmpty()) {
         session->abandon();
+        return;
+    }
+    const QString refusal = cw::chosenFileRefusal(path);
+    if (!refusal.isEmpty()) {
+        session->abandon();
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"), refusal);
         return;
     }
     // Names are proposed to the minute: a second recording could otherwise truncate the

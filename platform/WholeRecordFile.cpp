@@ -38,10 +38,19 @@ bool WholeRecordFile::open(const std::string& path, Mode mode)
     m_path = path;
     m_error = 0;
     m_completeSize = 0;
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC);
+    // A named pipe without a reader would hold open() for ever: without waiting it fails at
+    // once (ENXIO). The writes after it wait as usual.
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (mode == Mode::Append ? O_APPEND : O_TRUNC);
     m_fd = ::open(path.c_str(), flags, 0666);
     if (m_fd < 0) {
         m_error = errno;
+        return false;
+    }
+    const int status = ::fcntl(m_fd, F_GETFL);
+    if (status < 0 || ::fcntl(m_fd, F_SETFL, status & ~O_NONBLOCK) < 0) {
+        m_error = errno;
+        ::close(m_fd);
+        m_fd = -1;
         return false;
     }
     struct stat info {};

@@ -25,7 +25,8 @@ public:
     WholeRecordFile& operator=(const WholeRecordFile&) = delete;
 
     // Creates a missing file; Truncate empties an existing one, Append keeps what it holds.
-    // False (with error()) when it cannot be opened. Closes a file open before.
+    // False (with error()) when it cannot be opened; never waits (a named pipe without a
+    // reader fails at once). Closes a file open before.
     bool open(const std::string& path, Mode mode);
     // Appends one record. False when it could not be written whole: the file is then cut
     // back to its last complete record and closed. Nothing happens while the file is closed.

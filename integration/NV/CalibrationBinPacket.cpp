@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace cw::caltable {
+namespace cw::tablewrite {
 namespace {
 
 const char kHeader[] = {'\xAA', '\x11', '\xAA', '\x11', '\x22', '\x22', '\xCC', '\xCC', '\x69'};
@@ -52,4 +52,4 @@ std::optional<uint32_t> calibrationStartAddress(const QString& text)
     return static_cast<uint32_t>(value);
 }
 
-}  // namespace cw::caltable
+}  // namespace cw::tablewrite

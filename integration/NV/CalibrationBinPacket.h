@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-namespace cw::caltable {
+namespace cw::tablewrite {
 
 constexpr size_t kChunkSize = 256;
 constexpr uint32_t kLargestWriteAddress = 0x7FFFFFFF;
@@ -35,4 +35,4 @@ std::vector<QByteArray> calibrationBinPackets(const QByteArray& table, uint32_t 
 // lies above 7FFFFFFF.
 std::optional<uint32_t> calibrationStartAddress(const QString& text);
 
-}  // namespace cw::caltable
+}  // namespace cw::tablewrite

@@ -4,6 +4,7 @@
 #include "TableFileRead.h"
 #include "ui_InquireData.h"
 
+#include <ChosenFile.h>
 #include <DebugLog.h>
 #include <IntegrationSeams.h>
 #include <dialogs/FormSnapshot.h>
@@ -23,7 +24,7 @@ void warn(const QString& title, const QString& text)
 
 QString tooLargeText(const QString& name)
 {
-    return InquireData::tr("%1大于雷达可写入的最大校准表（%2字节），未打开！").arg(name).arg(cw::caltable::kLargestTable);
+    return InquireData::tr("%1大于雷达可写入的最大校准表（%2字节），未打开！").arg(name).arg(cw::tablewrite::kLargestTable);
 }
 
 }  // namespace
@@ -87,12 +88,17 @@ void InquireData::onOpenBinFile()
         // The table loaded before stays when a file is refused: writing a file that could not
         // be read would put an empty or partial table into the lidar.
         const QString name = QFileInfo(path).fileName();
-        const auto read = cw::caltable::readTableFile(path, cw::caltable::kLargestTable);
-        if (read.outcome == cw::caltable::TableFileRead::Outcome::Unreadable) {
+        const QString refusal = cw::chosenFileRefusal(path, name);
+        if (!refusal.isEmpty()) {
+            warn(tr("警告"), refusal);
+            return;
+        }
+        const auto read = cw::tablewrite::readTableFile(path, cw::tablewrite::kLargestTable);
+        if (read.outcome == cw::tablewrite::TableFileRead::Outcome::Unreadable) {
             warn(tr("警告"), tr("无法读取文件：%1").arg(name));
             return;
         }
-        if (read.outcome == cw::caltable::TableFileRead::Outcome::TooLarge) {
+        if (read.outcome == cw::tablewrite::TableFileRead::Outcome::TooLarge) {
             warn(tr("警告"), tooLargeText(name));
             return;
         }
@@ -106,7 +112,7 @@ void InquireData::onOpenBinFile()
             tables[0].append(tables[1]);
         else
             tables[0].prepend(tables[1]);
-        if (tables[0].size() > cw::caltable::kLargestTable) {
+        if (tables[0].size() > cw::tablewrite::kLargestTable) {
             warn(tr("警告"), tooLargeText(QFileInfo(paths[0]).fileName() + " + " + QFileInfo(paths[1]).fileName()));
             return;
         }
@@ -133,7 +139,7 @@ void InquireData::onWriteLidar()
         warn(tr("警告"), tr("没有文件 请先打开Bin文件!"));
         return;
     }
-    const auto address = cw::caltable::calibrationStartAddress(row->address->text());
+    const auto address = cw::tablewrite::calibrationStartAddress(row->address->text());
     if (!address) {
         warn(tr("警告"), tr("写入地址必须是不大于7FFFFFFF的十六进制数!"));
         return;
@@ -147,7 +153,7 @@ void InquireData::onWriteLidar()
         r.write->setEnabled(false);
     }
     CalibrationTableSender::Run run;
-    run.packets = cw::caltable::calibrationBinPackets(binFiles.first(), *address);
+    run.packets = cw::tablewrite::calibrationBinPackets(binFiles.first(), *address);
     tableSender.start(std::move(run));
 }
 

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-namespace cw::caltable {
+namespace cw::tablewrite {
 
 TableFileRead readTableFile(const QString& path, qint64 largestBytes)
 {
@@ -28,4 +28,4 @@ TableFileRead readTableFile(const QString& path, qint64 largestBytes)
     return read;
 }
 
-}  // namespace cw::caltable
+}  // namespace cw::tablewrite

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace cw::caltable {
+namespace cw::tablewrite {
 
 struct TableFileRead {
     enum class Outcome { Read, Unreadable, TooLarge };
@@ -15,4 +15,4 @@ struct TableFileRead {
 
 TableFileRead readTableFile(const QString& path, qint64 largestBytes);
 
-}  // namespace cw::caltable
+}  // namespace cw::tablewrite

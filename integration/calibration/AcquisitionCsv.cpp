@@ -1,10 +1,24 @@
 #include "AcquisitionCsv.h"
 
+#include <Folders.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <charconv>
 #include <cmath>
 
 namespace acquisition {
 namespace {
+
+const QString kReflectivityWord = QStringLiteral("ReflectivityCalibration");
+const QString kRangeWord = QStringLiteral("RangeCalibration");
+
+QString absoluteClean(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
 
 constexpr int kMaxFields = 5;  // fields 0-4 are the ones read
 
@@ -31,25 +45,45 @@ bool channelOf(const Field& field, int& channel)
 
 }  // namespace
 
+QString markedPart(const QString& path)
+{
+    QString part = absoluteClean(path);
+    const QString root = absoluteClean(QFile::decodeName(cw::resultRoot().c_str()));
+    if (part.startsWith(root + QLatin1Char('/')))
+        part.remove(0, root.size() + 1);
+    const QStringList names = part.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].contains(kReflectivityWord) || names[i].contains(kRangeWord))
+            return names.mid(i).join(QLatin1Char('/'));
+    return names.value(names.size() - 1);
+}
+
 Kind kindOfPath(const QString& path)
 {
-    if (path.contains(QStringLiteral("ReflectivityCalibration")))
+    const QString marked = markedPart(path);
+    if (marked.contains(kReflectivityWord))
         return Kind::Reflectivity;
-    if (path.contains(QStringLiteral("RangeCalibration")))
+    if (marked.contains(kRangeWord))
         return Kind::Range;
     return Kind::None;
 }
 
 int levelOfPath(const QString& path)
 {
+    const QString marked = markedPart(path);
     int level = 0;
-    if (path.contains(QStringLiteral("_10%_")))
+    if (marked.contains(QStringLiteral("_10%_")))
         level = 10;
-    if (path.contains(QStringLiteral("_70%_")))
+    if (marked.contains(QStringLiteral("_70%_")))
         level = 70;
-    if (path.contains(QStringLiteral("_200%_")))
+    if (marked.contains(QStringLiteral("_200%_")))
         level = 200;
     return level;
+}
+
+bool pathHolds(const QString& path, const QString& marker)
+{
+    return markedPart(path).contains(marker);
 }
 
 void Level::reset()

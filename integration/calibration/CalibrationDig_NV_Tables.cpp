@@ -9,6 +9,7 @@
 #include "PtkCustomPlot.h"
 #include "ui_CalibrationDig_NV.h"
 
+#include <ChosenFile.h>
 #include <IntegrationSeams.h>
 #include <LidarCommandPacket.h>
 #include <NV/CalibrationTableSender.h>
@@ -81,7 +82,7 @@ bool CalibrationDig_NV::on_pbn_loadData()
     chooseWindows_.clear();
 
     const QStringList files = askFiles(this, cw::seam::PathKind::OpenFiles, QStringLiteral("EXCEL(*.csv)"));
-    if (files.isEmpty())
+    if (files.isEmpty() || chosenFilesRefused(files))
         return false;
 
     // A file the load cannot use opens nothing: no empty windows for a name without the
@@ -100,9 +101,9 @@ bool CalibrationDig_NV::on_pbn_loadData()
     calibrationKind_ = kind == acquisition::Kind::Reflectivity ? 1 : 0;
     const QString& first = files.first();
     ChannelPicks& picks = ChannelPicks::shared();
-    picks.isNV500W = first.contains(QStringLiteral("NV500W_"));
+    picks.isNV500W = acquisition::pathHolds(first, QStringLiteral("NV500W_"));
     channelCount_ = picks.isNV500W ? 8 : 4;
-    reflectivityMode_ = first.contains(QStringLiteral("PD_")) ? 0 : 3;
+    reflectivityMode_ = acquisition::pathHolds(first, QStringLiteral("PD_")) ? 0 : 3;
 
     const bool range = calibrationKind_ == 0;
     for (int c = 0; c < channelCount_; ++c) {
@@ -130,6 +131,18 @@ void CalibrationDig_NV::on_LoadReflectivityCalibrationData(QString fileName)
 {
     if (hasAcquisitionMarkers(fileName))
         loadAcquisitionFile(fileName, acquisition::Kind::Reflectivity);
+}
+
+bool CalibrationDig_NV::chosenFilesRefused(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        const QString refusal = cw::chosenFileRefusal(path);
+        if (!refusal.isEmpty()) {
+            emit SendMessgeSignal(refusal, 1);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CalibrationDig_NV::hasAcquisitionMarkers(const QString& path)
@@ -272,15 +285,15 @@ std::optional<std::string> CalibrationDig_NV::takeDevicePacket(bool consume)
 
 std::optional<QByteArray> CalibrationDig_NV::readTableFileOrReport(const QString& path)
 {
-    const auto read = cw::caltable::readTableFile(path, caltable::kLargestTableFile);
+    const auto read = cw::tablewrite::readTableFile(path, caltable::kLargestTableFile);
     switch (read.outcome) {
-    case cw::caltable::TableFileRead::Outcome::Read:
+    case cw::tablewrite::TableFileRead::Outcome::Read:
         return read.bytes;
-    case cw::caltable::TableFileRead::Outcome::TooLarge:
+    case cw::tablewrite::TableFileRead::Outcome::TooLarge:
         emit SendMessgeSignal(
             tr("%1：文件大于%2字节，不是校准表文件，未写入！").arg(path).arg(caltable::kLargestTableFile), 1);
         break;
-    case cw::caltable::TableFileRead::Outcome::Unreadable:
+    case cw::tablewrite::TableFileRead::Outcome::Unreadable:
         emit SendMessgeSignal(tr(kOpenFailedText), 1);
         break;
     }
@@ -452,10 +465,12 @@ void CalibrationDig_NV::on_btn_load2write()
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("Path"), tr("You didn't select any files."), this);
         return;
     }
+    if (chosenFilesRefused({path}))
+        return;
     switch (acquisition::kindOfPath(path)) {
     case acquisition::Kind::Reflectivity:
         calibrationKind_ = 1;
-        if (path.contains(QStringLiteral("PD_")))
+        if (acquisition::pathHolds(path, QStringLiteral("PD_")))
             writeReflectivityTableFromFile_PD(path);
         else
             writeReflectivityTableFromFile(path);
@@ -477,7 +492,7 @@ void CalibrationDig_NV::RangeLoadFromFile(QString path)
     const auto destination = takeDevicePacket(false);  // the same device packet serves any number of file writes
     if (!destination)
         return;
-    channelCount_ = path.contains(QStringLiteral("NV500W_")) ? 8 : 4;
+    channelCount_ = acquisition::pathHolds(path, QStringLiteral("NV500W_")) ? 8 : 4;
     const auto bytes = readTableFileOrReport(path);
     if (!bytes)
         return;
@@ -527,9 +542,9 @@ void CalibrationDig_NV::writeReflectivityTableFromFile(QString path)
     // cannot be read.
     pickedMode_ = 0;
     channelCount_ = 4;
-    if (path.contains(QStringLiteral("NV500W_")))
+    if (acquisition::pathHolds(path, QStringLiteral("NV500W_")))
         pickedMode_ = 3, channelCount_ = 8;
-    if (path.contains(QStringLiteral("QD500_View_V1")))
+    if (acquisition::pathHolds(path, QStringLiteral("QD500_View_V1")))
         pickedMode_ = 3, channelCount_ = 4;
     const auto bytes = readTableFileOrReport(path);
     if (!bytes)
@@ -573,6 +588,8 @@ void CalibrationDig_NV::onWriteEXE_Data()
                                  this);
         return;
     }
+    if (chosenFilesRefused({path}))
+        return;
     const auto bytes = readTableFileOrReport(path);
     if (!bytes)
         return;

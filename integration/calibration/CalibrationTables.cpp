@@ -143,12 +143,21 @@ QList<QByteArray> fieldsOf(const QByteArray& line)
     return fields;
 }
 
-// A field as a decimal whole number within [lowest, highest]; nothing for anything else.
+// A field as a whole number in the base within [lowest, highest]; nothing for anything else.
+// Qt reads the field as a C string and would stop at a NUL byte, taking the "3" of a "332"
+// whose tail a power loss turned into NULs: a field holding one is no number.
+std::optional<int> numberIn(const QByteArray& field, int base, int lowest, int highest)
+{
+    if (field.contains('\0'))
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong value = field.trimmed().toLongLong(&ok, base);
+    return ok && value >= lowest && value <= highest ? std::optional<int>(int(value)) : std::nullopt;
+}
+
 std::optional<int> integerIn(const QByteArray& field, int lowest, int highest)
 {
-    bool ok = false;
-    const int value = field.trimmed().toInt(&ok, 10);
-    return ok && value >= lowest && value <= highest ? std::optional<int>(value) : std::nullopt;
+    return numberIn(field, 10, lowest, highest);
 }
 
 // 65536 is how the generators fold a negative value too small to show in 16 bits.
@@ -171,6 +180,12 @@ QByteArray withoutByteOrderMark(const QByteArray& text)
     return text.startsWith(kByteOrderMark) ? text.mid(kByteOrderMark.size()) : text;
 }
 
+// A line of nothing but commas and blanks is what a spreadsheet leaves of a cleared row.
+bool isBlank(const QByteArray& line)
+{
+    return QByteArray(line).replace(',', QByteArray()).trimmed().isEmpty();
+}
+
 // The lines of a table file with their numbers; blank lines left out. CR LF and LF alike.
 QVector<TableLine> tableLines(const QByteArray& text)
 {
@@ -180,7 +195,7 @@ QVector<TableLine> tableLines(const QByteArray& text)
         ++number;
         if (line.endsWith('\r'))
             line.chop(1);
-        if (!line.trimmed().isEmpty())
+        if (!isBlank(line))
             lines.append({number, line, fieldsOf(line)});
     }
     return lines;
@@ -197,11 +212,15 @@ struct TableRow {
     Entry codes;
 };
 
+// The fields a table row is read from; any after them (a note added by hand in a further
+// column) are not read.
+constexpr int kRowFields = 5;
+
 // An entry line: channel, entry, a, b, offset, each a whole number that fits its field.
 std::optional<TableRow> tableRowOf(const TableLine& line, int channels, int entries, bool copies)
 {
     const QList<QByteArray>& f = line.fields;
-    if (f.size() != 5)
+    if (f.size() < kRowFields)
         return std::nullopt;
     const auto channel = integerIn(f[0], 0, channels - 1);
     const auto entry = integerIn(f[1], 0, entries - 1);
@@ -344,7 +363,7 @@ ReadRange readRangeTableText(const QByteArray& text)
     for (const TableLine& line : tableLines(text)) {
         if (isHeader(line))
             continue;
-        if (line.fields.size() == 5 && line.fields[4].trimmed() == "T") {
+        if (line.fields.size() >= kRowFields && line.fields[4].trimmed() == "T") {
             std::array<std::optional<int>, 4> starts;
             for (size_t i = 0; i < starts.size(); ++i)
                 starts[i] = integerIn(line.fields[int(i)], 0, kMaxCode);
@@ -517,8 +536,8 @@ QByteArray reflectivityImage(const ReflectivityTable& table, int channelCount, b
 
 std::vector<QByteArray> reflectivityPackets(const QByteArray& image)
 {
-    return cw::caltable::calibrationBinPackets(
-        image.isEmpty() ? QByteArray(int(cw::caltable::kChunkSize), '\0') : image, kReflectivityAddress);
+    return cw::tablewrite::calibrationBinPackets(
+        image.isEmpty() ? QByteArray(int(cw::tablewrite::kChunkSize), '\0') : image, kReflectivityAddress);
 }
 
 Packet pdReflectivityPacket(const uint8_t* devicePacket, const ReflectivityTable& table)
@@ -585,13 +604,12 @@ ToolTable readToolTable(const QByteArray& fileText)
         auto& row = table.rows[size_t(*channel * kToolGroups + *group - 1)];
         for (size_t v = 0; v < size_t(kToolValues); ++v) {
             const Token& token = tokens[at + 2 + v];
-            bool ok = false;
-            const uint value = token.text.toUInt(&ok, 16);
-            if (!ok || value > uint(kMaxCode)) {
+            const auto value = numberIn(token.text, 16, 0, kMaxCode);
+            if (!value) {
                 faultAtToken(token);
                 return table;
             }
-            row[v] = int(value);
+            row[v] = *value;
         }
         ++table.groups;
     }

@@ -128,9 +128,11 @@ struct ReadReflectivity {
     int highestEntry = -1;  // of the lines stored
     std::optional<FileFault> fault;
 };
-// Every line but blank ones and the header must be a table row of five whole numbers:
-// channel and entry inside the table, codes a and b in 0-65536 (65536 is how a tiny negative
-// value folds), the offset and the start values in 0-65535. Range files hold entries 0-4
+// Every line but blank ones (commas and blanks only count as blank) and the header must be
+// a table row whose first five fields are whole numbers, nothing else in them (not a NUL
+// byte either; fields after the fifth are not read): channel and entry inside the table,
+// codes a and b in 0-65536 (65536 is how a tiny negative value folds), the offset and the
+// start values in 0-65535. Range files hold entries 0-4
 // of channels 0-7 and at most two start lines ("…,T"). Reflectivity files hold entries
 // 0..entriesPerChannel-1 of channels 0..channels-1; in a 24-entry table the copies in
 // entries 0-7 carry b + 4000, up to 69536.
@@ -178,8 +180,8 @@ struct ToolTable {
     int groups = 0;  // complete groups stored
     std::optional<FileFault> fault;
 };
-// Every group must be whole: channel 0-31, group 1-3 and 30 hexadecimal values of 16 bits;
-// a group cut short at the end is a fault as well.
+// Every group must be whole: channel 0-31, group 1-3 and 30 hexadecimal values of 16 bits,
+// each token nothing but its number; a group cut short at the end is a fault as well.
 ToolTable readToolTable(const QByteArray& text);
 QByteArray toolImage(const ToolTable& table);
 

@@ -4065,6 +4065,13 @@
     </message>
 </context>
 <context>
+    <name>ChosenFile</name>
+    <message>
+        <source>%1 is not a regular file (it is a folder, a device or a named pipe) and is not opened.</source>
+        <translation>%1 is not a regular file (it is a folder, a device or a named pipe) and is not opened.</translation>
+    </message>
+</context>
+<context>
     <name>CodeDialog</name>
     <message>
         <source>CodeDialog</source>

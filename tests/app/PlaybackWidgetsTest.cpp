@@ -2,6 +2,7 @@
 // layouts, and the player driven through small generated captures (empty and foreign files,
 // pause, step, stop, looping, the live lock, and frames back through the RK16 driver).
 #include "AppTestSupport.h"
+#include "NotRegularFiles.h"
 
 #include "../playback/PcapFixtures.h"
 
@@ -462,6 +463,47 @@ TEST_F(PlayerTest, PcdFolderLoadsReadableFilesAndPlaysThemInNameOrder)
     player.onSeekBackward();
     ASSERT_TRUE(apptest::waitFor([&] { return isReady(); }));
     EXPECT_EQ(shown, (std::vector<size_t>{1}));
+}
+
+// A named pipe, a folder or an endless device chosen as a capture is refused at once with
+// one box naming it.
+TEST_F(PlayerTest, ACaptureThatIsNoRegularFileIsRefusedAtOnce)
+{
+    NotRegularFiles odd;
+    for (const NotRegularFile& file : odd.named("capture.pcap")) {
+        SCOPED_TRACE(file.kind);
+        boxes.clear();
+        bool opened = true;
+        EXPECT_LT(millisecondsOf([&] { opened = open(file.path.toStdString()); }), 1000);
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].title, "warning");
+        EXPECT_EQ(boxes.boxes()[0].text, NotRegularFiles::refusal(file.path));
+        EXPECT_FALSE(enabled("toolButton_Play"));
+    }
+}
+
+// A PCD folder may hold links named *.pcd to a pipe or a device: they are left out, named in
+// one box, and the other files load at once.
+TEST_F(PlayerTest, PcdFilesThatAreNoRegularFileAreLeftOutAndNamed)
+{
+    const std::string dir = fixture::tempDir("pcd_odd");
+    pcl::PCDWriter writer;
+    ASSERT_EQ(writer.writeBinary(dir + "/1.pcd", numberedCloud(2)), 0);
+    NotRegularFiles odd;
+    const auto files = odd.named("x.pcd");
+    const QString folder = QString::fromStdString(dir);
+    ASSERT_TRUE(QFile::link(files[0].path, folder + "/2.pcd"));  // the pipe
+    ASSERT_TRUE(QFile::link(files[2].path, folder + "/3.pcd"));  // /dev/zero
+    ASSERT_EQ(::mkfifo((dir + "/4.pcd").c_str(), 0600), 0);     // a pipe itself is no file the folder lists
+    g_ChosenFolder = folder;
+    EXPECT_LT(millisecondsOf([&] { player.getSelectPacketType(1, 0); }), 1000);
+    ASSERT_TRUE(apptest::waitFor([&] { return boxes.saw("information", "Open the PCD file successfully"); }, 1000));
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[0].title, "warning");
+    EXPECT_EQ(boxes.boxes()[0].text,
+              NotRegularFiles::refusal(folder + "/2.pcd") + "\n" + NotRegularFiles::refusal(folder + "/3.pcd"));
+    EXPECT_EQ(count(), "0/1");
 }
 
 TEST_F(PlayerTest, CancelledPcdLoadLeavesNothingToPlay)

@@ -4,6 +4,7 @@
 // read through the seams. Also frames that arrive faster than the view draws: the recorders
 // still take every one. Offscreen, no rendering.
 #include "AppTestSupport.h"
+#include "NotRegularFiles.h"
 
 #include "../playback/PcapFixtures.h"
 
@@ -569,6 +570,44 @@ struct CsvWindow : RecordingWindow {
     }
     QProgressDialog* progress() const { return window.findChild<QProgressDialog*>(); }
 };
+
+// A named pipe, a folder or a device chosen to save a capture or a CSV recording to is
+// refused at once with one box naming it: no capture is prepared, no recording starts.
+TEST(SavePaths, PathsThatAreNoRegularFileAreRefusedAtOnce)
+{
+    CsvWindow w;
+    NotRegularFiles odd;
+    struct Place {
+        const char* name;
+        const char* fileName;
+        std::function<void()> choose;
+        const char* title;
+    };
+    const Place places[] = {
+        {"capture", "capture.pcap",
+         [&] {
+             w.recordButton->setChecked(true);
+             w.window.getSelectPacketType(0, 1);
+         },
+         "Hint"},
+        {"CSV recording", "frames.csv", [&] { w.pressOk(1); }, "Tips"},
+    };
+    for (const Place& place : places) {
+        for (const NotRegularFile& file : odd.named(place.fileName)) {
+            SCOPED_TRACE(std::string(place.name) + ", " + file.kind);
+            w.boxes.clear();
+            w.paths.answer(file.path);
+            EXPECT_LT(millisecondsOf(place.choose), 1000);
+            ASSERT_EQ(w.boxes.boxes().size(), 1u);
+            EXPECT_EQ(w.boxes.boxes()[0].title, place.title);
+            EXPECT_EQ(w.boxes.boxes()[0].text, NotRegularFiles::refusal(file.path));
+            EXPECT_FALSE(w.recordButton->isChecked());
+            EXPECT_FALSE(w.window.isCapturing());
+            EXPECT_FALSE(w.adapters->isVisible());
+            EXPECT_EQ(w.progress(), nullptr);
+        }
+    }
+}
 
 TEST(CsvRecording, WritesTheRequestedFramesAndFinishes)
 {

@@ -135,6 +135,26 @@ TEST_F(AcquisitionLoadTest, FirstFileSetsChannelsAndPdMode)
     EXPECT_EQ(page(window(0)), 0);
 }
 
+// The markers are read below the result root: a root named like a model and a level says
+// nothing of the bench's own acquisition files in it.
+TEST_F(AcquisitionLoadTest, ARootNamedLikeMarkersChangesNothing)
+{
+    QTemporaryDir top;
+    const QString root = top.path() + "/x/PD_line_NV500W_200%_";
+    setenv("CLOUDWRIGHT_RESULT_ROOT", root.toUtf8().constData(), 1);
+    const QString path = root + "/LidarCalibrationData/NV_S1_ReflectivityCalibration/2024-05-01/"
+                                "NV_S1_ReflectivityCalibration_A01_10%_2024-05-01-10-20-30.csv";
+    QDir().mkpath(QFileInfo(path).path());
+    ASSERT_TRUE(QFile::rename(writeCsv("acquired.csv", rowsFor(4, 2, 100)), path));
+    answers << QStringList{path};
+    EXPECT_TRUE(bench->on_pbn_loadData());
+    EXPECT_EQ(bench->channelCount(), 4);
+    EXPECT_FALSE(ChannelPicks::shared().isNV500W);
+    EXPECT_EQ(bench->reflectivityMode(), 3);
+    EXPECT_EQ(bench->level(10).x[3].size(), 2);
+    EXPECT_TRUE(bench->level(200).x[3].isEmpty());
+}
+
 TEST_F(AcquisitionLoadTest, CancelAndTheModeOfPicks)
 {
     answers << QStringList{writeCsv("NV_S1_RangeCalibration_10%_.csv", rowsFor(4, 2, 100))};

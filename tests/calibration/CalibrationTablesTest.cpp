@@ -156,6 +156,12 @@ TEST(RangeTables, TextLinesAndReading)
     EXPECT_FALSE(back.fault);
     EXPECT_EQ(back.table.start, table.start);
     EXPECT_EQ(back.table.entries, table.entries);
+
+    // A note by hand after every line and a cleared spreadsheet row after each change nothing.
+    const ReadRange annotated = readRangeTableText(eight.toLatin1().replace("\r\n", ",note 1\r\n,,,,\r\n"));
+    EXPECT_FALSE(annotated.fault);
+    EXPECT_EQ(annotated.table.start, table.start);
+    EXPECT_EQ(annotated.table.entries, table.entries);
 }
 
 // Every table file reader takes a file only whole: the first line that does not parse or
@@ -178,6 +184,9 @@ TEST(TableFiles, RefusedAtTheirFirstBadLine)
             line += QByteArray::number(v, 16) + " ";
         return line + "\n";
     };
+    auto withNuls = [](const char* before, int count, const char* after) {
+        return QByteArray(before) + QByteArray(count, '\0') + after;
+    };
     const Case cases[] = {
         {"empty", Range, "", 0},
         {"header only", Range, header, 0},
@@ -185,7 +194,21 @@ TEST(TableFiles, RefusedAtTheirFirstBadLine)
         {"binary", Range, QByteArray("\x00\x01\x02,\xff\xfe\n", 7), 1},
         {"not UTF-8", Range, good + "0,1,\xff\xfe,2,3\r\n", 4},
         {"four fields", Range, good + "0,1,2,3\r\n", 4},
-        {"six fields", Range, good + "0,1,2,3,4,5\r\n", 4},
+        // A note added by hand after the fifth field is not read; a row of bare commas is
+        // what a spreadsheet leaves of a cleared row.
+        {"six fields", Range, good + "0,1,2,3,4,5\r\n", -1},
+        {"note after a start line", Range, good + "1,2,3,4,T,checked\r\n", -1},
+        {"bare commas", Range, good + ",,,,\r\n , ,\t,\r\n0,1,2,3,4\r\n", -1},
+        {"bare commas only", Reflectivity, header + ",,,,\r\n", 0},
+        // A number cut by NUL bytes, as a power loss leaves the tail of a file: never the
+        // digits before them.
+        {"NUL-cut offset", Range, good + withNuls("0,1,2,3,3", 3, "\r\n"), 4},
+        {"NUL-cut tail", Range, good + withNuls("0,1,2,3,3", 12, ""), 4},
+        {"NUL-cut start", Range, good + withNuls("1,2,3", 1, ",4,T\r\n"), 4},
+        {"NUL before a number", Range, good + withNuls("0,1,", 1, "2,3,4\r\n"), 4},
+        {"NUL-cut reflectivity code", Reflectivity, good + withNuls("0,1,2", 2, ",3,4\r\n"), 4},
+        {"NUL-cut PD channel", Pd, good + withNuls("1", 1, ",1,2,3,4\r\n"), 4},
+        {"NUL line", Pd, good + withNuls("", 4, "\r\n"), 4},
         {"nan", Range, good + "0,1,nan,2,3\r\n", 4},
         {"inf", Range, good + "0,1,2,inf,3\r\n", 4},
         {"abc", Range, good + "0,1,2,3,abc\r\n", 4},
@@ -218,6 +241,8 @@ TEST(TableFiles, RefusedAtTheirFirstBadLine)
         {"tool group 4", Tool, tool(0, 1, "1") + tool(1, 4, "1"), 2},
         {"tool value beyond 16 bits", Tool, tool(0, 1, "1") + tool(1, 1, "10000"), 2},
         {"tool value no number", Tool, tool(0, 1, "1") + "\n" + tool(1, 1, "xyz"), 3},
+        {"tool value cut by NUL", Tool, tool(0, 1, "1") + tool(1, 1, "1A").replace("1A", withNuls("1A", 2, "")), 2},
+        {"tool NUL tail", Tool, tool(0, 1, "1") + withNuls("", 40, ""), 2},
         {"tool group cut short", Tool, tool(0, 1, "1") + "[2 1]: 1 2 3\n", 2},
     };
     for (const Case& c : cases) {

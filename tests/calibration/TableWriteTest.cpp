@@ -4,6 +4,7 @@
 // reflectivity tables and the tool's file from files, and one table run at a time with the
 // advanced form's table writer.
 #include "BenchFixture.h"
+#include "NotRegularFiles.h"
 
 #include <CalibrationTables.h>
 #include <NV/CalibrationBinPacket.h>
@@ -69,6 +70,22 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
         return path;
+    }
+
+    // A range table of eight channels and a 15-entry reflectivity table, every value its own.
+    static std::pair<caltable::RangeTable, caltable::ReflectivityTable> sampleTables()
+    {
+        caltable::RangeTable range;
+        caltable::ReflectivityTable reflectivity;
+        for (int c = 0; c < 8; ++c) {
+            range.start[c] = 10 + c;
+            for (int e = 0; e < caltable::kPdEntries; ++e) {
+                if (e < caltable::kRangeEntries)
+                    range.entries[c][e] = {c + 1, e + 1, 100 * e + c};
+                reflectivity.entries[c][e] = {c + 2, e + 3, 50 * e + c};
+            }
+        }
+        return {range, reflectivity};
     }
 
     SendLog sends;
@@ -372,7 +389,7 @@ TEST_F(TableWriteTest, OneTableRunAtATimeAcrossWindows)
 
     page.tableSender.setPacketPause(0);
     ASSERT_TRUE(processEventsUntil([&] { return !page.tableSender.isBusy(); }));
-    const auto expected = cw::caltable::calibrationBinPackets(binTable, 0xFF1000);
+    const auto expected = cw::tablewrite::calibrationBinPackets(binTable, 0xFF1000);
     ASSERT_EQ(sends.sent.size(), expected.size());
     for (size_t k = 0; k < expected.size(); ++k)
         EXPECT_EQ(sends.sent[k].bytes, std::vector<uint8_t>(expected[k].begin(), expected[k].end())) << k;
@@ -456,6 +473,18 @@ TEST_F(TableWriteTest, BadTableFilesSendNothingAndNameTheirFirstBadLine)
     QByteArray toolGroup = "[40 1]: ";
     for (int v = 0; v < 30; ++v)
         toolGroup += "1A2B ";
+    QByteArray toolNul = "[0 1]: ";
+    for (int v = 0; v < 30; ++v)
+        toolNul += v == 7 ? QByteArray("1A\0\0 ", 5) : QByteArray("1A2B ");
+    // A range table whose tail a power loss turned into NUL bytes: channel 1's offset 332
+    // (line 9) was cut after its "3", and the rest of the file, start line included, is NULs.
+    caltable::RangeTable range;
+    for (int c = 0; c < 4; ++c)
+        for (int e = 0; e < 5; ++e)
+            range.entries[c][e] = {c, e, 320 + 10 * c + e};
+    QByteArray cutByNuls = caltable::rangeTableText(range, {0, 1, 2, 3}, 4).toLatin1() + "\r\n";
+    const int cut = cutByNuls.indexOf("1,2,1,2,332\r\n") + 9;
+    cutByNuls = cutByNuls.left(cut) + QByteArray(cutByNuls.size() - cut, '\0');
     struct Case {
         const char* file;
         QByteArray content;
@@ -476,6 +505,12 @@ TEST_F(TableWriteTest, BadTableFilesSendNothingAndNameTheirFirstBadLine)
         {"PD_ReflectivityCalibration_DataLoad/abc.csv", header + "0,0,abc,2,3\r\n", "Btn_LoadParam2Write", 2,
          "0,0,abc,2,3"},
         {"tool.txt", toolGroup + "\n", "Btn_WriteEXE_Data", 1, nullptr},
+        {"NV_S1_RangeCalibration_DataLoad/nul.csv", cutByNuls, "Btn_LoadParam2Write", 9, nullptr},
+        {"NV_S1_ReflectivityCalibration_DataLoad/nul.csv", header + QByteArray("0,0,1,2,3\0\0\r\n", 13),
+         "Btn_LoadParam2Write", 2, "0,0,1,2,3??"},
+        {"PD_ReflectivityCalibration_DataLoad/nul.csv", header + QByteArray("0,0,1,2\0,3\r\n", 12),
+         "Btn_LoadParam2Write", 2, "0,0,1,2?,3"},
+        {"tool_nul.txt", toolNul + "\n", "Btn_WriteEXE_Data", 1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -515,6 +550,169 @@ TEST_F(TableWriteTest, BadTableFilesSendNothingAndNameTheirFirstBadLine)
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + large +
                                       QStringLiteral("：文件大于1048576字节，不是校准表文件，未写入！")});
     EXPECT_TRUE(sends.sent.empty());
+}
+
+// A note added by hand in a sixth column, and the bare commas a spreadsheet leaves of a
+// cleared row, were taken before and still are: such a file goes out as its clean copy does.
+TEST_F(TableWriteTest, NotesAndClearedRowsInTableFilesAreWrittenAsBefore)
+{
+    const auto [range, reflectivity] = sampleTables();
+    const QByteArray reflectivityText = caltable::reflectivityTableText(reflectivity, 4, 15).toLatin1();
+    struct Case {
+        const char* folder;
+        QByteArray clean;
+        const char* done;
+    };
+    const Case cases[] = {
+        {"NV_S1_RangeCalibration_DataLoad", caltable::rangeTableText(range, {0, 1, 2, 3}, 4).toLatin1() + "\r\n",
+         "提示 寫入完成"},
+        {"NV_S1_ReflectivityCalibration_DataLoad", reflectivityText, "提示 写入反射率完成"},
+        {"PD_ReflectivityCalibration_DataLoad", reflectivityText, "提示 寫入完成"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        QByteArray annotated;
+        for (const QByteArray& line : c.clean.split('\n'))
+            if (!line.trimmed().isEmpty())
+                annotated += line.trimmed() + ",checked 1 May\r\n,,,,\r\n";
+        std::vector<std::vector<uint8_t>> sent[2];
+        int i = 0;
+        for (const QByteArray& text : {c.clean, annotated}) {
+            deliverDevicePacket();
+            sends.sent.clear();
+            boxes.boxes.clear();
+            answers << QStringList{writeFile(QString(c.folder) + QStringLiteral("/t%1.csv").arg(i), text)};
+            click("Btn_LoadParam2Write");
+            ASSERT_TRUE(waitForSender());
+            EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(c.done)}) << boxTexts().join(" | ").toStdString();
+            for (const auto& datagram : sends.sent)
+                sent[i].push_back(datagram.bytes);
+            ++i;
+        }
+        EXPECT_FALSE(sent[0].empty());
+        EXPECT_EQ(sent[0], sent[1]);
+    }
+}
+
+// Table files are routed by their own names: those below the result root, or outside it
+// those from the first folder that names a kind. A root or a stick named like a model or a
+// kind reroutes nothing; a path naming both kinds is still a reflectivity table's.
+TEST_F(TableWriteTest, TablesAreRoutedByTheirOwnNamesNotByTheFoldersAboveThem)
+{
+    const auto [range, reflectivity] = sampleTables();
+    const QByteArray rangeText =
+        caltable::rangeTableText(range, {0, 1, 2, 3, 4, 5, 6, 7}, 8).toLatin1() + "\r\n";
+    const QByteArray reflectivityText = caltable::reflectivityTableText(reflectivity, 4, 15).toLatin1();
+    enum class Route { Range4, Range8, Reflectivity, Pd, None };
+    struct Case {
+        const char* root;  // below a temporary folder
+        QString file;      // below the root, or below the temporary folder when outside
+        bool underRoot;
+        Route route;
+    };
+    const QString dated = "/2024-05-01/A01_1500_20240501102030.csv";
+    const Case cases[] = {
+        {"x/PD_line", "LidarCalibrationData/NV_S1_ReflectivityCalibration_DataLoad" + dated, true, Route::Reflectivity},
+        {"x/PD_line", "LidarCalibrationData/PD_ReflectivityCalibration_DataLoad" + dated, true, Route::Pd},
+        {"x/NV500W_bench", "LidarCalibrationData/NV_S1_RangeCalibration_DataLoad" + dated, true, Route::Range4},
+        {"x/NV500W_bench", "LidarCalibrationData/NV500W_RangeCalibration_DataLoad" + dated, true, Route::Range8},
+        {"x/ReflectivityCalibration", "LidarCalibrationData/NV_S1_RangeCalibration_DataLoad" + dated, true,
+         Route::Range4},
+        {"x/RangeCalibration", "LidarCalibrationData/tables" + dated, true, Route::None},
+        {"root", "media/PD_stick/NV_S1_ReflectivityCalibration_DataLoad" + dated, false, Route::Reflectivity},
+        {"root", "media/NV500W_stick/NV_S1_RangeCalibration_DataLoad" + dated, false, Route::Range4},
+        {"root", "media/stick/NV500W_RangeCalibration_DataLoad" + dated, false, Route::Range8},
+        {"root", "media/stick/NV_S1_ReflectivityCalibration_DataLoad/NV_S1_RangeCalibration_copy.csv", false,
+         Route::Reflectivity},
+        // The single-channel table names its model and kind in the file name itself.
+        {"root", "media/NV500W_SingleChannelLoad/NV_S1__Single_2_RangeCalibrationA01_1500_x.csv", false,
+         Route::Range4},
+    };
+    QTemporaryDir top;
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.root + (" " + c.file)).toStdString());
+        const QString root = top.path() + "/" + c.root;
+        setenv("CLOUDWRIGHT_RESULT_ROOT", root.toUtf8().constData(), 1);
+        const QString path = (c.underRoot ? root : top.path()) + "/" + c.file;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.route == Route::Reflectivity || c.route == Route::Pd ? reflectivityText : rangeText);
+        file.close();
+
+        deliverDevicePacket();
+        sends.sent.clear();
+        boxes.boxes.clear();
+        answers << QStringList{path};
+        click("Btn_LoadParam2Write");
+        ASSERT_TRUE(waitForSender());
+        switch (c.route) {
+        case Route::Range4:
+        case Route::Range8: {
+            const int channels = c.route == Route::Range8 ? 8 : 4;
+            EXPECT_EQ(bench->channelCount(), channels);
+            ASSERT_EQ(sends.sent.size(), 1u);
+            EXPECT_EQ(sends.sent[0].bytes, bytes(caltable::rangeTablePacket(device.data(), range, channels)));
+            break;
+        }
+        case Route::Reflectivity:
+            EXPECT_EQ(bench->calibrationKind(), 1);
+            EXPECT_EQ(sends.sent.size(), 32u);
+            EXPECT_EQ(boxTexts().last(), "提示 写入反射率完成");
+            break;
+        case Route::Pd:
+            ASSERT_EQ(sends.sent.size(), 1u);
+            EXPECT_EQ(sends.sent[0].bytes, bytes(caltable::pdReflectivityPacket(device.data(), reflectivity)));
+            break;
+        case Route::None:
+            EXPECT_TRUE(sends.sent.empty());
+            EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + path +
+                                              QStringLiteral("：路径中没有“RangeCalibration”或“ReflectivityCalibration”，"
+                                                             "无法判断校准表类型，未写入！")});
+            break;
+        }
+    }
+}
+
+// A named pipe, a folder or an endless device chosen where the bench or the table writer
+// reads a file is refused at once with one box naming it: nothing is read, sent or opened,
+// and the device packet stays for the next write.
+TEST_F(TableWriteTest, ChosenPathsThatAreNoRegularFileAreRefusedAtOnce)
+{
+    deliverDevicePacket();
+    InquireData page;
+    struct Place {
+        const char* name;
+        QString fileName;  // with the markers the bench routes by
+        std::function<void()> choose;
+        bool namesFileOnly;  // the table writer names its files without their folders
+    };
+    const Place places[] = {
+        {"range table", "NV_S1_RangeCalibration_DataLoad/t.csv", [&] { click("Btn_LoadParam2Write"); }, false},
+        {"reflectivity table", "NV_S1_ReflectivityCalibration_DataLoad/t.csv", [&] { click("Btn_LoadParam2Write"); },
+         false},
+        {"PD table", "PD_ReflectivityCalibration_DataLoad/t.csv", [&] { click("Btn_LoadParam2Write"); }, false},
+        {"tool table", "tool.txt", [&] { click("Btn_WriteEXE_Data"); }, false},
+        {"acquisition file", "NV_S1_RangeCalibration_A01_10%_x.csv", [&] { click("pushButton_loadRangeData"); },
+         false},
+        {"bin table", "table.bin", [&] { page.findChild<QPushButton*>("pushButton_OpenBinFile")->click(); }, true},
+    };
+    NotRegularFiles odd;
+    for (const Place& place : places) {
+        for (const NotRegularFile& file : odd.named(place.fileName)) {
+            SCOPED_TRACE(std::string(place.name) + ", " + file.kind);
+            boxes.boxes.clear();
+            answers << QStringList{file.path};
+            EXPECT_LT(millisecondsOf(place.choose), 1000);
+            const QString shown = place.namesFileOnly ? QFileInfo(file.path).fileName() : file.path;
+            EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + NotRegularFiles::refusal(shown)});
+            EXPECT_TRUE(sends.sent.empty());
+            EXPECT_FALSE(bench->reflectivitySender()->isBusy());
+            EXPECT_TRUE(bench->devicePacketReceived());
+            EXPECT_TRUE(bench->chooseWindows().isEmpty());
+            EXPECT_TRUE(page.binFiles.isEmpty());
+        }
+    }
 }
 
 }  // namespace

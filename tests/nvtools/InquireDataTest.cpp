@@ -37,7 +37,7 @@ QByteArray table(int size, char salt = 0)
 TEST(CalibrationBinPacketTest, TableCutIntoAddressedChunks)
 {
     const QByteArray thousand = table(1000);
-    const auto packets = cw::caltable::calibrationBinPackets(thousand, 0xFF1000);
+    const auto packets = cw::tablewrite::calibrationBinPackets(thousand, 0xFF1000);
     ASSERT_EQ(packets.size(), 4u);
     const Bytes header{0xAA, 0x11, 0xAA, 0x11, 0x22, 0x22, 0xCC, 0xCC, 0x69};
     for (size_t k = 0; k < packets.size(); ++k) {
@@ -53,11 +53,11 @@ TEST(CalibrationBinPacketTest, TableCutIntoAddressedChunks)
     EXPECT_EQ(Bytes(last.begin() + 12, last.begin() + 12 + 232), bytes(thousand.mid(768)));
     EXPECT_TRUE(std::all_of(last.begin() + 12 + 232, last.begin() + 268, [](uint8_t b) { return b == 0; }));
 
-    const auto exact = cw::caltable::calibrationBinPackets(table(512), 0xFF2000);
+    const auto exact = cw::tablewrite::calibrationBinPackets(table(512), 0xFF2000);
     ASSERT_EQ(exact.size(), 2u);
     EXPECT_EQ(bytes(exact[1].mid(12, 256)), bytes(table(512).mid(256)));
 
-    const auto empty = cw::caltable::calibrationBinPackets(QByteArray(), 0xFF1000);
+    const auto empty = cw::tablewrite::calibrationBinPackets(QByteArray(), 0xFF1000);
     ASSERT_EQ(empty.size(), 1u);
     EXPECT_EQ(bytes(empty[0]), (Bytes{0xAA, 0x11, 0xAA, 0x11, 0x22, 0x22, 0xCC, 0xCC, 0x69, 0xFF, 0x10, 0x00, 0x0F, 0xF0}));
 }
@@ -73,10 +73,10 @@ TEST(CalibrationBinPacketTest, AddressTakesTheFewestBytesOfItsHexDigits)
         {0x1000000, {0x01, 0x00, 0x00, 0x00}}, {0x7FFFFFFF, {0x7F, 0xFF, 0xFF, 0xFF}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(bytes(cw::caltable::calibrationAddressBytes(c.address)), c.bytes) << c.address;
+        EXPECT_EQ(bytes(cw::tablewrite::calibrationAddressBytes(c.address)), c.bytes) << c.address;
 
     // Crossing FFFFFF in the middle of a table lengthens the address of the later datagrams.
-    const auto packets = cw::caltable::calibrationBinPackets(table(300), 0xFFFF80);
+    const auto packets = cw::tablewrite::calibrationBinPackets(table(300), 0xFFFF80);
     ASSERT_EQ(packets.size(), 2u);
     EXPECT_EQ(packets[0].size(), 270);
     EXPECT_EQ(bytes(packets[1].mid(9, 4)), (Bytes{0x01, 0x00, 0x00, 0x80}));
@@ -90,7 +90,7 @@ TEST(CalibrationBinPacketTest, AddressTakesTheFewestBytesOfItsHexDigits)
                            {"80000000", std::nullopt}, {"FFFFFFFF", std::nullopt}, {"FG10", std::nullopt},
                            {"", std::nullopt}};
     for (const Typed& t : typed)
-        EXPECT_EQ(cw::caltable::calibrationStartAddress(t.text), t.address) << t.text;
+        EXPECT_EQ(cw::tablewrite::calibrationStartAddress(t.text), t.address) << t.text;
 }
 
 TEST(CalibrationTableSenderTest, PacesItsDatagramsOnItsTimer)
@@ -101,7 +101,7 @@ TEST(CalibrationTableSenderTest, PacesItsDatagramsOnItsTimer)
     QSignalSpy finished(&sender, &CalibrationTableSender::finished);
     QSignalSpy sent(&sender, &CalibrationTableSender::packetSent);
     CalibrationTableSender::Run run;
-    run.packets = cw::caltable::calibrationBinPackets(table(1000), 0xFF1000);
+    run.packets = cw::tablewrite::calibrationBinPackets(table(1000), 0xFF1000);
     ASSERT_TRUE(sender.start(run));
     // The first datagram leaves at once, the rest on the timer; a second run must wait.
     EXPECT_EQ(sends.sent.size(), 1u);
@@ -255,8 +255,9 @@ struct DebugCapture {
 };
 
 // A file larger than the largest table the lidar takes is refused before it is read whole
-// (the size of a sparse 1.2 GB file, or one byte past the limit from an endless device); the
-// table loaded before stays, and no open writes more than a short line to the debug output.
+// (the size of a sparse 1.2 GB file, or one byte past the limit), and an endless device is no
+// file at all; the table loaded before stays, and no open writes more than a short line to
+// the debug output.
 TEST_F(InquireDataFixture, LargeFilesAreRefusedUnreadAndNothingIsDumped)
 {
     InquireData page;
@@ -279,7 +280,8 @@ TEST_F(InquireDataFixture, LargeFilesAreRefusedUnreadAndNothingIsDumped)
     const Case cases[] = {
         {"1.2 GB", {sparse("huge.bin", 1200LL * 1000 * 1000)}, "警告|huge.bin" + limit},
         {"one byte past", {sparse("past.bin", 65537)}, "警告|past.bin" + limit},
-        {"endless device", {"/dev/zero"}, "警告|zero" + limit},
+        {"endless device", {"/dev/zero"},
+         "警告|zero is not a regular file (it is a folder, a device or a named pipe) and is not opened."},
         {"two that together are too large", {sparse("b.bin", 40000), sparse("c.bin", 40000)},
          "警告|b.bin + c.bin" + limit},
         {"the largest table", {sparse("full.bin", 65536)}, ""},

@@ -1,6 +1,7 @@
 // The network dimming tool on its fixed port 1234 of the loopback: open and close, live
 // frames drawn with their end marker, a record file that fills up, and a port that another
 // socket holds.
+#include "../recording/SmallDisk.h"
 #include "NvToolsTestSupport.h"
 
 #include <DimmingTool_NV_Net.h>
@@ -96,12 +97,12 @@ TEST_F(NetWindowOnPort, ARecordFileThatTakesNoMoreEndsTheRecordingAndSaysSo)
 {
     PathAnswers paths;
     const QString record = workingDir.file("full.bin");
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), record));
     paths.answers = QStringList{record};
     open->click();
     auto* save = child<QPushButton>(&tool, "pushButton_SaveData");
     save->click();
     ASSERT_TRUE(tool.isRecording());
+    FileSizeLimit full(0);  // the disk is full: not a byte more goes into any file
     send(hex("A55A1122") + QByteArray(100, '\x14') + hex("FAFB3344"));
     ASSERT_TRUE(processEventsUntil([&] { return !boxes.boxes.empty(); }));
     EXPECT_EQ(boxes.boxes[0].title, "Hint");

@@ -1,7 +1,10 @@
 // The serial dimming tool and its link against a fake board on a pseudo-terminal: opening,
 // the first query and its reply, polls, recording whole frames, a record file that fills up,
-// a port that cannot be opened, an open closed again at once and a line that goes away.
+// a record path that is no file, a port that cannot be opened, an open closed again at once
+// and a line that goes away.
+#include "../recording/SmallDisk.h"
 #include "FakeDimmingBoard.h"
+#include "NotRegularFiles.h"
 #include "NvToolsTestSupport.h"
 
 #include <DimmingProtocol.h>
@@ -186,7 +189,6 @@ TEST_F(LinkTest, ARecordFileThatTakesNoMoreEndsTheRecordingAndSaysSo)
     open();
     PathAnswers paths;
     const QString record = workingDir.file("full.bin");
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), record));
     paths.answers = QStringList{record};
     auto* save = child<QPushButton>(&tool, "pushButton_SaveData");
     save->click();
@@ -194,6 +196,7 @@ TEST_F(LinkTest, ARecordFileThatTakesNoMoreEndsTheRecordingAndSaysSo)
     EXPECT_EQ(save->text(), QStringLiteral("停止保存曲线数据"));
     FrameLog payloads(tool.link(), &SerialPort::sendShowData);
 
+    FileSizeLimit full(0);  // the disk is full: not a byte more goes into any file
     board.stream(frame(100, 1));
     ASSERT_TRUE(processEventsUntil([&] { return !boxes.boxes.empty(); }));
     EXPECT_EQ(boxes.boxes[0].title, "Hint");
@@ -207,6 +210,31 @@ TEST_F(LinkTest, ARecordFileThatTakesNoMoreEndsTheRecordingAndSaysSo)
     board.stream(frame(10, 2));
     ASSERT_TRUE(processEventsUntil([&] { return payloads.frames.size() == 2; }));
     EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+// A named pipe, a folder or an endless device chosen to record to is refused at once with one
+// box naming it: the tool does not record, and can record to a file then.
+TEST_F(LinkTest, ARecordPathThatIsNoRegularFileIsRefusedAtOnce)
+{
+    board.setStatusReply(reply(0, 722));
+    open();
+    PathAnswers paths;
+    auto* save = child<QPushButton>(&tool, "pushButton_SaveData");
+    NotRegularFiles odd;
+    for (const NotRegularFile& file : odd.named("NV_2024-05-01-10-20.bin")) {
+        SCOPED_TRACE(file.kind);
+        boxes.boxes.clear();
+        paths.answers = QStringList{file.path};
+        EXPECT_LT(millisecondsOf([&] { save->click(); }), 1000);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].title, "Hint");
+        EXPECT_EQ(boxes.boxes[0].text, NotRegularFiles::refusal(file.path));
+        EXPECT_FALSE(tool.isRecording());
+        EXPECT_EQ(save->text(), QStringLiteral("开始保存曲线数据"));
+    }
+    paths.answers = QStringList{workingDir.file("record.bin")};
+    save->click();
+    EXPECT_TRUE(tool.isRecording());
 }
 
 // Open and at once Close: the outcome of the open, when it comes, is no longer news.

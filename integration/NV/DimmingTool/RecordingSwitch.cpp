@@ -1,5 +1,6 @@
 #include "RecordingSwitch.h"
 
+#include <ChosenFile.h>
 #include <IntegrationSeams.h>
 
 #include <QCoreApplication>
@@ -26,6 +27,12 @@ void RecordingSwitch::toggle()
     question.filter = QStringLiteral("WireSharkCaptureFile (*.bin)");
     question.qtDialog = true;
     const QString path = cw::seam::askPath(window, question);
+    const QString refusal = cw::chosenFileRefusal(path);
+    if (!refusal.isEmpty()) {
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information,
+                                 QCoreApplication::translate("DimmingToolWindow", "Hint"), refusal, window);
+        return;
+    }
     // A file that cannot be opened would record nothing while the button says it does.
     if (path.isEmpty() || !recorder(true, path)) {
         cw::seam::showMessageBox(

@@ -4,6 +4,7 @@
 
 #include "ui_SaveAndPlay.h"
 
+#include <ChosenFile.h>
 #include <IntegrationSeams.h>
 #include <dialogs/FormSnapshot.h>
 
@@ -72,6 +73,12 @@ void SaveAndPlay::onOpenFileData()
     if (path.isEmpty()) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("Hint"),
                                  tr("The path of opening the file is incorrect!"), this);
+        return;
+    }
+    // Refused before the frames held so far go: the player keeps them.
+    const QString refusal = cw::chosenFileRefusal(path);
+    if (!refusal.isEmpty()) {
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("Hint"), refusal, this);
         return;
     }
     // The frames held so far go first: never two recordings in memory at once.

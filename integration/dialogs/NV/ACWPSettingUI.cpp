@@ -7,6 +7,7 @@
 #include "../FormSnapshot.h"
 
 #include <ByteOrder.h>
+#include <ChosenFile.h>
 #include <IntegrationSeams.h>
 #include <IntegrationSettings.h>
 #include <LidarCommandPacket.h>
@@ -1101,6 +1102,11 @@ void ACWPSettingUI::onSaveSettingFile()
     const QString name = cw::seam::askPath(this, question);
     if (name.isEmpty())
         return;
+    const QString refusal = cw::chosenFileRefusal(name);
+    if (!refusal.isEmpty()) {
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("error"), refusal, this);
+        return;
+    }
     // The packet as it is now: device packets may have arrived while the dialog was open.
     const QByteArray text =
         cw::config::packetLogText(difopPacket.data(), kPacketSize, QStringLiteral("\r\n")).toLatin1();

@@ -3,6 +3,7 @@
 // ADC module with its lamps, and the saved device-packet file.
 #include "AcwpTestSupport.h"
 #include "LanguageChangeSupport.h"
+#include "NotRegularFiles.h"
 #include "TypingSupport.h"
 
 #include <QDir>
@@ -518,6 +519,22 @@ TEST_F(AcwpFormTest, SavedDevicePacketIsItsHexDumpWithWindowsLineEnds)
     MarkingTranslator otherLanguage;
     child<QPushButton>(form.get(), "Btn_SaveUDPConfig")->click();
     EXPECT_EQ(boxTexts(), QStringList{"error|«打开文件失败,请检查!»"});
+}
+
+// A named pipe, a folder or a device chosen to save to is refused at once with one box
+// naming it, and nothing is written to it.
+TEST_F(AcwpFormTest, SavingToAPathThatIsNoRegularFileIsRefusedAtOnce)
+{
+    PathAnswer path;
+    auto form = refreshedForm(24, nvDevicePacket());
+    NotRegularFiles odd;
+    for (const NotRegularFile& file : odd.named("packet.ini")) {
+        SCOPED_TRACE(file.kind);
+        boxes.boxes.clear();
+        path.answer = file.path;
+        EXPECT_LT(millisecondsOf([&] { child<QPushButton>(form.get(), "Btn_SaveUDPConfig")->click(); }), 1000);
+        EXPECT_EQ(boxTexts(), QStringList{"error|" + NotRegularFiles::refusal(file.path)});
+    }
 }
 
 }  // namespace
