@@ -13,8 +13,9 @@ class QWidget;
 class TextRoom {
 public:
     // Widens what the window's texts need. Child windows are left to their own turn.
-    // Where a widened caption would take the window wider than room, captions the form
-    // fixes to a width wrap within their row onto two lines instead.
+    // Where captions on one line would take the window wider than room, as many as it
+    // takes wrap within their rows onto two lines instead (none when that cannot make the
+    // window fit: it scrolls sideways then in any case).
     static void fit(QWidget* window, const QSize& room = QSize());
 
     // The width the widget's own text needs (for a combo box its longest item), or 0 for a
