@@ -3,13 +3,19 @@
 #include "IntegrationSeams.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedLayout>
+#include <QStackedWidget>
 #include <QStyle>
-#include <QWidget>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -17,46 +23,163 @@ namespace {
 
 const char* const kScrollAreaName = "cw_screenFitScrollArea";
 const char* const kContentName = "cw_screenFitContent";
+// What the window's content asked for at its last fit.
+const char* const kLastAsked = "cw_screenFitAsked";
 
 QSize frameSize(const QMargins& frame)
 {
     return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
-// A plain form whose layout (or none) can move into a scroll area unchanged. Widgets with
-// a layout of their own kind (dock widgets, the toolkit's own dialogs) never get here.
-bool canTakeContent(const QWidget* window)
+QSize roomIn(const QRect& area, const QMargins& frame)
 {
-    if (const auto* main = qobject_cast<const QMainWindow*>(window))
-        return main->centralWidget() != nullptr;
-    const QLayout* layout = window->layout();
+    return (area.size() - frameSize(frame)).expandedTo(QSize(1, 1));
+}
+
+// The widget that holds a window's form: a main window's central widget, else the window.
+QWidget* formOf(QWidget* window)
+{
+    if (auto* main = qobject_cast<QMainWindow*>(window))
+        return main->centralWidget();
+    return window;
+}
+
+// The pages of a form that is one tab or stacked widget alone, else none.
+QList<QWidget*> lonePages(const QWidget* form)
+{
+    const QLayout* layout = form->layout();
+    if (!layout || layout->count() != 1)
+        return {};
+    QWidget* only = layout->itemAt(0)->widget();
+    QList<QWidget*> pages;
+    if (auto* tabs = qobject_cast<QTabWidget*>(only))
+        for (int i = 0; i < tabs->count(); ++i)
+            pages.append(tabs->widget(i));
+    else if (auto* stack = qobject_cast<QStackedWidget*>(only))
+        for (int i = 0; i < stack->count(); ++i)
+            pages.append(stack->widget(i));
+    return pages;
+}
+
+// The parts of a window whose fields scroll: each page of a form that is one stack of
+// pages alone (a page keeps its own command row in view, and never scrolls because a
+// sibling is larger), else the whole form.
+QList<QWidget*> scrollingParts(QWidget* window)
+{
+    QWidget* form = formOf(window);
+    if (!form)
+        return {};
+    const QList<QWidget*> pages = lonePages(form);
+    return pages.isEmpty() ? QList<QWidget*>{form} : pages;
+}
+
+QScrollArea* ownScrollArea(const QWidget* part)
+{
+    return part->findChild<QScrollArea*>(QLatin1String(kScrollAreaName), Qt::FindDirectChildrenOnly);
+}
+
+// A part whose layout (or none) can move into a scroll area unchanged. Widgets with a
+// layout of their own kind (dock widgets, the toolkit's own dialogs) never get here.
+bool canTakeContent(const QWidget* part)
+{
+    const QLayout* layout = part->layout();
     if (!layout)
         return true;
     return qobject_cast<const QBoxLayout*>(layout) || qobject_cast<const QGridLayout*>(layout) ||
            qobject_cast<const QFormLayout*>(layout) || qobject_cast<const QStackedLayout*>(layout);
 }
 
-// What a form without layout covers: its children with the margin it keeps on the left and
-// top repeated on the right and bottom.
-QSize childrenExtent(const QWidget* window)
+bool isCommandButton(const QWidget* widget)
 {
-    const QRect children = window->childrenRect();
+    return qobject_cast<const QPushButton*>(widget) || qobject_cast<const QToolButton*>(widget) ||
+           qobject_cast<const QDialogButtonBox*>(widget);
+}
+
+// True when the item holds buttons and spacers alone; counts the buttons.
+bool holdsOnlyButtons(QLayoutItem* item, int* buttons)
+{
+    if (item->spacerItem())
+        return true;
+    if (QWidget* widget = item->widget()) {
+        *buttons += isCommandButton(widget) ? 1 : 0;
+        return isCommandButton(widget);
+    }
+    if (QLayout* layout = item->layout()) {
+        for (int i = 0; i < layout->count(); ++i)
+            if (!holdsOnlyButtons(layout->itemAt(i), buttons))
+                return false;
+        return true;
+    }
+    return false;
+}
+
+// The index of the layout's last item when it lies alone in the bottom row, or -1.
+int bottomRowItem(QLayout* layout)
+{
+    if (auto* box = qobject_cast<QBoxLayout*>(layout))
+        return box->direction() == QBoxLayout::TopToBottom && box->count() > 1 ? box->count() - 1 : -1;
+    auto* grid = qobject_cast<QGridLayout*>(layout);
+    if (!grid)
+        return -1;
+    int bottom = -1;
+    int index = -1;
+    int inBottomRow = 0;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        const int last = row + rowSpan - 1;
+        if (last > bottom) {
+            bottom = last;
+            index = rowSpan == 1 ? i : -1;
+            inBottomRow = 1;
+        } else if (last == bottom) {
+            ++inBottomRow;
+        }
+    }
+    return inBottomRow == 1 && grid->count() > 1 ? index : -1;
+}
+
+// The form's command row (Refresh, OK, Cancel, Set, Save config...): the bottom row of its
+// layout, when that row is a row of buttons and spacers or a button box. Its index in the
+// layout, or -1.
+int commandRowIndex(QLayout* layout)
+{
+    const int index = bottomRowItem(layout);
+    if (index < 0)
+        return -1;
+    QLayoutItem* item = layout->itemAt(index);
+    const bool row = item->layout() || qobject_cast<QDialogButtonBox*>(item->widget());
+    int buttons = 0;
+    return row && holdsOnlyButtons(item, &buttons) && buttons > 0 ? index : -1;
+}
+
+void collectWidgets(QLayoutItem* item, QList<QWidget*>& widgets)
+{
+    if (QWidget* widget = item->widget())
+        widgets.append(widget);
+    if (QLayout* layout = item->layout())
+        for (int i = 0; i < layout->count(); ++i)
+            collectWidgets(layout->itemAt(i), widgets);
+}
+
+// What a part without layout covers: its children with the margin it keeps on the left and
+// top repeated on the right and bottom.
+QSize childrenExtent(const QWidget* part)
+{
+    const QRect children = part->childrenRect();
     if (children.isNull())
         return QSize(0, 0);
     return QSize(children.right() + 1 + std::max(0, children.left()),
                  children.bottom() + 1 + std::max(0, children.top()));
 }
 
-// The smallest size the window's content can take without cutting anything.
-QSize contentMinimum(const QWidget* window)
+// The smallest size a widget can take without cutting anything: its layout's minimum and
+// what the form asked beyond it, or the extent of children placed by hand.
+QSize minimumOf(const QWidget* widget)
 {
-    if (const QScrollArea* scroll = ScreenFit::contentScrollArea(window)) {
-        const QWidget* content = scroll->widget();
-        return content ? content->minimumSizeHint().expandedTo(content->minimumSize()) : QSize(0, 0);
-    }
-    if (const QLayout* layout = window->layout())
-        return layout->totalMinimumSize().expandedTo(window->minimumSize());
-    return window->minimumSize().expandedTo(childrenExtent(window));
+    if (const QLayout* layout = widget->layout())
+        return layout->totalMinimumSize().expandedTo(widget->minimumSize());
+    return widget->minimumSize().expandedTo(childrenExtent(widget));
 }
 
 QScrollArea* newScrollArea(QWidget* parent)
@@ -68,101 +191,99 @@ QScrollArea* newScrollArea(QWidget* parent)
     return scroll;
 }
 
-// Moves the window's content into a scroll area that fills the window. The content keeps
-// every widget with its object name, order, text and visibility, and the size the form
-// asked for.
-void moveContentIntoScrollArea(QWidget* window)
+// Moves the part's fields into a scroll area that fills it, its command row below the
+// area with the margins it had. Every widget keeps its object name, order, text and
+// visibility; the content keeps what the form asked beyond its layout, and the part itself
+// may then be as small as the window's room.
+void scrollFields(QWidget* part)
 {
-    if (auto* main = qobject_cast<QMainWindow*>(window)) {
-        QWidget* central = main->takeCentralWidget();
-        if (!central)
-            return;
-        QScrollArea* scroll = newScrollArea(main);
-        scroll->setWidget(central);
-        main->setCentralWidget(scroll);
-        if (main->isVisible())
-            scroll->show();
-        return;
-    }
-    // The content's layout keeps its own minimum (and follows the language); what the form
-    // asked beyond it, or the extent of a form without layout, goes with the content.
-    QSize asked = contentMinimum(window);
-    if (const QLayout* layout = window->layout()) {
+    QLayout* layout = part->layout();
+    QSize asked = minimumOf(part);
+    QMargins margins;
+    QLayoutItem* commandRow = nullptr;
+    QList<QWidget*> inCommandRow;
+    if (layout) {
         const QSize laidOut = layout->totalMinimumSize();
         asked = QSize(asked.width() > laidOut.width() ? asked.width() : 0,
                       asked.height() > laidOut.height() ? asked.height() : 0);
+        margins = layout->contentsMargins();
+        if (const int index = commandRowIndex(layout); index >= 0) {
+            commandRow = layout->takeAt(index);
+            collectWidgets(commandRow, inCommandRow);
+        }
     }
     auto* content = new QWidget;
     content->setObjectName(QLatin1String(kContentName));
     QList<QWidget*> loose;  // children the form placed by hand, outside its layout
-    for (QObject* object : window->children())
-        if (object->isWidgetType() && !static_cast<QWidget*>(object)->isWindow())
+    for (QObject* object : part->children())
+        if (object->isWidgetType() && !static_cast<QWidget*>(object)->isWindow() &&
+            !inCommandRow.contains(static_cast<QWidget*>(object)))
             loose.append(static_cast<QWidget*>(object));
-    if (QLayout* layout = window->layout())
+    if (layout)
         content->setLayout(layout);  // takes the layout and the widgets in it
     for (QWidget* child : loose)
-        if (child->parentWidget() == window)
+        if (child->parentWidget() == part)
             child->setParent(content);  // keeps its place and whether it was hidden
     content->setMinimumSize(asked);
-    QScrollArea* scroll = newScrollArea(window);
+    QScrollArea* scroll = newScrollArea(part);
     scroll->setWidget(content);
-    auto* outer = new QVBoxLayout(window);
+    auto* outer = new QVBoxLayout(part);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-    if (window->isVisible())
+    outer->setSpacing(0);
+    outer->addWidget(scroll, 1);
+    if (commandRow) {
+        auto* foot = new QVBoxLayout;
+        foot->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
+        outer->addLayout(foot);
+        if (QLayout* row = commandRow->layout()) {
+            row->setParent(nullptr);
+            foot->addLayout(row);  // its widgets stay the part's children
+        } else {
+            foot->addWidget(commandRow->widget());
+            delete commandRow;
+        }
+    }
+    part->setMinimumSize(0, 0);
+    if (part->isVisible())
         scroll->show();
 }
 
-// The window size that shows content of the given minimum within the room: a dimension
-// that scrolls takes room from the other for its scroll bar.
-QSize scrolledMinimum(const QWidget* window, QSize content, QSize room)
+// How much larger the window must be to show the scroll area's content whole, within the
+// room: a dimension that still scrolls takes room from the other for its scroll bar.
+QSize growthToShow(const QScrollArea* scroll, const QWidget* window, QSize room)
 {
-    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
-    QSize minimum = content;
-    if (content.height() > room.height())
-        minimum.rwidth() += bar;
-    if (content.width() > room.width())
-        minimum.rheight() += bar;
-    return minimum.boundedTo(room);
+    const QWidget* content = scroll->widget();
+    if (!content)
+        return QSize(0, 0);
+    const QSize need = content->minimumSizeHint().expandedTo(content->minimumSize());
+    const QSize inner = scroll->size();
+    const QSize largest = inner + (room - window->size());
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    QSize wanted = need;
+    if (need.height() > largest.height())
+        wanted.rwidth() += bar;
+    if (need.width() > largest.width())
+        wanted.rheight() += bar;
+    return (wanted - inner).expandedTo(QSize(0, 0));
 }
 
-}  // namespace
-
-QRect ScreenFit::frameRect(const QWidget* window, const QMargins& frame)
+// Sizes the window as its content asks, within the room, and moves it inside the area.
+void place(QWidget* window, const QRect& area, const QMargins& frame)
 {
-    const QRect inner = window->geometry();
-    return QRect(inner.topLeft() - QPoint(frame.left(), frame.top()), inner.size() + frameSize(frame));
-}
-
-QScrollArea* ScreenFit::contentScrollArea(const QWidget* window)
-{
-    return window->findChild<QScrollArea*>(QLatin1String(kScrollAreaName), Qt::FindDirectChildrenOnly);
-}
-
-void ScreenFit::fit(QWidget* window, const QMargins& frame, bool mayScroll)
-{
-    const QRect area = cw::seam::availableArea(window);
-    if (area.isEmpty())
-        return;
-    const QSize room = (area.size() - frameSize(frame)).expandedTo(QSize(1, 1));
-    QSize content = contentMinimum(window);
-    const bool tooLarge = content.width() > room.width() || content.height() > room.height();
-    if (tooLarge && mayScroll && !contentScrollArea(window) && canTakeContent(window)) {
-        moveContentIntoScrollArea(window);
-        content = contentMinimum(window);
-    }
+    const QSize room = roomIn(area, frame);
+    if (QLayout* layout = window->layout())
+        layout->activate();
     QSize size = window->size();
-    if (contentScrollArea(window)) {
-        // The window shrinks to the room; the content keeps its size and scrolls.
-        const QSize minimum = scrolledMinimum(window, content, room);
-        window->setMinimumSize(minimum);
-        size = size.expandedTo(minimum);
+    if (const QScrollArea* scroll = ScreenFit::contentScrollArea(window)) {
+        size = (size + growthToShow(scroll, window, room)).boundedTo(room);
+        // A form of fixed size gets the room of the scroll bars it did not plan for.
+        window->setMaximumSize(window->maximumSize().expandedTo(size));
     }
     size = size.boundedTo(room);
     if (size != window->size())
         window->resize(size);
 
-    const QRect framed = frameRect(window, frame);
+    const QRect framed = ScreenFit::frameRect(window, frame);
     if (area.contains(framed))
         return;
     // A window the program placed stays as near its place as fits; one it left to the
@@ -176,4 +297,80 @@ void ScreenFit::fit(QWidget* window, const QMargins& frame, bool mayScroll)
     // itself before: the frame Qt knows so far tells which.
     const QPoint knownFrame = window->geometry().topLeft() - window->pos();
     window->move(corner + QPoint(frame.left(), frame.top()) - knownFrame);
+}
+
+// What the window's content asks for now: the window's minimum, and that of the fields
+// that scroll in view.
+QVariant askedOf(const QWidget* window)
+{
+    QVariantList asked{minimumOf(window)};
+    if (const QScrollArea* scroll = ScreenFit::contentScrollArea(window))
+        if (const QWidget* content = scroll->widget())
+            asked.append(content->minimumSizeHint().expandedTo(content->minimumSize()));
+    return asked;
+}
+
+}  // namespace
+
+QRect ScreenFit::frameRect(const QWidget* window, const QMargins& frame)
+{
+    const QRect inner = window->geometry();
+    return QRect(inner.topLeft() - QPoint(frame.left(), frame.top()), inner.size() + frameSize(frame));
+}
+
+bool ScreenFit::isScrolledContent(const QWidget* widget)
+{
+    const QWidget* viewport = widget->parentWidget();
+    return widget->objectName() == QLatin1String(kContentName) && viewport &&
+           qobject_cast<const QScrollArea*>(viewport->parentWidget());
+}
+
+QScrollArea* ScreenFit::contentScrollArea(const QWidget* window)
+{
+    for (QWidget* part : scrollingParts(const_cast<QWidget*>(window)))
+        if (QScrollArea* scroll = ownScrollArea(part); scroll && part->isVisibleTo(const_cast<QWidget*>(window)))
+            return scroll;
+    return nullptr;
+}
+
+bool ScreenFit::scrollIfTooLarge(QWidget* window, const QMargins& frame)
+{
+    const QList<QWidget*> parts = scrollingParts(window);
+    const bool scrolled = !parts.isEmpty() && std::all_of(parts.begin(), parts.end(), ownScrollArea);
+    const QRect area = cw::seam::availableArea(window);
+    if (scrolled || area.isEmpty())
+        return scrolled;
+    const QSize room = roomIn(area, frame);
+    const QSize need = minimumOf(window);
+    if (need.width() <= room.width() && need.height() <= room.height())
+        return false;
+    for (QWidget* part : parts)
+        if (!ownScrollArea(part) && canTakeContent(part))
+            scrollFields(part);
+    if (QLayout* layout = window->layout())
+        layout->activate();
+    return true;
+}
+
+void ScreenFit::fit(QWidget* window, const QMargins& frame, bool mayScroll)
+{
+    const QRect area = cw::seam::availableArea(window);
+    if (area.isEmpty())
+        return;
+    if (mayScroll)
+        scrollIfTooLarge(window, frame);
+    place(window, area, frame);
+    window->setProperty(kLastAsked, askedOf(window));
+}
+
+void ScreenFit::refit(QWidget* window, const QMargins& frame, bool mayScroll)
+{
+    // A scroll area hears nothing of its content while the content's page is not shown:
+    // the content takes the size it asks for now that it shows.
+    if (QScrollArea* scroll = contentScrollArea(window)) {
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(scroll, &request);
+    }
+    if (window->property(kLastAsked) != askedOf(window))
+        fit(window, frame, mayScroll);
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Keeps a window, its frame and title bar included, inside the available area of the
-// screen it opens on. A window larger than that area opens at the largest size that fits;
-// when its form cannot shrink that far, its content goes into a scroll area (every widget
-// keeps its object name, order and text; the content keeps the size its form asked for).
-// A window that fits keeps its size, and moves only when part of it lies outside.
+// screen it opens on. A window whose form needs more than that area puts its fields into a
+// scroll area: its command row (the bottom row of buttons such as Refresh, OK, Cancel,
+// Set) stays below, always in view, and every widget keeps its object name, order and
+// text. A form that is one tab or stacked widget alone scrolls page by page instead, each
+// page with its own command row. The window then opens as large as its content asks within
+// the area; it grows within the area when a page or rows it shows later ask for more, and
+// moves only when part of it lies outside.
 #include <QMargins>
 #include <QRect>
 
@@ -16,9 +19,22 @@ public:
     // Without mayScroll the window only shrinks and moves (the toolkit's own dialogs).
     static void fit(QWidget* window, const QMargins& frame, bool mayScroll = true);
 
+    // As fit(), when what the window's content asks for has changed since its last fit;
+    // else nothing, so a window the user sized or placed stays so.
+    static void refit(QWidget* window, const QMargins& frame, bool mayScroll = true);
+
+    // Puts the window's fields into scroll areas when its content needs more than the
+    // area; true when they are (or already were) there.
+    static bool scrollIfTooLarge(QWidget* window, const QMargins& frame);
+
     // The window's rectangle with the frame around it, in global coordinates.
     static QRect frameRect(const QWidget* window, const QMargins& frame);
 
-    // The scroll area that holds the window's content, or none while it needs none.
+    // True for the content of a scroll area this fit made: what it asks for matters to its
+    // window, though no layout passes it on beyond the scroll area.
+    static bool isScrolledContent(const QWidget* widget);
+
+    // The scroll area that shows the window's fields now (for a form that scrolls page by
+    // page, the current page's), or none while they need none.
     static QScrollArea* contentScrollArea(const QWidget* window);
 };

@@ -1,11 +1,14 @@
 #include "TextRoom.h"
 
+#include "LayoutSettle.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
@@ -14,42 +17,52 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
 // The bounds the form gave a widget, kept the first time the rule changes them.
 const char* const kFormMinimum = "cw_textRoomFormMinimum";
 const char* const kFormMaximum = "cw_textRoomFormMaximum";
+// Set on a caption this code made wrap: it goes back to one line before the next fit.
+const char* const kWrapped = "cw_textRoomWrapped";
 
 int textWidth(const QWidget* widget, const QString& text)
 {
     return widget->fontMetrics().size(Qt::TextShowMnemonic, text).width();
 }
 
+bool isRich(const QLabel* label)
+{
+    return label->textFormat() == Qt::RichText ||
+           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+// The width of the label's text on one line.
+int labelTextWidth(const QLabel* label)
+{
+    if (isRich(label)) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(label->text());
+        return static_cast<int>(std::ceil(document.idealWidth()));
+    }
+    return label->fontMetrics()
+        .boundingRect(QRect(0, 0, 2000, 2000), Qt::TextShowMnemonic | Qt::TextExpandTabs, label->text())
+        .width();
+}
+
 // The label's text and what the label keeps around it (its own sizeHint would not do: it
 // never falls below the label's minimum, so a widened label would stay wide).
 int labelNeed(const QLabel* label)
 {
-    const QString text = label->text();
-    const bool rich =
-        label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    int width = 0;
-    if (rich) {
-        QTextDocument document;
-        document.setDefaultFont(label->font());
-        document.setDocumentMargin(0);
-        document.setHtml(text);
-        width = static_cast<int>(std::ceil(document.idealWidth()));
-    } else {
-        width = label->fontMetrics()
-                    .boundingRect(QRect(0, 0, 2000, 2000), Qt::TextShowMnemonic | Qt::TextExpandTabs, text)
-                    .width();
-    }
     int indent = label->indent();
     if (indent < 0)
         indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
     const QMargins margins = label->contentsMargins();
-    return width + 2 * label->margin() + indent + margins.left() + margins.right();
+    return labelTextWidth(label) + 2 * label->margin() + indent + margins.left() + margins.right();
 }
 
 int pushButtonNeed(const QPushButton* button)
@@ -125,41 +138,210 @@ bool laidOut(const QWidget* widget)
     return parent && parent->layout() && holds(parent->layout(), widget);
 }
 
-// One widget's bounds from the form's own and what its content needs now: a minimum the
-// form set below the need (or a layout that may squeeze it) is raised, a maximum below it
-// too; bounds that are large enough stay the form's. Windows keep their maximum: their
-// minimum wins over it when Qt sizes them.
-void makeRoom(QWidget* widget, QSize need)
+struct FormBounds {
+    QSize minimum;
+    QSize maximum;
+    bool kept = false;  // already stored on the widget
+};
+
+// The bounds the form gave the widget: those kept when they were first changed, else the
+// widget's own now. A window's minimum that equals its layout's is the layout's (the form
+// left it open), and stays open.
+FormBounds formBounds(const QWidget* widget, QSize layoutMinimum = QSize())
 {
-    const QVariant keptMinimum = widget->property(kFormMinimum);
-    const QSize formMinimum = keptMinimum.isValid() ? keptMinimum.toSize() : widget->minimumSize();
-    const QSize formMaximum = keptMinimum.isValid() ? widget->property(kFormMaximum).toSize() : widget->maximumSize();
-    const QSizePolicy policy = widget->sizePolicy();
-    const QSize hint = laidOut(widget) ? widget->minimumSizeHint() : QSize(0, 0);
-    const auto minimumFor = [](int form, int hintValue, QSizePolicy::Policy rule, int needed) {
-        // An unset minimum follows the hint, unless the policy lets the layout ignore it.
-        const bool hintHolds = form == 0 && rule != QSizePolicy::Ignored && hintValue >= needed;
-        return form >= needed || hintHolds ? form : needed;
-    };
-    QSize minimum(minimumFor(formMinimum.width(), hint.width(), policy.horizontalPolicy(), need.width()),
-                  minimumFor(formMinimum.height(), hint.height(), policy.verticalPolicy(), need.height()));
-    QSize maximum = formMaximum;
-    if (!widget->isWindow())
-        maximum = maximum.expandedTo(need);
-    if (minimum == widget->minimumSize() && maximum == widget->maximumSize())
-        return;
-    if (!keptMinimum.isValid()) {
-        widget->setProperty(kFormMinimum, formMinimum);
-        widget->setProperty(kFormMaximum, formMaximum);
+    const QVariant kept = widget->property(kFormMinimum);
+    if (kept.isValid())
+        return {kept.toSize(), widget->property(kFormMaximum).toSize(), true};
+    QSize minimum = widget->minimumSize();
+    if (widget->isWindow() && layoutMinimum.isValid()) {
+        if (minimum.width() == layoutMinimum.width())
+            minimum.setWidth(0);
+        if (minimum.height() == layoutMinimum.height())
+            minimum.setHeight(0);
+    }
+    return {minimum, widget->maximumSize(), false};
+}
+
+void setBounds(QWidget* widget, const FormBounds& form, QSize minimum, QSize maximum)
+{
+    if (!form.kept) {
+        widget->setProperty(kFormMinimum, form.minimum);
+        widget->setProperty(kFormMaximum, form.maximum);
     }
     widget->setMinimumSize(minimum);
     widget->setMaximumSize(maximum);
 }
 
-QSize layoutNeed(const QWidget* widget)
+// A widget that shows text and lays out nothing: a minimum the form set below the need (or
+// a layout that may squeeze it) is raised, a maximum below it too; bounds that are large
+// enough stay the form's.
+void makeRoomForText(QWidget* widget, int needWidth)
 {
-    const QLayout* layout = widget->layout();
-    return layout ? layout->totalMinimumSize() : QSize(0, 0);
+    const FormBounds form = formBounds(widget);
+    const QSizePolicy policy = widget->sizePolicy();
+    const int hint = laidOut(widget) ? widget->minimumSizeHint().width() : 0;
+    // An unset minimum follows the hint, unless the policy lets the layout ignore it.
+    const bool hintHolds = form.minimum.width() == 0 && policy.horizontalPolicy() != QSizePolicy::Ignored &&
+                           hint >= needWidth;
+    const QSize minimum(form.minimum.width() >= needWidth || hintHolds ? form.minimum.width() : needWidth,
+                        form.minimum.height());
+    const QSize maximum = widget->isWindow() ? form.maximum : form.maximum.expandedTo(QSize(needWidth, 0));
+    if (minimum != widget->minimumSize() || maximum != widget->maximumSize())
+        setBounds(widget, form, minimum, maximum);
+}
+
+// A widget with a layout (the window included) takes its minimum from its layout, which
+// then follows pages and rows that show or hide later: where the form set a minimum below
+// the need, the form's value gives way (0 hands that dimension back to the layout). A
+// maximum below the need is raised, except a window's: its minimum wins over it when Qt
+// sizes it.
+void makeRoomForContent(QWidget* widget, int textNeed)
+{
+    QLayout* layout = widget->layout();
+    layout->activate();  // the minimum the layout gives is current: what is left below the need is the form's
+    const QSize laidOutMinimum = layout->totalMinimumSize();
+    const QSize need = laidOutMinimum.expandedTo(QSize(textNeed, 0));
+    const bool window = widget->isWindow();
+    const FormBounds form = formBounds(widget, laidOutMinimum);
+    const QSizePolicy policy = widget->sizePolicy();
+    const auto minimumFor = [window](int formValue, int needed, QSizePolicy::Policy rule) {
+        if (formValue >= needed)
+            return formValue;
+        // A layout takes only the set minimum of a widget whose policy is Ignored.
+        return !window && rule == QSizePolicy::Ignored ? needed : 0;
+    };
+    const QSize minimum(minimumFor(form.minimum.width(), need.width(), policy.horizontalPolicy()),
+                        minimumFor(form.minimum.height(), need.height(), policy.verticalPolicy()));
+    const QSize maximum = window ? form.maximum : form.maximum.expandedTo(need);
+    // A window's open dimension holds what its layout set there.
+    const QSize effective(window && minimum.width() == 0 ? laidOutMinimum.width() : minimum.width(),
+                          window && minimum.height() == 0 ? laidOutMinimum.height() : minimum.height());
+    if (effective != widget->minimumSize() || maximum != widget->maximumSize())
+        setBounds(widget, form, minimum, maximum);
+}
+
+// A caption that may wrap onto two lines instead of taking its whole text's width: plain
+// text the form left on one line, with a place to break.
+struct Caption {
+    QLabel* label;
+    QSize oneLine[2];  // its minimum and maximum on one line
+    int twoLines;      // its width on two lines
+    int height;        // its height on two lines
+    int gain() const { return oneLine[0].width() - twoLines; }
+};
+
+const int kWrapFlags = Qt::TextWordWrap | Qt::TextShowMnemonic | Qt::TextExpandTabs;
+
+// The narrowest width, never below what the form gave the label, at which its text takes
+// two lines.
+std::optional<Caption> twoLineCaption(QLabel* label)
+{
+    if (isRich(label) || label->wordWrap() || label->text().isEmpty())
+        return std::nullopt;
+    const FormBounds form = formBounds(label);
+    const QFontMetrics metrics = label->fontMetrics();
+    const QString text = label->text();
+    const int extra = labelNeed(label) - labelTextWidth(label);  // margins and indent
+    const auto textHeight = [&](int width) {
+        return metrics.boundingRect(0, 0, width, 100000, kWrapFlags, text).height();
+    };
+    const auto fitsTwoLines = [&](int width) { return textHeight(width) <= metrics.height() + metrics.lineSpacing(); };
+    const int oneLine = labelTextWidth(label);
+    const int formWidth = form.maximum.width() < QWIDGETSIZE_MAX ? form.maximum.width() : form.minimum.width();
+    int narrow = std::max(1, std::min(formWidth - extra, oneLine));  // may not take two lines
+    int wide = oneLine;
+    if (fitsTwoLines(narrow))
+        wide = narrow;
+    while (wide - narrow > 1) {
+        const int middle = (narrow + wide) / 2;
+        (fitsTwoLines(middle) ? wide : narrow) = middle;
+    }
+    if (wide >= oneLine)
+        return std::nullopt;
+    const QMargins margins = label->contentsMargins();
+    const int height = textHeight(wide) + 2 * label->margin() + margins.top() + margins.bottom();
+    return Caption{label, {label->minimumSize(), label->maximumSize()}, wide + extra,
+                   std::max(height, label->minimumHeight())};
+}
+
+void wrap(const Caption& caption)
+{
+    QLabel* label = caption.label;
+    const FormBounds form = formBounds(label);
+    label->setWordWrap(true);
+    label->setProperty(kWrapped, true);
+    setBounds(label, form, QSize(caption.twoLines, caption.height),
+              QSize(caption.twoLines, std::max(caption.oneLine[1].height(), caption.height)));
+    settleLayoutsUpwards(label);
+}
+
+void unwrap(const Caption& caption)
+{
+    QLabel* label = caption.label;
+    label->setProperty(kWrapped, QVariant());
+    label->setWordWrap(false);
+    label->setMinimumSize(caption.oneLine[0]);
+    label->setMaximumSize(caption.oneLine[1]);
+    settleLayoutsUpwards(label);
+}
+
+// One line again for the captions an earlier fit made wrap: the text may have changed.
+void unwrapCaptions(const QList<QWidget*>& widgets)
+{
+    for (QWidget* widget : widgets)
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->property(kWrapped).toBool()) {
+            label->setProperty(kWrapped, QVariant());
+            label->setWordWrap(false);
+        }
+}
+
+// True when the widget takes part in its window's layouts: neither it nor a container
+// above it is hidden, pages that are not shown now excepted.
+bool laidOutInWindow(const QWidget* widget)
+{
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget())
+        if (widget->isHidden() && !qobject_cast<const QStackedWidget*>(widget->parentWidget()))
+            return false;
+    return true;
+}
+
+// The width the window's content may take: the room, less a scroll bar where it will
+// scroll up and down.
+bool fitsWidth(const QWidget* window, QSize room)
+{
+    const QSize need = window->layout()->totalMinimumSize();
+    int width = room.width();
+    if (need.height() > room.height())
+        width -= window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    return need.width() <= width;
+}
+
+// Where captions on one line take the window wider than the room, the captions that gain
+// most wrap onto two lines until it fits, and then those it can do without go back to one
+// line. When wrapping cannot make it fit, every caption stays on one line: the window
+// scrolls sideways then, with or without them.
+void wrapCaptionsToFit(QWidget* window, const QList<QWidget*>& widgets, QSize room)
+{
+    if (fitsWidth(window, room))
+        return;
+    std::vector<Caption> captions;
+    for (QWidget* widget : widgets)
+        if (auto* label = qobject_cast<QLabel*>(widget); label && laidOutInWindow(label))
+            if (std::optional<Caption> caption = twoLineCaption(label))
+                captions.push_back(*caption);
+    std::stable_sort(captions.begin(), captions.end(),
+                     [](const Caption& a, const Caption& b) { return a.gain() > b.gain(); });
+    size_t wrapped = 0;
+    bool fits = false;
+    while (wrapped < captions.size() && !fits) {
+        wrap(captions[wrapped++]);
+        fits = fitsWidth(window, room);
+    }
+    for (size_t i = wrapped; i-- > 0;) {
+        unwrap(captions[i]);
+        if (fits && !fitsWidth(window, room))
+            wrap(captions[i]);
+    }
 }
 
 }  // namespace
@@ -184,19 +366,31 @@ int TextRoom::neededWidth(const QWidget* widget)
     return 0;
 }
 
-void TextRoom::fit(QWidget* window)
+void TextRoom::fit(QWidget* window, const QSize& room)
 {
     // Deepest first, so that a container sees what its content needs after the content grew.
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    QList<QWidget*> widgets;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (widget->window() == window)  // a window of its own is fitted when it shows
+            widgets.append(widget);
     std::reverse(widgets.begin(), widgets.end());
     widgets.append(window);
+    unwrapCaptions(widgets);
+
     for (QWidget* widget : widgets) {
-        if (widget != window && widget->window() != window)
-            continue;  // a window of its own, fitted when it shows
-        const QSize need = layoutNeed(widget).expandedTo(QSize(neededWidth(widget), 0));
-        if (need.width() > 0 || need.height() > 0)
-            makeRoom(widget, need);
-        if (QLayout* layout = widget->layout())
-            layout->activate();  // the container's hints follow at once
+        const int textNeed = TextRoom::neededWidth(widget);
+        if (widget->layout())
+            makeRoomForContent(widget, textNeed);
+        else if (textNeed > 0)
+            makeRoomForText(widget, textNeed);
+        passHintsUp(widget);  // its container, next in turn or later, sees what it needs now
     }
+
+    QLayout* layout = window->layout();
+    if (!layout)
+        return;
+    layout->invalidate();  // the window's minimum follows what it gave way to at once
+    layout->activate();
+    if (room.isValid())
+        wrapCaptionsToFit(window, widgets, room);
 }

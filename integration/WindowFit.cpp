@@ -1,5 +1,6 @@
 #include "WindowFit.h"
 
+#include "CurrentPages.h"
 #include "IntegrationSeams.h"
 #include "ScreenFit.h"
 #include "TextRoom.h"
@@ -8,6 +9,8 @@
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -57,9 +60,23 @@ void installWindowFit()
         app->installEventFilter(new WindowFit(app));
 }
 
+// The room a window's content has on its screen, inside its frame; invalid while no
+// screen is known.
+QSize roomOf(const QWidget* window, const QMargins& frame)
+{
+    const QRect area = cw::seam::availableArea(window);
+    if (area.isEmpty())
+        return QSize();
+    return QSize(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+}
+
 }  // namespace
 
-// Every QApplication of a process that loads this library gets the filter at its start.
+// Every QApplication of a process that links this library gets the filter at its start.
+// The library's users link with "--undefined=cw_windowFitLinked" (its CMake target says so),
+// so this file is linked, with its start-up function, even from the static library where
+// nothing else of it is referenced.
+extern "C" Q_DECL_EXPORT void cw_windowFitLinked() {}
 Q_COREAPP_STARTUP_FUNCTION(installWindowFit)
 
 WindowFit::WindowFit(QObject* parent) : QObject(parent) {}
@@ -85,15 +102,19 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event)
     case QEvent::LanguageChange:
         // The window retranslates after the filter has seen the event: fit what it shows then.
         if (watched->isWidgetType() && isFittedWindow(static_cast<QWidget*>(watched)) &&
-            static_cast<QWidget*>(watched)->isVisible()) {
-            QPointer<QWidget> window(static_cast<QWidget*>(watched));
-            QMetaObject::invokeMethod(
-                this,
-                [this, window] {
-                    if (window && window->isVisible())
-                        fitShown(window);
-                },
-                Qt::QueuedConnection);
+            static_cast<QWidget*>(watched)->isVisible())
+            fitLater(m_awaitingLanguageFit, static_cast<QWidget*>(watched));
+        break;
+    case QEvent::LayoutRequest:
+        // A page picked, rows shown or hidden: look again once the layout has settled. What
+        // the fields in a scroll area ask for reaches no layout of the window: their own
+        // request counts.
+        if (watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (ScreenFit::isScrolledContent(widget))
+                widget = widget->window();
+            if (isFittedWindow(widget) && widget->isVisible())
+                fitLater(m_awaitingRecheck, widget);
         }
         break;
     case QEvent::Expose:
@@ -109,11 +130,46 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event)
 void WindowFit::fitShown(QWidget* window)
 {
     const bool ownForm = !isToolkitDialog(window);
-    if (ownForm)
-        TextRoom::fit(window);
-    ScreenFit::fit(window, frameEstimate(window), ownForm);
+    const QMargins frame = frameEstimate(window);
+    if (ownForm) {
+        // Texts and whether the fields scroll are settled for every page, so a page picked
+        // later finds them so; the window then sizes for the pages it shows.
+        CurrentPages::release(window);
+        TextRoom::fit(window, roomOf(window, frame));
+        ScreenFit::scrollIfTooLarge(window, frame);
+        CurrentPages::follow(window);
+    }
+    ScreenFit::fit(window, frame, ownForm);
     if (QWindow* handle = window->windowHandle(); handle && !m_awaitingFrame.contains(handle))
         m_awaitingFrame.append(handle);
+}
+
+void WindowFit::fitLater(QList<QPointer<QWidget>>& awaiting, QWidget* window)
+{
+    if (!awaiting.contains(window))
+        awaiting.append(window);
+    if (m_fitQueued)
+        return;
+    m_fitQueued = true;
+    QMetaObject::invokeMethod(this, &WindowFit::fitAwaiting, Qt::QueuedConnection);
+}
+
+void WindowFit::fitAwaiting()
+{
+    m_fitQueued = false;
+    const QList<QPointer<QWidget>> retranslated = std::exchange(m_awaitingLanguageFit, {});
+    const QList<QPointer<QWidget>> changed = std::exchange(m_awaitingRecheck, {});
+    for (QWidget* window : retranslated)
+        if (window && window->isVisible())
+            fitShown(window);
+    for (QWidget* window : changed) {
+        if (!window || !window->isVisible() || retranslated.contains(window))
+            continue;
+        const bool ownForm = !isToolkitDialog(window);
+        if (ownForm)
+            CurrentPages::follow(window);  // stacks added since it showed
+        ScreenFit::refit(window, frameEstimate(window), ownForm);
+    }
 }
 
 void WindowFit::checkFramed(QWindow* handle)

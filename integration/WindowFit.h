@@ -2,9 +2,10 @@
 // Every top-level window of the program, wherever it is shown from (a test included), opens
 // inside its screen with its texts whole: one application-wide event filter acts when a
 // window shows (text room first, then the screen fit), again when the language changes
-// under a shown window, and once more when the window manager has framed it and its real
-// title bar is known. The integration library installs it on every QApplication, so no
-// place that opens a window calls anything.
+// under a shown window, once more when the window manager has framed it and its real
+// title bar is known, and whenever what its content asks for has changed (a page picked,
+// rows shown or hidden), once its layout has settled. The integration library installs it
+// on every QApplication, so no place that opens a window calls anything.
 #include <QList>
 #include <QMargins>
 #include <QObject>
@@ -27,6 +28,12 @@ public:
 private:
     void fitShown(QWidget* window);
     void checkFramed(QWindow* handle);
+    // Once the events in hand are done, as often as it is asked before.
+    void fitLater(QList<QPointer<QWidget>>& awaiting, QWidget* window);
+    void fitAwaiting();
 
-    QList<QPointer<QWindow>> m_awaitingFrame;  // shown, not yet exposed with their frame
+    QList<QPointer<QWindow>> m_awaitingFrame;        // shown, not yet exposed with their frame
+    QList<QPointer<QWidget>> m_awaitingLanguageFit;  // their language changed
+    QList<QPointer<QWidget>> m_awaitingRecheck;      // their layout asked to be done again
+    bool m_fitQueued = false;
 };

@@ -1,9 +1,12 @@
-// Every top-level window of the program, as a user opens it, on a 1280 x 720 screen and on a
-// 1024 x 600 one, in English, Chinese and Korean: built in a language, shown, every page of
-// its tab and stacked widgets walked, then the language switched under it and walked again.
-// Its frame lies inside the screen's available area, and no label, button, check box, radio
-// button, group title, tab or combo box item is narrower than its text needs (font metrics
-// of the text against the room the style leaves for it).
+// Every top-level window of the program, as a user opens it, on a 1920 x 1080, a 1280 x 720
+// and a 1024 x 600 screen, in English, Chinese and Korean: built in a language, shown, every
+// page of its tab and stacked widgets walked, rows hidden and shown again, then the language
+// switched under it and all done again. Its command buttons are in view when it opens; its
+// frame lies inside the screen's available area on every page and with rows hidden; every
+// control lies inside its container (or scrolls with it); nothing scrolls sideways on the
+// 1920 x 1080 screen; and no label, button, check box, radio button, group title, tab or
+// combo box item is narrower than its text needs (font metrics of the text against the room
+// the style leaves for it).
 #include "AppTestSupport.h"
 
 #include <About.h>
@@ -17,6 +20,7 @@
 #include <DrawAndChoose.h>
 #include <InteractionMuchSetInit.h>
 #include <LanguageChoice.h>
+#include <IntegrationSettings.h>
 #include <LidarIntegration.h>
 #include <NetWorkAdapterView.h>
 #include <PointAnalysisDlg.h>
@@ -29,6 +33,7 @@
 #include <SelectLidar.h>
 #include <SelectPointRange.h>
 #include <SetMeasurementGrid.h>
+#include <WholeInView.h>
 #include <dialogs/ChangeIP/ChangeIP.h>
 #include <manwindow.h>
 #include <NV/InquireData.h>
@@ -38,8 +43,12 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -62,7 +71,15 @@ struct Screen {
     const char* name;
     QRect area;
 };
-const Screen kScreens[] = {{"1280x720", QRect(0, 0, 1280, 720)}, {"1024x600", QRect(0, 0, 1024, 600)}};
+const Screen kScreens[] = {{"1920x1080", QRect(0, 0, 1920, 1080)},
+                           {"1280x720", QRect(0, 0, 1280, 720)},
+                           {"1024x600", QRect(0, 0, 1024, 600)}};
+const QRect kWideScreen(0, 0, 1920, 1080);  // where nothing scrolls sideways
+
+// The buttons of the windows' command rows: always in view when a window opens.
+const char* const kCommandButtons[] = {"pushButton_Refresh", "pushButton_OK",    "pushButton_Cancel",
+                                       "pushButton_Set",     "Btn_LidarRefresh", "Btn_Set",
+                                       "Btn_Cancel",         "Btn_SaveUDPConfig"};
 
 struct Language {
     const char* name;
@@ -104,12 +121,28 @@ struct Opened {
     std::function<void()> retranslate;
 };
 
+// The integration library's config.ini in the test's own folder, while alive.
+class IntegrationConfig {
+public:
+    IntegrationConfig(const char* key, int value)
+    {
+        QSettings ini(integrationConfigPath(), QSettings::IniFormat);
+        ini.setValue(QString::fromLatin1(key), value);
+    }
+    ~IntegrationConfig()
+    {
+        QFile::remove(integrationConfigPath());
+        readIntegrationSettings();
+    }
+};
+
 // What a row's windows need around them: a program folder, answered boxes, no long waits
 // and the integration object that builds a model's windows.
 struct Context {
     apptest::ProgramFolder folder;
     apptest::BoxRecorder boxes;
     apptest::NoLongWaits noWaits;
+    std::optional<IntegrationConfig> config;
     std::unique_ptr<LidarIntegration> integration;
 };
 
@@ -154,6 +187,12 @@ const Row kRows[] = {
     {"HVW", [](Context& c) { return modelWindows(c, "GetLidarDataType_HVW"); }},
     {"GZ", [](Context& c) { return modelWindows(c, "GetLidarDataType_GZ05"); }},
     {"NV", [](Context& c) { return modelWindows(c, "GetLidarDataType_NV500W"); }},
+    // The advanced form with every page: the hosted table writer, dimming tools and bench.
+    {"NV_AllPages",
+     [](Context& c) {
+         c.config.emplace("Config/ControlDisplay", 1);
+         return modelWindows(c, "GetLidarDataType_NV500W");
+     }},
     {"ChangeIP", [](Context&) { return one<ChangeIP>(); }},
     {"CodeDialog", [](Context&) { return one<CodeDialog>(); }},
     {"InquireData", [](Context&) { return one<InquireData>(); }},
@@ -329,33 +368,133 @@ QStringList cutTexts(const QWidget* window)
     return found;
 }
 
+QString nameOf(const QWidget* widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// Every visible control of the window that sticks out of one of its containers (up to the
+// content of a scroll area: that scrolls), so that part of it can be neither seen nor
+// scrolled to. Plain widgets that show nothing themselves are only looked at through the
+// controls in them.
+QStringList outsideTheirContainers(const QWidget* window)
+{
+    QStringList found;
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() != window || !widget->isVisible() || widget->metaObject() == &QWidget::staticMetaObject)
+            continue;
+        QRect place = widget->geometry();
+        for (const QWidget* container = widget->parentWidget(); container && container != window;
+             container = container->parentWidget()) {
+            if (auto* scroll = qobject_cast<const QAbstractScrollArea*>(container->parentWidget());
+                scroll && scroll->viewport() == container)
+                break;
+            if (!container->rect().contains(place)) {
+                found << QStringLiteral("%1 (%2,%3 %4x%5) outside %6 (%7x%8)")
+                             .arg(nameOf(widget))
+                             .arg(place.x())
+                             .arg(place.y())
+                             .arg(place.width())
+                             .arg(place.height())
+                             .arg(nameOf(container))
+                             .arg(container->width())
+                             .arg(container->height());
+                break;
+            }
+            place.translate(container->pos());
+        }
+    }
+    return found;
+}
+
+// The window's command buttons that a user would have to scroll to.
+QStringList commandButtonsOutOfView(const QWidget* window)
+{
+    QStringList found;
+    for (const char* name : kCommandButtons)
+        for (const QWidget* button : window->findChildren<QWidget*>(QString::fromLatin1(name)))
+            if (button->window() == window && button->isVisible() && !wholeInView(button))
+                found << QString::fromLatin1(name);
+    return found;
+}
+
+// The window's scrolled content that is wider than the room it shows in.
+QStringList scrollingSideways(const QWidget* window)
+{
+    QStringList found;
+    for (const QScrollArea* scroll : window->findChildren<QScrollArea*>(QStringLiteral("cw_screenFitScrollArea")))
+        if (scroll->isVisible() && scroll->horizontalScrollBar()->maximum() > 0)
+            found << QStringLiteral("%1 wide in %2").arg(scroll->widget()->width()).arg(scroll->viewport()->width());
+    return found;
+}
+
+// As the event loop does between a user's clicks: a layout change passes up one level of
+// the window per posted request, and a hosted tool's page lies a dozen levels deep.
 void settle()
 {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 12; ++i) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
 }
 
-// Every page of every tab and stacked widget of the window in turn; the check sees each.
+void showPage(QStackedWidget* stack, int index)
+{
+    stack->setCurrentIndex(index);
+    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+        tabs->setCurrentIndex(index);  // a tab widget's own pages: through the tab bar
+}
+
+// The pages that hold the widget shown, outermost last; returns what was shown before.
+std::vector<std::pair<QStackedWidget*, int>> bringForward(QWidget* widget, const QWidget* window)
+{
+    std::vector<std::pair<QStackedWidget*, int>> before;
+    for (QWidget* page = widget; page && page != window; page = page->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()); stack && stack->indexOf(page) >= 0) {
+            before.emplace_back(stack, stack->currentIndex());
+            showPage(stack, stack->indexOf(page));
+        }
+    return before;
+}
+
+// Every page of every tab and stacked widget of the window in turn, pages inside pages
+// with the pages that hold them shown; the check sees each.
 void walkPages(QWidget* window, const std::function<void(const QString& page)>& check)
 {
     check(QStringLiteral("first page"));
     for (QStackedWidget* stack : window->findChildren<QStackedWidget*>()) {
         if (stack->window() != window)
             continue;
+        const auto holders = bringForward(stack, window);
         const int shown = stack->currentIndex();
         for (int i = 0; i < stack->count(); ++i) {
-            if (i == shown)
+            if (i == shown && holders.empty())
                 continue;
-            stack->setCurrentIndex(i);
-            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-                tabs->setCurrentIndex(i);  // a tab widget's own pages: through the tab bar
+            showPage(stack, i);
             settle();
             check(QStringLiteral("%1 page %2").arg(stack->objectName()).arg(i));
         }
-        stack->setCurrentIndex(shown);
+        showPage(stack, shown);
+        for (auto holder = holders.rbegin(); holder != holders.rend(); ++holder)
+            showPage(holder->first, holder->second);
+        settle();
     }
+}
+
+// Every second group box that the window shows in a layout, as a form hides a row.
+QList<QWidget*> rowsToHide(QWidget* window)
+{
+    QList<QWidget*> rows;
+    bool hide = false;
+    for (QGroupBox* box : window->findChildren<QGroupBox*>())
+        if (box->window() == window && box->isVisible() && box->parentWidget()->layout() &&
+            box->parentWidget()->layout()->indexOf(box) >= 0) {
+            if (hide)
+                rows << box;
+            hide = !hide;
+        }
+    return rows;
 }
 
 class WindowFitTest : public ::testing::TestWithParam<std::tuple<Row, Screen>> {
@@ -367,24 +506,46 @@ protected:
     }
     void TearDown() override { cw::seam::setAvailableAreaHook(m_PreviousArea); }
 
-    // Shows the window and checks it on every page.
+    // Shows the window and checks it on every page and with rows hidden.
     void expectFits(QWidget* window, const char* language, const char* when)
     {
         const QRect area = std::get<1>(GetParam()).area;
+        const std::string what = std::string(window->metaObject()->className()) + " " + language + " " + when;
         window->show();
         apptest::waitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 3000);
         settle();
-        walkPages(window, [&](const QString& page) {
+        const QStringList hidden = commandButtonsOutOfView(window);
+        EXPECT_TRUE(hidden.isEmpty()) << what << ": command buttons out of view: "
+                                      << hidden.join(QStringLiteral(", ")).toStdString();
+        const auto expectInside = [&](const QString& state) {
             const QRect frame = window->frameGeometry();
-            EXPECT_TRUE(area.contains(frame))
-                << window->metaObject()->className() << " " << language << " " << when << ": frame ("
-                << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << ") outside "
-                << area.width() << "x" << area.height();
+            EXPECT_TRUE(area.contains(frame)) << what << ", " << state.toStdString() << ": frame (" << frame.x() << ","
+                                              << frame.y() << " " << frame.width() << "x" << frame.height()
+                                              << ") outside " << area.width() << "x" << area.height();
+            const QStringList outside = outsideTheirContainers(window);
+            EXPECT_TRUE(outside.isEmpty()) << what << ", " << state.toStdString() << ":\n  "
+                                           << outside.mid(0, 25).join(QStringLiteral("\n  ")).toStdString();
+            if (area == kWideScreen) {
+                const QStringList sideways = scrollingSideways(window);
+                EXPECT_TRUE(sideways.isEmpty()) << what << ", " << state.toStdString() << ": scrolls sideways, "
+                                                << sideways.join(QStringLiteral(", ")).toStdString();
+            }
+        };
+        walkPages(window, [&](const QString& page) {
+            expectInside(page);
             const QStringList cuts = cutTexts(window);
-            EXPECT_TRUE(cuts.isEmpty()) << window->metaObject()->className() << " " << language << " " << when
-                                        << ", " << page.toStdString() << ":\n  "
+            EXPECT_TRUE(cuts.isEmpty()) << what << ", " << page.toStdString() << ":\n  "
                                         << cuts.mid(0, 25).join(QStringLiteral("\n  ")).toStdString();
         });
+        const QList<QWidget*> rows = rowsToHide(window);
+        for (QWidget* row : rows)
+            row->hide();
+        settle();
+        expectInside(QStringLiteral("rows hidden"));
+        for (QWidget* row : rows)
+            row->show();
+        settle();
+        expectInside(QStringLiteral("rows shown again"));
     }
 
 private:

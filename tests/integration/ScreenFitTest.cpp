@@ -1,19 +1,28 @@
 // The window fit that every window gets when it shows: a form taller than the screen
-// scrolls inside it and loses nothing, a form that fits keeps its size and place, and a
-// caption the form fixes too narrow gets its text's width in each language and the form's
-// width back when the text is short again.
+// scrolls inside it and loses nothing while its command row stays in view, a form that
+// fits keeps its size and place, a window's minimum follows rows and pages it shows later,
+// and a caption the form fixes too narrow gets its text's width in each language (the
+// form's width back when the text is short again), or wraps where that width would take
+// the window past the screen.
 #include "LanguageChangeSupport.h"
 
 #include <IntegrationSeams.h>
 #include <ScreenFit.h>
+#include <WholeInView.h>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -32,7 +41,7 @@ void settle()
 
 class ScreenFitTest : public ::testing::Test {
 protected:
-    ScreenFitTest() : m_Previous(cw::seam::setAvailableAreaHook([](const QWidget*) { return kArea; })) {}
+    ScreenFitTest() : m_Previous(cw::seam::setAvailableAreaHook([this](const QWidget*) { return m_Area; })) {}
     ~ScreenFitTest() override { cw::seam::setAvailableAreaHook(m_Previous); }
 
     static void show(QWidget& window)
@@ -41,9 +50,30 @@ protected:
         settle();
     }
 
+    QRect m_Area = kArea;  // the screen every window opens on
+
 private:
     cw::seam::AvailableAreaHook m_Previous;
 };
+
+// Every visible widget of the window inside its parent (a scroll area's content excepted:
+// it scrolls), so each can be seen or scrolled to.
+QStringList outsideTheirParents(const QWidget& window)
+{
+    QStringList outside;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const QWidget* parent = widget->parentWidget();
+        if (!widget->isVisible() || widget->isWindow() || !parent)
+            continue;
+        if (auto* scroll = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+            scroll && scroll->viewport() == parent)
+            continue;
+        const QRect place = widget->geometry();
+        if (place.left() < 0 || place.top() < 0 || place.right() >= parent->width() || place.bottom() >= parent->height())
+            outside << widget->objectName() + QStringLiteral(" in ") + parent->objectName();
+    }
+    return outside;
+}
 
 // A form of twenty rows, each a caption and a button, the fourth row hidden by the form and
 // one note placed by hand outside the layout.
@@ -168,6 +198,320 @@ TEST_F(ScreenFitTest, ACaptionFixedTooNarrowGetsItsTextsWidthInEveryLanguage)
     ASSERT_EQ(form.caption->text(), source);
     EXPECT_EQ(form.caption->width(), formWidth);  // the form's own width comes back
     EXPECT_EQ(form.caption->maximumWidth(), formWidth);
+}
+
+// A form of twenty rows of fields that cannot fit the screen, and below them the form's
+// bottom row of one kind: a row of command buttons between spacers, a button box, such a
+// row in the last row of a grid, or a row of a field and a button.
+enum class Foot { ButtonRow, ButtonBox, GridRow, FieldRow };
+
+struct FootCase {
+    const char* name;
+    Foot foot;
+    bool staysInView;  // a command row stays out of the scroll area
+};
+
+void PrintTo(const FootCase& footCase, std::ostream* out)
+{
+    *out << footCase.name;
+}
+
+class CommandRowTest : public ScreenFitTest, public ::testing::WithParamInterface<FootCase> {};
+
+struct FormWithFoot {
+    QWidget window;
+    QList<QWidget*> foot;  // the bottom row's widgets, left to right
+
+    explicit FormWithFoot(Foot kind)
+    {
+        QGridLayout* grid = kind == Foot::GridRow ? new QGridLayout(&window) : nullptr;
+        QVBoxLayout* rows = grid ? nullptr : new QVBoxLayout(&window);
+        for (int i = 0; i < 20; ++i) {
+            auto* field = new QLineEdit(&window);
+            field->setObjectName(QStringLiteral("field%1").arg(i));
+            field->setMinimumHeight(40);
+            if (grid)
+                grid->addWidget(field, i, 0, 1, 2);
+            else
+                rows->addWidget(field);
+        }
+        if (kind == Foot::ButtonBox) {
+            auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &window);
+            box->setObjectName(QStringLiteral("buttonBox"));
+            foot << box;
+            rows->addWidget(box);
+            return;
+        }
+        auto* row = new QHBoxLayout;
+        if (kind == Foot::FieldRow) {
+            auto* command = new QLineEdit(&window);
+            command->setObjectName(QStringLiteral("lineEdit_loadData"));
+            row->addWidget(command);
+            foot << command;
+        } else {
+            row->addStretch(1);
+        }
+        for (const char* name : {"pushButton_Refresh", "pushButton_OK", "pushButton_Cancel"}) {
+            auto* button = new QPushButton(QString::fromLatin1(name).mid(11), &window);
+            button->setObjectName(QString::fromLatin1(name));
+            row->addWidget(button);
+            foot << button;
+        }
+        if (grid)
+            grid->addLayout(row, 20, 0, 1, 2);
+        else
+            rows->addLayout(row);
+    }
+};
+
+TEST_P(CommandRowTest, TheCommandRowStaysInViewWhileTheFieldsScroll)
+{
+    const FootCase& footCase = GetParam();
+    FormWithFoot form(footCase.foot);
+    show(form.window);
+
+    QScrollArea* scroll = ScreenFit::contentScrollArea(&form.window);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(kArea.contains(form.window.frameGeometry()));
+    EXPECT_GT(scroll->widget()->height(), scroll->viewport()->height());  // the fields scroll
+    for (QWidget* widget : form.foot) {
+        EXPECT_EQ(scroll->widget()->isAncestorOf(widget), !footCase.staysInView) << widget->objectName().toStdString();
+        if (footCase.staysInView)
+            EXPECT_TRUE(wholeInView(widget)) << widget->objectName().toStdString();
+    }
+    // Left to right as the form had them, each findable by its name.
+    for (int i = 1; i < form.foot.size(); ++i)
+        EXPECT_LT(form.foot[i - 1]->mapTo(&form.window, QPoint()).x(), form.foot[i]->mapTo(&form.window, QPoint()).x());
+    for (QWidget* widget : form.foot)
+        EXPECT_EQ(form.window.findChild<QWidget*>(widget->objectName()), widget);
+    // Every field is still reachable.
+    auto* last = form.window.findChild<QLineEdit*>(QStringLiteral("field19"));
+    scroll->ensureWidgetVisible(last);
+    settle();
+    EXPECT_FALSE(last->visibleRegion().isEmpty());
+    EXPECT_TRUE(outsideTheirParents(form.window).isEmpty()) << outsideTheirParents(form.window).join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Feet, CommandRowTest,
+                         ::testing::Values(FootCase{"ButtonRow", Foot::ButtonRow, true},
+                                           FootCase{"ButtonBox", Foot::ButtonBox, true},
+                                           FootCase{"GridRow", Foot::GridRow, true},
+                                           FootCase{"FieldRow", Foot::FieldRow, false}),
+                         [](const ::testing::TestParamInfo<FootCase>& info) { return std::string(info.param.name); });
+
+// A main window whose form is one tab widget alone: its pages scroll each on their own, the
+// first with its command row in the last row of its grid, which stays in view on that page.
+TEST_F(ScreenFitTest, APageOfTabsAloneScrollsOnItsOwnWithItsCommandRowInView)
+{
+    QMainWindow window;
+    auto* central = new QWidget;
+    central->setObjectName(QStringLiteral("centralwidget"));
+    auto* tabs = new QTabWidget(central);
+    (new QVBoxLayout(central))->addWidget(tabs);
+    window.setCentralWidget(central);
+    auto* console = new QWidget;
+    auto* grid = new QGridLayout(console);
+    for (int i = 0; i < 12; ++i) {
+        auto* field = new QLineEdit(console);
+        field->setMinimumHeight(40);
+        grid->addWidget(field, i, 0);
+    }
+    auto* row = new QHBoxLayout;
+    auto* set = new QPushButton(QStringLiteral("Set"), console);
+    set->setObjectName(QStringLiteral("pushButton_Set"));
+    row->addStretch(1);
+    row->addWidget(set);
+    row->addStretch(1);
+    grid->addLayout(row, 12, 0);
+    tabs->addTab(console, QStringLiteral("Console"));
+    auto* tall = new QWidget;
+    auto* rows = new QVBoxLayout(tall);
+    QLineEdit* lastRow = nullptr;
+    for (int i = 0; i < 20; ++i) {
+        lastRow = new QLineEdit(tall);
+        lastRow->setMinimumHeight(40);
+        rows->addWidget(lastRow);
+    }
+    tabs->addTab(tall, QStringLiteral("Tall"));
+    show(window);
+
+    EXPECT_TRUE(kArea.contains(window.frameGeometry()));
+    QScrollArea* consoleScroll = ScreenFit::contentScrollArea(&window);
+    ASSERT_NE(consoleScroll, nullptr);
+    EXPECT_TRUE(console->isAncestorOf(consoleScroll));
+    EXPECT_FALSE(consoleScroll->widget()->isAncestorOf(set));
+    EXPECT_TRUE(wholeInView(set));
+
+    tabs->setCurrentIndex(1);
+    settle();
+    QScrollArea* tallScroll = ScreenFit::contentScrollArea(&window);
+    ASSERT_NE(tallScroll, nullptr);
+    EXPECT_TRUE(tall->isAncestorOf(tallScroll));
+    EXPECT_TRUE(kArea.contains(window.frameGeometry()));
+    tallScroll->ensureWidgetVisible(lastRow);
+    settle();
+    EXPECT_FALSE(lastRow->visibleRegion().isEmpty());
+}
+
+// Twelve rows of buttons 40 px high below a caption the form fixes too narrow for its text.
+struct RowsForm {
+    QWidget window;
+    QList<QPushButton*> rows;
+
+    RowsForm()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        auto* caption = new QLabel(QStringLiteral("Master control board hardware version:"), &window);
+        caption->setFixedWidth(40);
+        layout->addWidget(caption);
+        for (int i = 0; i < 12; ++i) {
+            rows << new QPushButton(QStringLiteral("Row %1").arg(i), &window);
+            rows.last()->setObjectName(QStringLiteral("row%1").arg(i));
+            rows.last()->setMinimumHeight(40);
+            layout->addWidget(rows.last());
+        }
+    }
+};
+
+TEST_F(ScreenFitTest, AWindowsMinimumFollowsRowsItHidesAndShowsLater)
+{
+    m_Area = QRect(0, 0, 1280, 1024);
+    RowsForm form;
+    show(form.window);
+    const int twelveRows = form.window.minimumHeight();
+    ASSERT_GE(twelveRows, 12 * 40);
+
+    for (int i = 2; i < 12; ++i)
+        form.rows[i]->hide();
+    settle();
+    EXPECT_EQ(form.window.minimumHeight(), form.window.layout()->totalMinimumSize().height());
+    EXPECT_LT(form.window.minimumHeight(), 4 * 40);
+    form.window.resize(form.window.width(), form.window.minimumHeight());
+    settle();
+    EXPECT_EQ(form.window.height(), form.window.minimumHeight());  // a user can make it that small
+
+    for (QPushButton* row : form.rows)
+        row->show();
+    settle();
+    EXPECT_EQ(form.window.minimumHeight(), twelveRows);
+    EXPECT_TRUE(outsideTheirParents(form.window).isEmpty()) << outsideTheirParents(form.window).join(", ").toStdString();
+}
+
+// A form of two pages above its command row: a tall narrow page and a wide one whose row of
+// fixed fields needs 900 px, on a screen where the form scrolls up and down.
+struct TwoPageForm {
+    QWidget window;
+    QTabWidget* tabs = new QTabWidget(&window);
+    QWidget* narrow = new QWidget;
+    QWidget* wide = new QWidget;
+    QLineEdit* rightmost = nullptr;
+
+    TwoPageForm()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(tabs);
+        auto* commands = new QHBoxLayout;
+        commands->addWidget(new QPushButton(QStringLiteral("OK"), &window));
+        commands->addWidget(new QPushButton(QStringLiteral("Cancel"), &window));
+        layout->addLayout(commands);
+        auto* narrowRows = new QVBoxLayout(narrow);
+        for (int i = 0; i < 14; ++i) {
+            auto* field = new QLineEdit(narrow);
+            field->setMinimumHeight(40);
+            narrowRows->addWidget(field);
+        }
+        auto* wideRow = new QHBoxLayout(wide);
+        for (int i = 0; i < 3; ++i) {
+            rightmost = new QLineEdit(wide);
+            rightmost->setFixedWidth(300);
+            wideRow->addWidget(rightmost);
+        }
+        tabs->addTab(narrow, QStringLiteral("Narrow"));
+        tabs->addTab(wide, QStringLiteral("Wide"));
+        window.resize(400, 300);
+    }
+};
+
+TEST_F(ScreenFitTest, APageScrollsSidewaysOnlyForItsOwnWidthAndTheWindowGrowsForAWiderPage)
+{
+    struct Case {
+        QRect area;
+        bool wideFits;  // the wide page fits the screen's width
+    };
+    for (const Case& screen : {Case{QRect(0, 0, 1280, 400), true}, Case{QRect(0, 0, 640, 400), false}}) {
+        SCOPED_TRACE(screen.area.width());
+        m_Area = screen.area;
+        TwoPageForm form;
+        show(form.window);
+        QScrollArea* scroll = ScreenFit::contentScrollArea(&form.window);
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);  // the narrow page does not scroll sideways
+
+        form.tabs->setCurrentIndex(1);
+        settle();
+        EXPECT_TRUE(screen.area.contains(form.window.frameGeometry()));
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum() == 0, screen.wideFits);
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+        settle();
+        EXPECT_EQ(form.rightmost->visibleRegion().boundingRect(), form.rightmost->rect());
+        EXPECT_TRUE(outsideTheirParents(form.window).isEmpty())
+            << outsideTheirParents(form.window).join(", ").toStdString();
+
+        form.tabs->setCurrentIndex(0);
+        settle();
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    }
+}
+
+// A row of six captions the form fixes at 120 px, each beside a field.
+struct FixedCaptions {
+    QWidget window;
+    QList<QLabel*> captions;
+
+    explicit FixedCaptions(const QString& text)
+    {
+        auto* row = new QHBoxLayout(&window);
+        for (int i = 0; i < 6; ++i) {
+            captions << new QLabel(text, &window);
+            captions.last()->setFixedWidth(120);
+            row->addWidget(captions.last());
+            auto* field = new QLineEdit(&window);
+            field->setMinimumWidth(40);
+            row->addWidget(field);
+        }
+    }
+};
+
+TEST_F(ScreenFitTest, ACaptionWrapsOntoTwoLinesWhereItsWidthWouldTakeTheWindowPastTheScreen)
+{
+    const QString text = QStringLiteral("Master control board hardware version:");
+    const int oneLine = QLabel(text).fontMetrics().horizontalAdvance(text);
+    ASSERT_GT(oneLine, 160);
+
+    m_Area = QRect(0, 0, 6 * (oneLine + 80), 600);  // room for every caption on one line
+    {
+        FixedCaptions form(text);
+        show(form.window);
+        for (QLabel* caption : form.captions) {
+            EXPECT_FALSE(caption->wordWrap());
+            EXPECT_GE(caption->width(), oneLine);
+        }
+    }
+
+    m_Area = QRect(0, 0, 6 * oneLine * 3 / 4, 600);  // six such captions would not fit
+    FixedCaptions form(text);
+    show(form.window);
+    EXPECT_TRUE(m_Area.contains(form.window.frameGeometry()));
+    EXPECT_EQ(ScreenFit::contentScrollArea(&form.window), nullptr);  // nothing scrolls sideways
+    for (QLabel* caption : form.captions) {
+        EXPECT_TRUE(caption->wordWrap());
+        EXPECT_GE(caption->width(), 120);
+        EXPECT_LT(caption->width(), oneLine);
+        const QRect lines = caption->fontMetrics().boundingRect(caption->contentsRect(), Qt::TextWordWrap, text);
+        EXPECT_GT(lines.height(), caption->fontMetrics().height());       // two lines...
+        EXPECT_LE(lines.height(), caption->fontMetrics().height() + caption->fontMetrics().lineSpacing());  // ...not more
+        EXPECT_LE(lines.height(), caption->contentsRect().height());      // both shown
+    }
 }
 
 }  // namespace
