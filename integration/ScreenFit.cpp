@@ -26,14 +26,9 @@ const char* const kContentName = "cw_screenFitContent";
 // What the window's content asked for at its last fit.
 const char* const kLastAsked = "cw_screenFitAsked";
 
-QSize frameSize(const QMargins& frame)
-{
-    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-}
-
 QSize roomIn(const QRect& area, const QMargins& frame)
 {
-    return (area.size() - frameSize(frame)).expandedTo(QSize(1, 1));
+    return area.marginsRemoved(frame).size().expandedTo(QSize(1, 1));
 }
 
 // The widget that holds a window's form: a main window's central widget, else the window.
@@ -182,6 +177,12 @@ QSize minimumOf(const QWidget* widget)
     return widget->minimumSize().expandedTo(childrenExtent(widget));
 }
 
+// What the fields in a scroll area ask for: their layout's minimum and the form's beyond it.
+QSize contentNeed(const QWidget* content)
+{
+    return content->minimumSizeHint().expandedTo(content->minimumSize());
+}
+
 QScrollArea* newScrollArea(QWidget* parent)
 {
     auto* scroll = new QScrollArea(parent);
@@ -255,7 +256,7 @@ QSize growthToShow(const QScrollArea* scroll, const QWidget* window, QSize room)
     const QWidget* content = scroll->widget();
     if (!content)
         return QSize(0, 0);
-    const QSize need = content->minimumSizeHint().expandedTo(content->minimumSize());
+    const QSize need = contentNeed(content);
     const QSize inner = scroll->size();
     const QSize largest = inner + (room - window->size());
     const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
@@ -306,7 +307,7 @@ QVariant askedOf(const QWidget* window)
     QVariantList asked{minimumOf(window)};
     if (const QScrollArea* scroll = ScreenFit::contentScrollArea(window))
         if (const QWidget* content = scroll->widget())
-            asked.append(content->minimumSizeHint().expandedTo(content->minimumSize()));
+            asked.append(contentNeed(content));
     return asked;
 }
 
@@ -314,8 +315,7 @@ QVariant askedOf(const QWidget* window)
 
 QRect ScreenFit::frameRect(const QWidget* window, const QMargins& frame)
 {
-    const QRect inner = window->geometry();
-    return QRect(inner.topLeft() - QPoint(frame.left(), frame.top()), inner.size() + frameSize(frame));
+    return window->geometry().marginsAdded(frame);
 }
 
 bool ScreenFit::isScrolledContent(const QWidget* widget)
@@ -333,23 +333,22 @@ QScrollArea* ScreenFit::contentScrollArea(const QWidget* window)
     return nullptr;
 }
 
-bool ScreenFit::scrollIfTooLarge(QWidget* window, const QMargins& frame)
+void ScreenFit::scrollIfTooLarge(QWidget* window, const QMargins& frame)
 {
     const QList<QWidget*> parts = scrollingParts(window);
     const bool scrolled = !parts.isEmpty() && std::all_of(parts.begin(), parts.end(), ownScrollArea);
     const QRect area = cw::seam::availableArea(window);
     if (scrolled || area.isEmpty())
-        return scrolled;
+        return;
     const QSize room = roomIn(area, frame);
     const QSize need = minimumOf(window);
     if (need.width() <= room.width() && need.height() <= room.height())
-        return false;
+        return;
     for (QWidget* part : parts)
         if (!ownScrollArea(part) && canTakeContent(part))
             scrollFields(part);
     if (QLayout* layout = window->layout())
         layout->activate();
-    return true;
 }
 
 void ScreenFit::fit(QWidget* window, const QMargins& frame, bool mayScroll)

@@ -16,7 +16,8 @@ class QWidget;
 class ScreenFit {
 public:
     // Fits the window; frame is the window manager's frame around it, known or estimated.
-    // Without mayScroll the window only shrinks and moves (the toolkit's own dialogs).
+    // Without mayScroll the window only shrinks and moves (the toolkit's own dialogs, or a
+    // window whose fields scrollIfTooLarge() has settled already).
     static void fit(QWidget* window, const QMargins& frame, bool mayScroll = true);
 
     // As fit(), when what the window's content asks for has changed since its last fit;
@@ -24,8 +25,8 @@ public:
     static void refit(QWidget* window, const QMargins& frame, bool mayScroll = true);
 
     // Puts the window's fields into scroll areas when its content needs more than the
-    // area; true when they are (or already were) there.
-    static bool scrollIfTooLarge(QWidget* window, const QMargins& frame);
+    // area; fields already in one stay there.
+    static void scrollIfTooLarge(QWidget* window, const QMargins& frame);
 
     // The window's rectangle with the frame around it, in global coordinates.
     static QRect frameRect(const QWidget* window, const QMargins& frame);

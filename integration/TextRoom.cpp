@@ -54,15 +54,21 @@ int labelTextWidth(const QLabel* label)
         .width();
 }
 
-// The label's text and what the label keeps around it (its own sizeHint would not do: it
-// never falls below the label's minimum, so a widened label would stay wide).
-int labelNeed(const QLabel* label)
+// What the label keeps around its text: margins and indent.
+int labelExtra(const QLabel* label)
 {
     int indent = label->indent();
     if (indent < 0)
         indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
     const QMargins margins = label->contentsMargins();
-    return labelTextWidth(label) + 2 * label->margin() + indent + margins.left() + margins.right();
+    return 2 * label->margin() + indent + margins.left() + margins.right();
+}
+
+// The label's text and what the label keeps around it (its own sizeHint would not do: it
+// never falls below the label's minimum, so a widened label would stay wide).
+int labelNeed(const QLabel* label)
+{
+    return labelTextWidth(label) + labelExtra(label);
 }
 
 int pushButtonNeed(const QPushButton* button)
@@ -241,7 +247,7 @@ std::optional<Caption> twoLineCaption(QLabel* label)
     const FormBounds form = formBounds(label);
     const QFontMetrics metrics = label->fontMetrics();
     const QString text = label->text();
-    const int extra = labelNeed(label) - labelTextWidth(label);  // margins and indent
+    const int extra = labelExtra(label);
     const auto textHeight = [&](int width) {
         return metrics.boundingRect(0, 0, width, 100000, kWrapFlags, text).height();
     };

@@ -67,7 +67,7 @@ QSize roomOf(const QWidget* window, const QMargins& frame)
     const QRect area = cw::seam::availableArea(window);
     if (area.isEmpty())
         return QSize();
-    return QSize(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+    return area.marginsRemoved(frame).size();
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ void WindowFit::fitShown(QWidget* window)
         ScreenFit::scrollIfTooLarge(window, frame);
         CurrentPages::follow(window);
     }
-    ScreenFit::fit(window, frame, ownForm);
+    ScreenFit::fit(window, frame, false);  // whether the fields scroll is settled above
     if (QWindow* handle = window->windowHandle(); handle && !m_awaitingFrame.contains(handle))
         m_awaitingFrame.append(handle);
 }
