@@ -13,6 +13,7 @@
 #include <LidarIntegration.h>
 #include <ProgramSettings.h>
 #include <Rk16Datagrams.h>
+#include <TestHelpers.h>
 #include <UdpSocket.h>
 #include <UiSeams.h>
 #include <manwindow.h>
@@ -113,14 +114,6 @@ void summarise(const std::vector<Sample>& samples)
                 meanPaints >= 5.0 ? "5 or more" : "FEWER than 5", static_cast<double>(renders) / seconds);
 }
 
-uint16_t freePort()
-{
-    cw::UdpSocket probe;
-    probe.open();
-    probe.bind(INADDR_ANY, 0);
-    return probe.localPort();
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -134,7 +127,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
 
     QTemporaryDir folder;
-    const uint16_t dataPort = freePort(), devPort = freePort();
+    const uint16_t dataPort = FreePort(), devPort = FreePort();
     const QString config = folder.filePath(QStringLiteral("config.ini"));
     {
         QFile file(config);

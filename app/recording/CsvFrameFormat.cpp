@@ -1,27 +1,12 @@
 #include "CsvFrameFormat.h"
 
-#include <charconv>
+#include <NumberText.h>
+
 #include <cmath>
 #include <cstdint>
 
 namespace cw {
 namespace {
-
-// Six significant digits in the %g form, as an output stream writes a float by default.
-void appendNumber(std::string& out, double value)
-{
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
-    out.append(text, end);
-}
-
-template <typename Integer>
-void appendInteger(std::string& out, Integer value)
-{
-    char text[24];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    out.append(text, end);
-}
 
 // Whole seconds and the nanoseconds of the rest, both truncated. Times that do not fit an
 // unsigned 64-bit count (negative, NaN, infinite) are written as 0.

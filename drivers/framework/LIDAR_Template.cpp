@@ -4,11 +4,11 @@
 #include "CommandPacket.h"
 #include "DevicePacketLayout.h"
 
+#include <NumberText.h>
 #include <Sleep.h>
 #include <UdpSocket.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -621,18 +621,6 @@ bool LIDAR_Template::SetCalibrationParam(int, bool run, float actualDistance, st
     return false;
 }
 
-namespace {
-
-// A number as an output stream writes it by default (six significant digits in the form of
-// printf's %g, a point whatever the locale), without the stream's allocations.
-void AppendNumber(std::string& out, double value)
-{
-    char text[32];
-    out.append(text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr);
-}
-
-}  // namespace
-
 void LIDAR_Template::AddCalibrationRow(const CalibrationGate& gate, int channel, float lidarDistance,
                                        float pulseWidth)
 {
@@ -640,16 +628,15 @@ void LIDAR_Template::AddCalibrationRow(const CalibrationGate& gate, int channel,
         return;
     const float actual = gate.targetMm * 0.25f;
     const float measured = lidarDistance * 250.0f;
-    char number[16];
-    m_CalibrationRows.append(number, std::to_chars(number, number + sizeof number, channel).ptr);
+    cw::appendInteger(m_CalibrationRows, channel);
     m_CalibrationRows += ',';
-    AppendNumber(m_CalibrationRows, actual);
+    cw::appendNumber(m_CalibrationRows, actual);
     m_CalibrationRows += ',';
-    AppendNumber(m_CalibrationRows, measured);
+    cw::appendNumber(m_CalibrationRows, measured);
     m_CalibrationRows += ',';
-    AppendNumber(m_CalibrationRows, measured - actual);
+    cw::appendNumber(m_CalibrationRows, measured - actual);
     m_CalibrationRows += ',';
-    AppendNumber(m_CalibrationRows, pulseWidth * 250.0f);
+    cw::appendNumber(m_CalibrationRows, pulseWidth * 250.0f);
     m_CalibrationRows += ",T\n";
 }
 
