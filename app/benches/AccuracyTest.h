@@ -156,8 +156,11 @@ private:
     bool verticalStep(int lineBefore, int lineAfter);
     bool moveUpDown(float length);
     void returnToStartPositions();
-    // Turns one turntable back to `start`; false (after its own report) when it is not back.
+    // Turns one turntable back to `start`; false (after a box that says why, unless the
+    // bench goes) when it is not back.
     bool returnTurntable(MotorSDK& motor, float start, double stepped, const QString& name);
+    // False after a box when the position did not answer.
+    bool readReturnPosition(MotorSDK& motor, float& position, const QString& name);
     void evaluateResults();
     void onLinesEnded();
     void onWorkerLeft();
@@ -174,7 +177,7 @@ private:
     std::atomic<bool> m_UpDownOpen{false};
     float m_LeftRightStartPos = 0;
     float m_UpDownStartPos = 0;
-    double m_UpDownStepped = 0;  // up-down turntable units the run's moves asked for, summed
+    double m_UpDownStepped = 0;  // up-down turntable units the run's moves sent, summed
     std::atomic<bool> m_StopRequested{false};
     std::atomic<bool> m_Closing{false};            // the bench goes: no return moves
     std::atomic<bool> m_EvaluationPending{false};  // a run ended and its verdicts wait

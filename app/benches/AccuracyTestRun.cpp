@@ -27,6 +27,30 @@ QString number(double value)
 {
     return QStringLiteral("%1").arg(value);
 }
+
+// A failed move goes again only when it sent nothing (its port did not open, its start
+// never answered): any other may have turned the turntable, and a second move would add
+// to it.
+bool sentNothingSince(const MotorSDK& motor, double travelSentBefore)
+{
+    return motor.travelSent() == travelSentBefore && !motor.stopRequested();
+}
+
+// Holds a turntable's moves to an allowance of travel, re-sends included, while it lives.
+class TravelBound {
+public:
+    TravelBound(MotorSDK& motor, double units)
+        : motor_(motor)
+    {
+        motor_.setTravelAllowance(units);
+    }
+    ~TravelBound() { motor_.setTravelAllowance(-1); }
+    TravelBound(const TravelBound&) = delete;
+    TravelBound& operator=(const TravelBound&) = delete;
+
+private:
+    MotorSDK& motor_;
+};
 }  // namespace
 
 // ---- Start ----
@@ -403,21 +427,25 @@ bool AccuracyTest::verticalStep(int lineBefore, int lineAfter)
     return true;
 }
 
-// A failed move is tried once more; a second failure ends the run. Every move sent counts
-// towards the travel the way back may undo: a failed one may have gone all the way.
+// A failed step that sent nothing is tried once more; any other failure ends the run.
+// Everything sent, re-sends included, counts towards the travel the way back may undo: a
+// failed move may have gone all the way.
 bool AccuracyTest::moveUpDown(float length)
 {
-    m_UpDownStepped += std::fabs(double(length));
-    if (m_UpDownMotor->ContrulMove(length, kStepSpeed))
-        return true;
-    if (m_StopRequested.load())
-        return false;
-    log(tr("等待上下转台步进"));
-    m_UpDownStepped += std::fabs(double(length));
-    if (m_UpDownMotor->ContrulMove(length, kStepSpeed))
-        return true;
-    log(tr("上下转台步进失败，测试结束！"));
-    return false;
+    for (bool retried = false;; retried = true) {
+        const double sentBefore = m_UpDownMotor->travelSent();
+        const bool moved = m_UpDownMotor->ContrulMove(length, kStepSpeed);
+        m_UpDownStepped += m_UpDownMotor->travelSent() - sentBefore;
+        if (moved)
+            return true;
+        if (m_StopRequested.load())
+            return false;
+        if (retried || !sentNothingSince(*m_UpDownMotor, sentBefore)) {
+            log(tr("上下转台步进失败，测试结束！"));
+            return false;
+        }
+        log(tr("等待上下转台步进"));
+    }
 }
 
 void AccuracyTest::returnToStartPositions()
@@ -443,46 +471,69 @@ void AccuracyTest::returnToStartPositions()
 
 // A run of many lines steps further than one move may go (MoveLimits.h: a turn, which
 // MotorSDK checks on every move), so the way back goes in equal parts of at most a turn,
-// each checked there like any move. The way back undoes no more than the run's own steps
-// and one turn besides (a knock, the arrival tolerance of each step): a turntable further
-// away than that was not taken there by this run, and a position read wrong must not send
-// it round and round.
+// each checked there like any move and read back here. The way back sends no more than the
+// run's own travel and one turn besides (a knock, the arrival tolerance of each step),
+// re-sends included: a turntable further away than that was not taken there by this run,
+// and a position read wrong must not send it round and round.
 bool AccuracyTest::returnTurntable(MotorSDK& motor, float start, double stepped, const QString& name)
 {
+    float position = 0;
+    if (!readReturnPosition(motor, position, name))
+        return false;
+    double way = double(start) - double(position);
+    if (way == 0)
+        return true;
     const double reach = stepped + movelimit::kTurntableTravel;
+    if (!(std::fabs(way) <= reach)) {
+        emit SendMessgeSignal(tr("%1转台离测试起点%2，多于本次测试转动的%3再加%4，未复位！")
+                                  .arg(name, QString::number(std::fabs(way)), QString::number(stepped),
+                                       QString::number(movelimit::kTurntableTravel)),
+                              1);
+        return false;
+    }
+    const TravelBound bound(motor, reach);
     bool retried = false;
     for (;;) {
-        // Each plan starts from where the turntable stands: a failed move may have gone part way.
-        float position = 0;
-        if (!motor.readMotorPosition(&position)) {
-            log(tr("读取%1转台位置失败！").arg(name));
-            return false;
-        }
-        const double way = double(start) - double(position);
-        if (way == 0)
-            return true;
-        if (!(std::fabs(way) <= reach)) {
-            emit SendMessgeSignal(tr("%1转台离测试起点%2，多于本次测试转动的%3再加%4，未复位！")
-                                      .arg(name, QString::number(std::fabs(way)), QString::number(stepped),
-                                           QString::number(movelimit::kTurntableTravel)),
-                                  1);
-            return false;
-        }
-        // The reach bounds the count. A correctly rounded quotient of a way within `parts`
-        // turns does not pass one turn, nor does its float.
+        // Each part is planned from where the turntable stands: what remains, in equal parts.
+        // A correctly rounded quotient of a way within `parts` turns does not pass one turn,
+        // nor does its float.
         const int parts = int(std::ceil(std::fabs(way) / movelimit::kTurntableTravel));
         const float part = float(way / parts);
-        bool moved = true;
-        for (int done = 0; done < parts && moved; ++done)
-            moved = motor.ContrulMove(part, kReturnSpeed);
-        if (moved)
+        const double sentBefore = motor.travelSent();
+        if (motor.ContrulMove(part, kReturnSpeed)) {
+            const double target = double(position) + double(part);
+            if (!readReturnPosition(motor, position, name))
+                return false;
+            if (!movelimit::turntableAt(position, target)) {
+                emit SendMessgeSignal(tr("%1转台停在%2，未到达复位目标%3！")
+                                          .arg(name, QString::number(double(position)), QString::number(target)),
+                                      1);
+                return false;
+            }
+            if (parts == 1)
+                return true;
+        } else {
+            // A closing bench, a stopped turntable or a part that may have turned it does
+            // not try again.
+            if (retried || m_Closing.load() || !sentNothingSince(motor, sentBefore))
+                return false;
+            retried = true;
+            log(tr("等待%1转台复位").arg(name));
+            if (!readReturnPosition(motor, position, name))
+                return false;
+        }
+        way = double(start) - double(position);
+        if (way == 0)
             return true;
-        // A closing bench or a stopped turntable does not try again.
-        if (retried || m_Closing.load() || motor.stopRequested())
-            return false;
-        retried = true;
-        log(tr("等待%1转台复位").arg(name));
     }
+}
+
+bool AccuracyTest::readReturnPosition(MotorSDK& motor, float& position, const QString& name)
+{
+    if (motor.readMotorPosition(&position))
+        return true;
+    emit SendMessgeSignal(tr("读取%1转台位置失败！").arg(name), 1);
+    return false;
 }
 
 void AccuracyTest::evaluateResults()

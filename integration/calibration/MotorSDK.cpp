@@ -18,7 +18,6 @@ namespace {
 
 constexpr unsigned char kTurntableAxis = 1;
 constexpr int kOpenFailed = 2;                  // the library's status for a port that did not open
-constexpr float kArrivalTolerance = 0.03f;      // controller units
 constexpr auto kArrivalPeriod = std::chrono::milliseconds(10000);
 constexpr int kArrivalPeriods = 5;
 constexpr auto kResendPause = std::chrono::milliseconds(1000);
@@ -139,17 +138,23 @@ bool MotorSDK::queryPosition(float& position)
     return true;
 }
 
-bool MotorSDK::moveRefused(float travel, float speed, bool absolute)
+QString MotorSDK::travelRefusal(float travel, double bound, bool absolute) const
 {
     const QString table = kind_ == UpDown ? tr("上下") : tr("左右");
+    return (absolute ? tr("%1转台的目标位置%2超出范围（-%3～%3），未转动！")
+                     : tr("%1转台的转动距离%2超出范围（-%3～%3），未转动！"))
+        .arg(table, QString::number(double(travel)), QString::number(bound));
+}
+
+bool MotorSDK::moveRefused(float travel, float speed, bool absolute)
+{
     QString refusal;
     if (!movelimit::turntableTravelFits(travel))
-        refusal = (absolute ? tr("%1转台的目标位置%2超出范围（-%3～%3），未转动！")
-                            : tr("%1转台的转动距离%2超出范围（-%3～%3），未转动！"))
-                      .arg(table, QString::number(double(travel)), QString::number(movelimit::kTurntableTravel));
+        refusal = travelRefusal(travel, movelimit::kTurntableTravel, absolute);
     else if (!movelimit::turntableSpeedFits(speed))
         refusal = tr("%1转台的转动速度%2超出范围（0～%3），未转动！")
-                      .arg(table, QString::number(double(speed)), QString::number(movelimit::kTurntableTopSpeed));
+                      .arg(kind_ == UpDown ? tr("上下") : tr("左右"), QString::number(double(speed)),
+                           QString::number(movelimit::kTurntableTopSpeed));
     if (refusal.isEmpty())
         return false;
     emit SendMessgeSignal(refusal, 1);
@@ -180,13 +185,38 @@ void MotorSDK::pauseUnlessStopped(std::chrono::milliseconds total)
         cw::sleepFor(std::min(left, kPauseSlice));
 }
 
-void MotorSDK::sendMove(float length, float speed, int* status)
+MotorSDK::Look MotorSDK::look()
 {
+    Look seen;
+    const bool running = MotorIsRunning(address_, kTurntableAxis) != 0;
+    seen.answered = queryPosition(seen.position);
+    seen.standing = seen.answered && !running;
+    return seen;
+}
+
+bool MotorSDK::sendMove(Motion motion, float value, float speed)
+{
+    const double travel = std::fabs(double(value));
+    const double allowance = travelAllowance_;
+    if (motion == Motion::Relative && allowance >= 0 && travel > allowance) {
+        emit SendMessgeSignal(travelRefusal(value, allowance, false), 1);
+        return false;
+    }
     mayBeMoving_ = true;
-    const int speedStatus = SetMotorSpeed(address_, kTurntableAxis, bitsOf(speed));
-    const int moveStatus = MotorMove(address_, kTurntableAxis, bitsOf(length));
-    if (status)
-        *status = speedStatus != 0 ? speedStatus : moveStatus;
+    int status = SetMotorSpeed(address_, kTurntableAxis, bitsOf(speed));
+    if (status == 0 && motion == Motion::Absolute) {
+        status = MotorGoPos(address_, kTurntableAxis, bitsOf(value));
+    } else if (status == 0) {
+        status = MotorMove(address_, kTurntableAxis, bitsOf(value));
+        // Sent is sent, refused or not: the controller may have begun it.
+        travelSent_ = travelSent_ + travel;
+        if (allowance >= 0)
+            travelAllowance_ = allowance - travel;
+    }
+    if (status == 0)
+        return true;
+    emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台控制器未接受转动指令（状态 %1）！").arg(status), 1);
+    return false;
 }
 
 bool MotorSDK::readMotorPosition(float* position)
@@ -205,19 +235,15 @@ bool MotorSDK::moveToPosition(float position, float speed)
 {
     if (stopRequested_ || moveRefused(position, speed, true) || !reopenPort(true))
         return false;
-    mayBeMoving_ = true;
-    SetMotorSpeed(address_, kTurntableAxis, bitsOf(speed));
-    MotorGoPos(address_, kTurntableAxis, bitsOf(position));
+    const bool taken = sendMove(Motion::Absolute, position, speed);
     cw::sleepFor(std::chrono::milliseconds(100));
-    return true;
+    return taken;
 }
 
 bool MotorSDK::isMotorArrived(float target)
 {
-    float position = 0;
-    const bool answered = queryPosition(position);
-    const int running = MotorIsRunning(address_, kTurntableAxis);
-    const bool arrived = answered && std::fabs(target - position) <= kArrivalTolerance && running == 0;
+    const Look seen = look();
+    const bool arrived = seen.standing && movelimit::turntableAt(seen.position, target);
     if (arrived)
         mayBeMoving_ = false;
     return arrived;
@@ -231,9 +257,7 @@ bool MotorSDK::startMotorMove(float length, float speed)
     float start = 0;
     if (reopenPort(false))
         queryPosition(start);
-    int status = 0;
-    sendMove(length, speed, &status);
-    return status == 0;
+    return sendMove(Motion::Relative, length, speed);
 }
 
 bool MotorSDK::zeroAllAxes()
@@ -251,14 +275,12 @@ bool MotorSDK::ContrulMove(float length, float setSpeed)
     if (stopRequested_ || moveRefused(length, setSpeed, false) || !reopenPort(true))
         return false;
     finished_ = false;
+    // The move goes out once the start answered: without it the target is not known and
+    // no arrival could be told from a stop anywhere else.
+    bool sent = false;
     float start = 0;
+    double target = 0;
     float current = 0;
-    if (reopenPort(false))
-        queryPosition(start);
-    if (stopRequested_)
-        return false;
-    sendMove(length, setSpeed);
-
     int tries = 0;
     int standingPolls = 0;
     auto periodStart = cw::monotonicNow();
@@ -270,14 +292,33 @@ bool MotorSDK::ContrulMove(float length, float setSpeed)
             emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台等待已中断，转台已停止！"), 0);
             return false;
         }
-        // A controller that does not answer is not "not running": it has not arrived. A
-        // running query that went unanswered also reads 0, so the position must answer
-        // after it, and two such polls in a row make the arrival.
-        const bool open = reopenPort(false);
-        const bool standing = open && MotorIsRunning(address_, kTurntableAxis) == 0 && queryPosition(current);
-        standingPolls = standing ? standingPolls + 1 : 0;
-        if (standingPolls >= 2)
-            break;
+        if (!sent && reopenPort(false) && queryPosition(start)) {
+            if (!sendMove(Motion::Relative, length, setSpeed))
+                return false;
+            sent = true;
+            target = double(start) + double(length);
+        }
+        if (sent) {
+            // A controller that does not answer has not arrived, and a running query that
+            // went unanswered reads as standing: two standing looks in a row make a stand.
+            const Look seen = reopenPort(false) ? look() : Look();
+            if (seen.answered)
+                current = seen.position;
+            standingPolls = seen.standing ? standingPolls + 1 : 0;
+            if (standingPolls >= 2) {
+                if (movelimit::turntableAt(current, target))
+                    break;
+                // Still at its start the move has not begun; anywhere else it has ended
+                // short of its target or past it.
+                if (!movelimit::turntableAt(current, start)) {
+                    emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台停在 %1，未到达指定位置 %2！")
+                                                                      .arg(QString::number(double(current)),
+                                                                           QString::number(target)),
+                                          1);
+                    return false;
+                }
+            }
+        }
         QCoreApplication::processEvents();
         if (cw::monotonicNow() - periodStart <= kArrivalPeriod) {
             cw::sleepFor(std::chrono::milliseconds(10));
@@ -293,9 +334,13 @@ bool MotorSDK::ContrulMove(float length, float setSpeed)
         emit SendMessgeSignal(tr("继续查询！！"), 0);
         if (stopRequested_)
             continue;
-        sendMove(length, setSpeed);
-        if (reopenPort(false))
-            queryPosition(start);
+        // A relative move sent while the last one runs adds to it: only a turntable seen
+        // standing at its start gets the move again, and only what remains of it.
+        if (standingPolls >= 2) {
+            if (!sendMove(Motion::Relative, float(target - double(current)), setSpeed))
+                return false;
+            standingPolls = 0;
+        }
         pauseUnlessStopped(kResendPause);
         periodStart = cw::monotonicNow();
     }

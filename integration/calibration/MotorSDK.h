@@ -10,6 +10,8 @@
 // this turntable's own port first. A silent controller answers every query with status 0
 // and leaves its outputs untouched: a position that was not written reads as no answer.
 // A move the turntable cannot make (see MoveLimits.h) is refused with a box: nothing is sent.
+// A move the controller answers with a non-zero status (a limit switch, a drive alarm) is
+// said in a box and fails; a move is believed only once the turntable is read at its target.
 #include <QObject>
 #include <QString>
 
@@ -39,10 +41,12 @@ public:
     // True when the controller answered; else *position keeps its value.
     bool readMotorPosition(float* position);
     // Sends an absolute move and returns without waiting; the caller polls isMotorArrived.
+    // True when the controller took it.
     bool moveToPosition(float position, float speed);
-    // Within 0.03 of the target, answered and not running.
+    // Standing (the running query said so and the position answered after it) at the target,
+    // within movelimit::kTurntableArrivalTolerance.
     bool isMotorArrived(float target);
-    // Sends a relative move and returns at once: true when the library took both commands.
+    // Sends a relative move and returns at once: true when the controller took it.
     bool startMotorMove(float length, float speed);
     // Clears the position counters of axes 1, 2 and 4: true when the library took all three.
     bool zeroAllAxes();
@@ -55,14 +59,23 @@ public:
     // Tells the turntable to stop when a move was sent that has not been seen to arrive.
     void stopIfMoving();
 
+    // Relative travel sent to the turntable so far, re-sends included: what may have to be
+    // undone. Turntable units.
+    double travelSent() const { return travelSent_; }
+    // Bounds the relative travel sent from now on, re-sends included: a move beyond what is
+    // left is refused with a box and not sent. Negative: no bound, as after construction.
+    void setTravelAllowance(double units) { travelAllowance_ = units; }
+
     int kind() const { return kind_; }
     int comNumber() const { return com_; }
     bool isConnected() const { return connected_; }
     unsigned char controllerAddress() const { return address_; }
 
 public slots:
-    // A relative move that waits for arrival: five periods of 10 s at most, the move sent
-    // again after each; true on arrival.
+    // A relative move that waits for arrival: true once the turntable stands at the start
+    // read before the move plus `length`. A refusal, or a turntable standing anywhere but at
+    // its start or its target, fails at once. Five periods of 10 s at most; after a period
+    // the move goes again, by what remains, only to a turntable that stands at its start.
     bool ContrulMove(float length, float setSpeed);
     bool getIsFinishOk();
 
@@ -70,13 +83,26 @@ signals:
     void SendMessgeSignal(QString mess, int isMessggeBox = 0);
 
 private:
+    enum class Motion { Relative, Absolute };
+    // One look at axis 1: the running query first, then the position. An unanswered running
+    // query reads "still" too, so it stands only when the position answered after it.
+    struct Look {
+        bool answered = false;
+        bool standing = false;
+        float position = 0;
+    };
+
     // A move the turntable cannot make: said in a box, and true.
     bool moveRefused(float travel, float speed, bool absolute);
+    QString travelRefusal(float travel, double bound, bool absolute) const;
     // Reopens this turntable's port; on failure says so when asked and returns false.
     bool reopenPort(bool report);
     // Reads axis 1's position; false (and `position` untouched) when nobody answered.
     bool queryPosition(float& position);
-    void sendMove(float length, float speed, int* status = nullptr);
+    Look look();
+    // The speed, then the move unless the speed was refused: true when the controller took
+    // both, else false after a box that says why.
+    bool sendMove(Motion motion, float value, float speed);
     void stopMotion();
     // Sleeps in short slices, and no longer once a stop is requested.
     void pauseUnlessStopped(std::chrono::milliseconds total);
@@ -87,6 +113,8 @@ private:
     std::atomic<bool> finished_{false};  // written by the bench's sweep and its turn buttons
     std::atomic<bool> stopRequested_{false};
     std::atomic<bool> mayBeMoving_{false};  // a move went out and was not seen to arrive
+    std::atomic<double> travelSent_{0};
+    std::atomic<double> travelAllowance_{-1};
     QThread* worker_ = nullptr;
     bool connected_ = false;
 };

@@ -16,12 +16,22 @@ namespace movelimit {
 constexpr double kTurntableTravel = 360.0;
 // The speed fields end at 99.99; the benches' own moves run at 3 and 4.
 constexpr double kTurntableTopSpeed = 100.0;
+// How near its target a standing turntable counts as there: the arrival tolerance the
+// benches have always polled with. The controller reports positions as floats, whose
+// rounding at a few hundred units (3e-5) and over a handful of moves stays far inside it.
+constexpr double kTurntableArrivalTolerance = 0.03;
 // Rail positions and distances, mm: the two value bytes of a rail frame.
 constexpr int kRailEnd = rail::kMaxValue;
 
 inline bool turntableTravelFits(double value)
 {
     return std::isfinite(value) && std::fabs(value) <= kTurntableTravel;
+}
+
+// A turntable read at `position` stands at `target`.
+inline bool turntableAt(double position, double target)
+{
+    return std::fabs(target - position) <= kTurntableArrivalTolerance;
 }
 
 inline bool turntableSpeedFits(double value)

@@ -7621,6 +7621,14 @@
         <source> Motor 转台等待已中断，转台已停止！</source>
         <translation> Motor: the wait for the turntable was interrupted; the turntable was stopped!</translation>
     </message>
+    <message>
+        <source> Motor 转台控制器未接受转动指令（状态 %1）！</source>
+        <translation> Motor: the turntable controller did not accept the move (status %1)!</translation>
+    </message>
+    <message>
+        <source> Motor 转台停在 %1，未到达指定位置 %2！</source>
+        <translation> Motor: the turntable stopped at %1 and did not reach the set position %2!</translation>
+    </message>
 </context>
 <context>
     <name>RkSettingsWindow</name>

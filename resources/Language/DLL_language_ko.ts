@@ -7621,6 +7621,14 @@
         <source> Motor 转台等待已中断，转台已停止！</source>
         <translation> Motor 턴테이블 대기가 중단되어 턴테이블을 정지했습니다!</translation>
     </message>
+    <message>
+        <source> Motor 转台控制器未接受转动指令（状态 %1）！</source>
+        <translation> Motor 턴테이블 컨트롤러가 회전 명령을 받아들이지 않았습니다(상태 %1)!</translation>
+    </message>
+    <message>
+        <source> Motor 转台停在 %1，未到达指定位置 %2！</source>
+        <translation> Motor 턴테이블이 %1에서 멈춰 지정 위치 %2에 도달하지 못했습니다!</translation>
+    </message>
 </context>
 <context>
     <name>RkSettingsWindow</name>

@@ -515,6 +515,10 @@
         <source>%1转台离测试起点%2，多于本次测试转动的%3再加%4，未复位！</source>
         <translation>The %1 turntable is %2 away from the test&apos;s start, more than the %3 this test turned plus %4: not returned!</translation>
     </message>
+    <message>
+        <source>%1转台停在%2，未到达复位目标%3！</source>
+        <translation>The %1 turntable stopped at %2 and did not reach the return target %3!</translation>
+    </message>
 </context>
 <context>
     <name>AccuracyTest_NV</name>

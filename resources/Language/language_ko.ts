@@ -515,6 +515,10 @@
         <source>%1转台离测试起点%2，多于本次测试转动的%3再加%4，未复位！</source>
         <translation>%1 턴테이블이 테스트 시작 위치에서 %2 떨어져 있어 이번 테스트의 회전량 %3에 %4를 더한 값보다 큽니다. 복귀하지 않았습니다!</translation>
     </message>
+    <message>
+        <source>%1转台停在%2，未到达复位目标%3！</source>
+        <translation>%1 턴테이블이 %2에서 멈춰 복귀 목표 %3에 도달하지 못했습니다!</translation>
+    </message>
 </context>
 <context>
     <name>AccuracyTest_NV</name>

@@ -515,6 +515,10 @@
         <source>%1转台离测试起点%2，多于本次测试转动的%3再加%4，未复位！</source>
         <translation>%1转台离测试起点%2，多于本次测试转动的%3再加%4，未复位！</translation>
     </message>
+    <message>
+        <source>%1转台停在%2，未到达复位目标%3！</source>
+        <translation>%1转台停在%2，未到达复位目标%3！</translation>
+    </message>
 </context>
 <context>
     <name>AccuracyTest_NV</name>

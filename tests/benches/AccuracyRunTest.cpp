@@ -210,15 +210,32 @@ TEST_F(AccuracyRunTest, TqV4StepsByTheProgrammeFromItsEnd)
 
 // The TQ32 programme of the built-in angle proportions with the spots 30 apart: the step to
 // line L is Vpos(31 - L) = (31 - L) x 30 / 31, so a whole run steps 450, more than one move
-// may go, and the 17 steps to line 17 already 361.9.
-enum class ReturnEnd { RunEnds, StopAfter17Lines, CloseDuringTheReturn };
+// may go, and the 17 steps to line 17 already 361.9. The way back goes in two parts of 225
+// and may send 810 in all. Besides the run's own ends, controllers that fail the way back:
+// one that refuses its second part, one whose parts take 12 s (longer than an arrival
+// period), one whose first part runs for ever.
+enum class ReturnEnd {
+    RunEnds,
+    StopAfter17Lines,
+    CloseDuringTheReturn,
+    SecondPartRefused,
+    PartsTake12s,
+    FirstPartRunsForEver
+};
 
 struct ReturnCase {
     const char* name;
     ReturnEnd end;
     size_t steps;
     size_t returnMoves;  // sent
+    float left;          // how far from its start the turntable ends
+    const char* box;     // the warning that the way back failed; none when it did not
 };
+
+void PrintTo(const ReturnCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class AccuracyRunReturns : public AccuracyRunTest, public ::testing::WithParamInterface<ReturnCase> {};
 
@@ -283,6 +300,20 @@ TEST_P(AccuracyRunReturns, AWayBackBeyondATurnGoesInPartsWithinIt)
         }
         EXPECT_EQ(upDown.commandsWithCode(FakeTurntable::kSlowStop).size(), 1u);
         break;
+    case ReturnEnd::SecondPartRefused:
+        ASSERT_TRUE(feedUntilLine("31"));
+        upDown.setMoveRule([](int n, float length) { return FakeTurntable::MoveOutcome{uint8_t(n == 2 ? 5 : 0), length}; });
+        break;
+    case ReturnEnd::PartsTake12s:
+        ASSERT_TRUE(feedUntilLine("31"));
+        upDown.setMoveDuration(std::chrono::seconds(12));
+        waits.setFactor(100);  // each 10-ms poll a second
+        break;
+    case ReturnEnd::FirstPartRunsForEver:
+        ASSERT_TRUE(feedUntilLine("31"));
+        upDown.setRunningPolls(-1);
+        waits.setFactor(1000);  // each 10-ms poll ends a 10-s period
+        break;
     }
     if (bench)
         ASSERT_TRUE(runToEnd(frame));
@@ -296,22 +327,32 @@ TEST_P(AccuracyRunReturns, AWayBackBeyondATurnGoesInPartsWithinIt)
     EXPECT_GT(stepped, 360.0);
     const std::vector<float> back = movesAt(upDown, 3.0f);
     ASSERT_EQ(back.size(), c.returnMoves);
+    double sentBack = 0;
     for (float part : back) {
         EXPECT_LT(part, 0.0f);
         EXPECT_GE(part, -360.0f);
+        sentBack -= double(part);
     }
-    if (c.end != ReturnEnd::CloseDuringTheReturn) {
-        EXPECT_NEAR(upDown.position(), start, 1e-3);
-        EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join("; ").toStdString();
-        EXPECT_FALSE(logHas(QStringLiteral("上下转台复位失败！")));
-    }
+    EXPECT_LE(sentBack, stepped + 360.0);
+    if (c.end == ReturnEnd::CloseDuringTheReturn)
+        return;
+    // Back at the start, or the user is told: in a box and in the log.
+    EXPECT_NEAR(upDown.position(), start + c.left, 1e-3);
+    EXPECT_EQ(boxTexts(), c.box ? QStringList{QString::fromUtf8(c.box)} : QStringList())
+        << boxTexts().join("; ").toStdString();
+    EXPECT_EQ(logHas(QStringLiteral("上下转台复位失败！")), c.box != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tq32Span30, AccuracyRunReturns,
-    ::testing::Values(ReturnCase{"RunEnds450Back", ReturnEnd::RunEnds, 31, 2},
-                      ReturnCase{"StopAfter17Lines362Back", ReturnEnd::StopAfter17Lines, 17, 2},
-                      ReturnCase{"CloseDuringTheWayBack", ReturnEnd::CloseDuringTheReturn, 31, 1}),
+    ::testing::Values(ReturnCase{"RunEnds450Back", ReturnEnd::RunEnds, 31, 2, 0, nullptr},
+                      ReturnCase{"StopAfter17Lines362Back", ReturnEnd::StopAfter17Lines, 17, 2, 0, nullptr},
+                      ReturnCase{"CloseDuringTheWayBack", ReturnEnd::CloseDuringTheReturn, 31, 1, 0, nullptr},
+                      ReturnCase{"SecondPartRefused", ReturnEnd::SecondPartRefused, 31, 2, 225,
+                                 "警告 1 Motor 转台控制器未接受转动指令（状态 5）！"},
+                      ReturnCase{"PartsTake12s", ReturnEnd::PartsTake12s, 31, 2, 0, nullptr},
+                      ReturnCase{"FirstPartRunsForEver", ReturnEnd::FirstPartRunsForEver, 31, 1, 225,
+                                 "警告 1 Motor 转台电机没有响应！！！ 请检查电机！！!"}),
     [](const ::testing::TestParamInfo<ReturnCase>& info) { return std::string(info.param.name); });
 
 // A turntable further from its start than the run's steps and one turn besides was not taken
@@ -434,29 +475,98 @@ TEST_F(AccuracyRunTest, AResultFileThatTakesNoMoreEndsTheRunWithOneBox)
     QFile::remove(path);
 }
 
-TEST_F(AccuracyRunTest, AStepThatFailsTwiceEndsTheRunAndAFailedReturnIsReported)
+// RK16 from line 0 at 5, steps of 0.9, with controllers that fail the run's steps: one
+// that refuses the second step, one whose steps take 12 s (longer than an arrival period),
+// one that runs for ever, one that falls silent after the start. The turntable ends at its
+// target or the user is told; no step is sent twice unless nothing went out the first time.
+enum class StepFault { SecondRefused, Take12s, RunsForEver, Silent };
+
+struct StepCase {
+    const char* name;
+    StepFault fault;
+    std::vector<float> steps;  // sent at the step speed
+    std::vector<float> back;   // sent at the return speed
+    QStringList measured;
+    QStringList log;    // of the bench's own failure texts, in order
+    QStringList boxes;  // in order
+};
+
+void PrintTo(const StepCase& c, std::ostream* out)
 {
+    *out << c.name;
+}
+
+class AccuracyRunSteps : public AccuracyRunTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(AccuracyRunSteps, EndAtTheirTargetOrTellTheUser)
+{
+    const StepCase& c = GetParam();
+    upDown.setPosition(5);
     prepare("RK16", "0");
-    upDown.setRunningPolls(-1);  // the up-down turntable never arrives
-    waits.setFactor(1000);       // each 10-ms poll pause ends a 10-s arrival period
     click("pushButton_start");
+    ASSERT_TRUE(bench->busy());
+    switch (c.fault) {
+    case StepFault::SecondRefused:
+        upDown.setMoveRule([](int n, float length) { return FakeTurntable::MoveOutcome{uint8_t(n == 2 ? 5 : 0), length}; });
+        break;
+    case StepFault::Take12s:
+        upDown.setMoveDuration(std::chrono::seconds(12));
+        waits.setFactor(100);  // each 10-ms poll a second
+        break;
+    case StepFault::RunsForEver:
+        upDown.setRunningPolls(-1);
+        waits.setFactor(1000);  // each 10-ms poll ends a 10-s period
+        break;
+    case StepFault::Silent:
+        upDown.setSilent(true);
+        waits.setFactor(1000);
+        break;
+    }
     ASSERT_TRUE(runToEnd(frameFor(4, 4, [](int) { return 10.0f; })));
     settle();
 
-    const QStringList log = bench->logLines();
-    const QStringList expected{QStringLiteral("等待上下转台步进"), QStringLiteral("上下转台步进失败，测试结束！"),
-                               QStringLiteral("等待上下转台复位"), QStringLiteral("上下转台复位失败！")};
-    int at = -1;
-    for (const QString& line : expected) {
-        const int found = log.indexOf(line, at + 1);
-        EXPECT_GT(found, at) << line.toStdString();
-        at = found;
-    }
-    EXPECT_TRUE(boxTexts().contains(QStringLiteral("警告 1 Motor 转台电机没有响应！！！ 请检查电机！！!")));
+    const auto near = [](const std::vector<float>& sent, const std::vector<float>& expected) {
+        if (sent.size() != expected.size())
+            return false;
+        for (size_t i = 0; i < sent.size(); ++i)
+            if (std::fabs(sent[i] - expected[i]) > 1e-4f)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(near(movesAt(upDown, 4.0f), c.steps)) << movesAt(upDown, 4.0f).size();
+    EXPECT_TRUE(near(movesAt(upDown, 3.0f), c.back)) << movesAt(upDown, 3.0f).size();
+    EXPECT_NEAR(upDown.position(), 5.0f, 1e-4);
+    const QStringList watched{QStringLiteral("等待上下转台步进"), QStringLiteral("上下转台步进失败，测试结束！"),
+                              QStringLiteral("等待上下转台复位"), QStringLiteral("上下转台复位失败！")};
+    QStringList log;
+    for (const QString& line : bench->logLines())
+        if (watched.contains(line))
+            log << line;
+    EXPECT_EQ(log, c.log);
+    EXPECT_EQ(boxTexts(), c.boxes);
     const QString result = accuracyText(accuracyFiles().at(0));
-    EXPECT_EQ(measuredLines(result), QStringList{"0"});
-    EXPECT_TRUE(result.contains(QStringLiteral("\r\n测试中途停止\r\n通道: 0,")));
+    EXPECT_EQ(measuredLines(result), c.measured);
+    if (c.measured.size() < 4)
+        EXPECT_TRUE(result.contains(QStringLiteral("\r\n测试中途停止\r\n通道: 0,")));
 }
+
+const QString kStepFailed = QStringLiteral("上下转台步进失败，测试结束！");
+const QString kReturnFailed = QStringLiteral("上下转台复位失败！");
+const QString kNoResponse = QStringLiteral("警告 1 Motor 转台电机没有响应！！！ 请检查电机！！!");
+
+INSTANTIATE_TEST_SUITE_P(
+    Rk16Steps, AccuracyRunSteps,
+    ::testing::Values(
+        StepCase{"SecondRefused", StepFault::SecondRefused, {0.9f, 0.9f}, {-0.9f}, {"0", "1"}, {kStepFailed},
+                 {QStringLiteral("警告 1 Motor 转台控制器未接受转动指令（状态 5）！")}},
+        StepCase{"Take12s", StepFault::Take12s, {0.9f, 0.9f, 0.9f}, {-2.7f}, {"0", "1", "2", "3"}, {}, {}},
+        StepCase{"RunsForEver", StepFault::RunsForEver, {0.9f}, {-0.9f}, {"0"}, {kStepFailed, kReturnFailed},
+                 {kNoResponse, kNoResponse}},
+        // Nothing went out: the step is tried once more.
+        StepCase{"Silent", StepFault::Silent, {}, {}, {"0"},
+                 {QStringLiteral("等待上下转台步进"), kStepFailed, kReturnFailed},
+                 {kNoResponse, kNoResponse, QStringLiteral("警告 读取上下转台位置失败！")}}),
+    [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AccuracyRunTest, StartRefusalsComeInOrderAndTouchNoFile)
 {

@@ -86,13 +86,49 @@ void FakeTurntable::setAddress(uint8_t address)
 void FakeTurntable::setPosition(float position)
 {
     std::lock_guard<std::mutex> guard(mutex_);
+    standAt(position);
+}
+
+void FakeTurntable::standAt(float position)
+{
     position_ = position;
+    moveFrom_ = position;
+    moveStart_ = {};
 }
 
 float FakeTurntable::position() const
 {
     std::lock_guard<std::mutex> guard(mutex_);
-    return position_;
+    return positionNow();
+}
+
+float FakeTurntable::positionNow() const
+{
+    const auto elapsed = cw::monotonicNow() - moveStart_;
+    if (moveDuration_.count() <= 0 || elapsed >= moveDuration_)
+        return position_;
+    const double share = std::chrono::duration<double>(elapsed) / moveDuration_;
+    return float(moveFrom_ + (position_ - moveFrom_) * share);
+}
+
+void FakeTurntable::moveTo(float end)
+{
+    moveFrom_ = positionNow();
+    moveStart_ = cw::monotonicNow();
+    position_ = end;
+}
+
+void FakeTurntable::setMoveDuration(std::chrono::milliseconds duration)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    moveDuration_ = duration;
+}
+
+void FakeTurntable::setMoveRule(std::function<MoveOutcome(int, float)> rule)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    moveRule_ = std::move(rule);
+    movesRuled_ = 0;
 }
 
 void FakeTurntable::setRunningPolls(int polls)
@@ -118,22 +154,27 @@ Reply FakeTurntable::answer(const Bytes& request)
     case kGetAddress:
         return Reply::ok(address_);
     case kMove:
+    case kGoPos: {
+        // An absolute move is the relative one to its position from where the last move ends.
+        const float value = floatAt(request, 5);
+        const float length = request[2] == kMove ? value : value - position_;
+        const MoveOutcome outcome = moveRule_ ? moveRule_(++movesRuled_, length) : MoveOutcome{0, length};
+        if (outcome.status != 0)
+            return Reply::withStatus(outcome.status);
         if (axis == 1)
-            position_ += floatAt(request, 5);
+            moveTo(request[2] == kMove || outcome.travel != length ? position_ + outcome.travel : value);
         runningLeft_ = runningPolls_;
         return Reply::ok();
-    case kGoPos:
-        if (axis == 1)
-            position_ = floatAt(request, 5);
-        runningLeft_ = runningPolls_;
-        return Reply::ok();
+    }
     case kClear:
         if (axis == 1)
-            position_ = 0;
+            standAt(0);
         return Reply::ok();
     case kPosition:
-        return Reply::ok(0, bitsOf(position_));
+        return Reply::ok(0, bitsOf(positionNow()));
     case kIsRunning:
+        if (moveDuration_.count() > 0 && cw::monotonicNow() - moveStart_ < moveDuration_)
+            return Reply::ok(1);
         if (runningLeft_ == 0)
             return Reply::ok(0);
         if (runningLeft_ > 0)

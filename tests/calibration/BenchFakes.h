@@ -13,6 +13,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -38,7 +39,9 @@ struct TurntableCommand {
 };
 
 // A left-right turntable behind the fake controller: relative and absolute moves change
-// its position, each move runs for a set number of running polls, and it can fall silent.
+// its position, each move runs for a set number of running polls or for a set time of the
+// monotonic clock (moving steadily meanwhile), a rule may refuse a move or make it go
+// another length, and it can fall silent.
 class FakeTurntable {
 public:
     static constexpr uint8_t kGetAddress = 0x02, kWorkMode = 0x04, kDriveDiv = 0x61, kSpeed = 0x6B,
@@ -53,7 +56,21 @@ public:
     float position() const;
     // Polls of MotorIsRunning that answer "running" after each move; -1: for ever.
     void setRunningPolls(int polls);
+    // Each move runs this long on cw::monotonicNow(); 0: it is there at once. A move sent
+    // while one runs adds its length to the running one's end, as the controller does.
+    void setMoveDuration(std::chrono::milliseconds duration);
     void setSilent(bool silent);
+
+    // What the controller makes of one move: the status it answers (a refusal leaves the
+    // turntable where it is) and how far the turntable goes.
+    struct MoveOutcome {
+        uint8_t status = 0;
+        float travel = 0;
+    };
+    // Decides the moves from the next one on by their number (1, 2, ...) and length (an
+    // absolute move's from where the last move ends); none: every move is taken and goes
+    // its whole length.
+    void setMoveRule(std::function<MoveOutcome(int number, float length)> rule);
 
     std::vector<TurntableCommand> commands() const;
     std::vector<TurntableCommand> commandsWithCode(uint8_t code) const;
@@ -61,11 +78,20 @@ public:
 
 private:
     motion_test::Reply answer(const motion_test::Bytes& request);
+    // Where the turntable is now; the caller holds the mutex.
+    float positionNow() const;
+    void moveTo(float end);
+    void standAt(float position);
 
     motion_test::FakeController controller_;
     mutable std::mutex mutex_;
     uint8_t address_ = 1;
-    float position_ = 0;
+    float position_ = 0;  // where the last move ends
+    float moveFrom_ = 0;
+    std::chrono::steady_clock::time_point moveStart_{};
+    std::chrono::milliseconds moveDuration_{0};
+    std::function<MoveOutcome(int, float)> moveRule_;
+    int movesRuled_ = 0;
     int runningPolls_ = 0;
     int runningLeft_ = 0;
     bool silent_ = false;

@@ -400,6 +400,26 @@ TEST_F(BenchTest, SweepSwingsTheTurntableUntilStoppedThenReturnsItToZero)
     EXPECT_EQ(commands.back().code, FakeTurntable::kDriveDiv);
 }
 
+// A swing the controller refuses is said in a box; the turntable has not arrived where
+// the swing would have taken it, so the sweep sends no further swing.
+TEST_F(BenchTest, ASwingTheControllerRefusesIsSaidInABoxAndNotTakenForArrival)
+{
+    FakeTurntable table;
+    build({{"ttyRail", "/dev/cw-none"}, {"ttyTable", QString::fromStdString(table.devicePath())}});
+    click("Btn_MotorOpen");
+    table.setMoveRule([](int n, float length) { return FakeTurntable::MoveOutcome{uint8_t(n == 2 ? 5 : 0), length}; });
+    table.forgetCommands();
+
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(processEventsUntil([&] { return !boxTexts().isEmpty(); }));
+    processEventsUntil([] { return false; }, 100);  // the sweep polls on
+    click("pushButton_DistanceStar");
+    bench.reset();  // joins the sweep
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 0 Motor 转台控制器未接受转动指令（状态 5）！")});
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 2u);
+    EXPECT_EQ(table.position(), 0.0f);  // home again
+}
+
 TEST_F(BenchTest, ASweepStartedAgainEndsTheRunningOneThenSwingsByTheNewStep)
 {
     FakeTurntable table;

@@ -1,6 +1,6 @@
 // The turntable wrapper on the fake motion controller: arrival, the waiting move with its
-// time-outs and re-sends, silence, moves no turntable can make, the stop request,
-// connection and release.
+// time-outs and re-sends, refusals, silence, the travel sent and its allowance, moves no
+// turntable can make, the stop request, connection and release.
 #include "BenchFakes.h"
 
 #include <MotorSDK.h>
@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -40,7 +41,9 @@ TEST_F(MotorSdkTest, ArrivalNeedsAnAnsweredPositionNearTheTargetAndAStill)
     };
     const Case cases[] = {
         {89.98f, 0, false, true},
-        {89.96f, 0, false, false},
+        {89.96f, 0, false, false},  // short
+        {90.02f, 0, false, true},
+        {90.04f, 0, false, false},  // past
         {90.0f, -1, false, false},
         {90.0f, 0, true, false},  // silence is never arrival
     };
@@ -61,49 +64,144 @@ TEST_F(MotorSdkTest, ArrivalNeedsAnAnsweredPositionNearTheTargetAndAStill)
     EXPECT_EQ(position, 12.5f);
 }
 
-TEST_F(MotorSdkTest, WaitingMoveReportsArrival)
-{
-    table.setPosition(10.0f);
-    table.setRunningPolls(3);
-    QSignalSpy messages(&sdk, &MotorSDK::SendMessgeSignal);
+// A waiting move from 10 by 5: it has arrived when the turntable stands at 15 within the
+// tolerance. A refusal or a stop elsewhere fails it at once; a period without arrival sends
+// the move again only to a turntable that stands where it started, by what remains; after
+// the fifth period the boxed failure.
+using MoveOutcome = FakeTurntable::MoveOutcome;
+using MoveRule = std::function<MoveOutcome(int, float)>;
 
-    EXPECT_TRUE(sdk.ContrulMove(2.5f, 2.0f));
-    EXPECT_TRUE(sdk.getIsFinishOk());
-    EXPECT_EQ(signalTexts(messages, 0), QStringList{QStringLiteral(" 左右转台到达指定位置，当前距离： 12.5")});
-    const auto moves = table.commandsWithCode(FakeTurntable::kMove);
-    ASSERT_EQ(moves.size(), 1u);
-    EXPECT_EQ(moves[0].value, 2.5f);
-    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kSpeed).at(0).value, 2.0f);
+struct WaitCase {
+    const char* name;
+    MoveRule rule;  // none: every move goes its length
+    std::chrono::milliseconds duration;  // of each move, on the monotonic clock
+    int runningPolls;
+    bool silent;
+    int factor;  // of the waits: 100 makes each 10-ms poll a second, 1000 ten
+    bool arrived;
+    std::vector<float> sent;
+    int periods;      // that passed without arrival
+    const char* end;  // the arrival's log text or the failure's box
+};
+
+void PrintTo(const WaitCase& c, std::ostream* out)
+{
+    *out << c.name;
 }
 
-// A motor that never stops and a controller that never answers end the same way: five
-// periods of 10 s, the move sent five times, then the boxed failure.
-class MotorSdkGivesUp : public MotorSdkTest, public ::testing::WithParamInterface<bool> {};
+class MotorSdkWaits : public MotorSdkTest, public ::testing::WithParamInterface<WaitCase> {};
 
-TEST_P(MotorSdkGivesUp, AfterFivePeriods)
+TEST_P(MotorSdkWaits, EndsAtTheTargetOrSaysWhy)
 {
-    const bool silent = GetParam();
-    table.setRunningPolls(-1);
-    table.setSilent(silent);
-    waits.setFactor(1000);  // each 10-ms poll pause ends a period
+    const WaitCase& c = GetParam();
+    table.setPosition(10.0f);
+    table.setMoveRule(c.rule);
+    table.setMoveDuration(c.duration);
+    table.setRunningPolls(c.runningPolls);
+    table.setSilent(c.silent);
+    waits.setFactor(c.factor);
     waits.take();
     QSignalSpy messages(&sdk, &MotorSDK::SendMessgeSignal);
 
-    EXPECT_FALSE(sdk.ContrulMove(-2.0f, 2.0f));
-    EXPECT_FALSE(sdk.getIsFinishOk());
+    EXPECT_EQ(sdk.ContrulMove(5.0f, 2.0f), c.arrived);
+    EXPECT_EQ(sdk.getIsFinishOk(), c.arrived);
 
-    QStringList expected;
-    for (int i = 0; i < 4; ++i)
-        expected << QStringLiteral("0 Motor 转台电机等待超时!") << QStringLiteral("继续查询！！");
-    EXPECT_EQ(signalTexts(messages, 0), expected);
-    EXPECT_EQ(signalTexts(messages, 1), QStringList{QStringLiteral("0 Motor 转台电机没有响应！！！ 请检查电机！！!")});
-    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 5u);
-    // Four pauses of a second before the re-sends, each slept in slices a stop request ends.
+    std::vector<float> sent;
+    for (const TurntableCommand& move : table.commandsWithCode(FakeTurntable::kMove))
+        sent.push_back(move.value);
+    ASSERT_EQ(sent.size(), c.sent.size());
+    for (size_t i = 0; i < sent.size(); ++i)
+        EXPECT_NEAR(sent[i], c.sent[i], 1e-5) << i;
+    for (const TurntableCommand& speed : table.commandsWithCode(FakeTurntable::kSpeed))
+        EXPECT_EQ(speed.value, 2.0f);
+    QStringList log;
+    for (int i = 0; i < c.periods; ++i)
+        log << QStringLiteral("0 Motor 转台电机等待超时!") << QStringLiteral("继续查询！！");
+    if (c.arrived)
+        log << QString::fromUtf8(c.end);
+    EXPECT_EQ(signalTexts(messages, 0), log);
+    EXPECT_EQ(signalTexts(messages, 1), c.arrived ? QStringList() : QStringList{QString::fromUtf8(c.end)});
+    // Each period is followed by a pause of a second, slept in slices a stop request ends.
     const auto slept = waits.take();
-    EXPECT_EQ(std::count(slept.begin(), slept.end(), std::chrono::milliseconds(100)), 40);
+    EXPECT_EQ(std::count(slept.begin(), slept.end(), std::chrono::milliseconds(100)), 10 * c.periods);
 }
 
-INSTANTIATE_TEST_SUITE_P(MotorRunningOrSilent, MotorSdkGivesUp, ::testing::Values(false, true));
+const MoveRule kEveryMove;
+const std::chrono::milliseconds kAtOnce{0};
+const char* const kAt15 = " 左右转台到达指定位置，当前距离： 15";
+const char* const kNoResponse = "0 Motor 转台电机没有响应！！！ 请检查电机！！!";
+
+MoveRule travelling(float travel)
+{
+    return [travel](int, float) { return MoveOutcome{0, travel}; };
+}
+
+// The first move is taken and goes `travel`; the others go their length.
+MoveRule firstGoes(float travel)
+{
+    return [travel](int n, float length) { return MoveOutcome{0, n == 1 ? travel : length}; };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ControllerBehaviours, MotorSdkWaits,
+    ::testing::Values(
+        WaitCase{"Arrives", kEveryMove, kAtOnce, 3, false, 100, true, {5}, 0, kAt15},
+        WaitCase{"ShortWithin", travelling(4.98f), kAtOnce, 0, false, 100, true, {5}, 0,
+                 " 左右转台到达指定位置，当前距离： 14.98"},
+        WaitCase{"PastWithin", travelling(5.02f), kAtOnce, 0, false, 100, true, {5}, 0,
+                 " 左右转台到达指定位置，当前距离： 15.02"},
+        WaitCase{"StopsShort", travelling(4.95f), kAtOnce, 0, false, 100, false, {5}, 0,
+                 "0 Motor 转台停在 14.95，未到达指定位置 15！"},
+        WaitCase{"GoesPast", travelling(5.05f), kAtOnce, 0, false, 100, false, {5}, 0,
+                 "0 Motor 转台停在 15.05，未到达指定位置 15！"},
+        WaitCase{"Refused", [](int, float) { return MoveOutcome{5, 0}; }, kAtOnce, 0, false, 100, false, {5}, 0,
+                 "0 Motor 转台控制器未接受转动指令（状态 5）！"},
+        // The move outlasts the period: it is not sent again while it runs.
+        WaitCase{"Takes12s", kEveryMove, std::chrono::seconds(12), 0, false, 100, true, {5}, 1, kAt15},
+        WaitCase{"RunsForEver", kEveryMove, kAtOnce, -1, false, 1000, false, {5}, 4, kNoResponse},
+        // Without an answered start the target is unknown: nothing is sent.
+        WaitCase{"Silent", kEveryMove, kAtOnce, 0, true, 1000, false, {}, 4, kNoResponse},
+        // The controller took the move and the turntable stood: it goes again, by what
+        // remains once the turntable crept within the tolerance of its start.
+        WaitCase{"FirstLost", firstGoes(0), kAtOnce, 0, false, 1000, true, {5, 5}, 1, kAt15},
+        WaitCase{"FirstCreeps", firstGoes(0.025f), kAtOnce, 0, false, 1000, true, {5, 4.975f}, 1, kAt15},
+        WaitCase{"NeverTurns", travelling(0), kAtOnce, 0, false, 1000, false, {5, 5, 5, 5, 5}, 4, kNoResponse}),
+    [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
+
+// The moves that return at once are checked alike: a refused one says so and is false.
+TEST_F(MotorSdkTest, MovesThatReturnAtOnceReportARefusal)
+{
+    table.setPosition(10.0f);
+    table.setMoveRule([](int n, float) { return MoveOutcome{uint8_t(n == 1 ? 0 : 7), 1}; });
+    QSignalSpy messages(&sdk, &MotorSDK::SendMessgeSignal);
+    EXPECT_TRUE(sdk.startMotorMove(1, 2));
+    EXPECT_FALSE(sdk.startMotorMove(1, 2));
+    EXPECT_FALSE(sdk.moveToPosition(0, 4));
+    const QString refused = QStringLiteral("0 Motor 转台控制器未接受转动指令（状态 7）！");
+    EXPECT_EQ(signalTexts(messages, 1), (QStringList{refused, refused}));
+    EXPECT_EQ(table.position(), 11.0f);
+    EXPECT_EQ(sdk.travelSent(), 2.0);  // both relative moves went out
+}
+
+// Everything the moves send counts, re-sends included; an allowance bounds it.
+TEST_F(MotorSdkTest, AnAllowanceBoundsTheTravelSentReSendsIncluded)
+{
+    table.setPosition(10.0f);
+    table.setMoveRule(travelling(0));  // the turntable never turns
+    waits.setFactor(1000);
+    sdk.setTravelAllowance(12);
+    QSignalSpy messages(&sdk, &MotorSDK::SendMessgeSignal);
+
+    EXPECT_FALSE(sdk.ContrulMove(5.0f, 2.0f));
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 2u);  // a third would pass 12
+    EXPECT_EQ(sdk.travelSent(), 10.0);
+    EXPECT_EQ(signalTexts(messages, 1), QStringList{QStringLiteral("左右转台的转动距离5超出范围（-2～2），未转动！")});
+
+    sdk.setTravelAllowance(-1);
+    table.setMoveRule({});
+    EXPECT_TRUE(sdk.ContrulMove(5.0f, 2.0f));
+    EXPECT_EQ(sdk.travelSent(), 15.0);
+}
 
 TEST_F(MotorSdkTest, MovesNoTurntableCanMakeAreRefusedWithABoxAndSendNothing)
 {
