@@ -30,10 +30,10 @@ QString number(double value)
 
 // A failed move goes again only when it sent nothing (its port did not open, its start
 // never answered): any other may have turned the turntable, and a second move would add
-// to it.
+// to it. A refused one would only be refused, and boxed, again.
 bool sentNothingSince(const MotorSDK& motor, double travelSentBefore)
 {
-    return motor.travelSent() == travelSentBefore && !motor.stopRequested();
+    return motor.travelSent() == travelSentBefore && !motor.stopRequested() && !motor.moveWasRefused();
 }
 
 // Holds a turntable's moves to an allowance of travel, re-sends included, while it lives.

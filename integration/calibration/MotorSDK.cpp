@@ -157,6 +157,7 @@ bool MotorSDK::moveRefused(float travel, float speed, bool absolute)
                            QString::number(movelimit::kTurntableTopSpeed));
     if (refusal.isEmpty())
         return false;
+    refused_ = true;
     emit SendMessgeSignal(refusal, 1);
     return true;
 }
@@ -199,6 +200,7 @@ bool MotorSDK::sendMove(Motion motion, float value, float speed)
     const double travel = std::fabs(double(value));
     const double allowance = travelAllowance_;
     if (motion == Motion::Relative && allowance >= 0 && travel > allowance) {
+        refused_ = true;
         emit SendMessgeSignal(travelRefusal(value, allowance, false), 1);
         return false;
     }
@@ -215,6 +217,7 @@ bool MotorSDK::sendMove(Motion motion, float value, float speed)
     }
     if (status == 0)
         return true;
+    refused_ = true;
     emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台控制器未接受转动指令（状态 %1）！").arg(status), 1);
     return false;
 }
@@ -233,6 +236,7 @@ bool MotorSDK::readMotorPosition(float* position)
 
 bool MotorSDK::moveToPosition(float position, float speed)
 {
+    refused_ = false;
     if (stopRequested_ || moveRefused(position, speed, true) || !reopenPort(true))
         return false;
     const bool taken = sendMove(Motion::Absolute, position, speed);
@@ -251,6 +255,7 @@ bool MotorSDK::isMotorArrived(float target)
 
 bool MotorSDK::startMotorMove(float length, float speed)
 {
+    refused_ = false;
     if (stopRequested_ || moveRefused(length, speed, false) || !reopenPort(true))
         return false;
     finished_ = false;
@@ -272,6 +277,7 @@ bool MotorSDK::zeroAllAxes()
 
 bool MotorSDK::ContrulMove(float length, float setSpeed)
 {
+    refused_ = false;
     if (stopRequested_ || moveRefused(length, setSpeed, false) || !reopenPort(true))
         return false;
     finished_ = false;

@@ -65,6 +65,9 @@ public:
     // Bounds the relative travel sent from now on, re-sends included: a move beyond what is
     // left is refused with a box and not sent. Negative: no bound, as after construction.
     void setTravelAllowance(double units) { travelAllowance_ = units; }
+    // The last move was refused, by the limits, the allowance or the controller, and the box
+    // that says why was shown: the same move sent again would only be refused again.
+    bool moveWasRefused() const { return refused_; }
 
     int kind() const { return kind_; }
     int comNumber() const { return com_; }
@@ -115,6 +118,7 @@ private:
     std::atomic<bool> mayBeMoving_{false};  // a move went out and was not seen to arrive
     std::atomic<double> travelSent_{0};
     std::atomic<double> travelAllowance_{-1};
+    std::atomic<bool> refused_{false};
     QThread* worker_ = nullptr;
     bool connected_ = false;
 };

@@ -213,14 +213,16 @@ TEST_F(AccuracyRunTest, TqV4StepsByTheProgrammeFromItsEnd)
 // may go, and the 17 steps to line 17 already 361.9. The way back goes in two parts of 225
 // and may send 810 in all. Besides the run's own ends, controllers that fail the way back:
 // one that refuses its second part, one whose parts take 12 s (longer than an arrival
-// period), one whose first part runs for ever.
+// period), one whose first part runs for ever, one whose turntable stands through two
+// periods of the first part, so that its re-sends leave too little for the second.
 enum class ReturnEnd {
     RunEnds,
     StopAfter17Lines,
     CloseDuringTheReturn,
     SecondPartRefused,
     PartsTake12s,
-    FirstPartRunsForEver
+    FirstPartRunsForEver,
+    FirstPartLostTwice
 };
 
 struct ReturnCase {
@@ -314,6 +316,11 @@ TEST_P(AccuracyRunReturns, AWayBackBeyondATurnGoesInPartsWithinIt)
         upDown.setRunningPolls(-1);
         waits.setFactor(1000);  // each 10-ms poll ends a 10-s period
         break;
+    case ReturnEnd::FirstPartLostTwice:
+        ASSERT_TRUE(feedUntilLine("31"));
+        upDown.setMoveRule([](int n, float length) { return FakeTurntable::MoveOutcome{0, n <= 2 ? 0 : length}; });
+        waits.setFactor(1000);
+        break;
     }
     if (bench)
         ASSERT_TRUE(runToEnd(frame));
@@ -352,7 +359,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  "警告 1 Motor 转台控制器未接受转动指令（状态 5）！"},
                       ReturnCase{"PartsTake12s", ReturnEnd::PartsTake12s, 31, 2, 0, nullptr},
                       ReturnCase{"FirstPartRunsForEver", ReturnEnd::FirstPartRunsForEver, 31, 1, 225,
-                                 "警告 1 Motor 转台电机没有响应！！！ 请检查电机！！!"}),
+                                 "警告 1 Motor 转台电机没有响应！！！ 请检查电机！！!"},
+                      // 675 of the 810 sent: the second part is refused, once.
+                      ReturnCase{"FirstPartLostTwice", ReturnEnd::FirstPartLostTwice, 31, 3, 225,
+                                 "警告 上下转台的转动距离-225超出范围（-135～135），未转动！"}),
     [](const ::testing::TestParamInfo<ReturnCase>& info) { return std::string(info.param.name); });
 
 // A turntable further from its start than the run's steps and one turn besides was not taken
