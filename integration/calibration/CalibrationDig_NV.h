@@ -169,6 +169,9 @@ private:
     // that does not parse or does not fit its field, is refused with a box naming the file
     // and that line, and nothing is sent. True when refused.
     bool tableFileRefused(const QString& path, const std::optional<caltable::FileFault>& fault);
+    // A table file that lacks rows the lidar's table needs (caltable::missingRows) is refused
+    // with a box naming the file and what is missing, and nothing is sent. True when refused.
+    bool tableIncomplete(const QString& path, const QString& missing);
     bool sendConfigurationPacket(const caltable::Packet& packet, const std::string& destination,
                                  const QString& doneText);
     bool sendReflectivityImage(const QByteArray& image, bool log, const QString& doneText, bool pauseAfterLast = true);

@@ -320,6 +320,14 @@ bool CalibrationDig_NV::tableFileRefused(const QString& path, const std::optiona
     return true;
 }
 
+bool CalibrationDig_NV::tableIncomplete(const QString& path, const QString& missing)
+{
+    if (missing.isEmpty())
+        return false;
+    emit SendMessgeSignal(tr("%1：校准表不完整，未写入！缺少：\n%2").arg(path, missing), 1);
+    return true;
+}
+
 std::optional<QByteArray> CalibrationDig_NV::readFileOrReport(const QString& path)
 {
     QFile file(path);
@@ -497,7 +505,7 @@ void CalibrationDig_NV::RangeLoadFromFile(QString path)
     if (!bytes)
         return;
     const caltable::ReadRange read = caltable::readRangeTableText(*bytes);
-    if (tableFileRefused(path, read.fault))
+    if (tableFileRefused(path, read.fault) || tableIncomplete(path, caltable::missingRows(read, channelCount_)))
         return;
     emit SendMessgeSignal(caltable::rangeTableText(read.table, firstChannels(channelCount_), channelCount_), 0);
     sendConfigurationPacket(caltable::rangeTablePacket(devicePacket_.data(), read.table, channelCount_), *destination,
@@ -556,6 +564,9 @@ void CalibrationDig_NV::writeReflectivityTableFromFile(QString path)
     // A table with entries past 14 is a 24-entry table, whatever the folder's name says.
     if (read.highestEntry >= caltable::kPdEntries)
         pickedMode_ = 3;
+    const int entries = pickedMode_ == 3 ? caltable::kReflectivityEntries : caltable::kPdEntries;
+    if (tableIncomplete(path, caltable::missingRows(read, channelCount_, entries)))
+        return;
     sendReflectivityImage(caltable::reflectivityImage(read.table, channelCount_, pickedMode_ == 3), true,
                           tr("写入反射率完成"));
 }
@@ -571,7 +582,8 @@ void CalibrationDig_NV::writeReflectivityTableFromFile_PD(QString path)
         return;
     const caltable::ReadReflectivity read =
         caltable::readReflectivityTableText(*bytes, caltable::kPdChannels, caltable::kPdEntries);
-    if (tableFileRefused(path, read.fault))
+    if (tableFileRefused(path, read.fault) ||
+        tableIncomplete(path, caltable::missingRows(read, caltable::kPdChannels, caltable::kPdEntries)))
         return;
     devicePacketReceived_ = false;  // the next write waits for a fresh device packet
     sendConfigurationPacket(caltable::pdReflectivityPacket(devicePacket_.data(), read.table), *destination,
