@@ -82,7 +82,7 @@ bool CalibrationDig_NV::on_pbn_loadData()
     chooseWindows_.clear();
 
     const QStringList files = askFiles(this, cw::seam::PathKind::OpenFiles, QStringLiteral("EXCEL(*.csv)"));
-    if (files.isEmpty() || chosenFilesRefused(files))
+    if (files.isEmpty())
         return false;
 
     // A file the load cannot use opens nothing: no empty windows for a name without the
@@ -131,18 +131,6 @@ void CalibrationDig_NV::on_LoadReflectivityCalibrationData(QString fileName)
 {
     if (hasAcquisitionMarkers(fileName))
         loadAcquisitionFile(fileName, acquisition::Kind::Reflectivity);
-}
-
-bool CalibrationDig_NV::chosenFilesRefused(const QStringList& paths)
-{
-    for (const QString& path : paths) {
-        const QString refusal = cw::chosenFileRefusal(path);
-        if (!refusal.isEmpty()) {
-            emit SendMessgeSignal(refusal, 1);
-            return true;
-        }
-    }
-    return false;
 }
 
 bool CalibrationDig_NV::hasAcquisitionMarkers(const QString& path)
@@ -283,9 +271,21 @@ std::optional<std::string> CalibrationDig_NV::takeDevicePacket(bool consume)
     return destination->toStdString();
 }
 
+std::unique_ptr<QFile> CalibrationDig_NV::openChosenOrReport(const QString& path)
+{
+    cw::ChosenFile chosen(path, cw::ChosenFile::Use::Read);
+    std::unique_ptr<QFile> file = chosen.takeFile();
+    if (!file)
+        emit SendMessgeSignal(chosen.refusal().isEmpty() ? tr(kOpenFailedText) : chosen.refusal(), 1);
+    return file;
+}
+
 std::optional<QByteArray> CalibrationDig_NV::readTableFileOrReport(const QString& path)
 {
-    const auto read = cw::tablewrite::readTableFile(path, caltable::kLargestTableFile);
+    const std::unique_ptr<QFile> file = openChosenOrReport(path);
+    if (!file)
+        return std::nullopt;
+    const auto read = cw::tablewrite::readTableFile(*file, caltable::kLargestTableFile);
     switch (read.outcome) {
     case cw::tablewrite::TableFileRead::Outcome::Read:
         return read.bytes;
@@ -330,12 +330,10 @@ bool CalibrationDig_NV::tableIncomplete(const QString& path, const QString& miss
 
 std::optional<QByteArray> CalibrationDig_NV::readFileOrReport(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        emit SendMessgeSignal(tr(kOpenFailedText), 1);
+    const std::unique_ptr<QFile> file = openChosenOrReport(path);
+    if (!file)
         return std::nullopt;
-    }
-    return file.readAll();
+    return file->readAll();
 }
 
 bool CalibrationDig_NV::saveTableText(const QString& path, const QString& text)
@@ -473,8 +471,6 @@ void CalibrationDig_NV::on_btn_load2write()
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("Path"), tr("You didn't select any files."), this);
         return;
     }
-    if (chosenFilesRefused({path}))
-        return;
     switch (acquisition::kindOfPath(path)) {
     case acquisition::Kind::Reflectivity:
         calibrationKind_ = 1;
@@ -600,8 +596,6 @@ void CalibrationDig_NV::onWriteEXE_Data()
                                  this);
         return;
     }
-    if (chosenFilesRefused({path}))
-        return;
     const auto bytes = readTableFileOrReport(path);
     if (!bytes)
         return;

@@ -820,6 +820,16 @@ TEST_F(TableWriteTest, ChosenPathsThatAreNoRegularFileAreRefusedAtOnce)
             EXPECT_TRUE(page.binFiles.isEmpty());
         }
     }
+    // A chosen file swapped for a named pipe around the moment it is looked at is never
+    // waited on: what is opened is what is checked.
+    for (const Place& place : places) {
+        SCOPED_TRACE(std::string(place.name) + ", swapped for a pipe");
+        const QString path = files.path() + "/swapped/" + place.fileName;
+        QDir().mkpath(QFileInfo(path).path());
+        SwappingPath swapping(path, QByteArray());
+        EXPECT_EQ(swapping.runsThatWaited([&] { answers << QStringList{path}; place.choose(); }, 30), 0);
+        EXPECT_TRUE(sends.sent.empty());
+    }
 }
 
 }  // namespace
