@@ -827,7 +827,7 @@ TEST_F(TableWriteTest, ChosenPathsThatAreNoRegularFileAreRefusedAtOnce)
         const QString path = files.path() + "/swapped/" + place.fileName;
         QDir().mkpath(QFileInfo(path).path());
         SwappingPath swapping(path, QByteArray());
-        EXPECT_EQ(swapping.runsThatWaited([&] { answers << QStringList{path}; place.choose(); }, 30), 0);
+        EXPECT_EQ(swapping.runsThatWaited([&] { answers << QStringList{path}; place.choose(); }, 60), 0);
         EXPECT_TRUE(sends.sent.empty());
     }
 }
