@@ -13,24 +13,22 @@
 #include <utility>
 
 namespace cw {
+namespace {
 
 QString notRegularFileRefusal(const QString& shownName)
 {
     return QCoreApplication::translate(kNotRegularFileContext, kNotRegularFileSource).arg(shownName);
 }
 
-QString chosenFileRefusal(const QString& path, const QString& shownName)
+}  // namespace
+
+QString chosenFileRefusal(const QString& path)
 {
     // stat() looks at the path without opening it, so a pipe cannot hold the window here.
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
         return {};
-    return notRegularFileRefusal(shownName);
-}
-
-QString chosenFileRefusal(const QString& path)
-{
-    return chosenFileRefusal(path, QDir::toNativeSeparators(path));
+    return notRegularFileRefusal(QDir::toNativeSeparators(path));
 }
 
 ChosenFile::ChosenFile(const QString& path, Use use, const QString& shownName) : m_use(use)

@@ -13,16 +13,10 @@ class QFile;
 
 namespace cw {
 
-// The text of the box that refuses a chosen path that names no regular file, naming it as
-// shownName.
-QString notRegularFileRefusal(const QString& shownName);
-
-// The text of that box for a path that exists now and is no regular file (a link counts as
-// what it points to); empty for a regular file and for a path where nothing is. For a
-// choice whose file is opened later by code that refuses such files itself
-// (openRegularFile): the box comes when the user chooses.
-QString chosenFileRefusal(const QString& path, const QString& shownName);
-// Naming the whole path.
+// The text of the box for a path that exists now and is no regular file (a link counts as
+// what it points to), naming the whole path; empty for a regular file and for a path where
+// nothing is. For a choice whose file is opened later, or by code without Qt, that refuses
+// such files itself (openRegularFile): the box comes when the user chooses.
 QString chosenFileRefusal(const QString& path);
 
 // A chosen file opened in one step, or refused.
