@@ -606,6 +606,9 @@ TEST_F(TableWriteTest, CutTablesAreRefusedWithWhatTheyLack)
         {"QD500_View_V1_ReflectivityCalibration_DataLoad/last_row.csv",
          without(reflectivity(4, 24), {"3,23,"}), "通道3的第23段"},
         {"PD_ReflectivityCalibration_DataLoad/row.csv", without(reflectivity(4, 15), {"1,7,"}), "通道1的第7段"},
+        // A single-channel table written whole would clear the lidar's other channels.
+        {"NV_S1_SingleChannelLoad/2024-05-01/NV_S1__Single_2_RangeCalibrationA01_1500_20240501102030.csv",
+         caltable::rangeTableText(sample.first, {2}, 4).toLatin1() + "\r\n", "通道0-1的第0-4段\n通道3的第0-4段"},
     };
     deliverDevicePacket();
     for (const Case& c : cases) {
