@@ -15,4 +15,9 @@ esac
 # The switch is passed every time: the build folder keeps the last one otherwise.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLOUDWRIGHT_RESTRICTED=$restricted
 cmake --build build -j"$(nproc)"
-exec ./build/bin/Cloudwright
+# Started from its own folder, as a desktop start does: the drivers, the dimming tools and
+# the calibration bench take their files from the working directory, the program and the
+# integration library theirs from the program's folder, so the one config.ini beside the
+# program reaches them all.
+cd build/bin
+exec ./Cloudwright

@@ -10,6 +10,7 @@
 #include <LidarIntegration.h>
 #include <PcapFrameIndex.h>
 #include <PcapPlaybackWorker.h>
+#include <RegularFile.h>
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -20,6 +21,11 @@
 #include <QProgressDialog>
 
 #include <pcl/io/pcd_io.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <utility>
 
@@ -196,28 +202,32 @@ bool OffLineClass::openPcapFile()
     m_CutShortText.clear();
     if (path.isEmpty())
         return false;
-    const QString refusal = cw::chosenFileRefusal(path);
-    if (!refusal.isEmpty()) {
-        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("warning"), refusal);
+    cw::ChosenFile chosen(path, cw::ChosenFile::Use::Read);
+    if (!chosen.refusal().isEmpty()) {
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("warning"), chosen.refusal());
+        return false;
+    }
+    // The file opened here is the one counted and played: the path is not opened again.
+    if (!m_PcapReader.open(chosen.takeDescriptor(), QFile::encodeName(path).toStdString())) {
+        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("warning"), translated(m_PcapReader.error()));
         return false;
     }
 
     const int family = g_LidarDataType;
     QProgressDialog progress(tr("Opening file..."), "Cancel", 0,
-                             cw::playback::estimatedRecordCount(uint64_t(QFileInfo(path).size()), family), this);
+                             cw::playback::estimatedRecordCount(m_PcapReader.endPosition(), family), this);
     setUpLoadProgress(progress, tr("Please wait a moment"), Qt::WindowCloseButtonHint);
 
     const auto index = cw::playback::indexPcapFrames(
-        QFile::encodeName(path).toStdString(), family, g_LidarTypeName.toStdString(), [&progress](int value) {
+        m_PcapReader, family, g_LidarTypeName.toStdString(), [&progress](int value) {
             progress.setValue(value);
             return !progress.wasCanceled();
         });
     progress.close();
-    if (index.cancelled)
-        return false;
-    if (!index.ok || !m_PcapReader.open(QFile::encodeName(path).toStdString())) {
-        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("warning"),
-                        translated(index.ok ? m_PcapReader.error() : index.message));
+    if (index.cancelled || !index.ok) {
+        m_PcapReader.close();
+        if (!index.cancelled)
+            cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("warning"), translated(index.message));
         return false;
     }
     if (!index.message.empty())
@@ -425,11 +435,22 @@ void OffLineClass::loadPcdFilesThread(const QString& folder, const QStringList& 
 
 void OffLineClass::loadPcdFile(const std::string& path)
 {
+    // A file listed may have been swapped since for a pipe or a device: it is opened
+    // without waiting, and PCL's reader (which takes only paths) reads what was opened,
+    // through the descriptor's own path, only when it is a regular file.
+    const cw::RegularFileOpen opened = cw::openRegularFile(path, O_RDONLY);
     auto cloud = std::make_shared<pcl::PointCloud<PointInfo>>();
-    pcl::PCDReader reader;
-    // A header without fields crashes PCL's reader: such a file counts as unreadable.
-    pcl::PCLPointCloud2 header;
-    if (reader.readHeader(path, header) < 0 || header.fields.empty() || reader.read(path, *cloud, 0) < 0) {
+    bool read = false;
+    if (opened.fd >= 0) {
+        const std::string openedPath = "/proc/self/fd/" + std::to_string(opened.fd);
+        pcl::PCDReader reader;
+        // A header without fields crashes PCL's reader: such a file counts as unreadable.
+        pcl::PCLPointCloud2 header;
+        read = reader.readHeader(openedPath, header) >= 0 && !header.fields.empty() &&
+               reader.read(openedPath, *cloud, 0) >= 0;
+        ::close(opened.fd);
+    }
+    if (!read) {
         qDebug() << "Couldn't read file: " << QString::fromStdString(path);
         return;  // left out of the sequence
     }

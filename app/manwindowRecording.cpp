@@ -198,6 +198,8 @@ void manwindow::onRecordPcap()
                         tr("The path of saving the file is incorrect!"));
         return;
     }
+    // The capture opens its file when it starts, and refuses then what is no regular file:
+    // a path that is none already is refused now, before an adapter is chosen.
     const QString refusal = cw::chosenFileRefusal(path);
     if (!refusal.isEmpty()) {
         uncheckRecordButton();
@@ -393,12 +395,6 @@ void manwindow::getSaveDataOkSignal(bool)
     const QString path = cw::ui::askPath(this, question);
     if (path.isEmpty()) {
         session->abandon();
-        return;
-    }
-    const QString refusal = cw::chosenFileRefusal(path);
-    if (!refusal.isEmpty()) {
-        session->abandon();
-        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("Tips"), refusal);
         return;
     }
     // Names are proposed to the minute: a second recording could otherwise truncate the

@@ -1,27 +1,68 @@
 #include "ChosenFile.h"
 
+#include <RegularFile.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
 
 namespace cw {
+namespace {
 
-QString chosenFileRefusal(const QString& path, const QString& shownName)
+QString notRegularFileRefusal(const QString& shownName)
+{
+    return QCoreApplication::translate(kNotRegularFileContext, kNotRegularFileSource).arg(shownName);
+}
+
+}  // namespace
+
+QString chosenFileRefusal(const QString& path)
 {
     // stat() looks at the path without opening it, so a pipe cannot hold the window here.
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
         return {};
-    return QCoreApplication::translate(
-               "ChosenFile", "%1 is not a regular file (it is a folder, a device or a named pipe) and is not opened.")
-        .arg(shownName);
+    return notRegularFileRefusal(QDir::toNativeSeparators(path));
 }
 
-QString chosenFileRefusal(const QString& path)
+ChosenFile::ChosenFile(const QString& path, Use use, const QString& shownName) : m_use(use)
 {
-    return chosenFileRefusal(path, QDir::toNativeSeparators(path));
+    const int flags = use == Use::Read ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
+    const RegularFileOpen opened = openRegularFile(QFile::encodeName(path).toStdString(), flags);
+    m_fd = opened.fd;
+    m_error = opened.error;
+    if (opened.notRegular)
+        m_refusal = notRegularFileRefusal(shownName.isEmpty() ? QDir::toNativeSeparators(path) : shownName);
+}
+
+ChosenFile::~ChosenFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+std::unique_ptr<QFile> ChosenFile::takeFile()
+{
+    auto file = std::make_unique<QFile>();
+    const int fd = takeDescriptor();
+    const QIODevice::OpenMode mode = m_use == Use::Read ? QIODevice::ReadOnly : QIODevice::WriteOnly;
+    if (fd < 0 || !file->open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
+
+int ChosenFile::takeDescriptor()
+{
+    return std::exchange(m_fd, -1);
 }
 
 }  // namespace cw

@@ -1,5 +1,7 @@
 #include "WholeRecordFile.h"
 
+#include "RegularFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,27 +34,28 @@ bool writeAllBytes(int fd, const void* data, size_t size, size_t* written)
     return complete;
 }
 
-bool WholeRecordFile::open(const std::string& path, Mode mode)
+bool WholeRecordFile::open(const std::string& path, Mode mode, Accept accept)
 {
     close();
     m_path = path;
     m_error = 0;
+    m_notRegular = false;
     m_completeSize = 0;
     // A named pipe without a reader would hold open() for ever: without waiting it fails at
     // once (ENXIO). The writes after it wait as usual.
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (mode == Mode::Append ? O_APPEND : O_TRUNC);
-    m_fd = ::open(path.c_str(), flags, 0666);
-    if (m_fd < 0) {
-        m_error = errno;
-        return false;
+    const int flags = O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : O_TRUNC);
+    if (accept == Accept::RegularFile) {
+        const RegularFileOpen opened = openRegularFile(path, flags);
+        m_fd = opened.fd;
+        m_error = opened.error;
+        m_notRegular = opened.notRegular;
+    } else {
+        m_fd = openWithoutWaiting(path, flags);
+        if (m_fd < 0)
+            m_error = errno;
     }
-    const int status = ::fcntl(m_fd, F_GETFL);
-    if (status < 0 || ::fcntl(m_fd, F_SETFL, status & ~O_NONBLOCK) < 0) {
-        m_error = errno;
-        ::close(m_fd);
-        m_fd = -1;
+    if (m_fd < 0)
         return false;
-    }
     struct stat info {};
     if (mode == Mode::Append && ::fstat(m_fd, &info) == 0)
         m_completeSize = uint64_t(info.st_size);

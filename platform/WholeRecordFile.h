@@ -18,6 +18,9 @@ bool writeAllBytes(int fd, const void* data, size_t size, size_t* written = null
 class WholeRecordFile {
 public:
     enum class Mode { Truncate, Append };
+    // What the path may name: any file (a result file the program names itself, also a
+    // device such as /dev/full), or only a regular file (a file a user chose).
+    enum class Accept { AnyFile, RegularFile };
 
     WholeRecordFile() = default;
     ~WholeRecordFile() { close(); }
@@ -25,9 +28,9 @@ public:
     WholeRecordFile& operator=(const WholeRecordFile&) = delete;
 
     // Creates a missing file; Truncate empties an existing one, Append keeps what it holds.
-    // False (with error()) when it cannot be opened; never waits (a named pipe without a
-    // reader fails at once). Closes a file open before.
-    bool open(const std::string& path, Mode mode);
+    // False (with error(), or notRegular()) when it cannot be opened; never waits (a named
+    // pipe without a reader fails at once). Closes a file open before.
+    bool open(const std::string& path, Mode mode, Accept accept = Accept::AnyFile);
     // Appends one record. False when it could not be written whole: the file is then cut
     // back to its last complete record and closed. Nothing happens while the file is closed.
     bool append(const void* data, size_t size);
@@ -48,6 +51,8 @@ public:
     const std::string& path() const { return m_path; }
     // The errno of the last failed open, append or close; 0 when none failed since the open.
     int error() const { return m_error; }
+    // The last open refused a path that named no regular file (Accept::RegularFile).
+    bool notRegular() const { return m_notRegular; }
     // Bytes of complete records in the file.
     uint64_t size() const { return m_completeSize; }
 
@@ -58,6 +63,7 @@ private:
 
     int m_fd = -1;
     int m_error = 0;
+    bool m_notRegular = false;
     uint64_t m_completeSize = 0;
     std::string m_path;
 };

@@ -25,10 +25,13 @@ set(CW_CATALOGUES language_zh language_en language_ko DLL_language_zh DLL_langua
 # The settings-window bases translate through their helper text("..."), which looks up the
 # window's own class and then its bases: lupdate reads it as a mark in the calling class.
 # The drivers' loss report is shown by the main window, so its texts are the program's.
+# The refusal of a chosen path that names no regular file is made in the platform layer and
+# shown by both.
 set(CW_LUPDATE_OPTIONS -silent -locations none -no-obsolete -tr-function-alias QT_TR_NOOP+=text)
 get_filename_component(cw_source_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
-set(CW_CATALOGUE_SOURCES_language ${cw_source_root}/app ${cw_source_root}/drivers/framework/DatagramLossReport.cpp)
-set(CW_CATALOGUE_SOURCES_DLL_language ${cw_source_root}/integration)
+set(CW_CATALOGUE_SOURCES_language ${cw_source_root}/app ${cw_source_root}/drivers/framework/DatagramLossReport.cpp
+    ${cw_source_root}/platform/RegularFile.cpp)
+set(CW_CATALOGUE_SOURCES_DLL_language ${cw_source_root}/integration ${cw_source_root}/platform/RegularFile.cpp)
 
 function(cw_program_resources)
   set(gen ${CMAKE_BINARY_DIR}/resources)

@@ -10,13 +10,13 @@ namespace cw::playback {
 
 namespace {
 
-// Walks one file's records; the step function returns false to cancel.
+// Walks the records of an open file from the first; the step function returns false to
+// cancel.
 template <typename Step>
-FrameIndexResult walkRecords(const std::string& path, Step step)
+FrameIndexResult walkRecords(PcapRecordReader& reader, Step step)
 {
     FrameIndexResult result;
-    PcapRecordReader reader;
-    if (!reader.open(path)) {
+    if (!reader.isOpen() || !reader.seek(reader.firstRecordPosition())) {
         result.message = reader.error();
         return result;
     }
@@ -46,12 +46,24 @@ int estimatedRecordCount(uint64_t fileSize, int family)
 FrameIndexResult indexPcapFrames(const std::string& path, int family, const std::string& typeName,
                                  const IndexProgress& progress)
 {
+    PcapRecordReader reader;
+    if (!reader.open(path)) {
+        FrameIndexResult result;
+        result.message = reader.error();
+        return result;
+    }
+    return indexPcapFrames(reader, family, typeName, progress);
+}
+
+FrameIndexResult indexPcapFrames(PcapRecordReader& reader, int family, const std::string& typeName,
+                                 const IndexProgress& progress)
+{
     const auto keepGoing = [&progress](int value) { return !progress || progress(value); };
 
     if (family == kFamilyHvw) {
         HvwBlockAssembler assembler;
         assembler.restart(1);
-        return walkRecords(path, [&](const PcapRecord& record, FrameIndexResult& result) {
+        return walkRecords(reader, [&](const PcapRecord& record, FrameIndexResult& result) {
             const auto piece = extractHvwPiece(record);
             if (!piece && isCutShortHvwRecord(record))
                 ++result.cutShortDatagrams;
@@ -65,7 +77,7 @@ FrameIndexResult indexPcapFrames(const std::string& path, int family, const std:
     }
 
     FrameBoundaryRule rule(family, typeName);
-    return walkRecords(path, [&](const PcapRecord& record, FrameIndexResult& result) {
+    return walkRecords(reader, [&](const PcapRecord& record, FrameIndexResult& result) {
         const auto datagram = extractLidarDatagram(record);
         if (!datagram && isCutShortLidarRecord(record))
             ++result.cutShortDatagrams;

@@ -10,6 +10,8 @@
 
 namespace cw::playback {
 
+class PcapRecordReader;
+
 struct FrameIndexResult {
     bool ok = false;        // the whole file was walked (also with no frame)
     bool cancelled = false;
@@ -24,6 +26,10 @@ struct FrameIndexResult {
 using IndexProgress = std::function<bool(int value)>;
 
 FrameIndexResult indexPcapFrames(const std::string& path, int family, const std::string& typeName,
+                                 const IndexProgress& progress = {});
+// The same over a reader already open, from its first record; the reader then stands at
+// the end of the walk.
+FrameIndexResult indexPcapFrames(PcapRecordReader& reader, int family, const std::string& typeName,
                                  const IndexProgress& progress = {});
 
 // Rough record count of a file, for a progress range.

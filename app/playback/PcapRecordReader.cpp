@@ -5,6 +5,8 @@
 
 #include <ByteOrder.h>
 
+#include <unistd.h>
+
 namespace cw::playback {
 
 namespace {
@@ -36,7 +38,22 @@ bool PcapRecordReader::open(const std::string& path)
 {
     close();
     m_Error = {};
-    m_File = std::fopen(path.c_str(), "rb");
+    return adopt(std::fopen(path.c_str(), "rb"), path);
+}
+
+bool PcapRecordReader::open(int fd, const std::string& path)
+{
+    close();
+    m_Error = {};
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+    if (!file && fd >= 0)
+        ::close(fd);
+    return adopt(file, path);
+}
+
+bool PcapRecordReader::adopt(std::FILE* file, const std::string& path)
+{
+    m_File = file;
     if (!m_File) {
         m_Error = readerText(QT_TRANSLATE_NOOP("PcapRecordReader", "The file cannot be opened: %1"), {path});
         return false;

@@ -39,6 +39,9 @@ public:
     // nanosecond time stamps are read; pcapng and unknown files, and files of a link type
     // that playback cannot take apart, are refused, and errorMessage() says why.
     bool open(const std::string& path);
+    // The same on a descriptor open for reading (a file the user chose, already checked),
+    // which the reader takes over; path names it in the messages. -1: cannot be opened.
+    bool open(int fd, const std::string& path);
     void close();
     bool isOpen() const { return m_File != nullptr; }
     // Why open() refused the file, for the user; errorMessage() is its English text.
@@ -56,6 +59,8 @@ public:
     PcapReadStatus next(PcapRecord& record);
 
 private:
+    // Checks the global header of the file just opened (nullptr: it could not be).
+    bool adopt(std::FILE* file, const std::string& path);
     uint32_t field32(const uint8_t* p) const;
 
     std::FILE* m_File = nullptr;

@@ -2,6 +2,8 @@
 
 #include "WholeFile.h"
 
+#include <RegularFile.h>
+
 #include <cstdio>
 
 namespace cw {
@@ -74,8 +76,9 @@ UserText CsvFrameRecorder::startWriting(const std::string& path)
     m_awaitingFile = false;
     m_path = path;
     // The "\r\n" line ends are part of the text itself.
-    if (!m_file.open(path, WholeRecordFile::Mode::Truncate)) {
-        const UserText error = fileErrorText(FileStep::Create, path, m_file.error());
+    if (!m_file.open(path, WholeRecordFile::Mode::Truncate, WholeRecordFile::Accept::RegularFile)) {
+        const UserText error =
+            m_file.notRegular() ? notRegularFileText(path) : fileErrorText(FileStep::Create, path, m_file.error());
         abandon();
         return error;
     }

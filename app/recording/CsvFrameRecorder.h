@@ -43,7 +43,9 @@ public:
     // The file dialog was cancelled: nothing more is queued and the queue is dropped.
     void abandon();
     // Opens (creates or truncates) the file, writes the header line and starts the writer.
-    // When the file cannot be opened the recording is abandoned and the reason returned.
+    // When the file cannot be opened, or the path names no regular file (a chosen path: a
+    // pipe or a device is refused at once), the recording is abandoned and the reason
+    // returned.
     UserText startWriting(const std::string& path);
     // Ends the recording after the frame being written; the file keeps the frames written.
     void stop();

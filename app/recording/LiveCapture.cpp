@@ -1,7 +1,10 @@
 #include "LiveCapture.h"
 
+#include <RegularFile.h>
+
 #include <pcap/pcap.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -101,12 +104,30 @@ UserText LiveCapture::start(const CaptureSettings& settings)
         return error;
     }
 
-    m_dumper = pcap_dump_open(m_handle, settings.savePath.c_str());
-    if (!m_dumper) {
-        const UserText error = captureText(QT_TRANSLATE_NOOP("LiveCapture", "Cannot create the capture file %1: %2"),
-                                           {settings.savePath, pcap_geterr(m_handle)});
+    // The file was chosen before the adapter: a path swapped since for a pipe or a device
+    // is refused at once, never waited on or written into.
+    const RegularFileOpen opened = openRegularFile(settings.savePath, O_WRONLY | O_CREAT | O_TRUNC);
+    if (opened.notRegular) {
         release();
-        return error;
+        return notRegularFileText(settings.savePath);
+    }
+    const auto cannotCreate = [this, &settings](const std::string& reason) {
+        release();
+        return captureText(QT_TRANSLATE_NOOP("LiveCapture", "Cannot create the capture file %1: %2"),
+                           {settings.savePath, reason});
+    };
+    if (opened.fd < 0)
+        return cannotCreate(std::strerror(opened.error));
+    std::FILE* file = ::fdopen(opened.fd, "wb");
+    m_dumper = file ? pcap_dump_fopen(m_handle, file) : nullptr;
+    if (!m_dumper) {
+        const std::string reason = file ? pcap_geterr(m_handle) : std::strerror(errno);
+        if (file)
+            std::fclose(file);
+        else
+            ::close(opened.fd);
+        std::remove(settings.savePath.c_str());
+        return cannotCreate(reason);
     }
     // The file header is on disk at once, or the capture does not start.
     if (pcap_dump_flush(m_dumper) != 0) {

@@ -10,10 +10,12 @@
 #include <dialogs/FormSnapshot.h>
 
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegExpValidator>
 
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -88,12 +90,14 @@ void InquireData::onOpenBinFile()
         // The table loaded before stays when a file is refused: writing a file that could not
         // be read would put an empty or partial table into the lidar.
         const QString name = QFileInfo(path).fileName();
-        const QString refusal = cw::chosenFileRefusal(path, name);
-        if (!refusal.isEmpty()) {
-            warn(tr("警告"), refusal);
+        cw::ChosenFile chosen(path, cw::ChosenFile::Use::Read, name);
+        if (!chosen.refusal().isEmpty()) {
+            warn(tr("警告"), chosen.refusal());
             return;
         }
-        const auto read = cw::tablewrite::readTableFile(path, cw::tablewrite::kLargestTable);
+        const std::unique_ptr<QFile> file = chosen.takeFile();
+        const auto read = file ? cw::tablewrite::readTableFile(*file, cw::tablewrite::kLargestTable)
+                               : cw::tablewrite::TableFileRead{};
         if (read.outcome == cw::tablewrite::TableFileRead::Outcome::Unreadable) {
             warn(tr("警告"), tr("无法读取文件：%1").arg(name));
             return;

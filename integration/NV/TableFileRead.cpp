@@ -4,12 +4,9 @@
 
 namespace cw::tablewrite {
 
-TableFileRead readTableFile(const QString& path, qint64 largestBytes)
+TableFileRead readTableFile(QFile& file, qint64 largestBytes)
 {
     TableFileRead read;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return read;
     if (file.size() > largestBytes) {
         read.outcome = TableFileRead::Outcome::TooLarge;
         return read;

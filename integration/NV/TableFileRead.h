@@ -3,7 +3,8 @@
 // hold: the size is checked before the bytes are read, so a large or endless file picked
 // by mistake (a recording, a device) is refused at once instead of filling memory.
 #include <QByteArray>
-#include <QString>
+
+class QFile;
 
 namespace cw::tablewrite {
 
@@ -13,6 +14,7 @@ struct TableFileRead {
     QByteArray bytes;  // the whole file, when read
 };
 
-TableFileRead readTableFile(const QString& path, qint64 largestBytes);
+// From a file open for reading (a chosen file, ChosenFile.h).
+TableFileRead readTableFile(QFile& file, qint64 largestBytes);
 
 }  // namespace cw::tablewrite

@@ -47,15 +47,12 @@ bool channelOf(const Field& field, int& channel)
 
 QString markedPart(const QString& path)
 {
-    QString part = absoluteClean(path);
+    const QString whole = absoluteClean(path);
     const QString root = absoluteClean(QFile::decodeName(cw::resultRoot().c_str()));
-    if (part.startsWith(root + QLatin1Char('/')))
-        part.remove(0, root.size() + 1);
-    const QStringList names = part.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (int i = 0; i < names.size(); ++i)
-        if (names[i].contains(kReflectivityWord) || names[i].contains(kRangeWord))
-            return names.mid(i).join(QLatin1Char('/'));
-    return names.value(names.size() - 1);
+    if (!whole.startsWith(root + QLatin1Char('/')))
+        return whole;
+    const QString below = whole.mid(root.size() + 1);
+    return below.contains(kReflectivityWord) || below.contains(kRangeWord) ? below : whole;
 }
 
 Kind kindOfPath(const QString& path)

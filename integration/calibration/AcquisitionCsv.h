@@ -13,13 +13,13 @@ constexpr int kChannels = 8;
 
 enum class Kind { None, Range, Reflectivity };
 
-// The part of a chosen file's path whose names carry the bench's markers. Below the result
-// root only: the root is the user's place, and a root named "/data/PD_line" says nothing of
-// the files in it. From there, the first folder (or the file) whose name holds a kind word
-// ("RangeCalibration", "ReflectivityCalibration") and all below it: the bench names a table's
-// model and kind in its folder "<model>_<kind>_DataLoad/<date>/" and an acquisition file in
-// its own name, so a file copied with its folders to a stick still routes alike, while the
-// folders above (a mount point, say) do not count. No kind word: the file name.
+// The part of a chosen file's path whose names carry the bench's markers. A file outside the
+// result root: its whole path, so a table copied to a stick into "NV500W_tables/
+// RangeCalibration/" keeps its model. Below the root: every folder below the root and the
+// file name, but not the root's own folders, as the root is the user's place and a root
+// named "/data/PD_line" says nothing of the files in it; unless nothing below the root names
+// a kind ("RangeCalibration", "ReflectivityCalibration"): then the root itself is a copied
+// "<model>_<kind>_DataLoad" folder and its name counts as well.
 QString markedPart(const QString& path);
 
 // Tests on the marked part of the path:

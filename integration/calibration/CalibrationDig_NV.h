@@ -147,7 +147,6 @@ private:
     bool hasAcquisitionMarkers(const QString& path);
     // A chosen file that is no regular file (a pipe, a device, a folder) is refused at once
     // with a box naming it; true when one of them was.
-    bool chosenFilesRefused(const QStringList& paths);
     void resetLevels();
     bool loadAcquisitionFile(const QString& path, acquisition::Kind kind);
     DrawAndChoose* openChooseWindow(int channel, bool range);
@@ -160,6 +159,9 @@ private:
     // consumed when asked) only once the address is known to name a single host.
     std::optional<std::string> takeDevicePacket(bool consume);
     bool saveTableText(const QString& path, const QString& text);
+    // A chosen file opened to read; nothing, with a box, when it names no regular file or
+    // cannot be opened.
+    std::unique_ptr<QFile> openChosenOrReport(const QString& path);
     // An acquisition file's bytes; nothing, with a box, when it cannot be opened.
     std::optional<QByteArray> readFileOrReport(const QString& path);
     // A table file's bytes; nothing, with a box, when it cannot be read or is larger than any
@@ -169,6 +171,9 @@ private:
     // that does not parse or does not fit its field, is refused with a box naming the file
     // and that line, and nothing is sent. True when refused.
     bool tableFileRefused(const QString& path, const std::optional<caltable::FileFault>& fault);
+    // A table file that lacks rows the lidar's table needs (caltable::missingRows) is refused
+    // with a box naming the file and what is missing, and nothing is sent. True when refused.
+    bool tableIncomplete(const QString& path, const QString& missing);
     bool sendConfigurationPacket(const caltable::Packet& packet, const std::string& destination,
                                  const QString& doneText);
     bool sendReflectivityImage(const QByteArray& image, bool log, const QString& doneText, bool pauseAfterLast = true);

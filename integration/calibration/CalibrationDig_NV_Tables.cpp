@@ -82,7 +82,7 @@ bool CalibrationDig_NV::on_pbn_loadData()
     chooseWindows_.clear();
 
     const QStringList files = askFiles(this, cw::seam::PathKind::OpenFiles, QStringLiteral("EXCEL(*.csv)"));
-    if (files.isEmpty() || chosenFilesRefused(files))
+    if (files.isEmpty())
         return false;
 
     // A file the load cannot use opens nothing: no empty windows for a name without the
@@ -131,18 +131,6 @@ void CalibrationDig_NV::on_LoadReflectivityCalibrationData(QString fileName)
 {
     if (hasAcquisitionMarkers(fileName))
         loadAcquisitionFile(fileName, acquisition::Kind::Reflectivity);
-}
-
-bool CalibrationDig_NV::chosenFilesRefused(const QStringList& paths)
-{
-    for (const QString& path : paths) {
-        const QString refusal = cw::chosenFileRefusal(path);
-        if (!refusal.isEmpty()) {
-            emit SendMessgeSignal(refusal, 1);
-            return true;
-        }
-    }
-    return false;
 }
 
 bool CalibrationDig_NV::hasAcquisitionMarkers(const QString& path)
@@ -283,9 +271,21 @@ std::optional<std::string> CalibrationDig_NV::takeDevicePacket(bool consume)
     return destination->toStdString();
 }
 
+std::unique_ptr<QFile> CalibrationDig_NV::openChosenOrReport(const QString& path)
+{
+    cw::ChosenFile chosen(path, cw::ChosenFile::Use::Read);
+    std::unique_ptr<QFile> file = chosen.takeFile();
+    if (!file)
+        emit SendMessgeSignal(chosen.refusal().isEmpty() ? tr(kOpenFailedText) : chosen.refusal(), 1);
+    return file;
+}
+
 std::optional<QByteArray> CalibrationDig_NV::readTableFileOrReport(const QString& path)
 {
-    const auto read = cw::tablewrite::readTableFile(path, caltable::kLargestTableFile);
+    const std::unique_ptr<QFile> file = openChosenOrReport(path);
+    if (!file)
+        return std::nullopt;
+    const auto read = cw::tablewrite::readTableFile(*file, caltable::kLargestTableFile);
     switch (read.outcome) {
     case cw::tablewrite::TableFileRead::Outcome::Read:
         return read.bytes;
@@ -320,14 +320,20 @@ bool CalibrationDig_NV::tableFileRefused(const QString& path, const std::optiona
     return true;
 }
 
+bool CalibrationDig_NV::tableIncomplete(const QString& path, const QString& missing)
+{
+    if (missing.isEmpty())
+        return false;
+    emit SendMessgeSignal(tr("%1：校准表不完整，未写入！缺少：\n%2").arg(path, missing), 1);
+    return true;
+}
+
 std::optional<QByteArray> CalibrationDig_NV::readFileOrReport(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        emit SendMessgeSignal(tr(kOpenFailedText), 1);
+    const std::unique_ptr<QFile> file = openChosenOrReport(path);
+    if (!file)
         return std::nullopt;
-    }
-    return file.readAll();
+    return file->readAll();
 }
 
 bool CalibrationDig_NV::saveTableText(const QString& path, const QString& text)
@@ -465,8 +471,6 @@ void CalibrationDig_NV::on_btn_load2write()
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("Path"), tr("You didn't select any files."), this);
         return;
     }
-    if (chosenFilesRefused({path}))
-        return;
     switch (acquisition::kindOfPath(path)) {
     case acquisition::Kind::Reflectivity:
         calibrationKind_ = 1;
@@ -497,7 +501,7 @@ void CalibrationDig_NV::RangeLoadFromFile(QString path)
     if (!bytes)
         return;
     const caltable::ReadRange read = caltable::readRangeTableText(*bytes);
-    if (tableFileRefused(path, read.fault))
+    if (tableFileRefused(path, read.fault) || tableIncomplete(path, caltable::missingRows(read, channelCount_)))
         return;
     emit SendMessgeSignal(caltable::rangeTableText(read.table, firstChannels(channelCount_), channelCount_), 0);
     sendConfigurationPacket(caltable::rangeTablePacket(devicePacket_.data(), read.table, channelCount_), *destination,
@@ -556,6 +560,9 @@ void CalibrationDig_NV::writeReflectivityTableFromFile(QString path)
     // A table with entries past 14 is a 24-entry table, whatever the folder's name says.
     if (read.highestEntry >= caltable::kPdEntries)
         pickedMode_ = 3;
+    const int entries = pickedMode_ == 3 ? caltable::kReflectivityEntries : caltable::kPdEntries;
+    if (tableIncomplete(path, caltable::missingRows(read, channelCount_, entries)))
+        return;
     sendReflectivityImage(caltable::reflectivityImage(read.table, channelCount_, pickedMode_ == 3), true,
                           tr("写入反射率完成"));
 }
@@ -571,7 +578,8 @@ void CalibrationDig_NV::writeReflectivityTableFromFile_PD(QString path)
         return;
     const caltable::ReadReflectivity read =
         caltable::readReflectivityTableText(*bytes, caltable::kPdChannels, caltable::kPdEntries);
-    if (tableFileRefused(path, read.fault))
+    if (tableFileRefused(path, read.fault) ||
+        tableIncomplete(path, caltable::missingRows(read, caltable::kPdChannels, caltable::kPdEntries)))
         return;
     devicePacketReceived_ = false;  // the next write waits for a fresh device packet
     sendConfigurationPacket(caltable::pdReflectivityPacket(devicePacket_.data(), read.table), *destination,
@@ -588,8 +596,6 @@ void CalibrationDig_NV::onWriteEXE_Data()
                                  this);
         return;
     }
-    if (chosenFilesRefused({path}))
-        return;
     const auto bytes = readTableFileOrReport(path);
     if (!bytes)
         return;

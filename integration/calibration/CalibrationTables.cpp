@@ -240,6 +240,50 @@ FileFault faultAt(const TableLine& line)
     return {line.number, line.text};
 }
 
+// Ascending numbers as runs: "0-4", "2,5-7".
+QString numberRuns(const QVector<int>& numbers)
+{
+    QStringList runs;
+    for (int i = 0; i < numbers.size();) {
+        int last = i;
+        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1)
+            ++last;
+        runs << (last == i ? number(numbers[i]) : number(numbers[i]) + "-" + number(numbers[last]));
+        i = last + 1;
+    }
+    return runs.join(QLatin1Char(','));
+}
+
+// The missing entries of channels 0..channels-1, neighbouring channels that lack the same
+// entries named together, then the missing start lines (four channels each).
+QString missingOf(const PresentRows& present, int channels, int entries, int startLinesRead, int startLinesNeeded)
+{
+    QStringList items;
+    QVector<int> sameChannels;
+    QVector<int> sameEntries;
+    const auto flush = [&] {
+        if (!sameEntries.isEmpty())
+            items << refusalText(QT_TRANSLATE_NOOP("CalibrationDig_NV", "通道%1的第%2段"))
+                         .arg(numberRuns(sameChannels), numberRuns(sameEntries));
+        sameChannels.clear();
+    };
+    for (int c = 0; c < std::min(channels, kChannels); ++c) {
+        QVector<int> lacking;
+        for (int e = 0; e < std::min(entries, kReflectivityEntries); ++e)
+            if (!present[size_t(c)][size_t(e)])
+                lacking.append(e);
+        if (lacking != sameEntries)
+            flush();
+        sameEntries = lacking;
+        sameChannels.append(c);
+    }
+    flush();
+    for (int line = startLinesRead; line < startLinesNeeded; ++line)
+        items << refusalText(QT_TRANSLATE_NOOP("CalibrationDig_NV", "通道%1的起始行（以T结尾）"))
+                     .arg(numberRuns({4 * line, 4 * line + 1, 4 * line + 2, 4 * line + 3}));
+    return items.join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 int roundHalfAway(double value)
@@ -383,8 +427,10 @@ ReadRange readRangeTableText(const QByteArray& text)
             return read;
         }
         read.table.entries[row->channel][row->entry] = row->codes;
+        read.present[size_t(row->channel)][size_t(row->entry)] = true;
         ++rows;
     }
+    read.startLines = startLines;
     if (rows == 0)
         read.fault = FileFault{};
     return read;
@@ -406,12 +452,23 @@ ReadReflectivity readReflectivityTableText(const QByteArray& text, int channels,
             return read;
         }
         read.table.entries[row->channel][row->entry] = row->codes;
+        read.present[size_t(row->channel)][size_t(row->entry)] = true;
         read.highestEntry = std::max(read.highestEntry, row->entry);
         ++rows;
     }
     if (rows == 0)
         read.fault = FileFault{};
     return read;
+}
+
+QString missingRows(const ReadRange& read, int channelCount)
+{
+    return missingOf(read.present, channelCount, kRangeEntries, read.startLines, channelCount == 8 ? 2 : 1);
+}
+
+QString missingRows(const ReadReflectivity& read, int channelCount, int entriesPerChannel)
+{
+    return missingOf(read.present, channelCount, entriesPerChannel, 0, 0);
 }
 
 Packet commandPacketFrom(const uint8_t* devicePacket)

@@ -119,12 +119,18 @@ struct FileFault {
 // appended stays far below this); anything larger is no table file and is not read.
 constexpr qint64 kLargestTableFile = 1 << 20;
 
+// The rows a table file held, by channel and entry.
+using PresentRows = std::array<std::array<bool, kReflectivityEntries>, kChannels>;
+
 struct ReadRange {
     RangeTable table;
+    PresentRows present{};
+    int startLines = 0;
     std::optional<FileFault> fault;
 };
 struct ReadReflectivity {
     ReflectivityTable table;
+    PresentRows present{};
     int highestEntry = -1;  // of the lines stored
     std::optional<FileFault> fault;
 };
@@ -138,6 +144,13 @@ struct ReadReflectivity {
 // entries 0-7 carry b + 4000, up to 69536.
 ReadRange readRangeTableText(const QByteArray& text);
 ReadReflectivity readReflectivityTableText(const QByteArray& text, int channels, int entriesPerChannel);
+
+// What a table read from a file lacks of the rows the lidar's table needs, one item a line
+// (the start line of channels 0-3, and of 4-7 for eight channels; the entries of each
+// channel below the count); empty when nothing is missing. The bench writes every table
+// whole, so a missing row is a cut copy: its values would reach the lidar as zeros.
+QString missingRows(const ReadRange& read, int channelCount);
+QString missingRows(const ReadReflectivity& read, int channelCount, int entriesPerChannel);
 
 // ---- Range table in the configuration packet ----
 // Header, marker and tail over a copy of the device packet.

@@ -3929,6 +3929,20 @@
         <source>%1：路径中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准表类型，未写入！</source>
         <translation>%1: 경로에 “RangeCalibration”도 “ReflectivityCalibration”도 없어 보정표 종류를 알 수 없으므로 쓰지 않았습니다!</translation>
     </message>
+    <message>
+        <source>%1：校准表不完整，未写入！缺少：
+%2</source>
+        <translation>%1: 보정표가 완전하지 않아 쓰지 않았습니다! 누락:
+%2</translation>
+    </message>
+    <message>
+        <source>通道%1的第%2段</source>
+        <translation>채널 %1: 세그먼트 %2</translation>
+    </message>
+    <message>
+        <source>通道%1的起始行（以T结尾）</source>
+        <translation>채널 %1: 시작 행(T로 끝나는 행)</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>

@@ -3929,6 +3929,20 @@
         <source>%1：路径中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准表类型，未写入！</source>
         <translation>%1：路径中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准表类型，未写入！</translation>
     </message>
+    <message>
+        <source>%1：校准表不完整，未写入！缺少：
+%2</source>
+        <translation>%1：校准表不完整，未写入！缺少：
+%2</translation>
+    </message>
+    <message>
+        <source>通道%1的第%2段</source>
+        <translation>通道%1的第%2段</translation>
+    </message>
+    <message>
+        <source>通道%1的起始行（以T结尾）</source>
+        <translation>通道%1的起始行（以T结尾）</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>

@@ -1002,6 +1002,13 @@
     </message>
 </context>
 <context>
+    <name>ChosenFile</name>
+    <message>
+        <source>%1 is not a regular file (it is a folder, a device or a named pipe) and is not opened.</source>
+        <translation>%1 is not a regular file (it is a folder, a device or a named pipe) and is not opened.</translation>
+    </message>
+</context>
+<context>
     <name>CsvFrameRecorder</name>
     <message>
         <source>The number of frames to save must be at least 1</source>

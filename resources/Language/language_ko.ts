@@ -1002,6 +1002,13 @@
     </message>
 </context>
 <context>
+    <name>ChosenFile</name>
+    <message>
+        <source>%1 is not a regular file (it is a folder, a device or a named pipe) and is not opened.</source>
+        <translation>%1은(는) 일반 파일이 아니므로(폴더, 장치 또는 명명된 파이프) 열지 않았습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CsvFrameRecorder</name>
     <message>
         <source>The number of frames to save must be at least 1</source>

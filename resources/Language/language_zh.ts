@@ -1002,6 +1002,13 @@
     </message>
 </context>
 <context>
+    <name>ChosenFile</name>
+    <message>
+        <source>%1 is not a regular file (it is a folder, a device or a named pipe) and is not opened.</source>
+        <translation>%1不是普通文件（而是文件夹、设备或命名管道），未打开。</translation>
+    </message>
+</context>
+<context>
     <name>CsvFrameRecorder</name>
     <message>
         <source>The number of frames to save must be at least 1</source>

@@ -73,6 +73,11 @@ std::vector<cw::UserText> libraryTexts(const QTemporaryDir& dir)
     noFrames.frameNumber = 0;
     texts.push_back(csv.beginQueueing(noFrames, {}, ""));
     texts.push_back(csv.startWriting(dir.filePath(QStringLiteral("a.csv")).toStdString()));
+    cw::CsvFrameRecorder toFolder;
+    cw::CsvOptions oneFrame;
+    oneFrame.frameNumber = 1;
+    EXPECT_TRUE(toFolder.beginQueueing(oneFrame, {}, "").empty());
+    texts.push_back(toFolder.startWriting(dir.path().toStdString()));  // a chosen path that names no file
 
     cw::LiveCapture capture;
     texts.push_back(capture.start({"cw-no-such-adapter0", dir.filePath(QStringLiteral("c.pcap")).toStdString(), "udp "}));

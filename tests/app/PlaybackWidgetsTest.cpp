@@ -481,6 +481,10 @@ TEST_F(PlayerTest, ACaptureThatIsNoRegularFileIsRefusedAtOnce)
         EXPECT_EQ(boxes.boxes()[0].text, NotRegularFiles::refusal(file.path));
         EXPECT_FALSE(enabled("toolButton_Play"));
     }
+    // A capture swapped for a named pipe around the moment it is looked at is never waited on.
+    const std::string path = fixture::tempDir("pcap_swapped") + "/swapped.pcap";
+    SwappingPath swapping(QString::fromStdString(path), QByteArray());
+    EXPECT_EQ(swapping.runsThatWaited([&] { open(path); }, 30), 0);
 }
 
 // A PCD folder may hold links named *.pcd to a pipe or a device: they are left out, named in
@@ -504,6 +508,23 @@ TEST_F(PlayerTest, PcdFilesThatAreNoRegularFileAreLeftOutAndNamed)
     EXPECT_EQ(boxes.boxes()[0].text,
               NotRegularFiles::refusal(folder + "/2.pcd") + "\n" + NotRegularFiles::refusal(folder + "/3.pcd"));
     EXPECT_EQ(count(), "0/1");
+
+    // A file swapped for a named pipe after the folder was listed is never waited on.
+    const std::string swappedDir = fixture::tempDir("pcd_swapped");
+    ASSERT_EQ(writer.writeBinary(swappedDir + "/1.pcd", numberedCloud(2)), 0);
+    QFile first(QString::fromStdString(swappedDir + "/1.pcd"));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    SwappingPath swapping(QString::fromStdString(swappedDir + "/2.pcd"), first.readAll());
+    g_ChosenFolder = QString::fromStdString(swappedDir);
+    EXPECT_EQ(swapping.runsThatWaited(
+                  [&] {
+                      boxes.clear();
+                      player.getSelectPacketType(1, 0);
+                      EXPECT_TRUE(apptest::waitFor(
+                          [&] { return boxes.saw("information", "Open the PCD file successfully"); }, 5000));
+                  },
+                  10),
+              0);
 }
 
 TEST_F(PlayerTest, CancelledPcdLoadLeavesNothingToPlay)

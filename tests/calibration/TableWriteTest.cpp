@@ -13,6 +13,8 @@
 
 #include <QFile>
 
+#include <numeric>
+
 namespace {
 
 using caltable::Points;
@@ -72,20 +74,26 @@ protected:
         return path;
     }
 
-    // A range table of eight channels and a 15-entry reflectivity table, every value its own.
+    // A range table and a 24-entry reflectivity table of eight channels, every value its own.
     static std::pair<caltable::RangeTable, caltable::ReflectivityTable> sampleTables()
     {
         caltable::RangeTable range;
         caltable::ReflectivityTable reflectivity;
         for (int c = 0; c < 8; ++c) {
             range.start[c] = 10 + c;
-            for (int e = 0; e < caltable::kPdEntries; ++e) {
+            for (int e = 0; e < caltable::kReflectivityEntries; ++e) {
                 if (e < caltable::kRangeEntries)
                     range.entries[c][e] = {c + 1, e + 1, 100 * e + c};
                 reflectivity.entries[c][e] = {c + 2, e + 3, 50 * e + c};
             }
         }
         return {range, reflectivity};
+    }
+    static QVector<int> firstChannels(int count)
+    {
+        QVector<int> channels(count);
+        std::iota(channels.begin(), channels.end(), 0);
+        return channels;
     }
 
     SendLog sends;
@@ -552,6 +560,71 @@ TEST_F(TableWriteTest, BadTableFilesSendNothingAndNameTheirFirstBadLine)
     EXPECT_TRUE(sends.sent.empty());
 }
 
+// A table cut short (a copy cut at its last line end, rows of its last channels lost) or
+// lacking rows its kind and channel count need is refused with a box naming the file and
+// what is missing; nothing is sent and the device packet stays for the next write.
+TEST_F(TableWriteTest, CutTablesAreRefusedWithWhatTheyLack)
+{
+    const auto sample = sampleTables();
+    const QByteArray range4 = caltable::rangeTableText(sample.first, {0, 1, 2, 3}, 4).toLatin1() + "\r\n";
+    const QByteArray range8 =
+        caltable::rangeTableText(sample.first, {0, 1, 2, 3, 4, 5, 6, 7}, 8).toLatin1() + "\r\n";
+    const auto reflectivity = [&](int channels, int entries) {
+        return caltable::reflectivityTableText(sample.second, channels, entries).toLatin1();
+    };
+    // The text without its lines that hold `part`.
+    const auto without = [](const QByteArray& text, const QList<QByteArray>& parts) {
+        QByteArray kept;
+        for (const QByteArray& line : text.split('\n'))
+            if (std::none_of(parts.begin(), parts.end(), [&](const QByteArray& p) { return line.startsWith(p); }))
+                kept += line + '\n';
+        return kept.left(kept.size() - 1);
+    };
+    const auto lastLines = [](const QByteArray& text, int count) {
+        QList<QByteArray> lines = text.split('\n');
+        lines.removeLast();  // after the last line end
+        return lines.mid(lines.size() - count);
+    };
+    struct Case {
+        const char* file;
+        QByteArray content;
+        QString missing;
+    };
+    const Case cases[] = {
+        {"NV_S1_RangeCalibration_DataLoad/no_start.csv", range4.left(range4.indexOf("10,11,12,13,T")),
+         "通道0-3的起始行（以T结尾）"},
+        {"NV500W_RangeCalibration_DataLoad/one_start.csv", without(range8, {"14,15,16,17,T"}),
+         "通道4-7的起始行（以T结尾）"},
+        {"NV500W_RangeCalibration_DataLoad/last_channels.csv", without(range8, {"6,", "7,"}), "通道6-7的第0-4段"},
+        {"NV500W_RangeCalibration_DataLoad/four_channels.csv", range4,
+         "通道4-7的第0-4段\n通道4-7的起始行（以T结尾）"},
+        {"NV_S1_RangeCalibration_DataLoad/gaps.csv", without(range4, {"1,2,", "3,0,", "3,4,"}),
+         "通道1的第2段\n通道3的第0,4段"},
+        {"NV_S1_ReflectivityCalibration_DataLoad/last_rows.csv", without(reflectivity(4, 15), lastLines(reflectivity(4, 15), 10)),
+         "通道3的第5-14段"},
+        {"NV500W_ReflectivityCalibration_DataLoad/fifteen.csv", reflectivity(8, 15), "通道0-7的第15-23段"},
+        {"QD500_View_V1_ReflectivityCalibration_DataLoad/last_row.csv",
+         without(reflectivity(4, 24), {"3,23,"}), "通道3的第23段"},
+        {"PD_ReflectivityCalibration_DataLoad/row.csv", without(reflectivity(4, 15), {"1,7,"}), "通道1的第7段"},
+        // A single-channel table written whole would clear the lidar's other channels.
+        {"NV_S1_SingleChannelLoad/2024-05-01/NV_S1__Single_2_RangeCalibrationA01_1500_20240501102030.csv",
+         caltable::rangeTableText(sample.first, {2}, 4).toLatin1() + "\r\n", "通道0-1的第0-4段\n通道3的第0-4段"},
+    };
+    deliverDevicePacket();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        boxes.boxes.clear();
+        const QString path = writeFile(c.file, c.content);
+        answers << QStringList{path};
+        click("Btn_LoadParam2Write");
+        EXPECT_TRUE(sends.sent.empty());
+        EXPECT_FALSE(bench->reflectivitySender()->isBusy());
+        EXPECT_TRUE(bench->devicePacketReceived());
+        EXPECT_EQ(boxTexts(),
+                  QStringList{QStringLiteral("警告 ") + path + QStringLiteral("：校准表不完整，未写入！缺少：\n") + c.missing});
+    }
+}
+
 // A note added by hand in a sixth column, and the bare commas a spreadsheet leaves of a
 // cleared row, were taken before and still are: such a file goes out as its clean copy does.
 TEST_F(TableWriteTest, NotesAndClearedRowsInTableFilesAreWrittenAsBefore)
@@ -594,51 +667,105 @@ TEST_F(TableWriteTest, NotesAndClearedRowsInTableFilesAreWrittenAsBefore)
     }
 }
 
-// Table files are routed by their own names: those below the result root, or outside it
-// those from the first folder that names a kind. A root or a stick named like a model or a
-// kind reroutes nothing; a path naming both kinds is still a reflectivity table's.
-TEST_F(TableWriteTest, TablesAreRoutedByTheirOwnNamesNotByTheFoldersAboveThem)
+// Table files are routed by the markers of their path: outside the result root by the whole
+// path, below it by what lies below the root, and by the root's own name as well when
+// nothing below it names a kind (a root that is a copied "<model>_<kind>_DataLoad" folder).
+// Each table sends the same datagrams from the bench's own folder, from a stick sorted by
+// lidar and then by kind, and from a root set to its copied DataLoad folder; a root named
+// like a marker reroutes nothing below it, and a path naming both kinds is a reflectivity
+// table's.
+TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
 {
-    const auto [range, reflectivity] = sampleTables();
-    const QByteArray rangeText =
-        caltable::rangeTableText(range, {0, 1, 2, 3, 4, 5, 6, 7}, 8).toLatin1() + "\r\n";
-    const QByteArray reflectivityText = caltable::reflectivityTableText(reflectivity, 4, 15).toLatin1();
-    enum class Route { Range4, Range8, Reflectivity, Pd, None };
-    struct Case {
-        const char* root;  // below a temporary folder
-        QString file;      // below the root, or below the temporary folder when outside
-        bool underRoot;
-        Route route;
+    const auto sample = sampleTables();
+    const caltable::RangeTable& range = sample.first;
+    const caltable::ReflectivityTable& reflectivity = sample.second;
+    const auto rangeText = [&](int channels) {
+        return caltable::rangeTableText(range, firstChannels(channels), channels).toLatin1() + "\r\n";
     };
-    const QString dated = "/2024-05-01/A01_1500_20240501102030.csv";
-    const Case cases[] = {
-        {"x/PD_line", "LidarCalibrationData/NV_S1_ReflectivityCalibration_DataLoad" + dated, true, Route::Reflectivity},
-        {"x/PD_line", "LidarCalibrationData/PD_ReflectivityCalibration_DataLoad" + dated, true, Route::Pd},
-        {"x/NV500W_bench", "LidarCalibrationData/NV_S1_RangeCalibration_DataLoad" + dated, true, Route::Range4},
-        {"x/NV500W_bench", "LidarCalibrationData/NV500W_RangeCalibration_DataLoad" + dated, true, Route::Range8},
-        {"x/ReflectivityCalibration", "LidarCalibrationData/NV_S1_RangeCalibration_DataLoad" + dated, true,
-         Route::Range4},
-        {"x/RangeCalibration", "LidarCalibrationData/tables" + dated, true, Route::None},
-        {"root", "media/PD_stick/NV_S1_ReflectivityCalibration_DataLoad" + dated, false, Route::Reflectivity},
-        {"root", "media/NV500W_stick/NV_S1_RangeCalibration_DataLoad" + dated, false, Route::Range4},
-        {"root", "media/stick/NV500W_RangeCalibration_DataLoad" + dated, false, Route::Range8},
-        {"root", "media/stick/NV_S1_ReflectivityCalibration_DataLoad/NV_S1_RangeCalibration_copy.csv", false,
-         Route::Reflectivity},
+    const auto reflectivityText = [&](int channels, int entries) {
+        return caltable::reflectivityTableText(reflectivity, channels, entries).toLatin1();
+    };
+    // What each table must send: the datagrams of its model's layout.
+    const auto rangeSends = [&](int channels) {
+        return std::vector<std::vector<uint8_t>>{bytes(caltable::rangeTablePacket(device.data(), range, channels))};
+    };
+    const auto reflectivitySends = [&](int channels, bool layout24) {
+        std::vector<std::vector<uint8_t>> sent;
+        for (const QByteArray& packet :
+             caltable::reflectivityPackets(caltable::reflectivityImage(reflectivity, channels, layout24)))
+            sent.emplace_back(packet.begin(), packet.end());
+        return sent;
+    };
+    const std::vector<std::vector<uint8_t>> pdSends{bytes(caltable::pdReflectivityPacket(device.data(), reflectivity))};
+    const std::vector<std::vector<uint8_t>> none;
+
+    struct Table {
+        const char* model;
+        const char* kind;
+        QByteArray text;
+        std::vector<std::vector<uint8_t>> sends;
+    };
+    const Table tables[] = {
+        {"NV500W", "RangeCalibration", rangeText(8), rangeSends(8)},
+        {"NV_S1", "RangeCalibration", rangeText(4), rangeSends(4)},
+        {"NV500W", "ReflectivityCalibration", reflectivityText(8, 24), reflectivitySends(8, true)},
+        {"QD500_View_V1", "ReflectivityCalibration", reflectivityText(4, 24), reflectivitySends(4, true)},
+        {"NV_S1", "ReflectivityCalibration", reflectivityText(4, 15), reflectivitySends(4, false)},
+        {"PD", "ReflectivityCalibration", reflectivityText(4, 15), pdSends},
+    };
+    struct Place {
+        QString root;  // below a temporary folder
+        QString path;  // below the temporary folder
+        QByteArray text;
+        std::vector<std::vector<uint8_t>> sends;
+    };
+    std::vector<Place> places;
+    const QString file = "A01_1500_20240501102030.csv";
+    for (const Table& t : tables) {
+        const QString dataLoad = QString("%1_%2_DataLoad").arg(t.model, t.kind);
+        for (const auto& [root, path] : std::initializer_list<std::pair<QString, QString>>{
+                 {"root", "root/LidarCalibrationData/" + dataLoad + "/2024-05-01/" + file},
+                 {"root", "stick/" + QString(t.model) + "_tables/" + t.kind + "/" + file},
+                 {"copy/" + dataLoad, "copy/" + dataLoad + "/2024-05-01/" + file},
+             })
+            places.push_back({root, path, t.text, t.sends});
+    }
+    const QString dated = "/2024-05-01/" + file;
+    const Place others[] = {
+        // Roots named like markers: below them their own files name the kind.
+        {"x/PD_line", "x/PD_line/LidarCalibrationData/NV_S1_ReflectivityCalibration_DataLoad" + dated,
+         reflectivityText(4, 15), reflectivitySends(4, false)},
+        {"x/PD_line", "x/PD_line/LidarCalibrationData/PD_ReflectivityCalibration_DataLoad" + dated,
+         reflectivityText(4, 15), pdSends},
+        {"x/NV500W_bench", "x/NV500W_bench/LidarCalibrationData/NV_S1_RangeCalibration_DataLoad" + dated,
+         rangeText(8), rangeSends(4)},
+        {"x/ReflectivityCalibration", "x/ReflectivityCalibration/NV_S1_RangeCalibration_DataLoad" + dated,
+         rangeText(4), rangeSends(4)},
+        // A root below which nothing names a kind: the root's name counts.
+        {"x/NV500W_RangeCalibration", "x/NV500W_RangeCalibration/tables" + dated, rangeText(8), rangeSends(8)},
+        {"x/tables", "x/tables/2024-05-01/A01.csv", rangeText(4), none},
+        // Outside the root every folder counts, the mount point's too.
+        {"root", "media/PD_stick/NV_S1_ReflectivityCalibration_DataLoad" + dated, reflectivityText(4, 15), pdSends},
+        {"root", "media/stick/NV_S1_ReflectivityCalibration_DataLoad/NV_S1_RangeCalibration_copy.csv",
+         reflectivityText(4, 15), reflectivitySends(4, false)},
+        {"root", "media/stick/tables/A01.csv", rangeText(4), none},
         // The single-channel table names its model and kind in the file name itself.
-        {"root", "media/NV500W_SingleChannelLoad/NV_S1__Single_2_RangeCalibrationA01_1500_x.csv", false,
-         Route::Range4},
+        {"root", "media/NV_SingleChannelLoad/NV_S1__Single_2_RangeCalibrationA01_1500_x.csv", rangeText(4),
+         rangeSends(4)},
     };
+    places.insert(places.end(), std::begin(others), std::end(others));
+
     QTemporaryDir top;
-    for (const Case& c : cases) {
-        SCOPED_TRACE((c.root + (" " + c.file)).toStdString());
-        const QString root = top.path() + "/" + c.root;
+    for (const Place& place : places) {
+        SCOPED_TRACE((place.root + " " + place.path).toStdString());
+        const QString root = top.path() + "/" + place.root;
         setenv("CLOUDWRIGHT_RESULT_ROOT", root.toUtf8().constData(), 1);
-        const QString path = (c.underRoot ? root : top.path()) + "/" + c.file;
+        const QString path = top.path() + "/" + place.path;
         QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.route == Route::Reflectivity || c.route == Route::Pd ? reflectivityText : rangeText);
-        file.close();
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write(place.text);
+        written.close();
 
         deliverDevicePacket();
         sends.sent.clear();
@@ -646,31 +773,14 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheirOwnNamesNotByTheFoldersAboveThem)
         answers << QStringList{path};
         click("Btn_LoadParam2Write");
         ASSERT_TRUE(waitForSender());
-        switch (c.route) {
-        case Route::Range4:
-        case Route::Range8: {
-            const int channels = c.route == Route::Range8 ? 8 : 4;
-            EXPECT_EQ(bench->channelCount(), channels);
-            ASSERT_EQ(sends.sent.size(), 1u);
-            EXPECT_EQ(sends.sent[0].bytes, bytes(caltable::rangeTablePacket(device.data(), range, channels)));
-            break;
-        }
-        case Route::Reflectivity:
-            EXPECT_EQ(bench->calibrationKind(), 1);
-            EXPECT_EQ(sends.sent.size(), 32u);
-            EXPECT_EQ(boxTexts().last(), "提示 写入反射率完成");
-            break;
-        case Route::Pd:
-            ASSERT_EQ(sends.sent.size(), 1u);
-            EXPECT_EQ(sends.sent[0].bytes, bytes(caltable::pdReflectivityPacket(device.data(), reflectivity)));
-            break;
-        case Route::None:
-            EXPECT_TRUE(sends.sent.empty());
+        std::vector<std::vector<uint8_t>> sent;
+        for (const auto& datagram : sends.sent)
+            sent.push_back(datagram.bytes);
+        EXPECT_TRUE(sent == place.sends) << sent.size() << " datagrams sent, " << place.sends.size() << " expected";
+        if (place.sends.empty())
             EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + path +
                                               QStringLiteral("：路径中没有“RangeCalibration”或“ReflectivityCalibration”，"
                                                              "无法判断校准表类型，未写入！")});
-            break;
-        }
     }
 }
 
@@ -712,6 +822,16 @@ TEST_F(TableWriteTest, ChosenPathsThatAreNoRegularFileAreRefusedAtOnce)
             EXPECT_TRUE(bench->chooseWindows().isEmpty());
             EXPECT_TRUE(page.binFiles.isEmpty());
         }
+    }
+    // A chosen file swapped for a named pipe around the moment it is looked at is never
+    // waited on: what is opened is what is checked.
+    for (const Place& place : places) {
+        SCOPED_TRACE(std::string(place.name) + ", swapped for a pipe");
+        const QString path = files.path() + "/swapped/" + place.fileName;
+        QDir().mkpath(QFileInfo(path).path());
+        SwappingPath swapping(path, QByteArray());
+        EXPECT_EQ(swapping.runsThatWaited([&] { answers << QStringList{path}; place.choose(); }, 60), 0);
+        EXPECT_TRUE(sends.sent.empty());
     }
 }
 

@@ -267,6 +267,17 @@ TEST_F(PlayerTest, ARecordThatIsNoRegularFileIsRefusedAtOnce)
         EXPECT_EQ(count(), "0/2");
         EXPECT_TRUE(button("toolButton_Play")->isEnabled());
     }
+    // A record swapped for a named pipe around the moment it is looked at is never waited on.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("NV_swapped.bin");
+    SwappingPath swapping(path, QByteArray());
+    EXPECT_EQ(swapping.runsThatWaited(
+                  [&] {
+                      paths.answers = QStringList{path};
+                      button("toolButton_OpenPacket")->click();
+                  },
+                  30),
+              0);
 }
 
 TEST_F(PlayerTest, FramesFollowAtTheChosenSpeed)

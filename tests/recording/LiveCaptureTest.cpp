@@ -2,6 +2,7 @@
 // the pcap file with their payloads; the filter choices keep out what they should; a
 // stop is seen without traffic; failures are reported and leave no file; a full disk
 // ends the capture with a whole file.
+#include "PipeWatchdog.h"
 #include "RecordingTestHelpers.h"
 #include "SmallDisk.h"
 
@@ -10,6 +11,8 @@
 #include <UdpSocket.h>
 
 #include <pcap/pcap.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -236,6 +239,35 @@ TEST(LiveCapture, FailuresAreReportedAndLeaveNoFile)
         EXPECT_FALSE(capture.isRunning());
     }
     EXPECT_TRUE(folder.names().empty());
+}
+
+// The capture opens its file only when it starts, after the adapter was chosen: a path that
+// has become a named pipe, a folder or a device since is refused at once, never waited on or
+// written into, and nothing runs.
+TEST(LiveCapture, ASavePathThatIsNoRegularFileIsRefusedAtOnce)
+{
+    TempFolder folder;
+    const std::string pipe = folder.file("pipe.pcap");
+    const std::string directory = folder.file("folder.pcap");
+    const std::string device = folder.file("device.pcap");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(directory.c_str(), 0700), 0);
+    ASSERT_EQ(::symlink("/dev/zero", device.c_str()), 0);
+    for (const std::string& path : {pipe, directory, device}) {
+        SCOPED_TRACE(path);
+        cw::LiveCapture capture;
+        std::string error;
+        const int freed =
+            openersFreedFromPipes([&] { error = capture.start({"lo", path, "udp src port 9 "}).english(); }, {pipe});
+        if (error.find("No permission") != std::string::npos)
+            GTEST_SKIP() << "Live capture needs CAP_NET_RAW here: " << error;
+        EXPECT_EQ(freed, 0);
+        EXPECT_EQ(error, path + " is not a regular file (it is a folder, a device or a named pipe) and is not opened.");
+        EXPECT_FALSE(capture.isRunning());
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(pipe.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 // A full disk ends the capture: the failure is reported with the number of frames in the

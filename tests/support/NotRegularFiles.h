@@ -3,6 +3,8 @@
 // name the test chooses (so that a reader routing by names takes it): a named pipe, whose
 // open() waits for a writer (or a reader, to write); a folder; and a link to /dev/zero, a
 // device that never ends. Every place that opens a chosen file refuses each at once.
+#include "PipeWatchdog.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,9 +14,13 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cstdio>
 #include <functional>
+#include <thread>
 #include <vector>
 
 struct NotRegularFile {
@@ -58,3 +64,65 @@ inline qint64 millisecondsOf(const std::function<void()>& action)
     action();
     return timer.elapsed();
 }
+
+// A chosen path that keeps changing what it names: a regular file (with the bytes given) and
+// a named pipe exchange places without pause, so that a look at the path and an open after it
+// may meet different things, as when a file is swapped for a pipe after it was checked.
+class SwappingPath {
+public:
+    SwappingPath(const QString& path, const QByteArray& content) : m_path(path), m_other(path + ".swap")
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(content);
+        file.close();
+        EXPECT_EQ(::mkfifo(QFile::encodeName(m_other).constData(), 0600), 0) << m_other.toStdString();
+    }
+    ~SwappingPath() { stopSwapping(); }
+
+    // Runs the action `times` times while the path keeps swapping, and stops at the first run
+    // that waited on the pipe. The number of such runs: 0, or 1 for the fault.
+    int runsThatWaited(const std::function<void()>& action, int times)
+    {
+        for (int run = 0; run < times; ++run) {
+            startSwapping();
+            const int freed = openersFreedFromPipes(
+                action, {QFile::encodeName(m_path).toStdString(), QFile::encodeName(m_other).toStdString()},
+                [this] { stopSwapping(); });
+            stopSwapping();
+            if (freed > 0)
+                return 1;
+        }
+        return 0;
+    }
+
+private:
+    void exchange() const
+    {
+        ::renameat2(AT_FDCWD, QFile::encodeName(m_path).constData(), AT_FDCWD, QFile::encodeName(m_other).constData(),
+                    RENAME_EXCHANGE);
+    }
+    void startSwapping()
+    {
+        m_stop = false;
+        m_swapper = std::thread([this] {
+            while (!m_stop)
+                exchange();
+        });
+    }
+    // Leaves the regular file at the path.
+    void stopSwapping()
+    {
+        m_stop = true;
+        if (m_swapper.joinable() && m_swapper.get_id() != std::this_thread::get_id())
+            m_swapper.join();
+        struct stat info {};
+        if (::stat(QFile::encodeName(m_path).constData(), &info) == 0 && S_ISFIFO(info.st_mode))
+            exchange();
+    }
+
+    QString m_path;
+    QString m_other;
+    std::atomic<bool> m_stop{true};
+    std::thread m_swapper;
+};

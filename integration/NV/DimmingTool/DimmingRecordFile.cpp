@@ -7,7 +7,10 @@ namespace cw::dimming {
 bool DimmingRecordFile::open(const QString& path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_file.open(QFile::encodeName(path).toStdString(), WholeRecordFile::Mode::Truncate);
+    // A chosen file: a path swapped for a pipe or a device since it was chosen is refused
+    // at once rather than written into.
+    return m_file.open(QFile::encodeName(path).toStdString(), WholeRecordFile::Mode::Truncate,
+                       WholeRecordFile::Accept::RegularFile);
 }
 
 void DimmingRecordFile::close()

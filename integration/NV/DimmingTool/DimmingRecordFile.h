@@ -17,7 +17,8 @@ namespace cw::dimming {
 // lock, so the file is never closed under a write.
 class DimmingRecordFile {
 public:
-    // Creates or truncates the file; false when it cannot be opened (nothing is recorded).
+    // Creates or truncates the file; false when it cannot be opened or names no regular
+    // file (nothing is recorded).
     bool open(const QString& path);
     void close();
     bool isOpen() const;

@@ -27,6 +27,8 @@ void RecordingSwitch::toggle()
     question.filter = QStringLiteral("WireSharkCaptureFile (*.bin)");
     question.qtDialog = true;
     const QString path = cw::seam::askPath(window, question);
+    // The recorder opens the file itself and refuses then what is no regular file; a path
+    // that is none already is named at once.
     const QString refusal = cw::chosenFileRefusal(path);
     if (!refusal.isEmpty()) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information,

@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include <chrono>
+#include <memory>
 
 constexpr cw::playback::SpeedTable SaveAndPlay::kSpeeds;
 
@@ -76,17 +77,15 @@ void SaveAndPlay::onOpenFileData()
         return;
     }
     // Refused before the frames held so far go: the player keeps them.
-    const QString refusal = cw::chosenFileRefusal(path);
-    if (!refusal.isEmpty()) {
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("Hint"), refusal, this);
+    cw::ChosenFile chosen(path, cw::ChosenFile::Use::Read);
+    if (!chosen.refusal().isEmpty()) {
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("Hint"), chosen.refusal(), this);
         return;
     }
     // The frames held so far go first: never two recordings in memory at once.
     m_frames = cw::dimming::RecordedFrames();
-    QFile file(path);
-    QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    file.close();
-    m_frames = cw::dimming::RecordedFrames(std::move(data));
+    const std::unique_ptr<QFile> file = chosen.takeFile();
+    m_frames = cw::dimming::RecordedFrames(file ? file->readAll() : QByteArray());
     if (m_frames.isEmpty()) {
         m_state.opened(0, false);
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("Hint"), tr("File data error!"), this);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 using namespace cw::nv;
 
@@ -1102,23 +1103,23 @@ void ACWPSettingUI::onSaveSettingFile()
     const QString name = cw::seam::askPath(this, question);
     if (name.isEmpty())
         return;
-    const QString refusal = cw::chosenFileRefusal(name);
-    if (!refusal.isEmpty()) {
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("error"), refusal, this);
+    cw::ChosenFile chosen(name, cw::ChosenFile::Use::Write);
+    if (!chosen.refusal().isEmpty()) {
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("error"), chosen.refusal(), this);
+        return;
+    }
+    const std::unique_ptr<QFile> file = chosen.takeFile();
+    if (!file) {
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("error"), tr("打开文件失败,请检查!"),
+                                 this);
         return;
     }
     // The packet as it is now: device packets may have arrived while the dialog was open.
     const QByteArray text =
         cw::config::packetLogText(difopPacket.data(), kPacketSize, QStringLiteral("\r\n")).toLatin1();
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("error"), tr("打开文件失败,请检查!"),
-                                 this);
-        return;
-    }
-    const bool written = file.write(text) == text.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
+    const bool written = file->write(text) == text.size() && file->flush();
+    file->close();
+    if (!written || file->error() != QFileDevice::NoError) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("error"),
                                  tr("The file %1 could not be written completely!").arg(name), this);
         return;

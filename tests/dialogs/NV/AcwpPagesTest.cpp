@@ -535,6 +535,11 @@ TEST_F(AcwpFormTest, SavingToAPathThatIsNoRegularFileIsRefusedAtOnce)
         EXPECT_LT(millisecondsOf([&] { child<QPushButton>(form.get(), "Btn_SaveUDPConfig")->click(); }), 1000);
         EXPECT_EQ(boxTexts(), QStringList{"error|" + NotRegularFiles::refusal(file.path)});
     }
+    // A file swapped for a named pipe around the moment it is looked at is never waited on.
+    QTemporaryDir dir;
+    path.answer = dir.filePath("swapped.ini");
+    SwappingPath swapping(path.answer, QByteArray());
+    EXPECT_EQ(swapping.runsThatWaited([&] { child<QPushButton>(form.get(), "Btn_SaveUDPConfig")->click(); }, 30), 0);
 }
 
 }  // namespace

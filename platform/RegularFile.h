@@ -1,0 +1,36 @@
+#pragma once
+// Opening a file that a user named. A named pipe holds open() until a writer (or, to write
+// to it, a reader) comes, a device such as /dev/zero never ends and a folder is no file;
+// and a path that was looked at first and opened after may have been swapped for one of
+// them in between. So the path is opened at once, without waiting, and what was opened is
+// examined through its descriptor: a file that is kept open is always the regular file
+// that was checked.
+#include <UserText.h>
+
+#include <string>
+
+namespace cw {
+
+// Opens the path without waiting for the other end of a named pipe (O_NONBLOCK; also
+// O_CLOEXEC and O_NOCTTY), then makes the descriptor blocking again for the reads and
+// writes that follow. -1 with errno when it cannot be opened.
+int openWithoutWaiting(const std::string& path, int flags, unsigned mode = 0666);
+
+struct RegularFileOpen {
+    int fd = -1;              // open, blocking, on a regular file; the caller closes it
+    bool notRegular = false;  // the path named a folder, a device or a named pipe (a link
+                              // counts as what it leads to): nothing was kept open
+    int error = 0;            // the errno of an open that failed otherwise (missing, no right)
+};
+
+// Opens with openWithoutWaiting and keeps the descriptor only when fstat() finds a regular
+// file. flags as for open(2): O_RDONLY, or O_WRONLY | O_CREAT | O_TRUNC and the like.
+RegularFileOpen openRegularFile(const std::string& path, int flags, unsigned mode = 0666);
+
+// The refusal of a path that names no regular file, naming it as shownName.
+UserText notRegularFileText(const std::string& shownName);
+// The same text's catalogue context and source, for code that translates it with Qt.
+extern const char* const kNotRegularFileContext;
+extern const char* const kNotRegularFileSource;
+
+}  // namespace cw
