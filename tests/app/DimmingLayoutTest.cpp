@@ -223,10 +223,12 @@ public:
 };
 
 // Both tools as pages of the NV advanced form (every page offered), where the form's own
-// rows take part of the height.
-TEST(HostedDimmingToolsLayout, InTheNvAdvancedFormAt1280x720)
+// rows take part of the height; at 1024 x 600 the form scrolls to a readable plot.
+class HostedDimmingToolsLayout : public ::testing::TestWithParam<ScreenRow> {};
+
+TEST_P(HostedDimmingToolsLayout, InTheNvAdvancedForm)
 {
-    const Screen screen(QRect(0, 0, 1280, 720));
+    const Screen screen(GetParam().area);
     const EveryNvPage everyPage;
     apptest::BoxRecorder boxes;
     apptest::NoLongWaits noWaits;
@@ -237,16 +239,20 @@ TEST(HostedDimmingToolsLayout, InTheNvAdvancedFormAt1280x720)
         std::unique_ptr<QWidget> form(std::exchange(integration.m_AdvancedWindow, nullptr));
         ASSERT_TRUE(form);
         showAndSettle(*form);
-        const std::string what = std::string(language) + " hosted";
+        const std::string what = std::string(language) + " hosted " + GetParam().name;
         const auto* serial = form->findChild<DimmingTool_NV*>();
         const auto* network = form->findChild<DimmingTool_NV_Net*>();
         ASSERT_TRUE(serial && network);
         expectCaptionsCentred(*serial, what);
         expectApdFieldWhole(*serial, what);
+        expectValueAxisReadable(apptest::child<LGraphView>(*serial, "widget_show"), what);
         expectValueAxisReadable(apptest::child<LGraphView>(*network, "widget_show"), what);
         expectNoRoomLeftAbovePlot(*network, what);
         expectCaptionsCentred(*network, what);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SmallScreens, HostedDimmingToolsLayout, ::testing::ValuesIn(kScreens, kScreens + 2),
+                         [](const ::testing::TestParamInfo<ScreenRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
