@@ -1,5 +1,7 @@
 #include "RibbonScrollArea.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLayout>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -28,6 +30,10 @@ RibbonScrollArea::RibbonScrollArea(QWidget* content, QWidget* parent) : QScrollA
     viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     setWidget(content);
+    // What the controls need changes with their texts, also while the page is not shown (a
+    // language switch from another page): no layout of the window carries that up, since the
+    // content sits in the scroll area.
+    content->installEventFilter(this);
 }
 
 void RibbonScrollArea::wrapPages(QTabWidget* tabs)
@@ -68,9 +74,26 @@ QSize RibbonScrollArea::minimumSizeHint() const
     return QSize(kMinimumWidth, heightWith(m_bScrollBarShown));
 }
 
+bool RibbonScrollArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+        // The content takes the width its controls now need (the scroll area resizes it on
+        // its own layout request) and the page the height of a scroll bar if it has to.
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+        updateGeometry();
+        followContent();
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
 void RibbonScrollArea::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
+    followContent();
+}
+
+void RibbonScrollArea::followContent()
+{
     // The scroll bar takes height only while the window is too narrow for the controls.
     const bool needed = needsScrollBar();
     if (needed != m_bScrollBarShown) {

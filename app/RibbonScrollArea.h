@@ -17,11 +17,15 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool needsScrollBar() const;
+    // The scroll bar and the height it takes, for the area's width and the content's need.
+    void followContent();
     int heightWith(bool scrollBar) const;
 
     bool m_bScrollBarShown = true;

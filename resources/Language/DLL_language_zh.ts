@@ -4210,14 +4210,6 @@
         <translation>雷达调试</translation>
     </message>
     <message>
-        <source>0,0,0,0,0,1</source>
-        <translation>0,0,0,0,0,1</translation>
-    </message>
-    <message>
-        <source>1,3</source>
-        <translation>1,3</translation>
-    </message>
-    <message>
         <source>开始保存曲线数据</source>
         <translation>开始保存曲线数据</translation>
     </message>
@@ -4450,10 +4442,6 @@
         <translation>数据显示</translation>
     </message>
     <message>
-        <source>1,1,10</source>
-        <translation>1,1,10</translation>
-    </message>
-    <message>
         <source>APD开/关：</source>
         <translation>APD开/关：</translation>
     </message>
@@ -4500,10 +4488,6 @@
     <message>
         <source>clear</source>
         <translation>清空</translation>
-    </message>
-    <message>
-        <source>1,3,0</source>
-        <translation>1,3,0</translation>
     </message>
     <message>
         <source>X：</source>
@@ -4738,10 +4722,6 @@
         <translation>通道4距离补偿：</translation>
     </message>
     <message>
-        <source>0,1</source>
-        <translation>0,1</translation>
-    </message>
-    <message>
         <source>x轴开始带入计算</source>
         <translation>x轴开始带入计算</translation>
     </message>
@@ -4826,14 +4806,6 @@
         <translation>雷达调试</translation>
     </message>
     <message>
-        <source>0,1</source>
-        <translation>0,1</translation>
-    </message>
-    <message>
-        <source>0,1,3</source>
-        <translation>0,1,3</translation>
-    </message>
-    <message>
         <source>打开</source>
         <translation>打开</translation>
     </message>
@@ -4844,10 +4816,6 @@
     <message>
         <source>数据显示</source>
         <translation>数据显示</translation>
-    </message>
-    <message>
-        <source>1,1,10</source>
-        <translation>1,1,10</translation>
     </message>
     <message>
         <source>显示模式：</source>
@@ -4868,10 +4836,6 @@
     <message>
         <source>clear</source>
         <translation>清空</translation>
-    </message>
-    <message>
-        <source>1,3</source>
-        <translation>1,3</translation>
     </message>
     <message>
         <source>X：</source>
@@ -4896,10 +4860,6 @@
     <message>
         <source>自动调光测试</source>
         <translation>自动调光测试</translation>
-    </message>
-    <message>
-        <source>0,0,1</source>
-        <translation>0,0,1</translation>
     </message>
     <message>
         <source>开始调光测试</source>
@@ -4940,10 +4900,6 @@
     <message>
         <source>40</source>
         <translation>40</translation>
-    </message>
-    <message>
-        <source>0,0,0,0,0,0,1</source>
-        <translation>0,0,0,0,0,0,1</translation>
     </message>
     <message>
         <source>单路测试</source>

@@ -9,6 +9,19 @@ LGraphView::LGraphView(QWidget* parent)
     , traceLine(std::make_unique<PtkTraceLine>(this, PtkTraceLine::BothLines))
 {
     selectionRect()->setPen(QPen(Qt::black, 1, Qt::DashLine));
+    // A data area in which the value axis' tick labels stand one above the other, each with
+    // the height of its text: a plot squeezed lower prints them on top of each other. The
+    // ticker places about tickCount steps over the range, one label more than steps.
+    const int labels = yAxis->ticker()->tickCount() + 1;
+    axisRect()->setMinimumSize(axisRect()->minimumSize().width(),
+                               labels * QFontMetrics(yAxis->tickLabelFont()).height());
+    // The plot's minimum holds the axes' margins, known once it has been laid out.
+    connect(this, &QCustomPlot::afterReplot, this, [this] {
+        if (axisRect()->margins() != laidOutMargins) {
+            laidOutMargins = axisRect()->margins();
+            updateGeometry();
+        }
+    });
 }
 
 LGraphView::~LGraphView() = default;

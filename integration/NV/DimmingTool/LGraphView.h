@@ -36,6 +36,7 @@ protected:
 
 private:
     bool tracerVisible = false;
+    QMargins laidOutMargins;  // of the axis rect at the last replot
     // Released before the plot's own destructor, so they remove their items from a live plot.
     std::unique_ptr<PtkTracer> tracer;
     std::unique_ptr<PtkTraceLine> traceLine;

@@ -1,0 +1,258 @@
+// The dimming tools' layouts as a user meets them, alone and as pages of the NV advanced
+// form, in English, Chinese and Korean: the network tool's waveform plot takes the room its
+// page has and its value axis stays readable; the dimming statistics' column captions stand
+// centred over their fields; the APD channel field shows its placeholder and its values
+// whole.
+#include "AppTestSupport.h"
+
+#include <DimmingTool_NV.h>
+#include <DimmingTool_NV_Net.h>
+#include <IntegrationSeams.h>
+#include <IntegrationSettings.h>
+#include <InteractionMuchSetInit.h>
+#include <LGraphView.h>
+#include <LanguageChoice.h>
+#include <LidarIntegration.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+const char* const kLanguages[] = {"language_en.qm", "language_zh.qm", "language_ko.qm"};
+
+// The integration library's catalogue of a language (the tools' texts), installed while alive.
+class Catalogue {
+public:
+    explicit Catalogue(const char* file)
+    {
+        EXPECT_TRUE(m_Translator.load(integrationCatalogue(QString::fromLatin1(file)))) << file;
+        QCoreApplication::installTranslator(&m_Translator);
+    }
+    ~Catalogue() { QCoreApplication::removeTranslator(&m_Translator); }
+
+private:
+    QTranslator m_Translator;
+};
+
+// The screen the windows fit to, while alive.
+class Screen {
+public:
+    explicit Screen(QRect area) : m_Previous(cw::seam::setAvailableAreaHook([area](const QWidget*) { return area; })) {}
+    ~Screen() { cw::seam::setAvailableAreaHook(m_Previous); }
+
+private:
+    cw::seam::AvailableAreaHook m_Previous;
+};
+
+void settle()
+{
+    for (int i = 0; i < 12; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+void showAndSettle(QWidget& window)
+{
+    window.show();
+    apptest::waitFor([&window] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 3000);
+    settle();
+}
+
+// Shows the pages that hold the widget.
+void showPageOf(QWidget* widget)
+{
+    for (QWidget* page = widget; page; page = page->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+        if (!stack)
+            continue;
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+            tabs->setCurrentWidget(page);  // through the tab bar
+        else
+            stack->setCurrentWidget(page);
+    }
+    settle();
+}
+
+int centreX(const QWidget* widget)
+{
+    return widget->mapTo(widget->window(), widget->rect().center()).x();
+}
+
+// The statistics' column captions and, per column, the fields of the four channel rows.
+const char* const kCaptions[] = {"label_EchoMax_1", "label_EchoIntegral_1", "label_EchoMax_2", "label_EchoIntegral_2",
+                                 "label_BaseLineValue"};
+const char* const kFieldStems[] = {"lineEdit_EchoMax_1_", "lineEdit_EchoIntegral_1_", "lineEdit_EchoMax_2_",
+                                   "lineEdit_EchoIntegral_2_", "lineEdit_BaseLineValue_"};
+
+void expectCaptionsCentred(const QWidget& tool, const std::string& what)
+{
+    showPageOf(apptest::child<QWidget>(tool, kCaptions[0]));
+    for (size_t column = 0; column < std::size(kCaptions); ++column) {
+        const auto* caption = apptest::child<QLabel>(tool, kCaptions[column]);
+        ASSERT_TRUE(caption->isVisible()) << what << " " << kCaptions[column];
+        EXPECT_TRUE(caption->alignment() & Qt::AlignHCenter) << kCaptions[column];
+        for (int row = 0; row < 4; ++row) {
+            const std::string field = kFieldStems[column] + std::to_string(row);
+            EXPECT_NEAR(centreX(caption), centreX(apptest::child<QWidget>(tool, field.c_str())), 2)
+                << what << ": \"" << caption->text().toStdString() << "\" over " << field;
+        }
+    }
+}
+
+// The width QLineEdit gives its text (and its placeholder) inside its frame and margins.
+int textRoom(const QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins text = edit->textMargins();
+    const int kSides = 2 * 2;  // QLineEdit's own margin on each side of its text
+    return contents.width() - text.left() - text.right() - kSides -
+           std::max(0, -edit->fontMetrics().minLeftBearing());
+}
+
+void expectApdFieldWhole(const QWidget& tool, const std::string& what)
+{
+    auto* field = apptest::child<QLineEdit>(tool, "lineEdit_APD_channel");
+    showPageOf(field);
+    ASSERT_TRUE(field->isVisible()) << what;
+    const QString typed = field->text();
+    for (const QString& text : {field->placeholderText(), QStringLiteral("64"), QStringLiteral("0")})
+        EXPECT_EQ(field->fontMetrics().elidedText(text, Qt::ElideRight, textRoom(field)), text)
+            << what << ": \"" << text.toStdString() << "\" in " << field->width() << " px wide, room " << textRoom(field)
+            << " for " << field->fontMetrics().horizontalAdvance(text);
+    EXPECT_EQ(field->placeholderText(), QStringLiteral("0-64"));
+    field->setText(typed);
+}
+
+// The plot's value axis after a draw: each tick label has the height of its text between
+// it and the next one.
+void expectValueAxisReadable(LGraphView* plot, const std::string& what)
+{
+    showPageOf(plot);
+    plot->replot();
+    const QVector<double> ticks = plot->yAxis->tickVector();
+    ASSERT_GE(ticks.size(), 2) << what;
+    const int labelHeight = QFontMetrics(plot->yAxis->tickLabelFont()).height();
+    for (int i = 1; i < ticks.size(); ++i)
+        EXPECT_GE(std::abs(plot->yAxis->coordToPixel(ticks[i]) - plot->yAxis->coordToPixel(ticks[i - 1])), labelHeight)
+            << what << ": labels " << ticks[i - 1] << " and " << ticks[i] << " in a data area "
+            << plot->axisRect()->height() << " px high";
+}
+
+// The page's upper group keeps the height it needs; the rest goes to the plot's group.
+void expectNoRoomLeftAbovePlot(const QWidget& tool, const std::string& what)
+{
+    const auto* controls = apptest::child<QGroupBox>(tool, "groupBox_3");
+    EXPECT_EQ(controls->height(), controls->sizeHint().height()) << what;
+}
+
+struct ScreenRow {
+    const char* name;
+    QRect area;
+};
+const ScreenRow kScreens[] = {{"1024x600", QRect(0, 0, 1024, 600)},
+                              {"1280x720", QRect(0, 0, 1280, 720)},
+                              {"1920x1080", QRect(0, 0, 1920, 1080)}};
+
+void PrintTo(const ScreenRow& screen, std::ostream* out)
+{
+    *out << screen.name;
+}
+
+class SerialDimmingToolLayout : public ::testing::TestWithParam<ScreenRow> {};
+
+TEST_P(SerialDimmingToolLayout, CaptionsCentredOverTheirColumnsAndTheApdFieldWhole)
+{
+    const Screen screen(GetParam().area);
+    apptest::BoxRecorder boxes;
+    for (const char* language : kLanguages) {
+        const Catalogue catalogue(language);
+        DimmingTool_NV tool(nullptr);
+        showAndSettle(tool);
+        const std::string what = std::string(language) + " " + GetParam().name;
+        expectCaptionsCentred(tool, what);
+        expectApdFieldWhole(tool, what);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachScreen, SerialDimmingToolLayout, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<ScreenRow>& info) { return std::string(info.param.name); });
+
+TEST(NetworkDimmingToolLayout, PlotTakesThePagesRoomAt1280x720)
+{
+    const Screen screen(QRect(0, 0, 1280, 720));
+    for (const char* language : kLanguages) {
+        const Catalogue catalogue(language);
+        DimmingTool_NV_Net tool(nullptr);
+        showAndSettle(tool);
+        auto* plot = apptest::child<LGraphView>(tool, "widget_show");
+        expectValueAxisReadable(plot, language);
+        expectNoRoomLeftAbovePlot(tool, language);
+        EXPECT_GE(plot->axisRect()->height(), 200) << language;
+        expectCaptionsCentred(tool, language);
+    }
+}
+
+// The NV advanced form offers every page (the serial tool's among them) while alive: the
+// integration library's config.ini in the test's own folder.
+class EveryNvPage {
+public:
+    EveryNvPage()
+    {
+        QSettings(integrationConfigPath(), QSettings::IniFormat).setValue(QStringLiteral("Config/ControlDisplay"), 1);
+    }
+    ~EveryNvPage()
+    {
+        QFile::remove(integrationConfigPath());
+        readIntegrationSettings();
+    }
+};
+
+// Both tools as pages of the NV advanced form (every page offered), where the form's own
+// rows take part of the height; at 1024 x 600 the form scrolls to a readable plot.
+class HostedDimmingToolsLayout : public ::testing::TestWithParam<ScreenRow> {};
+
+TEST_P(HostedDimmingToolsLayout, InTheNvAdvancedForm)
+{
+    const Screen screen(GetParam().area);
+    const EveryNvPage everyPage;
+    apptest::BoxRecorder boxes;
+    apptest::NoLongWaits noWaits;
+    for (const char* language : kLanguages) {
+        const Catalogue catalogue(language);
+        LidarIntegration integration;
+        ASSERT_TRUE(integration.initClassLidarType("GetLidarDataType_NV500W"));
+        std::unique_ptr<QWidget> form(std::exchange(integration.m_AdvancedWindow, nullptr));
+        ASSERT_TRUE(form);
+        showAndSettle(*form);
+        const std::string what = std::string(language) + " hosted " + GetParam().name;
+        const auto* serial = form->findChild<DimmingTool_NV*>();
+        const auto* network = form->findChild<DimmingTool_NV_Net*>();
+        ASSERT_TRUE(serial && network);
+        expectCaptionsCentred(*serial, what);
+        expectApdFieldWhole(*serial, what);
+        expectValueAxisReadable(apptest::child<LGraphView>(*serial, "widget_show"), what);
+        expectValueAxisReadable(apptest::child<LGraphView>(*network, "widget_show"), what);
+        expectNoRoomLeftAbovePlot(*network, what);
+        expectCaptionsCentred(*network, what);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallScreens, HostedDimmingToolsLayout, ::testing::ValuesIn(kScreens, kScreens + 2),
+                         [](const ::testing::TestParamInfo<ScreenRow>& info) { return std::string(info.param.name); });
+
+}  // namespace
