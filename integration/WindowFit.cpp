@@ -156,8 +156,10 @@ void WindowFit::fitRetranslated(QWidget* window)
     const QSize userSize = window->size();
     settleTexts(window, frame);
     // While every page counted, the window may have grown for the largest: it keeps the
-    // size it had, and grows by what its content asks beyond its last fit.
-    window->resize(userSize);
+    // size it had (a maximised one the window manager's), and grows by what its content
+    // asks beyond its last fit.
+    if (window->size() != userSize && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        window->resize(userSize);
     ScreenFit::refit(window, frame, false);
 }
 
