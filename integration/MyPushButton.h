@@ -1,7 +1,9 @@
 #pragma once
 // The hidden button whose fifth click opens the access-code prompt. The owning window
 // counts the clicks; the count starts again whenever the pointer enters or leaves, so
-// only five clicks in one stay on the button count.
+// only five clicks in one stay on the button count. The forms make it invisible, with no
+// text and a transparent background; it draws no bevel, pressed or not, so it stays so
+// under every style.
 #include <QPushButton>
 
 class MyPushButton : public QPushButton {
@@ -18,4 +20,5 @@ signals:
 protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -23,8 +23,8 @@ namespace {
 
 const char* const kScrollAreaName = "cw_screenFitScrollArea";
 const char* const kContentName = "cw_screenFitContent";
-// What the window's content asked for at its last fit.
-const char* const kLastAsked = "cw_screenFitAsked";
+// What the window needed to show its fields unscrolled at its last fit.
+const char* const kLastNeed = "cw_screenFitNeed";
 
 QSize roomIn(const QRect& area, const QMargins& frame)
 {
@@ -249,38 +249,34 @@ void scrollFields(QWidget* part)
         scroll->show();
 }
 
-// How much larger the window must be to show the scroll area's content whole, within the
-// room: a dimension that still scrolls takes room from the other for its scroll bar.
-QSize growthToShow(const QScrollArea* scroll, const QWidget* window, QSize room)
+// What a part keeps beside its fields' scroll area: the command row below it.
+QSize besideFields(const QWidget* part)
 {
-    const QWidget* content = scroll->widget();
-    if (!content)
-        return QSize(0, 0);
-    const QSize need = contentNeed(content);
-    const QSize inner = scroll->size();
-    const QSize largest = inner + (room - window->size());
-    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-    QSize wanted = need;
-    if (need.height() > largest.height())
-        wanted.rwidth() += bar;
-    if (need.width() > largest.width())
-        wanted.rheight() += bar;
-    return (wanted - inner).expandedTo(QSize(0, 0));
+    const QLayout* outer = part->layout();
+    const QLayoutItem* commandRow = outer && outer->count() > 1 ? outer->itemAt(1) : nullptr;
+    return QSize(0, commandRow ? commandRow->sizeHint().height() : 0);
 }
 
-// Sizes the window as its content asks, within the room, and moves it inside the area.
-void place(QWidget* window, const QRect& area, const QMargins& frame)
+// The window size that shows a need whole within the room: a dimension that still scrolls
+// takes room from the other for its scroll bar.
+QSize withScrollBars(const QScrollArea* scroll, QSize need, QSize room)
 {
-    const QSize room = roomIn(area, frame);
-    if (QLayout* layout = window->layout())
-        layout->activate();
-    QSize size = window->size();
-    if (const QScrollArea* scroll = ScreenFit::contentScrollArea(window)) {
-        size = (size + growthToShow(scroll, window, room)).boundedTo(room);
-        // A form of fixed size gets the room of the scroll bars it did not plan for.
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    QSize wanted = need;
+    if (need.height() > room.height())
+        wanted.rwidth() += bar;
+    if (need.width() > room.width())
+        wanted.rheight() += bar;
+    return wanted;
+}
+
+// Gives the window the size, within the room, and moves it inside the area.
+void place(QWidget* window, QSize size, const QRect& area, const QMargins& frame)
+{
+    size = size.boundedTo(roomIn(area, frame));
+    // A form of fixed size gets the room of the scroll bars it did not plan for.
+    if (ScreenFit::contentScrollArea(window))
         window->setMaximumSize(window->maximumSize().expandedTo(size));
-    }
-    size = size.boundedTo(room);
     if (size != window->size())
         window->resize(size);
 
@@ -300,15 +296,10 @@ void place(QWidget* window, const QRect& area, const QMargins& frame)
     window->move(corner + QPoint(frame.left(), frame.top()) - knownFrame);
 }
 
-// What the window's content asks for now: the window's minimum, and that of the fields
-// that scroll in view.
-QVariant askedOf(const QWidget* window)
+void settleWindowLayout(QWidget* window)
 {
-    QVariantList asked{minimumOf(window)};
-    if (const QScrollArea* scroll = ScreenFit::contentScrollArea(window))
-        if (const QWidget* content = scroll->widget())
-            asked.append(contentNeed(content));
-    return asked;
+    if (QLayout* layout = window->layout())
+        layout->activate();
 }
 
 }  // namespace
@@ -351,6 +342,23 @@ void ScreenFit::scrollIfTooLarge(QWidget* window, const QMargins& frame)
         layout->activate();
 }
 
+QSize ScreenFit::unscrolledNeed(const QWidget* window, bool everyPage)
+{
+    QSize need = minimumOf(window);
+    const QScrollArea* shown = contentScrollArea(window);
+    if (!shown)
+        return need;
+    // The window around the part in view (a main window's bars, the rows around a stack of
+    // pages): every page of one stack has the same room.
+    const QSize aroundParts = window->size() - shown->parentWidget()->size();
+    for (QWidget* part : scrollingParts(const_cast<QWidget*>(window))) {
+        const QScrollArea* scroll = ownScrollArea(part);
+        if (scroll && scroll->widget() && (everyPage || scroll == shown))
+            need = need.expandedTo(contentNeed(scroll->widget()) + besideFields(part) + aroundParts);
+    }
+    return need;
+}
+
 void ScreenFit::fit(QWidget* window, const QMargins& frame, bool mayScroll)
 {
     const QRect area = cw::seam::availableArea(window);
@@ -358,8 +366,13 @@ void ScreenFit::fit(QWidget* window, const QMargins& frame, bool mayScroll)
         return;
     if (mayScroll)
         scrollIfTooLarge(window, frame);
-    place(window, area, frame);
-    window->setProperty(kLastAsked, askedOf(window));
+    settleWindowLayout(window);
+    const QSize need = unscrolledNeed(window);
+    QSize size = window->size();
+    if (const QScrollArea* scroll = contentScrollArea(window))
+        size = size.expandedTo(withScrollBars(scroll, need, roomIn(area, frame)));
+    place(window, size, area, frame);
+    window->setProperty(kLastNeed, need);
 }
 
 void ScreenFit::refit(QWidget* window, const QMargins& frame, bool mayScroll)
@@ -370,6 +383,30 @@ void ScreenFit::refit(QWidget* window, const QMargins& frame, bool mayScroll)
         QEvent request(QEvent::LayoutRequest);
         QCoreApplication::sendEvent(scroll, &request);
     }
-    if (window->property(kLastAsked) != askedOf(window))
-        fit(window, frame, mayScroll);
+    const QVariant lastNeed = window->property(kLastNeed);
+    settleWindowLayout(window);
+    if (!lastNeed.isValid())
+        return fit(window, frame, mayScroll);
+    if (lastNeed.toSize() == unscrolledNeed(window))
+        return;
+    const QRect area = cw::seam::availableArea(window);
+    if (area.isEmpty())
+        return;
+    if (mayScroll) {
+        scrollIfTooLarge(window, frame);
+        settleWindowLayout(window);
+    }
+    // What the window lacks to show its fields whole grows by what the content asks beyond
+    // its last fit, and no more: the rest of what the user took away stays so.
+    const QSize need = unscrolledNeed(window);
+    QSize size = window->size();
+    if (const QScrollArea* scroll = contentScrollArea(window)) {
+        const QSize room = roomIn(area, frame);
+        const auto lacking = [&](QSize asked) {
+            return (withScrollBars(scroll, asked, room) - size).expandedTo(QSize(0, 0));
+        };
+        size += (lacking(need) - lacking(lastNeed.toSize())).expandedTo(QSize(0, 0));
+    }
+    place(window, size, area, frame);
+    window->setProperty(kLastNeed, need);
 }

@@ -5,8 +5,9 @@
 // Set) stays below, always in view, and every widget keeps its object name, order and
 // text. A form that is one tab or stacked widget alone scrolls page by page instead, each
 // page with its own command row. The window then opens as large as its content asks within
-// the area; it grows within the area when a page or rows it shows later ask for more, and
-// moves only when part of it lies outside.
+// the area. Later, when its content asks for more (a page picked, rows shown, longer texts),
+// it grows within the area by what was asked beyond the last fit, so a size the user gave
+// it stays otherwise; it moves only when part of it lies outside.
 #include <QMargins>
 #include <QRect>
 
@@ -15,18 +16,25 @@ class QWidget;
 
 class ScreenFit {
 public:
-    // Fits the window; frame is the window manager's frame around it, known or estimated.
-    // Without mayScroll the window only shrinks and moves (the toolkit's own dialogs, or a
-    // window whose fields scrollIfTooLarge() has settled already).
+    // Fits the window as it opens: as large as its content asks within the area, inside it.
+    // frame is the window manager's frame around it, known or estimated. Without mayScroll
+    // its fields do not move into a scroll area here (the toolkit's own dialogs, or a window
+    // whose fields scrollIfTooLarge() has settled already).
     static void fit(QWidget* window, const QMargins& frame, bool mayScroll = true);
 
-    // As fit(), when what the window's content asks for has changed since its last fit;
-    // else nothing, so a window the user sized or placed stays so.
+    // When what the window's content asks for has changed since its last fit: it grows by
+    // what the content asks beyond that, in the dimension that asks, within the area (or its
+    // fields scroll), and moves inside the area. Else nothing, so a window the user sized or
+    // placed stays so.
     static void refit(QWidget* window, const QMargins& frame, bool mayScroll = true);
 
     // Puts the window's fields into scroll areas when its content needs more than the
     // area; fields already in one stay there.
     static void scrollIfTooLarge(QWidget* window, const QMargins& frame);
+
+    // The size the window needs to show all its fields without scrolling: on the pages it
+    // shows now, or with everyPage on every page of a form that scrolls page by page.
+    static QSize unscrolledNeed(const QWidget* window, bool everyPage = false);
 
     // The window's rectangle with the frame around it, in global coordinates.
     static QRect frameRect(const QWidget* window, const QMargins& frame);

@@ -1,6 +1,7 @@
 #include "TextRoom.h"
 
 #include "LayoutSettle.h"
+#include "ScreenFit.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -22,9 +23,13 @@
 
 namespace {
 
-// The bounds the form gave a widget, kept the first time the rule changes them.
+// The bounds the form gave a widget, kept when the rule changes them, and the bounds the
+// rule set then: a bound that no longer holds what the rule set has been set by the program
+// since, and is the form's from then on.
 const char* const kFormMinimum = "cw_textRoomFormMinimum";
 const char* const kFormMaximum = "cw_textRoomFormMaximum";
+const char* const kSetMinimum = "cw_textRoomSetMinimum";
+const char* const kSetMaximum = "cw_textRoomSetMaximum";
 // Set on a caption this code made wrap: it goes back to one line before the next fit.
 const char* const kWrapped = "cw_textRoomWrapped";
 
@@ -147,35 +152,43 @@ bool laidOut(const QWidget* widget)
 struct FormBounds {
     QSize minimum;
     QSize maximum;
-    bool kept = false;  // already stored on the widget
 };
 
-// The bounds the form gave the widget: those kept when they were first changed, else the
-// widget's own now. A window's minimum that equals its layout's is the layout's (the form
-// left it open), and stays open.
+// In each dimension the form's value kept, where the widget still holds what the rule set.
+QSize formValue(QSize now, const QVariant& set, const QVariant& kept)
+{
+    if (!kept.isValid())
+        return now;
+    const QSize rule = set.toSize();
+    const QSize form = kept.toSize();
+    return QSize(now.width() == rule.width() ? form.width() : now.width(),
+                 now.height() == rule.height() ? form.height() : now.height());
+}
+
+// The bounds the form (or the program, since) gave the widget. A window's minimum that
+// equals its layout's is the layout's (the form left it open), and stays open.
 FormBounds formBounds(const QWidget* widget, QSize layoutMinimum = QSize())
 {
-    const QVariant kept = widget->property(kFormMinimum);
-    if (kept.isValid())
-        return {kept.toSize(), widget->property(kFormMaximum).toSize(), true};
-    QSize minimum = widget->minimumSize();
+    QSize minimum = formValue(widget->minimumSize(), widget->property(kSetMinimum), widget->property(kFormMinimum));
+    const QSize maximum =
+        formValue(widget->maximumSize(), widget->property(kSetMaximum), widget->property(kFormMaximum));
     if (widget->isWindow() && layoutMinimum.isValid()) {
         if (minimum.width() == layoutMinimum.width())
             minimum.setWidth(0);
         if (minimum.height() == layoutMinimum.height())
             minimum.setHeight(0);
     }
-    return {minimum, widget->maximumSize(), false};
+    return {minimum, maximum};
 }
 
 void setBounds(QWidget* widget, const FormBounds& form, QSize minimum, QSize maximum)
 {
-    if (!form.kept) {
-        widget->setProperty(kFormMinimum, form.minimum);
-        widget->setProperty(kFormMaximum, form.maximum);
-    }
+    widget->setProperty(kFormMinimum, form.minimum);
+    widget->setProperty(kFormMaximum, form.maximum);
     widget->setMinimumSize(minimum);
     widget->setMaximumSize(maximum);
+    widget->setProperty(kSetMinimum, widget->minimumSize());
+    widget->setProperty(kSetMaximum, widget->maximumSize());
 }
 
 // A widget that shows text and lays out nothing: a minimum the form set below the need (or
@@ -284,10 +297,10 @@ void wrap(const Caption& caption)
 void unwrap(const Caption& caption)
 {
     QLabel* label = caption.label;
+    const FormBounds form = formBounds(label);
     label->setProperty(kWrapped, QVariant());
     label->setWordWrap(false);
-    label->setMinimumSize(caption.oneLine[0]);
-    label->setMaximumSize(caption.oneLine[1]);
+    setBounds(label, form, caption.oneLine[0], caption.oneLine[1]);
     settleLayoutsUpwards(label);
 }
 
@@ -311,11 +324,11 @@ bool laidOutInWindow(const QWidget* widget)
     return true;
 }
 
-// The width the window's content may take: the room, less a scroll bar where it will
-// scroll up and down.
+// Whether the window's content, its fields unscrolled, takes no more width than the room,
+// less a scroll bar where it will scroll up and down.
 bool fitsWidth(const QWidget* window, QSize room)
 {
-    const QSize need = window->layout()->totalMinimumSize();
+    const QSize need = ScreenFit::unscrolledNeed(window, true);
     int width = room.width();
     if (need.height() > room.height())
         width -= window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);

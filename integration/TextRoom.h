@@ -5,7 +5,8 @@
 // (a widget with a layout, the window included) whose form fixes it smaller than its
 // layout needs gives way, and from then on its layout carries its minimum and follows
 // pages and rows that show or hide. The form's own sizes are kept where they are large
-// enough, and come back when a shorter language needs less.
+// enough, and come back when a shorter language needs less; sizes the program sets later
+// count as the form's from then on.
 #include <QSize>
 
 class QWidget;

@@ -96,7 +96,9 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (watched->isWidgetType() && isFittedWindow(static_cast<QWidget*>(watched)))
+        // The program shows the window. The window system's show of a window restored from
+        // minimised comes spontaneous: the window stays as the user left it.
+        if (!event->spontaneous() && watched->isWidgetType() && isFittedWindow(static_cast<QWidget*>(watched)))
             fitShown(static_cast<QWidget*>(watched));
         break;
     case QEvent::LanguageChange:
@@ -127,21 +129,38 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void WindowFit::settleTexts(QWidget* window, const QMargins& frame)
+{
+    if (isToolkitDialog(window))
+        return;
+    // Texts and whether the fields scroll are settled for every page, so a page picked later
+    // finds them so; the window then sizes for the pages it shows.
+    CurrentPages::release(window);
+    TextRoom::fit(window, roomOf(window, frame));
+    ScreenFit::scrollIfTooLarge(window, frame);
+    CurrentPages::follow(window);
+}
+
 void WindowFit::fitShown(QWidget* window)
 {
-    const bool ownForm = !isToolkitDialog(window);
     const QMargins frame = frameEstimate(window);
-    if (ownForm) {
-        // Texts and whether the fields scroll are settled for every page, so a page picked
-        // later finds them so; the window then sizes for the pages it shows.
-        CurrentPages::release(window);
-        TextRoom::fit(window, roomOf(window, frame));
-        ScreenFit::scrollIfTooLarge(window, frame);
-        CurrentPages::follow(window);
-    }
+    settleTexts(window, frame);
     ScreenFit::fit(window, frame, false);  // whether the fields scroll is settled above
     if (QWindow* handle = window->windowHandle(); handle && !m_awaitingFrame.contains(handle))
         m_awaitingFrame.append(handle);
+}
+
+void WindowFit::fitRetranslated(QWidget* window)
+{
+    const QMargins frame = frameEstimate(window);
+    const QSize userSize = window->size();
+    settleTexts(window, frame);
+    // While every page counted, the window may have grown for the largest: it keeps the
+    // size it had (a maximised one the window manager's), and grows by what its content
+    // asks beyond its last fit.
+    if (window->size() != userSize && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        window->resize(userSize);
+    ScreenFit::refit(window, frame, false);
 }
 
 void WindowFit::fitLater(QList<QPointer<QWidget>>& awaiting, QWidget* window)
@@ -161,7 +180,7 @@ void WindowFit::fitAwaiting()
     const QList<QPointer<QWidget>> changed = std::exchange(m_awaitingRecheck, {});
     for (QWidget* window : retranslated)
         if (window && window->isVisible())
-            fitShown(window);
+            fitRetranslated(window);
     for (QWidget* window : changed) {
         if (!window || !window->isVisible() || retranslated.contains(window))
             continue;

@@ -1,11 +1,13 @@
 #pragma once
 // Every top-level window of the program, wherever it is shown from (a test included), opens
-// inside its screen with its texts whole: one application-wide event filter acts when a
-// window shows (text room first, then the screen fit), again when the language changes
-// under a shown window, once more when the window manager has framed it and its real
-// title bar is known, and whenever what its content asks for has changed (a page picked,
-// rows shown or hidden), once its layout has settled. The integration library installs it
-// on every QApplication, so no place that opens a window calls anything.
+// inside its screen with its texts whole: one application-wide event filter acts when the
+// program shows a window (text room first, then the screen fit), once more when the window
+// manager has framed it and its real title bar is known, again when the language changes
+// under a shown window, and whenever what its content asks for has changed (a page picked,
+// rows shown or hidden, values filled in), once its layout has settled. After it opened, a
+// window keeps the size and place the user gives it: a restore from minimised leaves it so,
+// and it grows only by what its content asks beyond its last fit. The integration library
+// installs the filter on every QApplication, so no place that opens a window calls anything.
 #include <QList>
 #include <QMargins>
 #include <QObject>
@@ -26,7 +28,10 @@ public:
     static QMargins frameEstimate(const QWidget* window);
 
 private:
+    // Text room and scrolling for every page of the window's form.
+    static void settleTexts(QWidget* window, const QMargins& frame);
     void fitShown(QWidget* window);
+    void fitRetranslated(QWidget* window);
     void checkFramed(QWindow* handle);
     // Once the events in hand are done, as often as it is asked before.
     void fitLater(QList<QPointer<QWidget>>& awaiting, QWidget* window);

@@ -4,9 +4,12 @@
 // switched under it and all done again. Its command buttons are in view when it opens; its
 // frame lies inside the screen's available area on every page and with rows hidden; every
 // control lies inside its container (or scrolls with it); nothing scrolls sideways on the
-// 1920 x 1080 screen; and no label, button, check box, radio button, group title, tab or
-// combo box item is narrower than its text needs (font metrics of the text against the room
-// the style leaves for it).
+// 1920 x 1080 screen, also when the window shows again; and no label, button, check box,
+// radio button, group title, tab or combo box item is narrower than its text needs (font
+// metrics of the text against the room the style leaves for it).
+// And the settings and advanced windows that scroll keep what a user does to them: a size
+// and place survive a minimise and restore and a device packet that fills their read-back
+// values, and their invisible buttons stay invisible with their clicks counted.
 #include "AppTestSupport.h"
 
 #include <About.h>
@@ -22,6 +25,7 @@
 #include <LanguageChoice.h>
 #include <IntegrationSettings.h>
 #include <LidarIntegration.h>
+#include <MyPushButton.h>
 #include <NetWorkAdapterView.h>
 #include <PointAnalysisDlg.h>
 #include <PointDetectioRate.h>
@@ -42,8 +46,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -497,6 +503,36 @@ QList<QWidget*> rowsToHide(QWidget* window)
     return rows;
 }
 
+// How many pixels of the button, as its window shows it, are not the window's background.
+int pixelsDrawn(QWidget* window, const QWidget* button)
+{
+    const QImage shown = window->grab(QRect(button->mapTo(window, QPoint()), button->size())).toImage();
+    const QColor background = window->palette().color(QPalette::Window);
+    int drawn = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            drawn += shown.pixelColor(x, y) != background ? 1 : 0;
+    return drawn;
+}
+
+// The invisible buttons (five clicks open the access-code prompt) of the window that are
+// drawn over its background, pressed or not.
+QStringList invisibleButtonsSeen(QWidget* window)
+{
+    QStringList seen;
+    for (MyPushButton* button : window->findChildren<MyPushButton*>()) {
+        if (!button->isVisible())
+            continue;
+        for (const bool down : {false, true}) {
+            button->setDown(down);
+            if (const int drawn = pixelsDrawn(window, button))
+                seen << QStringLiteral("%1%2: %3 px").arg(button->objectName(), down ? " pressed" : "").arg(drawn);
+        }
+        button->setDown(false);
+    }
+    return seen;
+}
+
 class WindowFitTest : public ::testing::TestWithParam<std::tuple<Row, Screen>> {
 protected:
     void SetUp() override
@@ -517,6 +553,9 @@ protected:
         const QStringList hidden = commandButtonsOutOfView(window);
         EXPECT_TRUE(hidden.isEmpty()) << what << ": command buttons out of view: "
                                       << hidden.join(QStringLiteral(", ")).toStdString();
+        const QStringList seen = invisibleButtonsSeen(window);
+        EXPECT_TRUE(seen.isEmpty()) << what << ": invisible buttons drawn: "
+                                    << seen.join(QStringLiteral(", ")).toStdString();
         const auto expectInside = [&](const QString& state) {
             const QRect frame = window->frameGeometry();
             EXPECT_TRUE(area.contains(frame)) << what << ", " << state.toStdString() << ": frame (" << frame.x() << ","
@@ -546,6 +585,12 @@ protected:
             row->show();
         settle();
         expectInside(QStringLiteral("rows shown again"));
+        if (area == kWideScreen) {  // captions that wrapped when it opened wrap again
+            window->hide();
+            window->show();
+            settle();
+            expectInside(QStringLiteral("shown again"));
+        }
     }
 
 private:
@@ -589,5 +634,127 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFitTest, ::testing::Combine(::testin
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::string(std::get<1>(info.param).name);
                          });
+
+// ---- what a user does to a window stays ------------------------------------------------
+
+// A settings or advanced window as a user meets it, in a language, on a screen.
+struct UserRow {
+    const char* name;
+    const char* model;
+    bool advanced;  // the advanced window, else the settings window
+    const Language& language;
+    const Screen& screen;
+};
+
+void PrintTo(const UserRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const Language& kEnglish = kLanguages[0];
+const Language& kChinese = kLanguages[1];
+const Language& kKorean = kLanguages[2];
+const Screen& k1280 = kScreens[1];
+const Screen& k1024 = kScreens[2];
+
+// Their fields scroll on these screens.
+const UserRow kUserRows[] = {
+    {"TQ_v4_0_Settings_English_1024x600", "GetLidarDataType_TQ_v4_0", false, kEnglish, k1024},
+    {"TQ_v4_0_Settings_Korean_1280x720", "GetLidarDataType_TQ_v4_0", false, kKorean, k1280},
+    {"TQ_v4_0_Advanced_English_1024x600", "GetLidarDataType_TQ_v4_0", true, kEnglish, k1024},
+    {"TQ_v4_0_Advanced_English_1280x720", "GetLidarDataType_TQ_v4_0", true, kEnglish, k1280},
+    {"RK16_Advanced_Korean_1024x600", "GetLidarDataType_RK16", true, kKorean, k1024},
+    {"RK128x1_Settings_Chinese_1024x600", "GetLidarDataType_RK256", false, kChinese, k1024},
+    {"RK128x1_Advanced_English_1024x600", "GetLidarDataType_RK256", true, kEnglish, k1024},
+};
+
+// A device packet of the length the windows take, every byte following its position: the
+// read-back values it fills are long and short, as a lidar's are.
+std::vector<unsigned char> patternPacket()
+{
+    std::vector<unsigned char> packet(1206);
+    for (size_t i = 0; i < packet.size(); ++i)
+        packet[i] = static_cast<unsigned char>(i * 7 + 3);
+    return packet;
+}
+
+class UserSizeTest : public ::testing::TestWithParam<UserRow> {
+protected:
+    void SetUp() override
+    {
+        const QRect area = GetParam().screen.area;
+        m_PreviousArea = cw::seam::setAvailableAreaHook([area](const QWidget*) { return area; });
+    }
+    void TearDown() override { cw::seam::setAvailableAreaHook(m_PreviousArea); }
+
+private:
+    cw::seam::AvailableAreaHook m_PreviousArea;
+};
+
+TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
+{
+    const UserRow& row = GetParam();
+    Context context;
+    Catalogues catalogues(row.language);
+    const Opened opened = modelWindows(context, row.model);
+    InteractionMuchSetInit* window =
+        row.advanced ? context.integration->m_AdvancedWindow : context.integration->m_SettingsWindow;
+    context.integration->m_SettingsWindow = nullptr;  // the test's to delete, with the others opened
+    context.integration->m_AdvancedWindow = nullptr;
+    context.integration->m_AboutWindow = nullptr;
+    ASSERT_NE(window, nullptr);
+    const auto exposed = [window] { return window->windowHandle() && window->windowHandle()->isExposed(); };
+    window->show();
+    ASSERT_TRUE(apptest::waitFor(exposed, 3000));
+    settle();
+    // Under X a window manager frames the window, and minimises it for real.
+    const bool managed = QGuiApplication::platformName() == QLatin1String("xcb") &&
+                         !window->windowHandle()->frameMargins().isNull();
+
+    // Clicks on the invisible buttons count (one count for all of them, on Btn_ResetShow).
+    if (auto* counter = window->findChild<MyPushButton*>(QStringLiteral("Btn_ResetShow"))) {
+        int clicks = 0;
+        for (MyPushButton* button : window->findChildren<MyPushButton*>()) {
+            const QPointF middle = QRectF(button->rect()).center();
+            QMouseEvent press(QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, middle, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(button, &press);
+            QCoreApplication::sendEvent(button, &release);
+            EXPECT_EQ(counter->clickCount, ++clicks) << button->objectName().toStdString();
+        }
+    }
+
+    // A user makes it smaller, so that its fields scroll, and places it.
+    window->resize(341, 355);
+    window->move(60, 40);  // where the frame goes, or the window until the frame is known
+    const auto placed = [window] {
+        return window->pos() == QPoint(60, 40) || window->geometry().topLeft() == QPoint(60, 40);
+    };
+    ASSERT_TRUE(apptest::waitFor(placed, 2000));
+    settle();
+    const QRect user = window->geometry();
+    const QScrollArea* scroll = ScreenFit::contentScrollArea(window);
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);  // its fields scroll
+
+    window->showMinimized();
+    if (managed)
+        EXPECT_TRUE(apptest::waitFor([&] { return !exposed(); }, 3000));
+    settle();
+    window->showNormal();
+    EXPECT_TRUE(apptest::waitFor(exposed, 3000));
+    settle();
+    EXPECT_EQ(window->geometry(), user) << "restored";
+
+    // Read-back values ask for more width at most: the user's height stays.
+    const std::vector<unsigned char> packet = patternPacket();
+    window->onLidarDifoData(packet.data());
+    settle();
+    EXPECT_EQ(window->height(), user.height()) << "after a device packet";
+    EXPECT_TRUE(row.screen.area.contains(window->frameGeometry()));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScrollingWindows, UserSizeTest, ::testing::ValuesIn(kUserRows),
+                         [](const ::testing::TestParamInfo<UserRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

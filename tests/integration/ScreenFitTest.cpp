@@ -1,9 +1,11 @@
-// The window fit that every window gets when it shows: a form taller than the screen
-// scrolls inside it and loses nothing while its command row stays in view, a form that
-// fits keeps its size and place, a window's minimum follows rows and pages it shows later,
-// and a caption the form fixes too narrow gets its text's width in each language (the
-// form's width back when the text is short again), or wraps where that width would take
-// the window past the screen.
+// The window fit that every window gets when the program shows it: a form taller than the
+// screen scrolls inside it and loses nothing while its command row stays in view, a form
+// that fits keeps its size and place, a window's minimum follows rows and pages it shows
+// later, a caption the form fixes too narrow gets its text's width in each language (the
+// form's width back when the text is short again, bounds the program sets later kept), or
+// wraps where that width would take the window past the screen, and stays wrapped when the
+// window shows again. What a user did to a window stays: a restore from minimised keeps its
+// size and place, and a content that asks for more grows it by that much only.
 #include "LanguageChangeSupport.h"
 
 #include <IntegrationSeams.h>
@@ -198,6 +200,81 @@ TEST_F(ScreenFitTest, ACaptionFixedTooNarrowGetsItsTextsWidthInEveryLanguage)
     ASSERT_EQ(form.caption->text(), source);
     EXPECT_EQ(form.caption->width(), formWidth);  // the form's own width comes back
     EXPECT_EQ(form.caption->maximumWidth(), formWidth);
+
+    // Bounds the program sets later are the form's from then on: the next fit keeps them.
+    form.caption->setFixedWidth(formWidth + 30);
+    form.hide();
+    show(form);
+    EXPECT_EQ(form.caption->width(), formWidth + 30);
+    EXPECT_EQ(form.caption->maximumWidth(), formWidth + 30);
+}
+
+TEST_F(ScreenFitTest, ARestoreKeepsTheSizeAndPlaceTheUserGaveAWindowAProgramShowFitsItAgain)
+{
+    TallForm form;
+    show(form.window);
+    ASSERT_NE(ScreenFit::contentScrollArea(&form.window), nullptr);
+    const QSize fitted = form.window.size();
+
+    form.window.resize(fitted.width(), 200);  // as a user sizes and places it
+    form.window.move(60, 40);
+    settle();
+    const QRect userPlace = form.window.geometry();
+    ASSERT_EQ(userPlace.height(), 200);
+    form.window.showMinimized();
+    settle();
+    form.window.showNormal();  // the window system's show, not the program's
+    settle();
+    EXPECT_EQ(form.window.geometry(), userPlace);
+
+    form.window.hide();
+    show(form.window);  // the program shows it again: fitted as it first opened
+    EXPECT_EQ(form.window.size(), fitted);
+    EXPECT_TRUE(kArea.contains(form.window.frameGeometry()));
+}
+
+TEST_F(ScreenFitTest, AWindowGrowsByWhatItsContentAsksMoreAndKeepsTheUsersSizeOtherwise)
+{
+    TallForm form;
+    show(form.window);
+    QScrollArea* scroll = ScreenFit::contentScrollArea(&form.window);
+    ASSERT_NE(scroll, nullptr);
+    QWidget* content = scroll->widget();
+    form.window.resize(form.window.width(), 200);  // the user makes it smaller: its rows scroll
+    settle();
+    const QSize user = form.window.size();
+    ASSERT_EQ(user.height(), 200);
+
+    // A longer text asks for more width and no more height.
+    const QSize before = content->minimumSizeHint();
+    form.window.findChild<QPushButton*>(QStringLiteral("row0"))->setText(QString(20, QLatin1Char('W')));
+    settle();
+    const int wider = content->minimumSizeHint().width() - before.width();
+    ASSERT_GT(wider, 0);
+    EXPECT_EQ(form.window.size(), QSize(user.width() + wider, user.height()));
+
+    // A row shown asks for its height.
+    const int lower = content->minimumSizeHint().height();
+    form.window.findChild<QWidget*>(QStringLiteral("row3"))->show();
+    settle();
+    const int taller = content->minimumSizeHint().height() - lower;
+    ASSERT_GT(taller, 0);
+    EXPECT_EQ(form.window.size(), QSize(user.width() + wider, user.height() + taller));
+
+    // A language change that asks for nothing more keeps the size too.
+    {
+        MarkingTranslator other;
+        settle();
+        EXPECT_EQ(form.window.size(), QSize(user.width() + wider, user.height() + taller));
+    }
+    settle();
+
+    // Rows hidden ask for less: the window keeps its size.
+    for (int i = 10; i < 20; ++i)
+        form.window.findChild<QWidget*>(QStringLiteral("row%1").arg(i))->hide();
+    settle();
+    EXPECT_EQ(form.window.size(), QSize(user.width() + wider, user.height() + taller));
+    EXPECT_TRUE(kArea.contains(form.window.frameGeometry()));
 }
 
 // A form of twenty rows of fields that cannot fit the screen, and below them the form's
@@ -449,6 +526,7 @@ TEST_F(ScreenFitTest, APageScrollsSidewaysOnlyForItsOwnWidthAndTheWindowGrowsFor
 
         form.tabs->setCurrentIndex(1);
         settle();
+        const QSize onWidePage = form.window.size();
         EXPECT_TRUE(screen.area.contains(form.window.frameGeometry()));
         EXPECT_EQ(scroll->horizontalScrollBar()->maximum() == 0, screen.wideFits);
         scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
@@ -460,17 +538,24 @@ TEST_F(ScreenFitTest, APageScrollsSidewaysOnlyForItsOwnWidthAndTheWindowGrowsFor
         form.tabs->setCurrentIndex(0);
         settle();
         EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+
+        form.tabs->setCurrentIndex(1);  // the window is as large as that page asks already
+        settle();
+        EXPECT_EQ(form.window.size(), onWidePage);
     }
 }
 
-// A row of six captions the form fixes at 120 px, each beside a field.
+// A row of six captions the form fixes at 120 px, each beside a field, and below it rows of
+// fields 40 px high.
 struct FixedCaptions {
     QWidget window;
     QList<QLabel*> captions;
 
-    explicit FixedCaptions(const QString& text)
+    explicit FixedCaptions(const QString& text, int rowsBelow = 0)
     {
-        auto* row = new QHBoxLayout(&window);
+        auto* layout = new QVBoxLayout(&window);
+        auto* row = new QHBoxLayout;
+        layout->addLayout(row);
         for (int i = 0; i < 6; ++i) {
             captions << new QLabel(text, &window);
             captions.last()->setFixedWidth(120);
@@ -478,6 +563,11 @@ struct FixedCaptions {
             auto* field = new QLineEdit(&window);
             field->setMinimumWidth(40);
             row->addWidget(field);
+        }
+        for (int i = 0; i < rowsBelow; ++i) {
+            auto* field = new QLineEdit(&window);
+            field->setMinimumHeight(40);
+            layout->addWidget(field);
         }
     }
 };
@@ -512,6 +602,43 @@ TEST_F(ScreenFitTest, ACaptionWrapsOntoTwoLinesWhereItsWidthWouldTakeTheWindowPa
         EXPECT_LE(lines.height(), caption->fontMetrics().height() + caption->fontMetrics().lineSpacing());  // ...not more
         EXPECT_LE(lines.height(), caption->contentsRect().height());      // both shown
     }
+}
+
+// Captions that must wrap above rows that scroll: shown again by the program, and after a
+// language and back, they wrap as they did when the window opened, and nothing scrolls
+// sideways.
+TEST_F(ScreenFitTest, CaptionsWrappedAtOpenStayWrappedWhenTheFieldsScroll)
+{
+    const QString text = QStringLiteral("Master control board hardware version:");
+    const int oneLine = QLabel(text).fontMetrics().horizontalAdvance(text);
+    m_Area = QRect(0, 0, 6 * oneLine * 3 / 4, 400);
+    FixedCaptions form(text, 12);
+
+    const auto wrapping = [&form] {
+        QList<bool> wrapped;
+        for (QLabel* caption : form.captions)
+            wrapped << caption->wordWrap();
+        return wrapped;
+    };
+    const auto expectAsOpened = [&](const QList<bool>& opened, const char* when) {
+        SCOPED_TRACE(when);
+        QScrollArea* scroll = ScreenFit::contentScrollArea(&form.window);
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(wrapping(), opened);
+    };
+    show(form.window);
+    const QList<bool> opened = wrapping();
+    ASSERT_TRUE(opened.contains(true));
+    expectAsOpened(opened, "opened");
+
+    form.window.hide();
+    show(form.window);
+    expectAsOpened(opened, "shown again");
+
+    { MarkingTranslator other; settle(); }
+    settle();
+    expectAsOpened(opened, "a language and back");
 }
 
 }  // namespace
