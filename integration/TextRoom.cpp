@@ -187,6 +187,10 @@ void setBounds(QWidget* widget, const FormBounds& form, QSize minimum, QSize max
     widget->setProperty(kFormMaximum, form.maximum);
     widget->setMinimumSize(minimum);
     widget->setMaximumSize(maximum);
+    // A label keeps its size hints, made with the minimum it had then: a lowered minimum (a
+    // shorter language) would leave it as wide as before. Setting its indent anew drops them.
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setIndent(label->indent());
     widget->setProperty(kSetMinimum, widget->minimumSize());
     widget->setProperty(kSetMaximum, widget->maximumSize());
 }

@@ -184,9 +184,9 @@ TEST_P(RibbonAfterSwitch, LaysOutAsStartedInThatLanguage)
                 ADD_FAILURE() << name.toStdString() << " not shown after the switch";
                 continue;
             }
-            // As much room as when started so: the text whole. (A label can keep a few px more:
-            // the minimum of the language before stays in its size hint.)
-            EXPECT_GE(found->second.width(), rect.width())
+            // The room it has when started so: the text whole, and no wider than the language
+            // before left it.
+            EXPECT_EQ(found->second.width(), rect.width())
                 << name.toStdString() << ": " << place(found->second).toStdString() << " after the switch, "
                 << place(rect).toStdString() << " when started so";
             EXPECT_EQ(found->second.height(), rect.height()) << name.toStdString();
