@@ -114,6 +114,21 @@ private:
     cw::seam::MessageBoxHook m_PreviousIntegration;
 };
 
+// The screen area the windows fit to (the seam of the window fit), while alive.
+class ScreenArea {
+public:
+    explicit ScreenArea(QRect area)
+        : m_Previous(cw::seam::setAvailableAreaHook([area](const QWidget*) { return area; }))
+    {
+    }
+    ~ScreenArea() { cw::seam::setAvailableAreaHook(m_Previous); }
+    ScreenArea(const ScreenArea&) = delete;
+    ScreenArea& operator=(const ScreenArea&) = delete;
+
+private:
+    cw::seam::AvailableAreaHook m_Previous;
+};
+
 // A temporary config.ini read into the process-wide settings, with the build switches
 // reset to the shipped values; both restored at the end.
 class ProgramFolder {

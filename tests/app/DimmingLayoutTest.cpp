@@ -45,16 +45,6 @@ private:
     QTranslator m_Translator;
 };
 
-// The screen the windows fit to, while alive.
-class Screen {
-public:
-    explicit Screen(QRect area) : m_Previous(cw::seam::setAvailableAreaHook([area](const QWidget*) { return area; })) {}
-    ~Screen() { cw::seam::setAvailableAreaHook(m_Previous); }
-
-private:
-    cw::seam::AvailableAreaHook m_Previous;
-};
-
 void settle()
 {
     for (int i = 0; i < 12; ++i) {
@@ -177,7 +167,7 @@ class SerialDimmingToolLayout : public ::testing::TestWithParam<ScreenRow> {};
 
 TEST_P(SerialDimmingToolLayout, CaptionsCentredOverTheirColumnsAndTheApdFieldWhole)
 {
-    const Screen screen(GetParam().area);
+    const apptest::ScreenArea screen(GetParam().area);
     apptest::BoxRecorder boxes;
     for (const char* language : kLanguages) {
         const Catalogue catalogue(language);
@@ -194,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(EachScreen, SerialDimmingToolLayout, ::testing::ValuesI
 
 TEST(NetworkDimmingToolLayout, PlotTakesThePagesRoomAt1280x720)
 {
-    const Screen screen(QRect(0, 0, 1280, 720));
+    const apptest::ScreenArea screen(QRect(0, 0, 1280, 720));
     for (const char* language : kLanguages) {
         const Catalogue catalogue(language);
         DimmingTool_NV_Net tool(nullptr);
@@ -228,7 +218,7 @@ class HostedDimmingToolsLayout : public ::testing::TestWithParam<ScreenRow> {};
 
 TEST_P(HostedDimmingToolsLayout, InTheNvAdvancedForm)
 {
-    const Screen screen(GetParam().area);
+    const apptest::ScreenArea screen(GetParam().area);
     const EveryNvPage everyPage;
     apptest::BoxRecorder boxes;
     apptest::NoLongWaits noWaits;

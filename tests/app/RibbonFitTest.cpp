@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -147,19 +148,11 @@ protected:
     {
         if (!apptest::displayAvailable())
             GTEST_SKIP() << "the main window's 3D view needs an X display";
-        const QRect screen = GetParam().screen;
-        m_PreviousArea = cw::seam::setAvailableAreaHook([screen](const QWidget*) { return screen; });
-        m_AreaSet = true;
-    }
-    void TearDown() override
-    {
-        if (m_AreaSet)
-            cw::seam::setAvailableAreaHook(m_PreviousArea);
+        m_Screen.emplace(GetParam().screen);
     }
 
 private:
-    cw::seam::AvailableAreaHook m_PreviousArea;
-    bool m_AreaSet = false;
+    std::optional<apptest::ScreenArea> m_Screen;
 };
 
 TEST_P(RibbonAfterSwitch, LaysOutAsStartedInThatLanguage)

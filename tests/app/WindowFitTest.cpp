@@ -535,12 +535,7 @@ QStringList invisibleButtonsSeen(QWidget* window)
 
 class WindowFitTest : public ::testing::TestWithParam<std::tuple<Row, Screen>> {
 protected:
-    void SetUp() override
-    {
-        const Screen screen = std::get<1>(GetParam());
-        m_PreviousArea = cw::seam::setAvailableAreaHook([screen](const QWidget*) { return screen.area; });
-    }
-    void TearDown() override { cw::seam::setAvailableAreaHook(m_PreviousArea); }
+    const apptest::ScreenArea m_Screen{std::get<1>(GetParam()).area};
 
     // Shows the window and checks it on every page and with rows hidden.
     void expectFits(QWidget* window, const char* language, const char* when)
@@ -592,9 +587,6 @@ protected:
             expectInside(QStringLiteral("shown again"));
         }
     }
-
-private:
-    cw::seam::AvailableAreaHook m_PreviousArea;
 };
 
 TEST_P(WindowFitTest, OpensInsideTheScreenWithEveryTextWhole)
@@ -680,15 +672,7 @@ std::vector<unsigned char> patternPacket()
 
 class UserSizeTest : public ::testing::TestWithParam<UserRow> {
 protected:
-    void SetUp() override
-    {
-        const QRect area = GetParam().screen.area;
-        m_PreviousArea = cw::seam::setAvailableAreaHook([area](const QWidget*) { return area; });
-    }
-    void TearDown() override { cw::seam::setAvailableAreaHook(m_PreviousArea); }
-
-private:
-    cw::seam::AvailableAreaHook m_PreviousArea;
+    const apptest::ScreenArea m_Screen{GetParam().screen.area};
 };
 
 TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
