@@ -5,13 +5,16 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
 #include <QToolButton>
@@ -128,6 +131,28 @@ int comboNeed(const QComboBox* combo)
     option.frame = combo->hasFrame();
     return combo->style()
         ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(longest, combo->fontMetrics().height()), combo)
+        .width();
+}
+
+// QLineEdit keeps this much room on each side of its text.
+constexpr int kLineEditTextMargin = 2;
+
+// A field's placeholder names the values it takes: the field shows it whole. Measured
+// exactly, since the field elides a text that is a fraction of a pixel too wide.
+int placeholderNeed(const QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.state |= QStyle::State_Sunken;
+    const QFontMetricsF metrics(edit->font());
+    const QMargins text = edit->textMargins();
+    const QMargins contents = edit->contentsMargins();
+    const int textWidth = int(std::ceil(metrics.horizontalAdvance(edit->placeholderText()) +
+                                        std::max(0.0, -metrics.minLeftBearing()))) +
+                          2 * kLineEditTextMargin + text.left() + text.right() + contents.left() + contents.right();
+    return edit->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, edit->sizeHint().height()), edit)
         .width();
 }
 
@@ -386,6 +411,8 @@ int TextRoom::neededWidth(const QWidget* widget)
         return box->title().isEmpty() ? 0 : groupTitleNeed(box);
     if (const auto* combo = qobject_cast<const QComboBox*>(widget))
         return comboNeed(combo);
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->placeholderText().isEmpty() ? 0 : placeholderNeed(edit);
     return 0;
 }
 

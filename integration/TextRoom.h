@@ -1,7 +1,7 @@
 #pragma once
 // Room for every text of a window in the language it shows now: labels, buttons, check
-// boxes, radio buttons, group titles and every item of a combo box get at least the width
-// their text needs. Only widgets that show text get a minimum of their own: a container
+// boxes, radio buttons, group titles, every item of a combo box and a field's placeholder
+// get at least the width their text needs. Only widgets that show text get a minimum of their own: a container
 // (a widget with a layout, the window included) whose form fixes it smaller than its
 // layout needs gives way, and from then on its layout carries its minimum and follows
 // pages and rows that show or hide. The form's own sizes are kept where they are large
@@ -19,7 +19,7 @@ public:
     // window fit: it scrolls sideways then in any case).
     static void fit(QWidget* window, const QSize& room = QSize());
 
-    // The width the widget's own text needs (for a combo box its longest item), or 0 for a
-    // widget that shows no text of its own or wraps it.
+    // The width the widget's own text needs (for a combo box its longest item, for a field
+    // its placeholder), or 0 for a widget that shows no text of its own or wraps it.
     static int neededWidth(const QWidget* widget);
 };

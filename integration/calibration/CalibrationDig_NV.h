@@ -145,8 +145,6 @@ private:
     // (a box names the file and the markers when it does not) and give at least one usable
     // row (a box again); false when it does not.
     bool hasAcquisitionMarkers(const QString& path);
-    // A chosen file that is no regular file (a pipe, a device, a folder) is refused at once
-    // with a box naming it; true when one of them was.
     void resetLevels();
     bool loadAcquisitionFile(const QString& path, acquisition::Kind kind);
     DrawAndChoose* openChooseWindow(int channel, bool range);

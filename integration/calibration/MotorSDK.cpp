@@ -138,12 +138,16 @@ bool MotorSDK::queryPosition(float& position)
     return true;
 }
 
+QString MotorSDK::tableName() const
+{
+    return kind_ == UpDown ? tr("上下") : tr("左右");
+}
+
 QString MotorSDK::travelRefusal(float travel, double bound, bool absolute) const
 {
-    const QString table = kind_ == UpDown ? tr("上下") : tr("左右");
     return (absolute ? tr("%1转台的目标位置%2超出范围（-%3～%3），未转动！")
                      : tr("%1转台的转动距离%2超出范围（-%3～%3），未转动！"))
-        .arg(table, QString::number(double(travel)), QString::number(bound));
+        .arg(tableName(), QString::number(double(travel)), QString::number(bound));
 }
 
 bool MotorSDK::moveRefused(float travel, float speed, bool absolute)
@@ -153,8 +157,7 @@ bool MotorSDK::moveRefused(float travel, float speed, bool absolute)
         refusal = travelRefusal(travel, movelimit::kTurntableTravel, absolute);
     else if (!movelimit::turntableSpeedFits(speed))
         refusal = tr("%1转台的转动速度%2超出范围（0～%3），未转动！")
-                      .arg(kind_ == UpDown ? tr("上下") : tr("左右"), QString::number(double(speed)),
-                           QString::number(movelimit::kTurntableTopSpeed));
+                      .arg(tableName(), QString::number(double(speed)), QString::number(movelimit::kTurntableTopSpeed));
     if (refusal.isEmpty())
         return false;
     refused_ = true;

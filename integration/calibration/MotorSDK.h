@@ -97,6 +97,8 @@ private:
 
     // A move the turntable cannot make: said in a box, and true.
     bool moveRefused(float travel, float speed, bool absolute);
+    // "上下" or "左右", as the texts name this turntable.
+    QString tableName() const;
     QString travelRefusal(float travel, double bound, bool absolute) const;
     // Reopens this turntable's port; on failure says so when asked and returns false.
     bool reopenPort(bool report);

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QRect>
 #include <QSet>
 #include <QWidget>
 #include <QElapsedTimer>
@@ -21,6 +22,7 @@
 #include <QThread>
 
 #include <functional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -113,6 +115,20 @@ private:
     cw::ui::BoxHook m_PreviousUi;
     cw::seam::MessageBoxHook m_PreviousIntegration;
 };
+
+// The screens the windows are tried on, largest first.
+struct Screen {
+    const char* name;
+    QRect area;
+};
+inline const Screen kScreens[] = {{"1920x1080", QRect(0, 0, 1920, 1080)},
+                                  {"1280x720", QRect(0, 0, 1280, 720)},
+                                  {"1024x600", QRect(0, 0, 1024, 600)}};
+// Names in failure reports instead of bytes.
+inline void PrintTo(const Screen& screen, std::ostream* out)
+{
+    *out << screen.name;
+}
 
 // The screen area the windows fit to (the seam of the window fit), while alive.
 class ScreenArea {

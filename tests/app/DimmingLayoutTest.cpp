@@ -150,20 +150,10 @@ void expectNoRoomLeftAbovePlot(const QWidget& tool, const std::string& what)
     EXPECT_EQ(controls->height(), controls->sizeHint().height()) << what;
 }
 
-struct ScreenRow {
-    const char* name;
-    QRect area;
-};
-const ScreenRow kScreens[] = {{"1024x600", QRect(0, 0, 1024, 600)},
-                              {"1280x720", QRect(0, 0, 1280, 720)},
-                              {"1920x1080", QRect(0, 0, 1920, 1080)}};
+using apptest::kScreens;
+using apptest::Screen;
 
-void PrintTo(const ScreenRow& screen, std::ostream* out)
-{
-    *out << screen.name;
-}
-
-class SerialDimmingToolLayout : public ::testing::TestWithParam<ScreenRow> {};
+class SerialDimmingToolLayout : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(SerialDimmingToolLayout, CaptionsCentredOverTheirColumnsAndTheApdFieldWhole)
 {
@@ -180,7 +170,7 @@ TEST_P(SerialDimmingToolLayout, CaptionsCentredOverTheirColumnsAndTheApdFieldWho
 }
 
 INSTANTIATE_TEST_SUITE_P(EachScreen, SerialDimmingToolLayout, ::testing::ValuesIn(kScreens),
-                         [](const ::testing::TestParamInfo<ScreenRow>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 TEST(NetworkDimmingToolLayout, PlotTakesThePagesRoomAt1280x720)
 {
@@ -214,7 +204,7 @@ public:
 
 // Both tools as pages of the NV advanced form (every page offered), where the form's own
 // rows take part of the height; at 1024 x 600 the form scrolls to a readable plot.
-class HostedDimmingToolsLayout : public ::testing::TestWithParam<ScreenRow> {};
+class HostedDimmingToolsLayout : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(HostedDimmingToolsLayout, InTheNvAdvancedForm)
 {
@@ -242,7 +232,7 @@ TEST_P(HostedDimmingToolsLayout, InTheNvAdvancedForm)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallScreens, HostedDimmingToolsLayout, ::testing::ValuesIn(kScreens, kScreens + 2),
-                         [](const ::testing::TestParamInfo<ScreenRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SmallScreens, HostedDimmingToolsLayout, ::testing::ValuesIn(kScreens + 1, kScreens + 3),
+                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -73,13 +73,8 @@
 
 namespace {
 
-struct Screen {
-    const char* name;
-    QRect area;
-};
-const Screen kScreens[] = {{"1920x1080", QRect(0, 0, 1920, 1080)},
-                           {"1280x720", QRect(0, 0, 1280, 720)},
-                           {"1024x600", QRect(0, 0, 1024, 600)}};
+using apptest::kScreens;
+using apptest::Screen;
 const QRect kWideScreen(0, 0, 1920, 1080);  // where nothing scrolls sideways
 
 // The buttons of the windows' command rows: always in view when a window opens.
@@ -226,10 +221,6 @@ const Row kRows[] = {
 void PrintTo(const Row& row, std::ostream* out)
 {
     *out << row.name;
-}
-void PrintTo(const Screen& screen, std::ostream* out)
-{
-    *out << screen.name;
 }
 
 // ---- what a text needs against the room it has ------------------------------------------

@@ -12,42 +12,13 @@
 #include <IntegrationSeams.h>
 #include <dialogs/FormSnapshot.h>
 
-#include <QFontMetricsF>
 #include <QRegExpValidator>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QThread>
 #include <QTimer>
-
-#include <algorithm>
-#include <cmath>
 
 using namespace cw::dimming;
 
 namespace {
-
-// QLineEdit keeps this much room on each side of its text.
-constexpr int kLineEditTextMargin = 2;
-
-// A field at least as wide as its placeholder needs: the placeholder names the values the
-// field takes, and a crowded row would squeeze the field to a few pixels and elide it.
-void keepPlaceholderWhole(QLineEdit* edit)
-{
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    option.state |= QStyle::State_Sunken;
-    // The exact advance: the field elides a text that is a fraction of a pixel too wide.
-    const QFontMetricsF metrics(edit->font());
-    const QMargins text = edit->textMargins();
-    const QMargins contents = edit->contentsMargins();
-    const int textWidth = int(std::ceil(metrics.horizontalAdvance(edit->placeholderText()) +
-                                        std::max(0.0, -metrics.minLeftBearing()))) +
-                          2 * kLineEditTextMargin + text.left() + text.right() + contents.left() + contents.right();
-    const QSize need = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option,
-                                                       QSize(textWidth, edit->sizeHint().height()), edit);
-    edit->setMinimumWidth(std::max(edit->minimumWidth(), need.width()));
-}
 
 void paintText(QComboBox* combo, const QColor& colour)
 {
@@ -123,9 +94,6 @@ void DimmingTool_NV::initControls()
     ui->lineEdit_APD_channel->setPlaceholderText(QStringLiteral("0-64"));
     ui->lineEdit_PW->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("(1[0-5]|[3-9])")), this));
     ui->lineEdit_PW->setPlaceholderText(QStringLiteral("3-15"));
-    for (QLineEdit* edit : {ui->lineEdit_SlowAxis_Speed_Set, ui->lineEdit_HV1_Set, ui->lineEdit_HV2_Set,
-                            ui->lineEdit_APD_channel, ui->lineEdit_PW})
-        keepPlaceholderWhole(edit);
 
     pollTimer = new QTimer(this);
     pollTimer->setObjectName(QStringLiteral("pollTimer"));
