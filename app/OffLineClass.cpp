@@ -25,8 +25,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
-
 #include <utility>
 
 namespace {
@@ -381,25 +381,24 @@ bool OffLineClass::openPcdFolder()
     m_PcdFolder = chooseSource(this, SourceKind::PcdFolder);
     if (m_PcdFolder.isEmpty())
         return false;
-    // Name order, case-sensitive: the recorder's names sort in recording order.
-    m_PcdFileNames = QDir(m_PcdFolder).entryList({"*.pcd"}, QDir::Files | QDir::Readable, QDir::Name);
-    // A link named *.pcd may lead to a pipe or a device, which the reader would wait on or
-    // read for ever: such files are left out, and named.
-    QStringList refusals;
-    for (auto name = m_PcdFileNames.begin(); name != m_PcdFileNames.end();) {
-        const QString refusal = cw::chosenFileRefusal(m_PcdFolder + "/" + *name);
-        if (refusal.isEmpty()) {
-            ++name;
-            continue;
-        }
-        refusals << refusal;
-        name = m_PcdFileNames.erase(name);
-    }
-    if (!refusals.isEmpty())
-        cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("warning"), refusals.join(QLatin1Char('\n')));
-    m_FrameCount = 0;
     joinPcdLoader();
+    m_FrameCount = 0;
     m_PcdClouds.clear();
+    m_PcdFileNames.clear();
+    m_PcdLeftOut.clear();
+    // Name order, case-sensitive: the recorder's names sort in recording order. Every entry
+    // named *.pcd is listed, also one that is no file, and one the user may not read: what
+    // is not read is named when the load ends. A pipe or a device (or a link to one) would
+    // be waited on or read for ever and a folder is no file: they are left out unopened.
+    const QStringList entries = QDir(m_PcdFolder).entryList(
+        {"*.pcd"}, QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : entries) {
+        const QFileInfo entry(m_PcdFolder + "/" + name);
+        if (entry.exists() && !entry.isFile())
+            m_PcdLeftOut.push_back({entry.filePath(), true});
+        else
+            m_PcdFileNames << name;
+    }
     delete m_PcdProgressDialog;
 
     m_PcdProgressDialog = new QProgressDialog(tr("Opening PCD file..."), "Cancel", 0, m_PcdFileNames.size(), this);
@@ -423,7 +422,10 @@ void OffLineClass::loadPcdFilesThread(const QString& folder, const QStringList& 
             code = kCancelled;
             break;
         }
-        loadPcdFile(QFile::encodeName(folder + "/" + names[i]).toStdString());
+        const QString path = folder + "/" + names[i];
+        const PcdLoad load = loadPcdFile(QFile::encodeName(path).toStdString());
+        if (load != PcdLoad::Loaded)
+            m_PcdLeftOut.push_back({path, load == PcdLoad::NotRegularFile});
         if (m_bPcdLoadCancelled) {
             code = kCancelled;
             break;
@@ -433,7 +435,7 @@ void OffLineClass::loadPcdFilesThread(const QString& folder, const QStringList& 
     emit SendReadPCD_Result(true, names.size(), code);
 }
 
-void OffLineClass::loadPcdFile(const std::string& path)
+OffLineClass::PcdLoad OffLineClass::loadPcdFile(const std::string& path)
 {
     // A file listed may have been swapped since for a pipe or a device: it is opened
     // without waiting, and PCL's reader (which takes only paths) reads what was opened,
@@ -452,10 +454,11 @@ void OffLineClass::loadPcdFile(const std::string& path)
     }
     if (!read) {
         qDebug() << "Couldn't read file: " << QString::fromStdString(path);
-        return;  // left out of the sequence
+        return opened.notRegular ? PcdLoad::NotRegularFile : PcdLoad::Unreadable;  // left out of the sequence
     }
     qDebug() << "Loaded PCD File: " << cloud->width * cloud->height;
     m_PcdClouds.push_back(cloud);
+    return PcdLoad::Loaded;
 }
 
 void OffLineClass::joinPcdLoader()
@@ -500,9 +503,38 @@ void OffLineClass::getReadPCD_Result(bool finished, int value, int)
     closePcdProgressDialog();
     getTotleLength(m_FrameCount);
     m_Player.opened(m_FrameCount, true);
-    cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("information"), tr("Open the PCD file successfully"));
-    ui->toolButton_Play->setEnabled(true);
+    showPcdLoadResult();
+    // A folder without a frame read leaves the empty player, as any open that fails.
+    ui->toolButton_Play->setEnabled(m_FrameCount > 0);
     ui->toolButton_OpenPacket->setEnabled(true);
+}
+
+void OffLineClass::showPcdLoadResult()
+{
+    if (m_PcdLeftOut.empty() && m_FrameCount > 0) {
+        cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("information"), tr("Open the PCD file successfully"));
+        return;
+    }
+    QStringList lines;
+    if (m_PcdLeftOut.empty()) {
+        lines << tr("The folder %1 holds no PCD file.").arg(QDir::toNativeSeparators(m_PcdFolder));
+    } else {
+        // In name order, whether the listing or the loader left a file out.
+        std::stable_sort(m_PcdLeftOut.begin(), m_PcdLeftOut.end(),
+                         [](const LeftOutPcdFile& a, const LeftOutPcdFile& b) { return a.path < b.path; });
+        lines << (m_FrameCount > 0 ? tr("PCD files read: %1. These files were left out:").arg(m_FrameCount)
+                                   : tr("No PCD file could be read. These files were left out:"));
+        // A box stays within the screen: a folder of thousands of bad files names the first.
+        constexpr size_t kNamedFiles = 20;
+        for (size_t i = 0; i < m_PcdLeftOut.size() && i < kNamedFiles; ++i) {
+            const QString path = QDir::toNativeSeparators(m_PcdLeftOut[i].path);
+            lines << (m_PcdLeftOut[i].notRegular ? translated(cw::notRegularFileText(path.toStdString()))
+                                                 : tr("%1 cannot be read as a PCD file.").arg(path));
+        }
+        if (m_PcdLeftOut.size() > kNamedFiles)
+            lines << tr("And %1 more.").arg(m_PcdLeftOut.size() - kNamedFiles);
+    }
+    cw::ui::showBox(cw::ui::BoxKind::Warning, this, tr("warning"), lines.join(QLatin1Char('\n')));
 }
 
 void OffLineClass::getProgDlgCanceled()

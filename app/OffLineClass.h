@@ -88,9 +88,17 @@ signals:
 
 private:
     bool openPcapFile();
+    // A file of a PCD folder that was not read: named in the box at the end of the load.
+    struct LeftOutPcdFile {
+        QString path;
+        bool notRegular;  // a folder, a device or a named pipe, never opened; else unreadable
+    };
+    enum class PcdLoad { Loaded, NotRegularFile, Unreadable };
+
     bool openPcdFolder();
     void loadPcdFilesThread(const QString& folder, const QStringList& names);
-    void loadPcdFile(const std::string& path);
+    PcdLoad loadPcdFile(const std::string& path);
+    void showPcdLoadResult();
     void joinPcdLoader();
     void closePcdProgressDialog();
     void playPcdThread();
@@ -114,6 +122,9 @@ private:
     QStringList m_PcdFileNames;
     // Filled by the loader thread; read by the GUI only after the loader has been joined.
     std::vector<pcl::PointCloud<PointInfo>::Ptr> m_PcdClouds;
+    // Filled by the listing, then by the loader thread; read by the GUI only after the loader
+    // has been joined.
+    std::vector<LeftOutPcdFile> m_PcdLeftOut;
     QProgressDialog* m_PcdProgressDialog = nullptr;
     std::atomic<bool> m_bPcdLoadCancelled{false};
     std::thread m_PcdLoader;

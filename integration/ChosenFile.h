@@ -1,10 +1,11 @@
 #pragma once
 // Files a user chose in a file dialog are opened only when they are regular files: a named
 // pipe holds open() until a writer (or, to write to it, a reader) comes, a device such as
-// /dev/zero never ends, and a folder is no file. Each would hang the window or fill memory.
-// The path is opened at once without waiting and what opened is examined (RegularFile.h),
-// so a path swapped for a pipe after the dialog cannot hold the window either; anything
-// but a regular file is refused with one box that names it.
+// /dev/zero never ends, a serial device raises its modem lines when opened, and a folder is
+// no file. Each would hang the window, fill memory or act on a device. What the path names
+// is looked at before any open, and the open does not wait and is examined on its
+// descriptor (RegularFile.h), so a path swapped for a pipe after the dialog cannot hold the
+// window either; anything but a regular file is refused with one box that names it.
 #include <QString>
 
 #include <memory>
@@ -22,7 +23,8 @@ QString chosenFileRefusal(const QString& path);
 // A chosen file opened in one step, or refused.
 class ChosenFile {
 public:
-    enum class Use { Read, Write };  // Write: created when missing, emptied when there
+    enum class Use { Read, Write };  // Write: created when missing, emptied when there (once
+                                     // it is known to be a regular file)
 
     // shownName names the file in the refusal; the whole path when empty.
     ChosenFile(const QString& path, Use use, const QString& shownName = QString());

@@ -27,30 +27,78 @@ int openWithoutWaiting(const std::string& path, int flags, unsigned mode)
     return fd;
 }
 
-RegularFileOpen openRegularFile(const std::string& path, int flags, unsigned mode)
+namespace {
+
+// What stands at the path (a link counts as what it leads to) is there and no regular file.
+bool namesOtherThanRegularFile(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+// Keeps the descriptor when it is open on a regular file, then empties that file when asked;
+// closes it otherwise.
+RegularFileOpen keepIfRegular(int fd, bool truncate)
 {
     RegularFileOpen opened;
-    const int fd = openWithoutWaiting(path, flags, mode);
-    if (fd < 0) {
-        opened.error = errno;
-        // A folder opened to write (EISDIR) or a pipe without a reader (ENXIO) fails at once:
-        // what stands at the path says why.
-        struct stat info {};
-        opened.notRegular = ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
-        return opened;
-    }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         opened.error = errno;
-        ::close(fd);
-        return opened;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
+    } else if (!S_ISREG(info.st_mode)) {
         opened.notRegular = true;
+    } else if (truncate && ::ftruncate(fd, 0) != 0) {
+        opened.error = errno;
+    } else {
+        opened.fd = fd;
         return opened;
     }
-    opened.fd = fd;
+    ::close(fd);
+    return opened;
+}
+
+}  // namespace
+
+RegularFileOpen openRegularFile(const std::string& path, int flags, unsigned mode)
+{
+    // Opening a device is an act of its own (a serial port raises its modem lines, some boards
+    // reset), so what is no regular file is refused by stat() before any open. The open after
+    // it still does not wait and is checked on its descriptor, for a path swapped in between;
+    // emptying the file waits for that check, and a file is created only where nothing, not
+    // even a link, stood: creation never follows a link swapped in to a device or a pipe.
+    const bool create = (flags & O_CREAT) != 0;
+    const bool truncate = (flags & O_TRUNC) != 0;
+    const int openFlags = flags & ~(O_CREAT | O_EXCL | O_TRUNC);
+    // A path that keeps appearing and vanishing between the look and the open is given up.
+    constexpr int kAttempts = 3;
+    RegularFileOpen opened;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        struct stat info {};
+        int fd = -1;
+        if (::stat(path.c_str(), &info) == 0) {
+            if (!S_ISREG(info.st_mode)) {
+                opened.notRegular = true;
+                return opened;
+            }
+            fd = openWithoutWaiting(path, openFlags);
+            if (fd < 0 && errno == ENOENT && create)
+                continue;  // removed since: created on the next round
+        } else if (errno == ENOENT && create) {
+            fd = openWithoutWaiting(path, openFlags | O_CREAT | O_EXCL, mode);
+            if (fd < 0 && errno == EEXIST)
+                continue;  // something came meanwhile (or a link leads nowhere): looked at again
+        } else {
+            opened.error = errno;
+            return opened;
+        }
+        if (fd >= 0)
+            return keepIfRegular(fd, truncate);
+        opened.error = errno;
+        // A folder opened to write (EISDIR) or a pipe without a reader (ENXIO) swapped in
+        // since the look fails at once: what stands at the path now says why.
+        opened.notRegular = namesOtherThanRegularFile(path);
+        return opened;
+    }
+    opened.error = errno;
     return opened;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // Opening a file that a user named. A named pipe holds open() until a writer (or, to write
-// to it, a reader) comes, a device such as /dev/zero never ends and a folder is no file;
-// and a path that was looked at first and opened after may have been swapped for one of
-// them in between. So the path is opened at once, without waiting, and what was opened is
-// examined through its descriptor: a file that is kept open is always the regular file
-// that was checked.
+// to it, a reader) comes, a device such as /dev/zero never ends, opening a serial device
+// raises its modem lines, and a folder is no file. So what the path names is looked at
+// first and anything but a regular file is refused without being opened; and since a path
+// that was looked at may have been swapped for one of them before the open, the open does
+// not wait and what was opened is examined through its descriptor: a file that is kept open
+// is always the regular file that was checked.
 #include <UserText.h>
 
 #include <string>
@@ -23,8 +24,13 @@ struct RegularFileOpen {
     int error = 0;            // the errno of an open that failed otherwise (missing, no right)
 };
 
-// Opens with openWithoutWaiting and keeps the descriptor only when fstat() finds a regular
-// file. flags as for open(2): O_RDONLY, or O_WRONLY | O_CREAT | O_TRUNC and the like.
+// Opens a regular file: a path whose stat() (a link counts as what it leads to) finds anything
+// else is refused without an open; the open (openWithoutWaiting) keeps the descriptor only
+// when fstat() finds a regular file. flags as for open(2): O_RDONLY, or O_WRONLY | O_CREAT |
+// O_TRUNC and the like, with these differences: O_TRUNC empties the file only once the
+// descriptor is known to be a regular file, and O_CREAT creates a file only where nothing
+// stood (as O_EXCL: a link that leads nowhere is not followed); an existing regular file,
+// also one reached through a link, is opened as it is.
 RegularFileOpen openRegularFile(const std::string& path, int flags, unsigned mode = 0666);
 
 // The refusal of a path that names no regular file, naming it as shownName.

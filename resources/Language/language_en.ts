@@ -1329,6 +1329,26 @@
         <source>	Cancelling now! Wait a moment, please	</source>
         <translation>	Cancelling now! Wait a moment, please	</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no PCD file.</source>
+        <translation>The folder %1 holds no PCD file.</translation>
+    </message>
+    <message>
+        <source>PCD files read: %1. These files were left out:</source>
+        <translation>PCD files read: %1. These files were left out:</translation>
+    </message>
+    <message>
+        <source>No PCD file could be read. These files were left out:</source>
+        <translation>No PCD file could be read. These files were left out:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a PCD file.</source>
+        <translation>%1 cannot be read as a PCD file.</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>And %1 more.</translation>
+    </message>
 </context>
 <context>
     <name>PcapRecordReader</name>

@@ -1329,6 +1329,26 @@
         <source>	Cancelling now! Wait a moment, please	</source>
         <translation>	취소하는 중입니다! 잠시 기다려 주십시오	</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no PCD file.</source>
+        <translation>폴더 %1에 PCD 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>PCD files read: %1. These files were left out:</source>
+        <translation>읽은 PCD 파일: %1개. 다음 파일은 제외되었습니다:</translation>
+    </message>
+    <message>
+        <source>No PCD file could be read. These files were left out:</source>
+        <translation>읽을 수 있는 PCD 파일이 없습니다. 다음 파일은 제외되었습니다:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a PCD file.</source>
+        <translation>%1은(는) PCD 파일로 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>외 %1개.</translation>
+    </message>
 </context>
 <context>
     <name>PcapRecordReader</name>

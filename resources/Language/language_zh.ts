@@ -1329,6 +1329,26 @@
         <source>	Cancelling now! Wait a moment, please	</source>
         <translation>	正在取消！请稍候	</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no PCD file.</source>
+        <translation>文件夹%1中没有PCD文件。</translation>
+    </message>
+    <message>
+        <source>PCD files read: %1. These files were left out:</source>
+        <translation>已读取PCD文件：%1个。以下文件未读取：</translation>
+    </message>
+    <message>
+        <source>No PCD file could be read. These files were left out:</source>
+        <translation>没有可读取的PCD文件。以下文件未读取：</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a PCD file.</source>
+        <translation>%1无法作为PCD文件读取。</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>另有%1个。</translation>
+    </message>
 </context>
 <context>
     <name>PcapRecordReader</name>

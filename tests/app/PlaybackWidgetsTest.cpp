@@ -16,6 +16,7 @@
 #include <pcl/io/pcd_io.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QIntValidator>
 #include <QLabel>
@@ -440,7 +441,12 @@ TEST_F(PlayerTest, PcdFolderLoadsReadableFilesAndPlaysThemInNameOrder)
     EXPECT_FALSE(enabled("toolButton_Play"));
     g_ChosenFolder = QString::fromStdString(dir);
     player.getSelectPacketType(1, 0);
-    ASSERT_TRUE(apptest::waitFor([&] { return boxes.saw("information", "Open the PCD file successfully"); }));
+    // The frames read, and the file left out named: no success box.
+    ASSERT_TRUE(apptest::waitFor([&] { return !boxes.boxes().empty(); }));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].title, "warning");
+    EXPECT_EQ(boxes.boxes()[0].text, "PCD files read: 3. These files were left out:\n" + QString::fromStdString(dir) +
+                                         "/b_broken.pcd cannot be read as a PCD file.");
     EXPECT_EQ(count(), "0/3");
     EXPECT_TRUE(enabled("toolButton_Play"));
     EXPECT_TRUE(enabled("toolButton_OpenPacket"));
@@ -487,31 +493,83 @@ TEST_F(PlayerTest, ACaptureThatIsNoRegularFileIsRefusedAtOnce)
     EXPECT_EQ(swapping.runsThatWaited([&] { open(path); }, 30), 0);
 }
 
-// A PCD folder may hold links named *.pcd to a pipe or a device: they are left out, named in
-// one box, and the other files load at once.
-TEST_F(PlayerTest, PcdFilesThatAreNoRegularFileAreLeftOutAndNamed)
+// A PCD folder may hold entries named *.pcd that are no file: a pipe, a folder, a link to a
+// device, to a pipe or to a terminal. They are left out unopened and named in the one box at
+// the end; the other files load at once. Without a frame read there is no success box and
+// nothing to play.
+TEST_F(PlayerTest, PcdFilesLeftOutAreNamedAndAFolderWithoutFramesIsNoSuccess)
 {
-    const std::string dir = fixture::tempDir("pcd_odd");
-    pcl::PCDWriter writer;
-    ASSERT_EQ(writer.writeBinary(dir + "/1.pcd", numberedCloud(2)), 0);
     NotRegularFiles odd;
-    const auto files = odd.named("x.pcd");
-    const QString folder = QString::fromStdString(dir);
-    ASSERT_TRUE(QFile::link(files[0].path, folder + "/2.pcd"));  // the pipe
-    ASSERT_TRUE(QFile::link(files[2].path, folder + "/3.pcd"));  // /dev/zero
-    ASSERT_EQ(::mkfifo((dir + "/4.pcd").c_str(), 0600), 0);     // a pipe itself is no file the folder lists
-    g_ChosenFolder = folder;
-    EXPECT_LT(millisecondsOf([&] { player.getSelectPacketType(1, 0); }), 1000);
-    ASSERT_TRUE(apptest::waitFor([&] { return boxes.saw("information", "Open the PCD file successfully"); }, 1000));
-    ASSERT_EQ(boxes.boxes().size(), 2u);
-    EXPECT_EQ(boxes.boxes()[0].title, "warning");
-    EXPECT_EQ(boxes.boxes()[0].text,
-              NotRegularFiles::refusal(folder + "/2.pcd") + "\n" + NotRegularFiles::refusal(folder + "/3.pcd"));
-    EXPECT_EQ(count(), "0/1");
+    const auto nodes = odd.named("x.pcd");
+    const auto fillFolder = [&](const std::string& name, bool withGoodFile) {
+        const std::string dir = fixture::tempDir(name);
+        const QString folder = QString::fromStdString(dir);
+        if (withGoodFile)
+            EXPECT_EQ(pcl::PCDWriter().writeBinary(dir + "/1.pcd", numberedCloud(2)), 0);
+        EXPECT_EQ(::mkfifo((dir + "/a.pcd").c_str(), 0600), 0);
+        EXPECT_TRUE(QDir().mkpath(folder + "/x.pcd"));
+        EXPECT_TRUE(QFile::link("/dev/null", folder + "/n.pcd"));
+        EXPECT_TRUE(QFile::link(nodes[0].path, folder + "/p.pcd"));  // the fixture's pipe
+        EXPECT_TRUE(QFile::link(nodes[3].path, folder + "/t.pcd"));  // its terminal
+        return folder;
+    };
+    struct Case {
+        const char* name;
+        bool withGoodFile;
+        const char* header;
+        const char* count;
+        bool playable;
+    } const cases[] = {
+        {"nothing_readable", false, "No PCD file could be read. These files were left out:", "0/0", false},
+        {"one_readable", true, "PCD files read: 1. These files were left out:", "0/1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = fillFolder(c.name, c.withGoodFile);
+        NodeOpenWatch folderNodes;
+        ASSERT_TRUE(folderNodes.watch(QFile::encodeName(folder + "/a.pcd").toStdString()));
+        ASSERT_TRUE(folderNodes.watch(QFile::encodeName(folder + "/x.pcd").toStdString()));
+        boxes.clear();
+        g_ChosenFolder = folder;
+        EXPECT_LT(millisecondsOf([&] { player.getSelectPacketType(1, 0); }), 1000);
+        ASSERT_TRUE(apptest::waitFor([&] { return enabled("toolButton_OpenPacket"); }, 5000));
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].title, "warning");
+        QStringList lines{c.header};
+        for (const char* name : {"/a.pcd", "/n.pcd", "/p.pcd", "/t.pcd", "/x.pcd"})
+            lines << NotRegularFiles::refusal(folder + name);
+        EXPECT_EQ(boxes.boxes()[0].text, lines.join('\n'));
+        EXPECT_EQ(count(), c.count);
+        EXPECT_EQ(enabled("toolButton_Play"), c.playable);
+        EXPECT_EQ(folderNodes.opens(), 0);
+    }
 
-    // A file swapped for a named pipe after the folder was listed is never waited on.
+    // An empty folder is no success either.
+    boxes.clear();
+    g_ChosenFolder = QString::fromStdString(fixture::tempDir("pcd_empty"));
+    player.getSelectPacketType(1, 0);
+    ASSERT_TRUE(apptest::waitFor([&] { return !boxes.boxes().empty(); }));
+    EXPECT_EQ(boxes.boxes()[0].title + "|" + boxes.boxes()[0].text,
+              "warning|The folder " + g_ChosenFolder + " holds no PCD file.");
+    EXPECT_FALSE(enabled("toolButton_Play"));
+
+    // A folder of many bad files names the first twenty, and counts the rest.
+    const std::string manyDir = fixture::tempDir("pcd_many_bad");
+    for (int i = 10; i < 32; ++i)
+        ASSERT_EQ(::mkfifo((manyDir + "/" + std::to_string(i) + ".pcd").c_str(), 0600), 0);
+    boxes.clear();
+    g_ChosenFolder = QString::fromStdString(manyDir);
+    player.getSelectPacketType(1, 0);
+    ASSERT_TRUE(apptest::waitFor([&] { return !boxes.boxes().empty(); }));
+    const QStringList lines = boxes.boxes()[0].text.split('\n');
+    ASSERT_EQ(lines.size(), 22);
+    EXPECT_EQ(lines[20], NotRegularFiles::refusal(g_ChosenFolder + "/29.pcd"));
+    EXPECT_EQ(lines[21], "And 2 more.");
+
+    // A file swapped for a named pipe after the folder was listed is never waited on; when
+    // it was left out, the box names it.
     const std::string swappedDir = fixture::tempDir("pcd_swapped");
-    ASSERT_EQ(writer.writeBinary(swappedDir + "/1.pcd", numberedCloud(2)), 0);
+    ASSERT_EQ(pcl::PCDWriter().writeBinary(swappedDir + "/1.pcd", numberedCloud(2)), 0);
     QFile first(QString::fromStdString(swappedDir + "/1.pcd"));
     ASSERT_TRUE(first.open(QIODevice::ReadOnly));
     SwappingPath swapping(QString::fromStdString(swappedDir + "/2.pcd"), first.readAll());
@@ -520,8 +578,14 @@ TEST_F(PlayerTest, PcdFilesThatAreNoRegularFileAreLeftOutAndNamed)
                   [&] {
                       boxes.clear();
                       player.getSelectPacketType(1, 0);
-                      EXPECT_TRUE(apptest::waitFor(
-                          [&] { return boxes.saw("information", "Open the PCD file successfully"); }, 5000));
+                      ASSERT_TRUE(apptest::waitFor([&] { return !boxes.boxes().empty(); }, 5000));
+                      const apptest::Box& box = boxes.boxes()[0];
+                      if (box.title == "warning")
+                          EXPECT_TRUE(box.text.startsWith("PCD files read: 1. These files were left out:\n" +
+                                                          g_ChosenFolder + "/2.pcd "))
+                              << box.text.toStdString();
+                      else
+                          EXPECT_EQ(box.text, "Open the PCD file successfully");
                   },
                   10),
               0);

@@ -1,9 +1,14 @@
 #pragma once
 // Paths that are no regular file, as a user may pick them in a file dialog, each under a
 // name the test chooses (so that a reader routing by names takes it): a named pipe, whose
-// open() waits for a writer (or a reader, to write); a folder; and a link to /dev/zero, a
-// device that never ends. Every place that opens a chosen file refuses each at once.
+// open() waits for a writer (or a reader, to write); a folder; a link to /dev/zero, a
+// device that never ends; and a link to a terminal device (a pseudo-terminal), which
+// stands for a serial port, whose open raises its modem lines. Every place that opens a
+// chosen file refuses each at once without opening it: when the fixture goes it checks
+// that none of the pipes, folders and terminals was ever opened.
+#include "NodeOpenWatch.h"
 #include "PipeWatchdog.h"
+#include "PseudoTerminal.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +25,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -30,19 +36,29 @@ struct NotRegularFile {
 
 class NotRegularFiles {
 public:
-    // The three, each named relativeName (which may hold folders) in a folder of its own.
+    ~NotRegularFiles()
+    {
+        EXPECT_EQ(m_watch.opens(), 0) << "a pipe, folder or terminal that is no regular file was opened";
+    }
+
+    // The four, each named relativeName (which may hold folders) in a folder of its own.
     std::vector<NotRegularFile> named(const QString& relativeName)
     {
         const QString base = m_dir.path() + "/" + QString::number(++m_calls) + "/";
         const QString pipe = base + "pipe/" + relativeName;
         const QString folder = base + "folder/" + relativeName;
         const QString device = base + "device/" + relativeName;
-        for (const QString& path : {pipe, folder, device})
+        const QString terminal = base + "terminal/" + relativeName;
+        for (const QString& path : {pipe, folder, device, terminal})
             EXPECT_TRUE(QDir().mkpath(QFileInfo(path).path())) << path.toStdString();
         EXPECT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0) << pipe.toStdString();
         EXPECT_TRUE(QDir().mkpath(folder)) << folder.toStdString();
         EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device)) << device.toStdString();
-        return {{"named pipe", pipe}, {"folder", folder}, {"endless device", device}};
+        EXPECT_TRUE(QFile::link(newTerminal(), terminal)) << terminal.toStdString();
+        // /dev/zero is everybody's: only the nodes of this fixture are watched.
+        for (const QString& path : {pipe, folder, terminal})
+            EXPECT_TRUE(m_watch.watch(QFile::encodeName(path).toStdString())) << path.toStdString();
+        return {{"named pipe", pipe}, {"folder", folder}, {"endless device", device}, {"terminal device", terminal}};
     }
 
     // The refusal every place shows, naming the path as given.
@@ -52,8 +68,18 @@ public:
     }
 
 private:
+    // The device of a new pseudo-terminal, kept until the fixture goes.
+    QString newTerminal()
+    {
+        m_terminals.push_back(std::make_unique<PseudoTerminal>());
+        EXPECT_FALSE(m_terminals.back()->device().empty()) << "no pseudo-terminal";
+        return QFile::decodeName(QByteArray::fromStdString(m_terminals.back()->device()));
+    }
+
     QTemporaryDir m_dir;
     int m_calls = 0;
+    NodeOpenWatch m_watch;
+    std::vector<std::unique_ptr<PseudoTerminal>> m_terminals;
 };
 
 // Milliseconds an action took: a refusal comes at once, an open that waits on a pipe never.
