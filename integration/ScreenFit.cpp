@@ -436,7 +436,7 @@ void ScreenFit::refit(QWidget* window, const QMargins& frame, bool mayScroll)
     }
     settleWindowLayout(window);
     FittedWindow* record = FittedWindow::find(window);
-    if (!record)
+    if (!record || !record->given().isValid())  // not fitted yet
         return fit(window, frame, mayScroll);
     const QRect area = cw::seam::availableArea(window);
     if (area.isEmpty())
