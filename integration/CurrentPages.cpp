@@ -1,5 +1,6 @@
 #include "CurrentPages.h"
 
+#include "FittedWindow.h"
 #include "LayoutSettle.h"
 
 #include <QStackedWidget>
@@ -9,9 +10,6 @@ namespace {
 
 // The size policy the form gave a page, kept while the page asks for no room.
 const char* const kFormPolicy = "cw_currentPagesFormPolicy";
-// Set on a stack while it sizes for its current page; its page changes are watched once.
-const char* const kFollowing = "cw_currentPagesFollowing";
-const char* const kWatched = "cw_currentPagesWatched";
 
 void askNoRoom(QWidget* page)
 {
@@ -36,8 +34,6 @@ void restoreFormPolicy(QWidget* page)
 // True when a page changed what it asks for.
 bool sizeForCurrentPage(QStackedWidget* stack)
 {
-    if (!stack->property(kFollowing).toBool())
-        return false;
     bool changed = false;
     for (int i = 0; i < stack->count(); ++i) {
         QWidget* page = stack->widget(i);
@@ -67,12 +63,10 @@ QList<QStackedWidget*> stacksOf(QWidget* window)
 
 void CurrentPages::follow(QWidget* window)
 {
+    FittedWindow* record = FittedWindow::of(window);
     for (QStackedWidget* stack : stacksOf(window)) {
-        stack->setProperty(kFollowing, true);
-        if (!stack->property(kWatched).toBool()) {
-            stack->setProperty(kWatched, true);
+        if (record->startFollowing(stack))
             QObject::connect(stack, &QStackedWidget::currentChanged, stack, [stack] { sizeForCurrentPage(stack); });
-        }
         if (sizeForCurrentPage(stack))
             settleLayoutsUpwards(stack);
     }
@@ -81,7 +75,6 @@ void CurrentPages::follow(QWidget* window)
 void CurrentPages::release(QWidget* window)
 {
     for (QStackedWidget* stack : stacksOf(window)) {
-        stack->setProperty(kFollowing, false);
         bool changed = false;
         for (int i = 0; i < stack->count(); ++i) {
             QWidget* page = stack->widget(i);

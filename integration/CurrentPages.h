@@ -14,6 +14,6 @@ public:
     static void follow(QWidget* window);
 
     // Every page of the window's stacks gets its form's policy back: the stacks ask for the
-    // room of all their pages again, until follow() is called again.
+    // room of all their pages again, until follow() is called again or a page is picked.
     static void release(QWidget* window);
 };

@@ -1,5 +1,6 @@
 #include "ScreenFit.h"
 
+#include "FittedWindow.h"
 #include "IntegrationSeams.h"
 
 #include <QBoxLayout>
@@ -15,7 +16,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVariant>
 
 #include <algorithm>
 
@@ -23,8 +23,6 @@ namespace {
 
 const char* const kScrollAreaName = "cw_screenFitScrollArea";
 const char* const kContentName = "cw_screenFitContent";
-// What the window needed to show its fields unscrolled at its last fit.
-const char* const kLastNeed = "cw_screenFitNeed";
 
 QSize roomIn(const QRect& area, const QMargins& frame)
 {
@@ -270,16 +268,33 @@ QSize withScrollBars(const QScrollArea* scroll, QSize need, QSize room)
     return wanted;
 }
 
-// Gives the window the size, within the room, and moves it inside the area.
-void place(QWidget* window, QSize size, const QRect& area, const QMargins& frame)
+QString text(QSize size)
 {
-    size = size.boundedTo(roomIn(area, frame));
-    // A form of fixed size gets the room of the scroll bars it did not plan for.
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// Gives the window the size; a form of fixed size gets the room of the scroll bars it did
+// not plan for.
+void resizeTo(QWidget* window, QSize size)
+{
     if (ScreenFit::contentScrollArea(window))
         window->setMaximumSize(window->maximumSize().expandedTo(size));
     if (size != window->size())
         window->resize(size);
+}
 
+// Puts the frame's top left corner there: move() places the frame once the window manager
+// has framed the window, the window itself before, and the frame Qt knows so far tells which.
+void moveFrameTo(QWidget* window, QPoint corner, const QMargins& frame)
+{
+    const QPoint knownFrame = window->geometry().topLeft() - window->pos();
+    window->move(corner + QPoint(frame.left(), frame.top()) - knownFrame);
+}
+
+// Gives the window the size, within the room, and moves it inside the area.
+void place(QWidget* window, QSize size, const QRect& area, const QMargins& frame)
+{
+    resizeTo(window, size.boundedTo(roomIn(area, frame)));
     const QRect framed = ScreenFit::frameRect(window, frame);
     if (area.contains(framed))
         return;
@@ -290,10 +305,43 @@ void place(QWidget* window, QSize size, const QRect& area, const QMargins& frame
         corner = area.center() - QPoint(framed.width() / 2, framed.height() / 2);
     corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - framed.width())));
     corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - framed.height())));
-    // move() places the frame once the window manager has framed the window, the window
-    // itself before: the frame Qt knows so far tells which.
-    const QPoint knownFrame = window->geometry().topLeft() - window->pos();
-    window->move(corner + QPoint(frame.left(), frame.top()) - knownFrame);
+    moveFrameTo(window, corner, frame);
+}
+
+// How far the rectangle lies past the area's right and bottom edges.
+QPoint overhang(const QRect& rect, const QRect& area)
+{
+    return QPoint(std::max(0, rect.right() - area.right()), std::max(0, rect.bottom() - area.bottom()));
+}
+
+// Grows the window from the size it was given to the size, as far as the room allows (a
+// size beyond the room that the user gave stays), and moves it back by what the growth took
+// it further past the area's right or bottom edge: a window the user placed partly outside
+// shows as much of itself as before, one inside stays inside, and one that did not grow
+// stays where it is.
+void growInPlace(QWidget* window, QSize size, QSize given, const QRect& area, const QMargins& frame)
+{
+    const QSize room = roomIn(area, frame);
+    const auto grown = [](int wanted, int was, int room) {
+        return wanted > was ? std::max(was, std::min(wanted, room)) : wanted;
+    };
+    const QSize before = window->size();
+    resizeTo(window, QSize(grown(size.width(), given.width(), room.width()),
+                           grown(size.height(), given.height(), room.height())));
+    if (window->size() != given)
+        qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "sized from" << text(given) << "to"
+                                       << text(window->size()) << (window->size() == before ? "by its layout" : "");
+    const QRect now = ScreenFit::frameRect(window, frame);
+    const QPoint back = overhang(now, area) - overhang(QRect(now.topLeft(), given.grownBy(frame)), area);
+    if (back.x() <= 0 && back.y() <= 0)
+        return;
+    // Never further left or up than the area's edge, unless the user put it there.
+    const QPoint corner(std::max(now.left() - std::max(0, back.x()), std::min(now.left(), area.left())),
+                        std::max(now.top() - std::max(0, back.y()), std::min(now.top(), area.top())));
+    qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "moves by"
+                                   << QStringLiteral("(%1, %2)").arg(corner.x() - now.left()).arg(corner.y() - now.top())
+                                   << "as its growth took it past the screen's edge";
+    moveFrameTo(window, corner, frame);
 }
 
 void settleWindowLayout(QWidget* window)
@@ -372,7 +420,10 @@ void ScreenFit::fit(QWidget* window, const QMargins& frame, bool mayScroll)
     if (const QScrollArea* scroll = contentScrollArea(window))
         size = size.expandedTo(withScrollBars(scroll, need, roomIn(area, frame)));
     place(window, size, area, frame);
-    window->setProperty(kLastNeed, need);
+    FittedWindow::of(window)->opened(need);
+    qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "opens" << text(window->size()) << "at"
+                                   << QStringLiteral("(%1, %2)").arg(window->x()).arg(window->y())
+                                   << "inside the screen; its content asks" << text(need);
 }
 
 void ScreenFit::refit(QWidget* window, const QMargins& frame, bool mayScroll)
@@ -383,30 +434,43 @@ void ScreenFit::refit(QWidget* window, const QMargins& frame, bool mayScroll)
         QEvent request(QEvent::LayoutRequest);
         QCoreApplication::sendEvent(scroll, &request);
     }
-    const QVariant lastNeed = window->property(kLastNeed);
     settleWindowLayout(window);
-    if (!lastNeed.isValid())
+    FittedWindow* record = FittedWindow::find(window);
+    if (!record || !record->given().isValid())  // not fitted yet
         return fit(window, frame, mayScroll);
-    if (lastNeed.toSize() == unscrolledNeed(window))
-        return;
     const QRect area = cw::seam::availableArea(window);
     if (area.isEmpty())
         return;
-    if (mayScroll) {
+    // The window manager gives a maximised window its size: only its fields may scroll.
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        if (mayScroll)
+            scrollIfTooLarge(window, frame);
+        return;
+    }
+    QSize need = unscrolledNeed(window);
+    const QSize largest = record->largestNeed();
+    const bool asksMore = need.width() > largest.width() || need.height() > largest.height();
+    if (!asksMore && window->size() == record->given().size())
+        return;  // a page shown before, rows hidden, shorter values: the window stays as it is
+    if (asksMore && mayScroll) {
         scrollIfTooLarge(window, frame);
         settleWindowLayout(window);
+        need = unscrolledNeed(window);
     }
     // What the window lacks to show its fields whole grows by what the content asks beyond
-    // its last fit, and no more: the rest of what the user took away stays so.
-    const QSize need = unscrolledNeed(window);
+    // the most it asked since the user sized the window, and no more: the rest of what the
+    // user took away stays so.
     QSize size = window->size();
-    if (const QScrollArea* scroll = contentScrollArea(window)) {
+    if (const QScrollArea* scroll = contentScrollArea(window); scroll && asksMore) {
         const QSize room = roomIn(area, frame);
         const auto lacking = [&](QSize asked) {
             return (withScrollBars(scroll, asked, room) - size).expandedTo(QSize(0, 0));
         };
-        size += (lacking(need) - lacking(lastNeed.toSize())).expandedTo(QSize(0, 0));
+        size += (lacking(need) - lacking(largest)).expandedTo(QSize(0, 0));
     }
-    place(window, size, area, frame);
-    window->setProperty(kLastNeed, need);
+    if (asksMore)
+        qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "content asks" << text(need) << "beyond"
+                                       << text(largest) << "(the most since the user sized it)";
+    growInPlace(window, size, record->given().size(), area, frame);
+    record->grew(need);
 }

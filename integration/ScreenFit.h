@@ -5,9 +5,10 @@
 // Set) stays below, always in view, and every widget keeps its object name, order and
 // text. A form that is one tab or stacked widget alone scrolls page by page instead, each
 // page with its own command row. The window then opens as large as its content asks within
-// the area. Later, when its content asks for more (a page picked, rows shown, longer texts),
-// it grows within the area by what was asked beyond the last fit, so a size the user gave
-// it stays otherwise; it moves only when part of it lies outside.
+// the area. Later, when its content asks for more (a page picked, rows shown, longer texts)
+// than it asked since the user sized it, it grows within the area by that much, so a size
+// the user gave it stays otherwise; it moves only as far as that growth takes it past the
+// area's edge, so a place the user gave it stays too.
 #include <QMargins>
 #include <QRect>
 
@@ -22,10 +23,11 @@ public:
     // whose fields scrollIfTooLarge() has settled already).
     static void fit(QWidget* window, const QMargins& frame, bool mayScroll = true);
 
-    // When what the window's content asks for has changed since its last fit: it grows by
-    // what the content asks beyond that, in the dimension that asks, within the area (or its
-    // fields scroll), and moves inside the area. Else nothing, so a window the user sized or
-    // placed stays so.
+    // When the window's content asks for more than the most it asked since the user sized
+    // the window (its FittedWindow record keeps that): it grows by what the content asks
+    // beyond that, in the dimension that asks, within the area (or its fields scroll), and
+    // moves back by what the growth took it past the area's edge. Else nothing, so a window
+    // the user sized or placed stays so.
     static void refit(QWidget* window, const QMargins& frame, bool mayScroll = true);
 
     // Puts the window's fields into scroll areas when its content needs more than the

@@ -1,6 +1,7 @@
 #include "WindowFit.h"
 
 #include "CurrentPages.h"
+#include "FittedWindow.h"
 #include "IntegrationSeams.h"
 #include "ScreenFit.h"
 #include "TextRoom.h"
@@ -119,6 +120,13 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event)
                 fitLater(m_awaitingRecheck, widget);
         }
         break;
+    case QEvent::Resize:
+    case QEvent::Move:
+        // Told apart from the fit's own: the user's size and place, kept from then on.
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            if (FittedWindow* record = FittedWindow::find(static_cast<QWidget*>(watched)))
+                record->notice(event);
+        break;
     case QEvent::Expose:
         if (auto* handle = qobject_cast<QWindow*>(watched); handle && handle->isExposed())
             checkFramed(handle);
@@ -143,6 +151,8 @@ void WindowFit::settleTexts(QWidget* window, const QMargins& frame)
 
 void WindowFit::fitShown(QWidget* window)
 {
+    const FittedWindow::Acting acting(window);
+    qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "shown by the program";
     const QMargins frame = frameEstimate(window);
     settleTexts(window, frame);
     ScreenFit::fit(window, frame, false);  // whether the fields scroll is settled above
@@ -152,14 +162,18 @@ void WindowFit::fitShown(QWidget* window)
 
 void WindowFit::fitRetranslated(QWidget* window)
 {
+    const FittedWindow::Acting acting(window);
+    qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "language changed";
     const QMargins frame = frameEstimate(window);
     const QSize userSize = window->size();
     settleTexts(window, frame);
     // While every page counted, the window may have grown for the largest: it keeps the
     // size it had (a maximised one the window manager's), and grows by what its content
-    // asks beyond its last fit.
-    if (window->size() != userSize && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    // asks beyond the most it asked since the user sized it.
+    if (window->size() != userSize && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "keeps its size through the language change";
         window->resize(userSize);
+    }
     ScreenFit::refit(window, frame, false);
 }
 
@@ -184,6 +198,7 @@ void WindowFit::fitAwaiting()
     for (QWidget* window : changed) {
         if (!window || !window->isVisible() || retranslated.contains(window))
             continue;
+        const FittedWindow::Acting acting(window);
         const bool ownForm = !isToolkitDialog(window);
         if (ownForm)
             CurrentPages::follow(window);  // stacks added since it showed
@@ -201,6 +216,9 @@ void WindowFit::checkFramed(QWindow* handle)
         return;
     const QMargins frame = handle->frameMargins();
     const QRect area = cw::seam::availableArea(window);
-    if (!area.isEmpty() && !area.contains(ScreenFit::frameRect(window, frame)))
-        ScreenFit::fit(window, frame, !isToolkitDialog(window));
+    if (area.isEmpty() || area.contains(ScreenFit::frameRect(window, frame)))
+        return;
+    const FittedWindow::Acting acting(window);
+    qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "framed past the screen's edge";
+    ScreenFit::fit(window, frame, !isToolkitDialog(window));
 }

@@ -9,7 +9,9 @@
 // metrics of the text against the room the style leaves for it).
 // And the settings and advanced windows that scroll keep what a user does to them: a size
 // and place survive a minimise and restore and a device packet that fills their read-back
-// values, and their invisible buttons stay invisible with their clicks counted.
+// values, a visit to every page and back (a page shown before never grows them again), and
+// device packets while they are parked half past the screen's edge; their invisible
+// buttons stay invisible with their clicks counted.
 #include "AppTestSupport.h"
 
 #include <About.h>
@@ -620,6 +622,14 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFitTest, ::testing::Combine(::testin
 
 // ---- what a user does to a window stays ------------------------------------------------
 
+// What the user does to the window once it has made it smaller, so that its fields scroll,
+// and placed it.
+enum class Act {
+    MinimiseAndFill,  // minimises and restores it; a device packet fills its read-back values
+    PagesAndBack,     // shows every page and goes back, twice over
+    Park,             // drags it half past the screen's right edge; device packets arrive
+};
+
 // A settings or advanced window as a user meets it, in a language, on a screen.
 struct UserRow {
     const char* name;
@@ -627,6 +637,8 @@ struct UserRow {
     bool advanced;  // the advanced window, else the settings window
     const Language& language;
     const Screen& screen;
+    Act act;
+    bool allPages = false;  // the NV advanced form with its hosted tools' pages
 };
 
 void PrintTo(const UserRow& row, std::ostream* out)
@@ -640,15 +652,31 @@ const Language& kKorean = kLanguages[2];
 const Screen& k1280 = kScreens[1];
 const Screen& k1024 = kScreens[2];
 
+const char* const kTQ_v4_0 = "GetLidarDataType_TQ_v4_0";
+const char* const kRK128x1 = "GetLidarDataType_RK256";
+const char* const kNV = "GetLidarDataType_NV500W";
+
 // Their fields scroll on these screens.
 const UserRow kUserRows[] = {
-    {"TQ_v4_0_Settings_English_1024x600", "GetLidarDataType_TQ_v4_0", false, kEnglish, k1024},
-    {"TQ_v4_0_Settings_Korean_1280x720", "GetLidarDataType_TQ_v4_0", false, kKorean, k1280},
-    {"TQ_v4_0_Advanced_English_1024x600", "GetLidarDataType_TQ_v4_0", true, kEnglish, k1024},
-    {"TQ_v4_0_Advanced_English_1280x720", "GetLidarDataType_TQ_v4_0", true, kEnglish, k1280},
-    {"RK16_Advanced_Korean_1024x600", "GetLidarDataType_RK16", true, kKorean, k1024},
-    {"RK128x1_Settings_Chinese_1024x600", "GetLidarDataType_RK256", false, kChinese, k1024},
-    {"RK128x1_Advanced_English_1024x600", "GetLidarDataType_RK256", true, kEnglish, k1024},
+    {"TQ_v4_0_Settings_English_1024x600", kTQ_v4_0, false, kEnglish, k1024, Act::MinimiseAndFill},
+    {"TQ_v4_0_Settings_Korean_1280x720", kTQ_v4_0, false, kKorean, k1280, Act::MinimiseAndFill},
+    {"TQ_v4_0_Advanced_English_1024x600", kTQ_v4_0, true, kEnglish, k1024, Act::MinimiseAndFill},
+    {"TQ_v4_0_Advanced_English_1280x720", kTQ_v4_0, true, kEnglish, k1280, Act::MinimiseAndFill},
+    {"RK16_Advanced_Korean_1024x600", "GetLidarDataType_RK16", true, kKorean, k1024, Act::MinimiseAndFill},
+    {"RK128x1_Settings_Chinese_1024x600", kRK128x1, false, kChinese, k1024, Act::MinimiseAndFill},
+    {"RK128x1_Advanced_English_1024x600", kRK128x1, true, kEnglish, k1024, Act::MinimiseAndFill},
+    {"PagesAndBack_TQ_v4_0_Settings_English_1280x720", kTQ_v4_0, false, kEnglish, k1280, Act::PagesAndBack},
+    {"PagesAndBack_TQ_v4_0_Settings_Chinese_1024x600", kTQ_v4_0, false, kChinese, k1024, Act::PagesAndBack},
+    {"PagesAndBack_TQ_v4_0_Advanced_English_1280x720", kTQ_v4_0, true, kEnglish, k1280, Act::PagesAndBack},
+    {"PagesAndBack_TQ_v4_0_Advanced_Korean_1024x600", kTQ_v4_0, true, kKorean, k1024, Act::PagesAndBack},
+    {"PagesAndBack_RK128x1_Settings_Chinese_1280x720", kRK128x1, false, kChinese, k1280, Act::PagesAndBack},
+    {"PagesAndBack_RK128x1_Settings_English_1024x600", kRK128x1, false, kEnglish, k1024, Act::PagesAndBack},
+    {"PagesAndBack_RK128x1_Advanced_Korean_1280x720", kRK128x1, true, kKorean, k1280, Act::PagesAndBack},
+    {"PagesAndBack_RK128x1_Advanced_Chinese_1024x600", kRK128x1, true, kChinese, k1024, Act::PagesAndBack},
+    {"PagesAndBack_NV_Advanced_Chinese_1280x720", kNV, true, kChinese, k1280, Act::PagesAndBack, true},
+    {"PagesAndBack_NV_Advanced_English_1024x600", kNV, true, kEnglish, k1024, Act::PagesAndBack, true},
+    {"Park_TQ_v4_0_Advanced_English_1280x720", kTQ_v4_0, true, kEnglish, k1280, Act::Park},
+    {"Park_TQ_v4_0_Advanced_Chinese_1024x600", kTQ_v4_0, true, kChinese, k1024, Act::Park},
 };
 
 // A device packet of the length the windows take, every byte following its position: the
@@ -661,6 +689,46 @@ std::vector<unsigned char> patternPacket()
     return packet;
 }
 
+std::string describe(const QRect& rect)
+{
+    return QStringLiteral("%1x%2 at (%3, %4)")
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(rect.x())
+        .arg(rect.y())
+        .toStdString();
+}
+
+// Every page of every tab and stacked widget of the window, pages inside pages with the
+// pages that hold them shown, and each time back to the page the stack showed: the check
+// sees the window on the page and back from it.
+void pagesAndBack(QWidget* window, const std::function<void(const QString& where)>& check)
+{
+    for (QStackedWidget* stack : window->findChildren<QStackedWidget*>()) {
+        if (stack->window() != window)
+            continue;
+        const auto holders = bringForward(stack, window);
+        settle();
+        check(QStringLiteral("to ") + stack->objectName());
+        const int shown = stack->currentIndex();
+        for (int i = 0; i < stack->count(); ++i) {
+            if (i == shown)
+                continue;
+            const QString page = QStringLiteral("%1 page %2").arg(stack->objectName()).arg(i);
+            showPage(stack, i);
+            settle();
+            check(page);
+            showPage(stack, shown);
+            settle();
+            check(QStringLiteral("back from ") + page);
+        }
+        for (auto holder = holders.rbegin(); holder != holders.rend(); ++holder)
+            showPage(holder->first, holder->second);
+        settle();
+        check(QStringLiteral("back from ") + stack->objectName());
+    }
+}
+
 class UserSizeTest : public ::testing::TestWithParam<UserRow> {
 protected:
     const apptest::ScreenArea m_Screen{GetParam().screen.area};
@@ -670,6 +738,8 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
 {
     const UserRow& row = GetParam();
     Context context;
+    if (row.allPages)
+        context.config.emplace("Config/ControlDisplay", 1);
     Catalogues catalogues(row.language);
     const Opened opened = modelWindows(context, row.model);
     InteractionMuchSetInit* window =
@@ -686,47 +756,84 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
     const bool managed = QGuiApplication::platformName() == QLatin1String("xcb") &&
                          !window->windowHandle()->frameMargins().isNull();
 
-    // Clicks on the invisible buttons count (one count for all of them, on Btn_ResetShow).
-    if (auto* counter = window->findChild<MyPushButton*>(QStringLiteral("Btn_ResetShow"))) {
-        int clicks = 0;
-        for (MyPushButton* button : window->findChildren<MyPushButton*>()) {
-            const QPointF middle = QRectF(button->rect()).center();
-            QMouseEvent press(QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QMouseEvent release(QEvent::MouseButtonRelease, middle, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(button, &press);
-            QCoreApplication::sendEvent(button, &release);
-            EXPECT_EQ(counter->clickCount, ++clicks) << button->objectName().toStdString();
-        }
-    }
-
     // A user makes it smaller, so that its fields scroll, and places it.
-    window->resize(341, 355);
-    window->move(60, 40);  // where the frame goes, or the window until the frame is known
-    const auto placed = [window] {
-        return window->pos() == QPoint(60, 40) || window->geometry().topLeft() == QPoint(60, 40);
+    const auto placeAt = [window](QPoint corner) {
+        window->move(corner);  // where the frame goes, or the window until the frame is known
+        return apptest::waitFor(
+            [window, corner] { return window->pos() == corner || window->geometry().topLeft() == corner; }, 2000);
     };
-    ASSERT_TRUE(apptest::waitFor(placed, 2000));
+    window->resize(341, 355);
+    ASSERT_TRUE(placeAt(QPoint(60, 40)));
     settle();
     const QRect user = window->geometry();
     const QScrollArea* scroll = ScreenFit::contentScrollArea(window);
     ASSERT_NE(scroll, nullptr);
     ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);  // its fields scroll
-
-    window->showMinimized();
-    if (managed)
-        EXPECT_TRUE(apptest::waitFor([&] { return !exposed(); }, 3000));
-    settle();
-    window->showNormal();
-    EXPECT_TRUE(apptest::waitFor(exposed, 3000));
-    settle();
-    EXPECT_EQ(window->geometry(), user) << "restored";
-
-    // Read-back values ask for more width at most: the user's height stays.
     const std::vector<unsigned char> packet = patternPacket();
-    window->onLidarDifoData(packet.data());
-    settle();
-    EXPECT_EQ(window->height(), user.height()) << "after a device packet";
-    EXPECT_TRUE(row.screen.area.contains(window->frameGeometry()));
+
+    switch (row.act) {
+    case Act::MinimiseAndFill: {
+        // Clicks on the invisible buttons count (one count for all of them, on Btn_ResetShow).
+        if (auto* counter = window->findChild<MyPushButton*>(QStringLiteral("Btn_ResetShow"))) {
+            int clicks = 0;
+            for (MyPushButton* button : window->findChildren<MyPushButton*>()) {
+                const QPointF middle = QRectF(button->rect()).center();
+                QMouseEvent press(QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QMouseEvent release(QEvent::MouseButtonRelease, middle, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(button, &press);
+                QCoreApplication::sendEvent(button, &release);
+                EXPECT_EQ(counter->clickCount, ++clicks) << button->objectName().toStdString();
+            }
+        }
+        window->showMinimized();
+        if (managed)
+            EXPECT_TRUE(apptest::waitFor([&] { return !exposed(); }, 3000));
+        settle();
+        window->showNormal();
+        EXPECT_TRUE(apptest::waitFor(exposed, 3000));
+        settle();
+        EXPECT_EQ(window->geometry(), user) << "restored";
+
+        // Read-back values ask for more width at most: the user's height stays.
+        window->onLidarDifoData(packet.data());
+        settle();
+        EXPECT_EQ(window->height(), user.height()) << "after a device packet";
+        EXPECT_TRUE(row.screen.area.contains(window->frameGeometry()));
+        break;
+    }
+    case Act::PagesAndBack: {
+        // A page grows the window only where it asks more than every page before it since
+        // the user sized it: the way back never does, and the second time round nothing does.
+        QRect onPage = user;
+        pagesAndBack(window, [&](const QString& where) {
+            if (where.startsWith(QStringLiteral("back from ")))
+                EXPECT_EQ(describe(window->geometry()), describe(onPage)) << where.toStdString();
+            else
+                onPage = window->geometry();  // grown, where the page asked more
+        });
+        const QRect walked = window->geometry();
+        pagesAndBack(window, [&](const QString& where) {
+            EXPECT_EQ(describe(window->geometry()), describe(walked)) << "again, " << where.toStdString();
+        });
+        break;
+    }
+    case Act::Park: {
+        // Half past the right edge: packets that fill its values and fill them again leave it
+        // there; where they ask more width it grows by that, its right edge where it was.
+        const QRect area = row.screen.area;
+        ASSERT_TRUE(placeAt(QPoint(area.right() + 1 - window->frameGeometry().width() / 2, 40)));
+        settle();
+        const QRect parked = window->geometry();
+        for (int i = 0; i < 2; ++i) {
+            window->onLidarDifoData(packet.data());
+            settle();
+        }
+        EXPECT_EQ(window->geometry().y(), parked.y());
+        EXPECT_EQ(window->height(), parked.height());
+        EXPECT_EQ(window->geometry().right(), parked.right()) << describe(parked) << " -> " << describe(window->geometry());
+        break;
+    }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScrollingWindows, UserSizeTest, ::testing::ValuesIn(kUserRows),

@@ -5,7 +5,9 @@
 // form's width back when the text is short again, bounds the program sets later kept), or
 // wraps where that width would take the window past the screen, and stays wrapped when the
 // window shows again. What a user did to a window stays: a restore from minimised keeps its
-// size and place, and a content that asks for more grows it by that much only.
+// size and place, a content that asks for more than it asked since the user sized it grows
+// it by that much only (a page shown before never again), and it moves only as far as that
+// growth takes it past the screen's edge.
 #include "LanguageChangeSupport.h"
 
 #include <IntegrationSeams.h>
@@ -27,6 +29,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -276,6 +279,58 @@ TEST_F(ScreenFitTest, AWindowGrowsByWhatItsContentAsksMoreAndKeepsTheUsersSizeOt
     EXPECT_EQ(form.window.size(), QSize(user.width() + wider, user.height() + taller));
     EXPECT_TRUE(kArea.contains(form.window.frameGeometry()));
 }
+
+// A window the user placed: near the right edge of the screen or half past it. Content that
+// asks more width grows it by that much, and it moves back by no more than the growth took
+// it further past the edge; content that asks less leaves it where the user put it.
+struct PlacedCase {
+    const char* name;
+    int pastTheEdge;  // how far the frame lies past the screen's right edge (less than 0: inside)
+    bool asksMore;    // a longer text, else rows hidden
+};
+
+void PrintTo(const PlacedCase& placed, std::ostream* out)
+{
+    *out << placed.name;
+}
+
+class PlacedWindowTest : public ScreenFitTest, public ::testing::WithParamInterface<PlacedCase> {};
+
+TEST_P(PlacedWindowTest, GrowsOnlyByWhatItsContentAsksAndMovesOnlyAsFarAsThatTakesItPastTheEdge)
+{
+    const PlacedCase& placed = GetParam();
+    TallForm form;
+    show(form.window);
+    QWidget* content = ScreenFit::contentScrollArea(&form.window)->widget();
+    form.window.resize(form.window.width(), 200);  // the user makes it smaller: its rows scroll
+    settle();
+    form.window.move(kArea.right() + 1 + placed.pastTheEdge - form.window.frameGeometry().width(), 60);
+    settle();
+    const QRect user = form.window.geometry();
+    ASSERT_EQ(form.window.frameGeometry().right() - kArea.right(), placed.pastTheEdge);
+
+    const QSize before = content->minimumSizeHint();
+    if (placed.asksMore) {
+        form.window.findChild<QPushButton*>(QStringLiteral("row0"))->setText(QString(20, QLatin1Char('W')));
+    } else {
+        for (int i = 10; i < 20; ++i)
+            form.window.findChild<QWidget*>(QStringLiteral("row%1").arg(i))->hide();
+    }
+    settle();
+    const int wider = std::max(0, content->minimumSizeHint().width() - before.width());
+    ASSERT_EQ(wider > 0, placed.asksMore);
+    EXPECT_EQ(form.window.size(), QSize(user.width() + wider, user.height()));
+    EXPECT_EQ(form.window.geometry().y(), user.y());
+    // As far past the edge as the user put it, or up to the edge from inside.
+    EXPECT_EQ(form.window.frameGeometry().right() - kArea.right(),
+              placed.asksMore ? std::max(0, placed.pastTheEdge) : placed.pastTheEdge);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PlacedWindowTest,
+                         ::testing::Values(PlacedCase{"InsideNearTheEdge", -10, true},
+                                           PlacedCase{"HalfPastTheEdge", 60, true},
+                                           PlacedCase{"HalfPastTheEdgeAsksLess", 60, false}),
+                         [](const ::testing::TestParamInfo<PlacedCase>& info) { return std::string(info.param.name); });
 
 // A form of twenty rows of fields that cannot fit the screen, and below them the form's
 // bottom row of one kind: a row of command buttons between spacers, a button box, such a
@@ -543,6 +598,36 @@ TEST_F(ScreenFitTest, APageScrollsSidewaysOnlyForItsOwnWidthAndTheWindowGrowsFor
         settle();
         EXPECT_EQ(form.window.size(), onWidePage);
     }
+}
+
+// The user sizes the window so that its fields scroll. A page that asks less and the way
+// back leave it as the user sized it; a page that asks more grows it once; pages shown
+// before never grow it again.
+TEST_F(ScreenFitTest, APageShownBeforeNeverGrowsTheWindowAgain)
+{
+    TwoPageForm form;
+    auto* shortPage = new QWidget;
+    (new QVBoxLayout(shortPage))->addWidget(new QLineEdit(shortPage));
+    form.tabs->addTab(shortPage, QStringLiteral("Short"));
+    show(form.window);
+    form.window.resize(300, 250);
+    form.window.move(20, 30);
+    settle();
+    const QRect user = form.window.geometry();
+    ASSERT_GT(ScreenFit::contentScrollArea(&form.window)->verticalScrollBar()->maximum(), 0);
+
+    const auto showPage = [&](int index) {
+        form.tabs->setCurrentIndex(index);
+        settle();
+        return form.window.geometry();
+    };
+    showPage(2);
+    EXPECT_EQ(showPage(0), user) << "back from the short page";
+    const QRect wide = showPage(1);
+    EXPECT_GT(wide.width(), user.width());
+    EXPECT_EQ(wide.height(), user.height());
+    for (int index : {0, 2, 1, 0})
+        EXPECT_EQ(showPage(index), wide) << "page " << index << " again";
 }
 
 // A row of six captions the form fixes at 120 px, each beside a field, and below it rows of
