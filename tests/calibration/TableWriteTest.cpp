@@ -667,13 +667,14 @@ TEST_F(TableWriteTest, NotesAndClearedRowsInTableFilesAreWrittenAsBefore)
     }
 }
 
-// Table files are routed by the markers of their path: outside the result root by the whole
-// path, below it by what lies below the root, and by the root's own name as well when
-// nothing below it names a kind (a root that is a copied "<model>_<kind>_DataLoad" folder).
-// Each table sends the same datagrams from the bench's own folder, from a stick sorted by
-// lidar and then by kind, and from a root set to its copied DataLoad folder; a root named
-// like a marker reroutes nothing below it, and a path naming both kinds is a reflectivity
-// table's.
+// Table files are routed by the markers of their real path (links resolved): outside the
+// result root by the whole path, below it by what lies below the root, and by the root's own
+// name as well when nothing below it names a kind (a root that is a copied
+// "<model>_<kind>_DataLoad" folder), never by the folders above the root. Each table sends
+// the same datagrams from the bench's own folder, from a stick sorted by lidar and then by
+// kind, and from a root set to its copied DataLoad folder; a root named like a marker
+// reroutes nothing below it, nor does a link on the way to it, and a path naming both kinds
+// is a reflectivity table's.
 TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
 {
     const auto sample = sampleTables();
@@ -718,6 +719,8 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
         QString path;  // below the temporary folder
         QByteArray text;
         std::vector<std::vector<uint8_t>> sends;
+        QString link = {};        // a symbolic link made first, below the temporary folder,
+        QString linkTarget = {};  // to this folder
     };
     std::vector<Place> places;
     const QString file = "A01_1500_20240501102030.csv";
@@ -752,12 +755,34 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
         // The single-channel table names its model and kind in the file name itself.
         {"root", "media/NV_SingleChannelLoad/NV_S1__Single_2_RangeCalibrationA01_1500_x.csv", rangeText(4),
          rangeSends(4)},
+        // The file, or the root, reached through a link to the lab folder: where it really lies.
+        {"lab/PD_line", "lab_link/PD_line/NV_S1_ReflectivityCalibration_DataLoad" + dated, reflectivityText(4, 15),
+         reflectivitySends(4, false), "lab_link", "lab"},
+        {"lab/PD_line", "lab_link/PD_line/./NV_S1_ReflectivityCalibration_DataLoad/../NV_S1_ReflectivityCalibration_DataLoad" + dated,
+         reflectivityText(4, 24), reflectivitySends(4, true), "lab_link", "lab"},
+        {"lab_link/PD_line", "lab/PD_line/NV_S1_ReflectivityCalibration_DataLoad" + dated, reflectivityText(4, 15),
+         reflectivitySends(4, false), "lab_link", "lab"},
+        {"lab/PD_line", "lab_link/PD_line/PD_ReflectivityCalibration_DataLoad" + dated, reflectivityText(4, 15),
+         pdSends, "lab_link", "lab"},
+        {"line_link", "lab/PD_line/NV_S1_ReflectivityCalibration_DataLoad" + dated, reflectivityText(4, 15),
+         reflectivitySends(4, false), "line_link", "lab/PD_line"},
+        // A copied DataLoad folder in a folder named like a marker: the root's own name counts.
+        {"lab/PD_line/NV_S1_ReflectivityCalibration_DataLoad", "lab/PD_line/NV_S1_ReflectivityCalibration_DataLoad" + dated,
+         reflectivityText(4, 15), reflectivitySends(4, false)},
+        {"lab/PD_line/NV_S1_ReflectivityCalibration_DataLoad", "lab/PD_line/NV_S1_ReflectivityCalibration_DataLoad" + dated,
+         reflectivityText(4, 24), reflectivitySends(4, true)},
+        {"lab/NV500W_line/NV_S1_RangeCalibration_DataLoad", "lab/NV500W_line/NV_S1_RangeCalibration_DataLoad" + dated,
+         rangeText(8), rangeSends(4)},
     };
     places.insert(places.end(), std::begin(others), std::end(others));
 
     QTemporaryDir top;
     for (const Place& place : places) {
         SCOPED_TRACE((place.root + " " + place.path).toStdString());
+        if (!place.link.isEmpty() && !QFileInfo(top.path() + "/" + place.link).isSymLink()) {
+            ASSERT_TRUE(QDir().mkpath(top.path() + "/" + place.linkTarget));
+            ASSERT_TRUE(QFile::link(top.path() + "/" + place.linkTarget, top.path() + "/" + place.link));
+        }
         const QString root = top.path() + "/" + place.root;
         setenv("CLOUDWRIGHT_RESULT_ROOT", root.toUtf8().constData(), 1);
         const QString path = top.path() + "/" + place.path;
