@@ -15,9 +15,25 @@ namespace {
 const QString kReflectivityWord = QStringLiteral("ReflectivityCalibration");
 const QString kRangeWord = QStringLiteral("RangeCalibration");
 
-QString absoluteClean(const QString& path)
+// Where a path really lies: its folders with links, "." and ".." resolved as the system
+// resolves them, so that a file reached through a link to the lab folder lies below a root
+// named without it (and the other way round). The last name stays as chosen: it is the name
+// the file was picked by, and a link there is the chosen file's own affair (ChosenFile). A
+// folder that does not exist stays as written, cleaned.
+QString realPath(const QString& path)
 {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString absolute = QFileInfo(path).isAbsolute() ? path : QDir::currentPath() + QLatin1Char('/') + path;
+    const int slash = absolute.lastIndexOf(QLatin1Char('/'));
+    QString folder = absolute.left(slash + 1);
+    QString name = absolute.mid(slash + 1);
+    if (name == QLatin1String(".") || name == QLatin1String("..")) {
+        folder = absolute;  // a folder itself
+        name.clear();
+    }
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    if (real.isEmpty())
+        return QDir::cleanPath(absolute);
+    return name.isEmpty() ? real : QDir::cleanPath(real + QLatin1Char('/') + name);
 }
 
 constexpr int kMaxFields = 5;  // fields 0-4 are the ones read
@@ -47,12 +63,20 @@ bool channelOf(const Field& field, int& channel)
 
 QString markedPart(const QString& path)
 {
-    const QString whole = absoluteClean(path);
-    const QString root = absoluteClean(QFile::decodeName(cw::resultRoot().c_str()));
-    if (!whole.startsWith(root + QLatin1Char('/')))
+    const QString whole = realPath(path);
+    // The root is a folder: resolved whole, a link in its last name as well.
+    const QString rootPath = QFile::decodeName(cw::resultRoot().c_str());
+    const QString canonicalRoot = QFileInfo(rootPath).canonicalFilePath();
+    const QString root = canonicalRoot.isEmpty() ? realPath(rootPath) : canonicalRoot;
+    const QString rootFolder = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    if (!whole.startsWith(rootFolder))
         return whole;
-    const QString below = whole.mid(root.size() + 1);
-    return below.contains(kReflectivityWord) || below.contains(kRangeWord) ? below : whole;
+    const QString below = whole.mid(rootFolder.size());
+    if (below.contains(kReflectivityWord) || below.contains(kRangeWord))
+        return below;
+    // A root that is a copied "<model>_<kind>_DataLoad" folder: its own name, never the
+    // folders it was copied into.
+    return QFileInfo(root).fileName() + QLatin1Char('/') + below;
 }
 
 Kind kindOfPath(const QString& path)

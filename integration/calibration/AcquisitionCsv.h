@@ -13,13 +13,15 @@ constexpr int kChannels = 8;
 
 enum class Kind { None, Range, Reflectivity };
 
-// The part of a chosen file's path whose names carry the bench's markers. A file outside the
-// result root: its whole path, so a table copied to a stick into "NV500W_tables/
-// RangeCalibration/" keeps its model. Below the root: every folder below the root and the
-// file name, but not the root's own folders, as the root is the user's place and a root
-// named "/data/PD_line" says nothing of the files in it; unless nothing below the root names
-// a kind ("RangeCalibration", "ReflectivityCalibration"): then the root itself is a copied
-// "<model>_<kind>_DataLoad" folder and its name counts as well.
+// The part of a chosen file's path whose names carry the bench's markers, taken from the real
+// paths of the file and the result root (links, "." and ".." resolved), so a link on the way
+// changes nothing. A file outside the result root: its whole path, so a table copied to a
+// stick into "NV500W_tables/RangeCalibration/" keeps its model. Below the root: every folder
+// below the root and the file name, but not the root's own folders, as the root is the
+// user's place and a root named "/data/PD_line" says nothing of the files in it; unless
+// nothing below the root names a kind ("RangeCalibration", "ReflectivityCalibration"): then
+// the root itself is a copied "<model>_<kind>_DataLoad" folder and its own name counts as
+// well, but none of the folders above it.
 QString markedPart(const QString& path);
 
 // Tests on the marked part of the path:

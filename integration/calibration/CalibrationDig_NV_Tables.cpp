@@ -315,8 +315,9 @@ bool CalibrationDig_NV::tableFileRefused(const QString& path, const std::optiona
         shown += c >= 0x20 && c < 0x7F ? QChar::fromLatin1(c) : QChar('?');
     if (fault->text.size() > kShownBytes)
         shown += QStringLiteral("…");
-    emit SendMessgeSignal(
-        tr("%1：第%2行不是有效的校准表数据，未写入！\n%3").arg(path).arg(fault->line).arg(shown), 1);
+    const QString text = fault->cut ? tr("%1：第%2行没有行尾，文件可能在这一行中被截断，未写入！\n%3")
+                                    : tr("%1：第%2行不是有效的校准表数据，未写入！\n%3");
+    emit SendMessgeSignal(text.arg(path).arg(fault->line).arg(shown), 1);
     return true;
 }
 
@@ -501,7 +502,22 @@ void CalibrationDig_NV::RangeLoadFromFile(QString path)
     if (!bytes)
         return;
     const caltable::ReadRange read = caltable::readRangeTableText(*bytes);
-    if (tableFileRefused(path, read.fault) || tableIncomplete(path, caltable::missingRows(read, channelCount_)))
+    if (tableFileRefused(path, read.fault))
+        return;
+    // A table of one channel that the single-channel load saved goes out as that load sent
+    // it: only its channel, the others as the lidar reports them (never cleared), and like
+    // that load it waits for a fresh device packet, so a second one cannot bring back the
+    // first one's channel from a stale packet.
+    if (const auto channel = caltable::singleChannelOf(read, channelCount_)) {
+        emit SendMessgeSignal(tr("%1：单通道校准表，只写入通道%2，其他通道保持雷达当前的值").arg(path).arg(*channel), 0);
+        emit SendMessgeSignal(caltable::rangeTableText(read.table, {*channel}, channelCount_), 0);
+        devicePacketReceived_ = false;
+        sendConfigurationPacket(
+            caltable::singleChannelRangePacket(devicePacket_.data(), read.table, *channel, channelCount_),
+            *destination, tr("通道%1写入完成，其他通道未改变").arg(*channel));
+        return;
+    }
+    if (tableIncomplete(path, caltable::missingRows(read, channelCount_)))
         return;
     emit SendMessgeSignal(caltable::rangeTableText(read.table, firstChannels(channelCount_), channelCount_), 0);
     sendConfigurationPacket(caltable::rangeTablePacket(devicePacket_.data(), read.table, channelCount_), *destination,
@@ -553,7 +569,7 @@ void CalibrationDig_NV::writeReflectivityTableFromFile(QString path)
     const auto bytes = readTableFileOrReport(path);
     if (!bytes)
         return;
-    const caltable::ReadReflectivity read =
+    caltable::ReadReflectivity read =
         caltable::readReflectivityTableText(*bytes, caltable::kChannels, caltable::kReflectivityEntries);
     if (tableFileRefused(path, read.fault))
         return;
@@ -561,6 +577,13 @@ void CalibrationDig_NV::writeReflectivityTableFromFile(QString path)
     if (read.highestEntry >= caltable::kPdEntries)
         pickedMode_ = 3;
     const int entries = pickedMode_ == 3 ? caltable::kReflectivityEntries : caltable::kPdEntries;
+    // A 15-entry table has no b + 4000 copies: read with its own bounds, as the PD reader
+    // does, a b beyond 65536 is refused instead of going out wrapped.
+    if (entries == caltable::kPdEntries) {
+        read = caltable::readReflectivityTableText(*bytes, caltable::kChannels, entries);
+        if (tableFileRefused(path, read.fault))
+            return;
+    }
     if (tableIncomplete(path, caltable::missingRows(read, channelCount_, entries)))
         return;
     sendReflectivityImage(caltable::reflectivityImage(read.table, channelCount_, pickedMode_ == 3), true,

@@ -170,6 +170,7 @@ struct TableLine {
     int number = 0;  // from 1
     QByteArray text;
     QList<QByteArray> fields;
+    bool ended = true;  // false for a last line without its line end
 };
 
 // A table file saved by a spreadsheet or an editor may begin with the UTF-8 byte order
@@ -191,12 +192,14 @@ QVector<TableLine> tableLines(const QByteArray& text)
 {
     QVector<TableLine> lines;
     int number = 0;
-    for (QByteArray line : withoutByteOrderMark(text).split('\n')) {
+    const QList<QByteArray> split = withoutByteOrderMark(text).split('\n');
+    for (QByteArray line : split) {
         ++number;
+        const bool ended = number < split.size();  // the part after the last line end has none
         if (line.endsWith('\r'))
             line.chop(1);
         if (!isBlank(line))
-            lines.append({number, line, fieldsOf(line)});
+            lines.append({number, line, fieldsOf(line), ended});
     }
     return lines;
 }
@@ -235,9 +238,33 @@ std::optional<TableRow> tableRowOf(const TableLine& line, int channels, int entr
     return TableRow{*channel, *entry, {*a, *b, *offset}};
 }
 
+// The channels a range table of the lidar holds, and its start lines: the 32-byte blocks of
+// eight channels, or up to four 30-byte blocks with the starts apart.
+int tableChannels(int channelCount)
+{
+    return channelCount == 8 ? 8 : std::clamp(channelCount, 0, 4);
+}
+
+int startLinesOf(int channelCount)
+{
+    return channelCount == 8 ? 2 : 1;
+}
+
 FileFault faultAt(const TableLine& line)
 {
     return {line.number, line.text};
+}
+
+// The bench ends every entry line with its line end: a last entry line without one is where
+// a copy stopped, maybe inside its last number ("323" kept as "3"), so its values cannot be
+// trusted. A start line ends in its "T" and cannot be cut inside a number.
+std::optional<FileFault> cutAtTheEnd(const std::optional<TableLine>& lastRow)
+{
+    if (!lastRow || lastRow->ended)
+        return std::nullopt;
+    FileFault fault = faultAt(*lastRow);
+    fault.cut = true;
+    return fault;
 }
 
 // Ascending numbers as runs: "0-4", "2,5-7".
@@ -380,7 +407,7 @@ QString rangeTableText(const RangeTable& table, const QVector<int>& channels, in
     for (int c : channels)
         for (int e = 0; e < kRangeEntries; ++e)
             text += entryLine(c, e, table.entries[c][e]);
-    const int startLines = channelCount == 8 ? 2 : 1;
+    const int startLines = startLinesOf(channelCount);
     for (int line = 0; line < startLines; ++line) {
         const int first = 4 * line;
         text += QStringLiteral("%1,%2,%3,%4,T\r\n")
@@ -404,9 +431,11 @@ ReadRange readRangeTableText(const QByteArray& text)
     ReadRange read;
     int startLines = 0;
     int rows = 0;
+    std::optional<TableLine> lastRow;  // the last line of the file when it is an entry line
     for (const TableLine& line : tableLines(text)) {
         if (isHeader(line))
             continue;
+        lastRow.reset();
         if (line.fields.size() >= kRowFields && line.fields[4].trimmed() == "T") {
             std::array<std::optional<int>, 4> starts;
             for (size_t i = 0; i < starts.size(); ++i)
@@ -428,11 +457,11 @@ ReadRange readRangeTableText(const QByteArray& text)
         }
         read.table.entries[row->channel][row->entry] = row->codes;
         read.present[size_t(row->channel)][size_t(row->entry)] = true;
+        lastRow = line;
         ++rows;
     }
     read.startLines = startLines;
-    if (rows == 0)
-        read.fault = FileFault{};
+    read.fault = rows == 0 ? FileFault{} : cutAtTheEnd(lastRow);
     return read;
 }
 
@@ -443,6 +472,7 @@ ReadReflectivity readReflectivityTableText(const QByteArray& text, int channels,
     entriesPerChannel = std::clamp(entriesPerChannel, 1, kReflectivityEntries);
     const bool copies = entriesPerChannel == kReflectivityEntries;
     int rows = 0;
+    std::optional<TableLine> lastRow;
     for (const TableLine& line : tableLines(text)) {
         if (isHeader(line))
             continue;
@@ -454,16 +484,36 @@ ReadReflectivity readReflectivityTableText(const QByteArray& text, int channels,
         read.table.entries[row->channel][row->entry] = row->codes;
         read.present[size_t(row->channel)][size_t(row->entry)] = true;
         read.highestEntry = std::max(read.highestEntry, row->entry);
+        lastRow = line;
         ++rows;
     }
-    if (rows == 0)
-        read.fault = FileFault{};
+    read.fault = rows == 0 ? FileFault{} : cutAtTheEnd(lastRow);
     return read;
 }
 
 QString missingRows(const ReadRange& read, int channelCount)
 {
-    return missingOf(read.present, channelCount, kRangeEntries, read.startLines, channelCount == 8 ? 2 : 1);
+    return missingOf(read.present, channelCount, kRangeEntries, read.startLines, startLinesOf(channelCount));
+}
+
+std::optional<int> singleChannelOf(const ReadRange& read, int channelCount)
+{
+    std::optional<int> only;
+    for (int c = 0; c < kChannels; ++c) {
+        const auto& entries = read.present[size_t(c)];
+        const auto rowsOfChannel = std::count(entries.begin(), entries.begin() + kRangeEntries, true);
+        if (rowsOfChannel == 0)
+            continue;
+        if (only || rowsOfChannel != kRangeEntries)
+            return std::nullopt;
+        only = c;
+    }
+    if (!only || *only >= tableChannels(channelCount) || read.startLines < startLinesOf(channelCount))
+        return std::nullopt;
+    for (int c = 0; c < kChannels; ++c)
+        if (c != *only && read.table.start[size_t(c)] != 0)
+            return std::nullopt;
+    return only;
 }
 
 QString missingRows(const ReadReflectivity& read, int channelCount, int entriesPerChannel)
@@ -502,11 +552,6 @@ void writeRangeChannel(Packet& packet, const RangeTable& table, int c, int chann
         putCode(block + 6 * e + 4, table.entries[c][e].offset);
     }
     putCode(packet.data() + kFourChannelStartOffset + 2 * c, table.start[c]);
-}
-
-int tableChannels(int channelCount)
-{
-    return channelCount == 8 ? 8 : std::clamp(channelCount, 0, 4);
 }
 
 }  // namespace

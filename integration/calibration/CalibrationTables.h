@@ -108,11 +108,13 @@ QString rangeTableText(const RangeTable& table, const QVector<int>& channels, in
 QString reflectivityTableText(const ReflectivityTable& table, int channelCount, int entriesPerChannel);
 
 // Where a table file fails its reader: the first line (counted from 1, with its bytes)
-// that does not parse or holds a value that does not fit its field; line 0 when the file
-// holds no table row at all. A file with a fault is never written to a lidar.
+// that does not parse or holds a value that does not fit its field, or a last entry line
+// without its line end (cut); line 0 when the file holds no table row at all. A file with a
+// fault is never written to a lidar.
 struct FileFault {
     int line = 0;
     QByteArray text;
+    bool cut = false;  // the file ends inside this entry line: a copy stopped short
 };
 
 // Table text files are a few kilobytes (a reflectivity file to which many tables were
@@ -141,7 +143,7 @@ struct ReadReflectivity {
 // start values in 0-65535. Range files hold entries 0-4
 // of channels 0-7 and at most two start lines ("…,T"). Reflectivity files hold entries
 // 0..entriesPerChannel-1 of channels 0..channels-1; in a 24-entry table the copies in
-// entries 0-7 carry b + 4000, up to 69536.
+// entries 0-7 carry b + 4000, up to 69536. A last entry line must end with its line end.
 ReadRange readRangeTableText(const QByteArray& text);
 ReadReflectivity readReflectivityTableText(const QByteArray& text, int channels, int entriesPerChannel);
 
@@ -150,6 +152,11 @@ ReadReflectivity readReflectivityTableText(const QByteArray& text, int channels,
 // channel below the count); empty when nothing is missing. The bench writes every table
 // whole, so a missing row is a cut copy: its values would reach the lidar as zeros.
 QString missingRows(const ReadRange& read, int channelCount);
+// The channel of a single-channel range table, as the picking window's single-channel load
+// saves it: the five entries of one channel below the count and of no other, the start
+// line(s) of the channel count, and no start value but that channel's own. Such a table is
+// written as that load writes it: its channel alone, the rest as the lidar reports it.
+std::optional<int> singleChannelOf(const ReadRange& read, int channelCount);
 QString missingRows(const ReadReflectivity& read, int channelCount, int entriesPerChannel);
 
 // ---- Range table in the configuration packet ----

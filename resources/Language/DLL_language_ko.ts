@@ -3943,6 +3943,20 @@
         <source>通道%1的起始行（以T结尾）</source>
         <translation>채널 %1: 시작 행(T로 끝나는 행)</translation>
     </message>
+    <message>
+        <source>%1：第%2行没有行尾，文件可能在这一行中被截断，未写入！
+%3</source>
+        <translation>%1: %2번째 줄에 줄 끝이 없습니다. 파일이 이 줄에서 잘렸을 수 있어 쓰지 않았습니다!
+%3</translation>
+    </message>
+    <message>
+        <source>%1：单通道校准表，只写入通道%2，其他通道保持雷达当前的值</source>
+        <translation>%1: 단일 채널 보정표: 채널 %2만 쓰고 다른 채널은 라이다의 현재 값을 유지합니다</translation>
+    </message>
+    <message>
+        <source>通道%1写入完成，其他通道未改变</source>
+        <translation>채널 %1 쓰기 완료, 다른 채널은 바뀌지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>

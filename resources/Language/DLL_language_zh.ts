@@ -3943,6 +3943,20 @@
         <source>通道%1的起始行（以T结尾）</source>
         <translation>通道%1的起始行（以T结尾）</translation>
     </message>
+    <message>
+        <source>%1：第%2行没有行尾，文件可能在这一行中被截断，未写入！
+%3</source>
+        <translation>%1：第%2行没有行尾，文件可能在这一行中被截断，未写入！
+%3</translation>
+    </message>
+    <message>
+        <source>%1：单通道校准表，只写入通道%2，其他通道保持雷达当前的值</source>
+        <translation>%1：单通道校准表，只写入通道%2，其他通道保持雷达当前的值</translation>
+    </message>
+    <message>
+        <source>通道%1写入完成，其他通道未改变</source>
+        <translation>通道%1写入完成，其他通道未改变</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>

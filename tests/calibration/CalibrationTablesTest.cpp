@@ -221,6 +221,13 @@ TEST(TableFiles, RefusedAtTheirFirstBadLine)
         {"start beyond 16 bits", Range, good + "1,2,65536,4,T\r\n", 4},
         {"third start line", Range, good + "1,2,3,4,T\r\n5,6,7,8,T\r\n9,9,9,9,T\r\n", 6},
         {"folded codes and two start lines", Range, good + "7,4,65536,65536,65535\r\n1,2,3,4,T\r\n5,6,7,8,T\r\n", -1},
+        // Every entry line ends with its line end: without one the copy may have stopped
+        // inside its last number. A start line ends in its "T".
+        {"last entry line cut", Range, good + "0,1,2,3,3", 4},
+        {"last reflectivity entry line cut", Reflectivity, good + "0,1,2,3,3", 4},
+        {"last PD entry line cut", Pd, good + "0,1,2,3,3", 4},
+        {"last start line without its line end", Range, good + "1,2,3,4,T", -1},
+        {"cleared row after the last line end", Reflectivity, good + "0,1,2,3,3\r\n,,,,", -1},
         // Saved again by a spreadsheet or an editor: a byte order mark ahead of the header.
         {"byte order mark", Range, "\xEF\xBB\xBF" + good, -1},
         {"byte order mark, reflectivity", Reflectivity, "\xEF\xBB\xBF" + good, -1},

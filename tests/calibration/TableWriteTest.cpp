@@ -11,6 +11,7 @@
 #include <NV/CalibrationTableSender.h>
 #include <NV/InquireData.h>
 
+#include <QComboBox>
 #include <QFile>
 
 #include <numeric>
@@ -249,6 +250,67 @@ TEST_F(TableWriteTest, SingleChannelWriteFromThePickingWindow)
     EXPECT_FALSE(window->isHidden());  // the single-channel write keeps the window open
 }
 
+// The table file that "单线烧录" saved, chosen again through "加载校准参数并写入", goes out as
+// that load sent it: the same datagram from the same device packet (its channel alone, the
+// others as the lidar reports them), with the channel named in the log and the box; like
+// the load it needs a fresh device packet for the next write.
+TEST_F(TableWriteTest, SingleChannelTableFileGoesOutAsTheSingleChannelLoadSentIt)
+{
+    struct Case {
+        const char* model;
+        int channels;
+        int channel;
+    };
+    const Case cases[] = {{"NV_S1", 4, 2}, {"NV_S3", 4, 0}, {"NV500W", 8, 2}, {"NV500W", 8, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " channel " + std::to_string(c.channel));
+        build();
+        child<QLineEdit>("lineEdit_InitialDistance")->setText("1500");
+        child<QComboBox>("comboBox_lidartype")->setCurrentText(c.model);
+        bench->fourChannelModel = c.channels == 8 ? 0 : 1;
+        click("Btn_queryData");  // the dialog is cancelled: the lidar's channels in picking windows
+        ASSERT_EQ(bench->channelCount(), c.channels);
+        device = deviceWithStoredTable(devicePacketFixture(127, 0, 0, 1));
+        deliverDevicePacket();
+        sends.sent.clear();
+        boxes.boxes.clear();
+
+        Points x(8), y(8);
+        for (int i = 0; i < 6; ++i)
+            x[c.channel].append(120 + 40 * i + c.channel), y[c.channel].append(25 - 4 * i);
+        bench->on_btn_SingleRangeLoad(x, y, c.channel);
+        ASSERT_EQ(sends.sent.size(), 1u);
+        const std::vector<uint8_t> loaded = sends.sent[0].bytes;
+        const QString path = root.dir.path() + "/LidarCalibrationData/NV_SingleChannelLoad/" + c.model +
+                             "_SingleChannelLoad/2024-05-01/" + c.model + "__Single_" + QString::number(c.channel) +
+                             "_RangeCalibrationA01_1500_20240501102030.csv";
+        ASSERT_TRUE(QFile::exists(path));
+
+        deliverDevicePacket();  // the same device packet again
+        answers << QStringList{path};
+        click("Btn_LoadParam2Write");
+        ASSERT_EQ(sends.sent.size(), 2u);
+        EXPECT_EQ(sends.sent[1].bytes, loaded);
+        EXPECT_EQ(sends.sent[1].address, "127.0.0.1");
+        EXPECT_EQ(bench->channelCount(), c.channels);
+        // Another channel keeps the lidar's bytes (a whole-table write would clear them).
+        const int other = c.channel == 0 ? 1 : 0;
+        const size_t block = 374 + size_t(c.channels == 8 ? 32 : 30) * size_t(other);
+        EXPECT_EQ(std::vector<uint8_t>(loaded.begin() + block, loaded.begin() + block + 30),
+                  std::vector<uint8_t>(device.begin() + block, device.begin() + block + 30));
+        EXPECT_EQ(boxTexts().last(),
+                  QStringLiteral("提示 通道%1写入完成，其他通道未改变").arg(c.channel));
+        EXPECT_TRUE(bench->logLines().contains(
+            path + QStringLiteral("：单通道校准表，只写入通道%1，其他通道保持雷达当前的值").arg(c.channel)));
+        EXPECT_FALSE(bench->devicePacketReceived());
+
+        answers << QStringList{path};  // no new device packet
+        click("Btn_LoadParam2Write");
+        EXPECT_EQ(boxTexts().last(), "warring 请确定雷达是否正常连接!");
+        EXPECT_EQ(sends.sent.size(), 2u);
+    }
+}
+
 TEST_F(TableWriteTest, RangeClearNeedsAFreshDevicePacket)
 {
     deliverDevicePacket();
@@ -468,9 +530,10 @@ TEST_F(TableWriteTest, ToolFileGoesOutInTwentyThreePacketsOrNotAtAll)
     EXPECT_EQ(boxTexts().last(), "提示 未选择任何文件");
 }
 
-// One rule for every table file: a file without table rows, or with a line that does not
-// parse or fit its field, is refused with a box naming the file and that line; nothing goes
-// out, and a device packet stays for the next write.
+// One rule for every table file: a file without table rows, with a line that does not parse
+// or fit its field (the bounds of the table's own size), or whose last entry line lacks its
+// line end (a copy cut inside its last number) is refused with a box naming the file and
+// that line; nothing goes out, and a device packet stays for the next write.
 TEST_F(TableWriteTest, BadTableFilesSendNothingAndNameTheirFirstBadLine)
 {
     deliverDevicePacket();
@@ -493,12 +556,27 @@ TEST_F(TableWriteTest, BadTableFilesSendNothingAndNameTheirFirstBadLine)
     QByteArray cutByNuls = caltable::rangeTableText(range, {0, 1, 2, 3}, 4).toLatin1() + "\r\n";
     const int cut = cutByNuls.indexOf("1,2,1,2,332\r\n") + 9;
     cutByNuls = cutByNuls.left(cut) + QByteArray(cutByNuls.size() - cut, '\0');
+    // Tables as the bench writes them, and copies of them that stopped inside their last
+    // number ("1157" kept as "1"), without the line end that follows every entry line.
+    const auto sample = sampleTables();
+    const QByteArray range4 = caltable::rangeTableText(sample.first, {0, 1, 2, 3}, 4).toLatin1() + "\r\n";
+    const auto reflectivity = [&](int channels, int entries) {
+        return caltable::reflectivityTableText(sample.second, channels, entries).toLatin1();
+    };
+    const auto cutInLastNumber = [](QByteArray text) {
+        while (text.endsWith('\n') || text.endsWith('\r'))
+            text.chop(1);
+        return text.left(text.lastIndexOf(',') + 2);
+    };
+    // A 15-entry table has no b + 4000 copies: 69000 fits no field of it.
+    const QByteArray beyondFifteenEntryBound = reflectivity(4, 15).replace("\r\n0,2,2,5,100\r\n", "\r\n0,2,102,69000,302\r\n");
     struct Case {
         const char* file;
         QByteArray content;
         const char* button;
         int line;  // 0: no table rows
         const char* shown;
+        bool cut = false;  // the line lacks its line end
     };
     const Case cases[] = {
         {"NV_S1_RangeCalibration_DataLoad/empty.csv", "", "Btn_LoadParam2Write", 0, ""},
@@ -519,6 +597,16 @@ TEST_F(TableWriteTest, BadTableFilesSendNothingAndNameTheirFirstBadLine)
         {"PD_ReflectivityCalibration_DataLoad/nul.csv", header + QByteArray("0,0,1,2\0,3\r\n", 12),
          "Btn_LoadParam2Write", 2, "0,0,1,2?,3"},
         {"tool_nul.txt", toolNul + "\n", "Btn_WriteEXE_Data", 1, nullptr},
+        {"NV500W_ReflectivityCalibration_DataLoad/cut.csv", cutInLastNumber(reflectivity(8, 24)),
+         "Btn_LoadParam2Write", 193, "7,23,9,26,1", true},
+        {"NV_S1_ReflectivityCalibration_DataLoad/cut.csv", cutInLastNumber(reflectivity(4, 15)), "Btn_LoadParam2Write",
+         61, "3,14,5,17,7", true},
+        {"PD_ReflectivityCalibration_DataLoad/cut.csv", cutInLastNumber(reflectivity(4, 15)), "Btn_LoadParam2Write", 61,
+         "3,14,5,17,7", true},
+        {"NV_S1_RangeCalibration_DataLoad/cut.csv", cutInLastNumber(range4.left(range4.indexOf("10,11,12,13,T"))),
+         "Btn_LoadParam2Write", 21, "3,4,4,5,4", true},
+        {"NV_S1_ReflectivityCalibration_DataLoad/bound.csv", beyondFifteenEntryBound, "Btn_LoadParam2Write", 4,
+         "0,2,102,69000,302"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -535,8 +623,9 @@ TEST_F(TableWriteTest, BadTableFilesSendNothingAndNameTheirFirstBadLine)
             EXPECT_EQ(text, path + QStringLiteral("：文件中没有校准表数据，未写入！"));
             continue;
         }
-        EXPECT_TRUE(text.startsWith(path + QStringLiteral("：第%1行不是有效的校准表数据，未写入！\n").arg(c.line)))
-            << text.toStdString();
+        const QString why = c.cut ? QStringLiteral("：第%1行没有行尾，文件可能在这一行中被截断，未写入！\n")
+                                  : QStringLiteral("：第%1行不是有效的校准表数据，未写入！\n");
+        EXPECT_TRUE(text.startsWith(path + why.arg(c.line))) << text.toStdString();
         if (c.shown)
             EXPECT_TRUE(text.endsWith(QString::fromLatin1(c.shown))) << text.toStdString();
     }
@@ -580,6 +669,13 @@ TEST_F(TableWriteTest, CutTablesAreRefusedWithWhatTheyLack)
                 kept += line + '\n';
         return kept.left(kept.size() - 1);
     };
+    // Channel c's entries and start alone, as the single-channel load saves them.
+    const auto singleChannel = [&](int channel) {
+        caltable::RangeTable table;
+        table.entries[channel] = sample.first.entries[channel];
+        table.start[channel] = sample.first.start[channel];
+        return table;
+    };
     const auto lastLines = [](const QByteArray& text, int count) {
         QList<QByteArray> lines = text.split('\n');
         lines.removeLast();  // after the last line end
@@ -606,9 +702,18 @@ TEST_F(TableWriteTest, CutTablesAreRefusedWithWhatTheyLack)
         {"QD500_View_V1_ReflectivityCalibration_DataLoad/last_row.csv",
          without(reflectivity(4, 24), {"3,23,"}), "通道3的第23段"},
         {"PD_ReflectivityCalibration_DataLoad/row.csv", without(reflectivity(4, 15), {"1,7,"}), "通道1的第7段"},
-        // A single-channel table written whole would clear the lidar's other channels.
+        // Some channels but not all: a single-channel table holds one channel and no start
+        // value but its own (written whole, the rest would clear the lidar's other channels).
+        {"NV_S1_RangeCalibration_DataLoad/two_channels.csv", without(range4, {"0,", "3,"}),
+         "通道0的第0-4段\n通道3的第0-4段"},
         {"NV_S1_SingleChannelLoad/2024-05-01/NV_S1__Single_2_RangeCalibrationA01_1500_20240501102030.csv",
          caltable::rangeTableText(sample.first, {2}, 4).toLatin1() + "\r\n", "通道0-1的第0-4段\n通道3的第0-4段"},
+        {"NV_S1_SingleChannelLoad/2024-05-01/NV_S1__Single_2_RangeCalibration_entry_lost.csv",
+         without(caltable::rangeTableText(singleChannel(2), {2}, 4).toLatin1() + "\r\n", {"2,3,"}),
+         "通道0-1的第0-4段\n通道2的第3段\n通道3的第0-4段"},
+        // Channel 5 of an eight-channel lidar, chosen from a path that names no NV500W.
+        {"NV_S1_SingleChannelLoad/2024-05-01/NV_S1__Single_5_RangeCalibration.csv",
+         caltable::rangeTableText(singleChannel(5), {5}, 8).toLatin1() + "\r\n", "通道0-3的第0-4段"},
     };
     deliverDevicePacket();
     for (const Case& c : cases) {
@@ -667,13 +772,14 @@ TEST_F(TableWriteTest, NotesAndClearedRowsInTableFilesAreWrittenAsBefore)
     }
 }
 
-// Table files are routed by the markers of their path: outside the result root by the whole
-// path, below it by what lies below the root, and by the root's own name as well when
-// nothing below it names a kind (a root that is a copied "<model>_<kind>_DataLoad" folder).
-// Each table sends the same datagrams from the bench's own folder, from a stick sorted by
-// lidar and then by kind, and from a root set to its copied DataLoad folder; a root named
-// like a marker reroutes nothing below it, and a path naming both kinds is a reflectivity
-// table's.
+// Table files are routed by the markers of their real path (links resolved): outside the
+// result root by the whole path, below it by what lies below the root, and by the root's own
+// name as well when nothing below it names a kind (a root that is a copied
+// "<model>_<kind>_DataLoad" folder), never by the folders above the root. Each table sends
+// the same datagrams from the bench's own folder, from a stick sorted by lidar and then by
+// kind, and from a root set to its copied DataLoad folder; a root named like a marker
+// reroutes nothing below it, nor does a link on the way to it, and a path naming both kinds
+// is a reflectivity table's.
 TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
 {
     const auto sample = sampleTables();
@@ -718,6 +824,8 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
         QString path;  // below the temporary folder
         QByteArray text;
         std::vector<std::vector<uint8_t>> sends;
+        QString link = {};        // a symbolic link made first, below the temporary folder,
+        QString linkTarget = {};  // to this folder
     };
     std::vector<Place> places;
     const QString file = "A01_1500_20240501102030.csv";
@@ -752,12 +860,34 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
         // The single-channel table names its model and kind in the file name itself.
         {"root", "media/NV_SingleChannelLoad/NV_S1__Single_2_RangeCalibrationA01_1500_x.csv", rangeText(4),
          rangeSends(4)},
+        // The file, or the root, reached through a link to the lab folder: where it really lies.
+        {"lab/PD_line", "lab_link/PD_line/NV_S1_ReflectivityCalibration_DataLoad" + dated, reflectivityText(4, 15),
+         reflectivitySends(4, false), "lab_link", "lab"},
+        {"lab/PD_line", "lab_link/PD_line/./NV_S1_ReflectivityCalibration_DataLoad/../NV_S1_ReflectivityCalibration_DataLoad" + dated,
+         reflectivityText(4, 24), reflectivitySends(4, true), "lab_link", "lab"},
+        {"lab_link/PD_line", "lab/PD_line/NV_S1_ReflectivityCalibration_DataLoad" + dated, reflectivityText(4, 15),
+         reflectivitySends(4, false), "lab_link", "lab"},
+        {"lab/PD_line", "lab_link/PD_line/PD_ReflectivityCalibration_DataLoad" + dated, reflectivityText(4, 15),
+         pdSends, "lab_link", "lab"},
+        {"line_link", "lab/PD_line/NV_S1_ReflectivityCalibration_DataLoad" + dated, reflectivityText(4, 15),
+         reflectivitySends(4, false), "line_link", "lab/PD_line"},
+        // A copied DataLoad folder in a folder named like a marker: the root's own name counts.
+        {"lab/PD_line/NV_S1_ReflectivityCalibration_DataLoad", "lab/PD_line/NV_S1_ReflectivityCalibration_DataLoad" + dated,
+         reflectivityText(4, 15), reflectivitySends(4, false)},
+        {"lab/PD_line/NV_S1_ReflectivityCalibration_DataLoad", "lab/PD_line/NV_S1_ReflectivityCalibration_DataLoad" + dated,
+         reflectivityText(4, 24), reflectivitySends(4, true)},
+        {"lab/NV500W_line/NV_S1_RangeCalibration_DataLoad", "lab/NV500W_line/NV_S1_RangeCalibration_DataLoad" + dated,
+         rangeText(8), rangeSends(4)},
     };
     places.insert(places.end(), std::begin(others), std::end(others));
 
     QTemporaryDir top;
     for (const Place& place : places) {
         SCOPED_TRACE((place.root + " " + place.path).toStdString());
+        if (!place.link.isEmpty() && !QFileInfo(top.path() + "/" + place.link).isSymLink()) {
+            ASSERT_TRUE(QDir().mkpath(top.path() + "/" + place.linkTarget));
+            ASSERT_TRUE(QFile::link(top.path() + "/" + place.linkTarget, top.path() + "/" + place.link));
+        }
         const QString root = top.path() + "/" + place.root;
         setenv("CLOUDWRIGHT_RESULT_ROOT", root.toUtf8().constData(), 1);
         const QString path = top.path() + "/" + place.path;
