@@ -3,6 +3,7 @@
 #include "DimmingTestRun.h"
 #include "SaveAndPlay.h"
 #include "SerialPort.h"
+#include "WholeValueFields.h"
 #include "getDevData.h"
 
 #include "ui_DimmingTool_NV_Net.h"
@@ -32,6 +33,7 @@ DimmingTool_NV_Net::DimmingTool_NV_Net(QWidget* parent)
     connect(devData.get(), &getDevData::sendShowData, this, &DimmingTool_NV_Net::getShowData);
     connect(devData.get(), &getDevData::recordingFailed, this, &DimmingTool_NV_Net::recordingWriteFailed);
     ui->pushButton_SaveData->setEnabled(false);
+    WholeValueFields::keep(this);
 }
 
 DimmingTool_NV_Net::~DimmingTool_NV_Net()
