@@ -252,7 +252,8 @@ public:
 };
 
 // Both tools as pages of the NV advanced form (every page offered), where the form's own
-// rows take part of the height; at 1024 x 600 the form scrolls to a readable plot.
+// rows take part of the height: at 1280 x 720 the network tool's plot keeps a data area of
+// 200 px; at 1024 x 600 the form scrolls to a readable plot.
 class HostedDimmingToolsLayout : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(HostedDimmingToolsLayout, InTheNvAdvancedForm)
@@ -275,7 +276,10 @@ TEST_P(HostedDimmingToolsLayout, InTheNvAdvancedForm)
         expectCaptionsCentred(*serial, what);
         expectFieldsWhole(*serial, "serial " + what);
         expectValueAxisReadable(apptest::child<LGraphView>(*serial, "widget_show"), what);
-        expectValueAxisReadable(apptest::child<LGraphView>(*network, "widget_show"), what);
+        auto* plot = apptest::child<LGraphView>(*network, "widget_show");
+        expectValueAxisReadable(plot, what);
+        if (GetParam().area.size() == QSize(1280, 720))
+            EXPECT_GE(plot->axisRect()->height(), 200) << what;
         expectNoRoomLeftAbovePlot(*network, what);
         expectCaptionsCentred(*network, what);
         expectFieldsWhole(*network, "network " + what);
