@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -48,13 +49,27 @@ void RibbonScrollArea::wrapPages(QTabWidget* tabs)
         content->setLayout(layout);  // takes the layout and its widgets from the page
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(0, 0, 0, 0);
-        pageLayout->addWidget(new RibbonScrollArea(content, page));
+        auto* area = new RibbonScrollArea(content, page);
+        pageLayout->addWidget(area);
+        // Every page, shown or not, takes the width of the ribbon: each knows from it
+        // whether it will scroll.
+        if (QWidget* stack = pageStack(area))
+            stack->installEventFilter(area);
     }
+}
+
+QWidget* RibbonScrollArea::pageStack(const QWidget* area)
+{
+    QWidget* page = area->parentWidget();
+    return page ? qobject_cast<QStackedWidget*>(page->parentWidget()) : nullptr;
 }
 
 bool RibbonScrollArea::needsScrollBar() const
 {
-    return widget() && width() < widget()->minimumSizeHint().width();
+    // A page not shown keeps the size it had when it was last shown (or none yet): it
+    // gets the stack's width when it is.
+    const QWidget* stack = pageStack(this);
+    return widget() && (stack ? stack->width() : width()) < widget()->minimumSizeHint().width();
 }
 
 int RibbonScrollArea::heightWith(bool scrollBar) const
@@ -82,6 +97,13 @@ bool RibbonScrollArea::eventFilter(QObject* watched, QEvent* event)
         QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
         updateGeometry();
         followContent();
+        // Qt lays out only shown content, and a layout not laid out since it last changed
+        // asks no more: a page not shown would miss what its controls need after the
+        // first change of a language switch.
+        if (QLayout* layout = widget()->layout(); layout && !widget()->isVisible())
+            layout->activate();
+    } else if (watched == pageStack(this) && event->type() == QEvent::Resize) {
+        followContent();
     }
     return QScrollArea::eventFilter(watched, event);
 }
@@ -94,7 +116,9 @@ void RibbonScrollArea::resizeEvent(QResizeEvent* event)
 
 void RibbonScrollArea::followContent()
 {
-    // The scroll bar takes height only while the window is too narrow for the controls.
+    // The scroll bar takes height only while the window is too narrow for the controls, the
+    // same for a page whether it has been shown or not: the ribbon, as high as its highest
+    // page, then has the same height after any walk through its pages and languages.
     const bool needed = needsScrollBar();
     if (needed != m_bScrollBarShown) {
         m_bScrollBarShown = needed;

@@ -23,6 +23,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The stack of ribbon pages the area's page is in, if any.
+    static QWidget* pageStack(const QWidget* area);
     bool needsScrollBar() const;
     // The scroll bar and the height it takes, for the area's width and the content's need.
     void followContent();

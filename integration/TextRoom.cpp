@@ -137,9 +137,9 @@ int comboNeed(const QComboBox* combo)
 // QLineEdit keeps this much room on each side of its text.
 constexpr int kLineEditTextMargin = 2;
 
-// A field's placeholder names the values it takes: the field shows it whole. Measured
-// exactly, since the field elides a text that is a fraction of a pixel too wide.
-int placeholderNeed(const QLineEdit* edit)
+// The width at which the field shows the text whole. Measured exactly, since the field
+// elides a text that is a fraction of a pixel too wide.
+int fieldNeed(const QLineEdit* edit, const QString& shown)
 {
     QStyleOptionFrame option;
     option.initFrom(edit);
@@ -148,7 +148,7 @@ int placeholderNeed(const QLineEdit* edit)
     const QFontMetricsF metrics(edit->font());
     const QMargins text = edit->textMargins();
     const QMargins contents = edit->contentsMargins();
-    const int textWidth = int(std::ceil(metrics.horizontalAdvance(edit->placeholderText()) +
+    const int textWidth = int(std::ceil(metrics.horizontalAdvance(shown) +
                                         std::max(0.0, -metrics.minLeftBearing()))) +
                           2 * kLineEditTextMargin + text.left() + text.right() + contents.left() + contents.right();
     return edit->style()
@@ -412,8 +412,13 @@ int TextRoom::neededWidth(const QWidget* widget)
     if (const auto* combo = qobject_cast<const QComboBox*>(widget))
         return comboNeed(combo);
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
-        return edit->placeholderText().isEmpty() ? 0 : placeholderNeed(edit);
+        return edit->placeholderText().isEmpty() ? 0 : fieldNeed(edit, edit->placeholderText());
     return 0;
+}
+
+int TextRoom::fieldWidth(const QLineEdit* field, const QString& text)
+{
+    return fieldNeed(field, text);
 }
 
 void TextRoom::fit(QWidget* window, const QSize& room)

@@ -9,6 +9,8 @@
 // count as the form's from then on.
 #include <QSize>
 
+class QLineEdit;
+class QString;
 class QWidget;
 
 class TextRoom {
@@ -22,4 +24,8 @@ public:
     // The width the widget's own text needs (for a combo box its longest item, for a field
     // its placeholder), or 0 for a widget that shows no text of its own or wraps it.
     static int neededWidth(const QWidget* widget);
+
+    // The width at which the field shows the text whole (a field's placeholder names the
+    // values it takes: it gets this width for its placeholder).
+    static int fieldWidth(const QLineEdit* field, const QString& text);
 };

@@ -1,8 +1,7 @@
 // The dimming tools' layouts as a user meets them, alone and as pages of the NV advanced
 // form, in English, Chinese and Korean: the network tool's waveform plot takes the room its
 // page has and its value axis stays readable; the dimming statistics' column captions stand
-// centred over their fields; the APD channel field shows its placeholder and its values
-// whole.
+// centred over their fields; every field shows its placeholder and its values whole.
 #include "AppTestSupport.h"
 
 #include <DimmingTool_NV.h>
@@ -14,6 +13,7 @@
 #include <LanguageChoice.h>
 #include <LidarIntegration.h>
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,18 +114,62 @@ int textRoom(const QLineEdit* edit)
            std::max(0, -edit->fontMetrics().minLeftBearing());
 }
 
-void expectApdFieldWhole(const QWidget& tool, const std::string& what)
+bool showsWhole(const QLineEdit* field, const QString& text)
 {
-    auto* field = apptest::child<QLineEdit>(tool, "lineEdit_APD_channel");
-    showPageOf(field);
-    ASSERT_TRUE(field->isVisible()) << what;
-    const QString typed = field->text();
-    for (const QString& text : {field->placeholderText(), QStringLiteral("64"), QStringLiteral("0")})
-        EXPECT_EQ(field->fontMetrics().elidedText(text, Qt::ElideRight, textRoom(field)), text)
-            << what << ": \"" << text.toStdString() << "\" in " << field->width() << " px wide, room " << textRoom(field)
-            << " for " << field->fontMetrics().horizontalAdvance(text);
-    EXPECT_EQ(field->placeholderText(), QStringLiteral("0-64"));
-    field->setText(typed);
+    return field->fontMetrics().elidedText(text, Qt::ElideRight, textRoom(field)) == text;
+}
+
+// Values typed over shorter ones the form gives.
+struct Typed {
+    const char* field;
+    const char* value;
+};
+const Typed kTyped[] = {{"lineEdit_X_min", "-1700"}, {"lineEdit_X_max", "17000"}};
+
+// Fields that stand in rows sharing their width by fixed shares, or that hold a few digits.
+const char* const kNarrowFields[] = {"lineEdit_X_min",           "lineEdit_X_max",         "lineEdit_Y_min",
+                                     "lineEdit_Y_max",           "lineEdit_XaxialValue",   "lineEdit_CollectionTimes",
+                                     "lineEdit_ThresholdSetting", "lineEdit_APD_channel_2"};
+
+// Every field the tool shows (the status, laser and motor groups of the serial tool never
+// show) holds each of its values whole: its placeholder, what it holds (the form's value or
+// the settings file's), a number as long as its length limit allows and a value typed over
+// the form's.
+void expectFieldsWhole(const QWidget& tool, const std::string& what)
+{
+    QStringList checked;
+    for (QLineEdit* field : tool.findChildren<QLineEdit*>()) {
+        if (qobject_cast<QComboBox*>(field->parentWidget()))
+            continue;  // a port list's typed path
+        showPageOf(field);
+        if (!field->isVisible())
+            continue;
+        const QString held = field->text();
+        QStringList values{field->placeholderText(), held};
+        if (field->maxLength() < 32767)  // QLineEdit's own limit: none set
+            values << QString(field->maxLength(), QLatin1Char('9'));
+        for (const Typed& typed : kTyped)
+            if (field->objectName() == QLatin1String(typed.field))
+                values << QString::fromLatin1(typed.value);
+        for (const QString& value : values) {
+            if (value.isEmpty())
+                continue;
+            if (value != held && value != field->placeholderText()) {
+                field->setText(value);
+                settle();
+            }
+            EXPECT_TRUE(showsWhole(field, value))
+                << what << ": " << field->objectName().toStdString() << " \"" << value.toStdString() << "\" in "
+                << field->width() << " px, room " << textRoom(field) << " for "
+                << field->fontMetrics().horizontalAdvance(value);
+        }
+        field->setText(held);
+        checked << field->objectName();
+    }
+    settle();
+    for (const char* name : kNarrowFields)
+        if (tool.findChild<QLineEdit*>(QString::fromLatin1(name)))
+            EXPECT_TRUE(checked.contains(QString::fromLatin1(name))) << what << ": " << name << " not shown";
 }
 
 // The plot's value axis after a draw: each tick label has the height of its text between
@@ -153,23 +197,28 @@ void expectNoRoomLeftAbovePlot(const QWidget& tool, const std::string& what)
 using apptest::kScreens;
 using apptest::Screen;
 
-class SerialDimmingToolLayout : public ::testing::TestWithParam<Screen> {};
+class DimmingToolsAlone : public ::testing::TestWithParam<Screen> {};
 
-TEST_P(SerialDimmingToolLayout, CaptionsCentredOverTheirColumnsAndTheApdFieldWhole)
+TEST_P(DimmingToolsAlone, CaptionsCentredOverTheirColumnsAndEveryFieldWhole)
 {
     const apptest::ScreenArea screen(GetParam().area);
     apptest::BoxRecorder boxes;
     for (const char* language : kLanguages) {
         const Catalogue catalogue(language);
-        DimmingTool_NV tool(nullptr);
-        showAndSettle(tool);
         const std::string what = std::string(language) + " " + GetParam().name;
-        expectCaptionsCentred(tool, what);
-        expectApdFieldWhole(tool, what);
+        DimmingTool_NV serial(nullptr);
+        showAndSettle(serial);
+        expectCaptionsCentred(serial, "serial " + what);
+        expectFieldsWhole(serial, "serial " + what);
+        EXPECT_EQ(apptest::child<QLineEdit>(serial, "lineEdit_APD_channel")->placeholderText(), QStringLiteral("0-64"));
+        serial.close();
+        DimmingTool_NV_Net network(nullptr);
+        showAndSettle(network);
+        expectFieldsWhole(network, "network " + what);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachScreen, SerialDimmingToolLayout, ::testing::ValuesIn(kScreens),
+INSTANTIATE_TEST_SUITE_P(EachScreen, DimmingToolsAlone, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 TEST(NetworkDimmingToolLayout, PlotTakesThePagesRoomAt1280x720)
@@ -203,7 +252,8 @@ public:
 };
 
 // Both tools as pages of the NV advanced form (every page offered), where the form's own
-// rows take part of the height; at 1024 x 600 the form scrolls to a readable plot.
+// rows take part of the height: at 1280 x 720 the network tool's plot keeps a data area of
+// 200 px; at 1024 x 600 the form scrolls to a readable plot.
 class HostedDimmingToolsLayout : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(HostedDimmingToolsLayout, InTheNvAdvancedForm)
@@ -224,15 +274,19 @@ TEST_P(HostedDimmingToolsLayout, InTheNvAdvancedForm)
         const auto* network = form->findChild<DimmingTool_NV_Net*>();
         ASSERT_TRUE(serial && network);
         expectCaptionsCentred(*serial, what);
-        expectApdFieldWhole(*serial, what);
+        expectFieldsWhole(*serial, "serial " + what);
         expectValueAxisReadable(apptest::child<LGraphView>(*serial, "widget_show"), what);
-        expectValueAxisReadable(apptest::child<LGraphView>(*network, "widget_show"), what);
+        auto* plot = apptest::child<LGraphView>(*network, "widget_show");
+        expectValueAxisReadable(plot, what);
+        if (GetParam().area.size() == QSize(1280, 720))
+            EXPECT_GE(plot->axisRect()->height(), 200) << what;
         expectNoRoomLeftAbovePlot(*network, what);
         expectCaptionsCentred(*network, what);
+        expectFieldsWhole(*network, "network " + what);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallScreens, HostedDimmingToolsLayout, ::testing::ValuesIn(kScreens + 1, kScreens + 3),
+INSTANTIATE_TEST_SUITE_P(EachScreen, HostedDimmingToolsLayout, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 }  // namespace

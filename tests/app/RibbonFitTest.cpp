@@ -1,7 +1,8 @@
 // The main window's ribbon after a language switch, in the engineering build: started in
-// one language and switched with the selector (from the "Lidar" page, where the selector
-// is), every ribbon page lays out as in a window started in the new language, no control
-// lies over another, and a page wider than the window scrolls to all of it.
+// one language, every page looked at, and switched with the selector (from the "Lidar"
+// page, where the selector is), every ribbon page lays out as in a window started in the
+// new language, the "Lidar" page stands where it does then, no control lies over another,
+// and a page wider than the window scrolls to all of it.
 #include "AppTestSupport.h"
 
 #include <IntegrationSeams.h>
@@ -96,6 +97,19 @@ QString place(const QRect& rect)
     return QStringLiteral("%1..%2 x %3..%4").arg(rect.left()).arg(rect.right()).arg(rect.top()).arg(rect.bottom());
 }
 
+// The "Lidar" page in the window: the page, its scroll area and the content's height and
+// top. How far the content is scrolled sideways is the user's doing and left out.
+QString lidarPagePlace(manwindow& window)
+{
+    const QWidget* page = ribbonOf(window)->widget(0);
+    const auto* area = page->findChild<RibbonScrollArea*>();
+    return QStringLiteral("page %1, area %2, content %3 high at %4")
+        .arg(place(QRect(page->mapTo(&window, QPoint()), page->size())))
+        .arg(place(area->geometry()))
+        .arg(area->widget()->height())
+        .arg(area->widget()->mapTo(&window, QPoint()).y());
+}
+
 // Each ribbon page as the user meets it: no control over another, and the page scrolls
 // (with its controls above the scroll bar) where it is wider than the window.
 void expectPagesReachable(manwindow& window)
@@ -128,15 +142,22 @@ void expectPagesReachable(manwindow& window)
     settle();
 }
 
-// The ribbon of a window started in a language on the screen in force, each once per run.
-const Layout& startedIn(const QString& languageFile)
+// The ribbon of a window started in a language on the screen in force, each once per run:
+// where the "Lidar" page stands as it shows first, and the controls of every page.
+struct Started {
+    QString lidarPage;
+    Layout controls;
+};
+
+const Started& startedIn(const QString& languageFile)
 {
-    static std::map<QString, Layout> started;
+    static std::map<QString, Started> started;
     const QRect screen = cw::seam::availableArea(nullptr);
     const QString key = QStringLiteral("%1 %2x%3").arg(languageFile).arg(screen.width()).arg(screen.height());
     if (!started.count(key)) {
         Program program(languageFile.toLatin1().constData());
-        started[key] = ribbonLayout(*program.window);
+        started[key].lidarPage = lidarPagePlace(*program.window);
+        started[key].controls = ribbonLayout(*program.window);
         expectPagesReachable(*program.window);
     }
     return started[key];
@@ -169,8 +190,9 @@ TEST_P(RibbonAfterSwitch, LaysOutAsStartedInThatLanguage)
         settle();
         apptest::child<QComboBox>(window, "comboBox_Language")->setCurrentText(QString::fromUtf8(entry));
         settle();
-        const Layout& started = startedIn(g_LanguageType);
+        const Layout& started = startedIn(g_LanguageType).controls;
         const Layout switched = ribbonLayout(window);
+        EXPECT_EQ(lidarPagePlace(window).toStdString(), startedIn(g_LanguageType).lidarPage.toStdString());
         for (const auto& [name, rect] : started) {
             const auto found = switched.find(name);
             if (found == switched.end()) {

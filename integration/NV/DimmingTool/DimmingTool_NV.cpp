@@ -4,6 +4,7 @@
 #include "WaveformDisplay.h"
 #include "SaveAndPlay.h"
 #include "SerialPort.h"
+#include "WholeValueFields.h"
 #include "calibration/SerialPortComboBox.h"
 
 #include "ui_DimmingTool_NV.h"
@@ -45,6 +46,7 @@ DimmingTool_NV::DimmingTool_NV(QWidget* parent)
     ui->groupBox_10->hide();
     ui->groupBox_27->hide();
     ui->pushButton_SaveData->setEnabled(false);
+    WholeValueFields::keep(this);
 }
 
 DimmingTool_NV::~DimmingTool_NV()

@@ -3,6 +3,7 @@
 #include "DimmingTestRun.h"
 #include "SaveAndPlay.h"
 #include "SerialPort.h"
+#include "WholeValueFields.h"
 #include "getDevData.h"
 
 #include "ui_DimmingTool_NV_Net.h"
@@ -10,6 +11,7 @@
 #include <IntegrationSeams.h>
 #include <dialogs/FormSnapshot.h>
 
+#include <QLayout>
 #include <QTimer>
 
 DimmingTool_NV_Net::DimmingTool_NV_Net(QWidget* parent)
@@ -18,6 +20,12 @@ DimmingTool_NV_Net::DimmingTool_NV_Net(QWidget* parent)
     , devData(std::make_unique<getDevData>())
 {
     ui->setupUi(this);
+    // The player's own margins above and below its controls would stand inside the box's
+    // and take height from the plot below.
+    QMargins playerMargins = ui->widget_SaveAndPlay->layout()->contentsMargins();
+    playerMargins.setTop(0);
+    playerMargins.setBottom(0);
+    ui->widget_SaveAndPlay->layout()->setContentsMargins(playerMargins);
     DimmingTestRun::Hooks hooks;
     hooks.channel = [] { return 0; };  // the network tool has no channel control
     hooks.resultRow = [](int) { return 0; };
@@ -32,6 +40,7 @@ DimmingTool_NV_Net::DimmingTool_NV_Net(QWidget* parent)
     connect(devData.get(), &getDevData::sendShowData, this, &DimmingTool_NV_Net::getShowData);
     connect(devData.get(), &getDevData::recordingFailed, this, &DimmingTool_NV_Net::recordingWriteFailed);
     ui->pushButton_SaveData->setEnabled(false);
+    WholeValueFields::keep(this);
 }
 
 DimmingTool_NV_Net::~DimmingTool_NV_Net()

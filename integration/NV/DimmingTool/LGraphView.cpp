@@ -3,6 +3,8 @@
 #include <PtkTraceLine.h>
 #include <PtkTracer.h>
 
+#include <algorithm>
+
 LGraphView::LGraphView(QWidget* parent)
     : QCustomPlot(parent)
     , tracer(std::make_unique<PtkTracer>(this, PtkTracer::DataTracer))
@@ -13,8 +15,13 @@ LGraphView::LGraphView(QWidget* parent)
     // the height of its text: a plot squeezed lower prints them on top of each other. The
     // ticker places about tickCount steps over the range, one label more than steps.
     const int labels = yAxis->ticker()->tickCount() + 1;
-    axisRect()->setMinimumSize(axisRect()->minimumSize().width(),
-                               labels * QFontMetrics(yAxis->tickLabelFont()).height());
+    const int labelHeight = QFontMetrics(yAxis->tickLabelFont()).height();
+    axisRect()->setMinimumSize(axisRect()->minimumSize().width(), labels * labelHeight);
+    // Above the data area only the top tick label's upper half stands out: the rest of
+    // QCustomPlot's 15-px margin there is height the data area can have.
+    QMargins margins = axisRect()->minimumMargins();
+    margins.setTop(std::min(margins.top(), (labelHeight + 1) / 2 + 1));
+    axisRect()->setMinimumMargins(margins);
     // The plot's minimum holds the axes' margins, known once it has been laid out.
     connect(this, &QCustomPlot::afterReplot, this, [this] {
         if (axisRect()->margins() != laidOutMargins) {

@@ -20,6 +20,7 @@ target_sources(LidarIntegration PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DimmingTool_NV.h ${CMAKE_CURRENT_LIST_DIR}/DimmingTool_NV.ui
   ${CMAKE_CURRENT_LIST_DIR}/RecordingSwitch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DimmingToolWindow.cpp ${CMAKE_CURRENT_LIST_DIR}/DimmingToolWindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/WholeValueFields.cpp ${CMAKE_CURRENT_LIST_DIR}/WholeValueFields.h
   ${CMAKE_CURRENT_LIST_DIR}/WaveformDatagramAssembler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/getDevData.cpp ${CMAKE_CURRENT_LIST_DIR}/getDevData.h
   ${CMAKE_CURRENT_LIST_DIR}/DimmingTool_NV_Net.cpp ${CMAKE_CURRENT_LIST_DIR}/DimmingTool_NV_Net.h

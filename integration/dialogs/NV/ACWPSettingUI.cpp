@@ -40,6 +40,16 @@ QVBoxLayout* pageLayout(QWidget* page)
     return layout;
 }
 
+// A dimming tool's page: its strip above the tool, with the page's 1-px margins as the only
+// room around them, so the tool's plot gets the height a layout's own margins would take.
+QVBoxLayout* toolPageLayout(QWidget* page)
+{
+    QVBoxLayout* layout = pageLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    page->setContentsMargins(1, 1, 1, 1);
+    return layout;
+}
+
 }  // namespace
 
 // ---- construction -------------------------------------------------------------------------
@@ -97,13 +107,12 @@ void ACWPSettingUI::installHostedTools()
     if (m_tools.tableWriter)
         ui->verticalLayout_19->insertWidget(0, m_tools.tableWriter);
 
-    QVBoxLayout* dimming = pageLayout(ui->tab_5);
+    QVBoxLayout* dimming = toolPageLayout(ui->tab_5);
     dimming->addWidget(ui->widget_HandV_maxmin);
     if (m_dimmingTool)
         dimming->addWidget(m_dimmingTool, 1);
     else
         dimming->addStretch(1);
-    ui->tab_5->setContentsMargins(1, 1, 1, 1);
 
     if (m_calibrationBench) {
         if (m_tools.connectBenchStartStop)
@@ -113,13 +122,12 @@ void ACWPSettingUI::installHostedTools()
         pageLayout(ui->tab_6)->addWidget(m_calibrationBench);
     }
 
-    QVBoxLayout* network = pageLayout(ui->tab_11);
+    QVBoxLayout* network = toolPageLayout(ui->tab_11);
     network->addWidget(ui->widget_HandV_maxmin_Net);
     if (m_netDimmingTool)
         network->addWidget(m_netDimmingTool, 1);
     else
         network->addStretch(1);
-    ui->tab_11->setContentsMargins(1, 1, 1, 1);
 }
 
 void ACWPSettingUI::bindFields()
