@@ -53,6 +53,7 @@
 #include <fstream>
 #include <functional>
 #include <malloc.h>
+#include <unistd.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -222,6 +223,9 @@ public:
         const auto pcd = m_Folder / "pcd", las = m_Folder / "las";
         std::filesystem::create_directories(pcd);
         std::filesystem::create_directories(las);
+        // Every round starts with the disk idle: a round still flushing the files of the one
+        // before would write more slowly and fall further behind.
+        ::sync();
         const long before = residentMegabytes();
         const AllocatorState allocatorBefore = allocatorState();
         std::printf("round %d: before %ld MB (peak so far %ld MB); %s\n", round, before, statusMegabytes("VmHWM"),
