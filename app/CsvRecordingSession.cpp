@@ -108,5 +108,9 @@ void CsvRecordingSession::end()
     if (m_Ended)
         return;
     m_Ended = true;
+    // Every road here comes after the writer's last step (its last report, its failure, a
+    // stop or cancel that joined it, or no writer at all): this only waits for its return,
+    // so that its frames and row buffer are freed when the end is announced.
+    m_Recorder->waitUntilFinished();
     emit ended();
 }

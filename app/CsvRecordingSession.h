@@ -52,7 +52,8 @@ signals:
     void SendSaveDataValueResult(bool finished, int value);
     // On the GUI thread: a write failed; the file keeps the complete frames before it.
     void failed(QString reason);
-    // The recording is over: finished, failed, cancelled, stopped or abandoned.
+    // The recording is over: finished, failed, cancelled, stopped or abandoned; its writer
+    // has ended and holds no frame.
     void ended();
 
 private:

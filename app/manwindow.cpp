@@ -28,6 +28,7 @@
 
 #include <About.h>
 #include <CsvFrameRecorder.h>
+#include <FreedMemoryReturn.h>
 #include <LasFrameRecorder.h>
 #include <PcdFrameRecorder.h>
 #include <GetLidarData.h>

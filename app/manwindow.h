@@ -31,6 +31,7 @@ namespace Ui {
 class manwindowClass;
 }
 namespace cw {
+class FreedMemoryReturn;
 class LasFrameRecorder;
 struct LasRecordingReport;
 namespace playback {
@@ -234,6 +235,8 @@ private:
     void onPcdRecordProgress(int written);
     void onPcdRecordFinished(const cw::playback::PcdRecordingReport& report);
     void onLasRecordFinished(const cw::LasRecordingReport& report);
+    // Once no recording runs, the memory their frames took goes back to the system.
+    void returnMemoryWhenRecordingsEnded();
     void offerFrameToCsvRecordings(const Cloud::Ptr& frame);
     void endCsvRecordings();
     void endConversionInputWhenDecoded();
@@ -345,6 +348,7 @@ private:
     int m_PcdTargetCount = 0;
     std::unique_ptr<cw::playback::PcdFrameRecorder> m_PcdRecorder;
     std::unique_ptr<cw::LasFrameRecorder> m_LasRecorder;
+    std::unique_ptr<cw::FreedMemoryReturn> m_FreedMemoryReturn;
     std::vector<CsvRecordingSession*> m_CsvRecordings;  // children of the window, one per start
     cw::RepeatedFrameFilter m_RecorderRepeats;  // the end-of-playback repeat is for the view only
     std::unique_ptr<QProgressDialog> m_PcdProgressDialog;

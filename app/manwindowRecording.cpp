@@ -19,6 +19,7 @@
 
 #include <ChosenFile.h>
 #include <CsvFrameFormat.h>
+#include <FreedMemoryReturn.h>
 #include <LasFrameRecorder.h>
 #include <LidarIntegration.h>
 #include <LidarTypes.h>
@@ -50,6 +51,7 @@ std::string fileSystemName(const QString& path)
 void manwindow::setupRecorders()
 {
     using cw::playback::PcdRecordingReport;
+    m_FreedMemoryReturn = std::make_unique<cw::FreedMemoryReturn>();
     m_PcdRecorder = std::make_unique<cw::playback::PcdFrameRecorder>(
         [this](int written) {
             QMetaObject::invokeMethod(this, [this, written] { onPcdRecordProgress(written); }, Qt::QueuedConnection);
@@ -284,6 +286,15 @@ void manwindow::onPcdRecordFinished(const cw::playback::PcdRecordingReport& repo
                              ? tr("Save file finished")
                              : translated(cw::playback::conversionSummary(report));
     cw::ui::showBox(cw::ui::BoxKind::Information, this, tr("information"), text);
+    returnMemoryWhenRecordingsEnded();
+}
+
+void manwindow::returnMemoryWhenRecordingsEnded()
+{
+    // A recording still running holds its frames; the last one to end gives the memory back.
+    if (!m_CsvRecordings.empty() || m_PcdRecorder->isBusy() || m_LasRecorder->isBusy())
+        return;
+    m_FreedMemoryReturn->request();
 }
 
 void manwindow::getOffLineFinish(bool finished)
@@ -344,6 +355,7 @@ void manwindow::onLasRecordFinished(const cw::LasRecordingReport& report)
     if (report.filesFailed > 0)
         text += QLatin1Char(' ') + tr("%1 files could not be written.").arg(report.filesFailed);
     appendTipsLine(text);
+    returnMemoryWhenRecordingsEnded();
 }
 
 // ---- CSV export ----------------------------------------------------------------------
@@ -378,6 +390,7 @@ void manwindow::getSaveDataOkSignal(bool)
         m_CsvRecordings.erase(std::remove(m_CsvRecordings.begin(), m_CsvRecordings.end(), session),
                               m_CsvRecordings.end());
         session->deleteLater();  // it may be inside one of its own signals
+        returnMemoryWhenRecordingsEnded();
     });
     // A paused view saves the frame on screen at once; the rest follow when it runs again.
     if (isDisplayFrozen()) {

@@ -62,14 +62,24 @@ void LasFrameRecorder::waitUntilFinished()
 
 void LasFrameRecorder::writerLoop()
 {
+    const LasRecordingReport report = writeQueuedFrames();
+    m_writerEnded = true;
+    if (m_onFinished)
+        m_onFinished(report);
+}
+
+LasRecordingReport LasFrameRecorder::writeQueuedFrames()
+{
     LasRecordingReport report;
     LasFileStamp stamp = m_stamp;
+    // The file buffer (34 bytes a point) lives as long as the recording, not the window.
+    LasFileWriter writer;
     while (FramePtr frame = m_queue.waitPop()) {
         // Named and dated by the instant the frame is taken; a name already used gets a suffix.
         const auto taken = WallClock::now();
         const std::string path = firstFreeFileName(lasFrameFileName(m_folder, taken));
         setLasCreationDay(stamp, taken);
-        const LasWriteResult result = m_writer.write(path, *frame, stamp);
+        const LasWriteResult result = writer.write(path, *frame, stamp);
         if (result.fileWritten) {
             report.filesWritten = ++m_filesWritten;
             if (result.pointsSkipped > 0) {
@@ -90,9 +100,7 @@ void LasFrameRecorder::writerLoop()
             ++report.framesWithPointsLeftOut;
         }
     }
-    if (m_onFinished)
-        m_onFinished(report);
-    m_writerEnded = true;
+    return report;
 }
 
 }  // namespace cw

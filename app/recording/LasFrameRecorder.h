@@ -30,7 +30,7 @@ public:
 
     // Called on the writer thread: a file that could not be written (the recording then
     // ends and drops the frames still queued); after the last frame has been written once
-    // recording has been stopped.
+    // recording has been stopped, when the writer holds no frame and no file buffer any more.
     void setErrorCallback(ErrorCallback callback) { m_onError = std::move(callback); }
     void setFinishedCallback(FinishedCallback callback) { m_onFinished = std::move(callback); }
     // The system identifier and generating software of every file's header.
@@ -48,15 +48,18 @@ public:
     void waitUntilFinished();
 
     bool isRecording() const { return m_recording; }
+    // Recording, or still writing the frames queued before the stop.
+    bool isBusy() const { return m_recording || !m_writerEnded; }
     int filesWritten() const { return m_filesWritten; }
 
 private:
     void writerLoop();
+    // Writes the queued frames until the queue is closed and empty.
+    LasRecordingReport writeQueuedFrames();
 
     std::string m_folder;
     LasFileStamp m_stamp; // identity fixed before start; the day is set per frame
     FrameQueue m_queue;
-    LasFileWriter m_writer;
     std::thread m_thread;
     std::atomic<bool> m_recording{false};
     std::atomic<bool> m_writerEnded{true};

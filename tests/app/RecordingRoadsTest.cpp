@@ -40,9 +40,16 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <deque>
+#include <fstream>
 #include <map>
 #include <set>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -948,6 +955,108 @@ TEST(FramesFasterThanDrawn, APausedViewStillDropsFrames)
     ASSERT_TRUE(apptest::waitFor([&] { return tipsContain(w.window, "LAS recording finished"); }));
     EXPECT_TRUE(tipsContain(w.window, "LAS recording finished: 3 files written."))  // frames 1, 2 and 5
         << tipsLines(w.window).join(" | ").toStdString();
+}
+
+// ---- memory after recordings ---------------------------------------------------------
+
+long residentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+// Frames made on a thread of their own, as the driver's decoder thread makes them: it has
+// long made and freed frames of this size (so the allocator serves them from its arena
+// rather than mapping each by itself), and after the recorded frames it holds the next
+// one, its working frame, above them.
+struct DecodedFrames {
+    static constexpr size_t kPoints = 48 * 1024;  // 3 MB a frame
+    static constexpr int kCount = 48;
+    std::vector<Cloud::Ptr> frames;
+    Cloud::Ptr working;
+
+    DecodedFrames()
+    {
+        std::thread decoder([this] {
+            const auto frame = [] {
+                Cloud::Ptr cloud(new Cloud);
+                cloud->resize(kPoints);  // every page written
+                for (PointInfo& p : *cloud) {
+                    p.Distance = 4.0f;
+                    p.H_angle = 90.0f;  // outside the CSV form's angle window: no rows, only the frame's passage
+                }
+                return cloud;
+            };
+            frame().reset();
+            for (int i = 0; i < kCount; ++i)
+                frames.push_back(frame());
+            working = frame();
+        });
+        decoder.join();
+    }
+    static long kilobytes() { return long(kCount * kPoints * sizeof(PointInfo) / 1024); }
+};
+
+// The writers free the frames a recording was behind on once they are written; the
+// allocator keeps that memory in the decoder thread's arena. Once the last recording has
+// ended, the process gives it back: its resident memory returns near its level before.
+TEST(RecordingMemory, FramesAreGivenBackWhenTheLastRecordingEnds)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory in its quarantine";
+#endif
+    const struct {
+        const char* what;
+        bool csv, pcd, las;
+    } cases[] = {{"CSV", true, false, false},
+                 {"PCD", false, true, false},
+                 {"LAS", false, false, true},
+                 {"CSV, PCD and LAS at once", true, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CsvWindow w;
+#ifdef __GLIBC__
+        // Memory an earlier case left free but resident would take these frames unseen.
+        malloc_trim(0);
+#endif
+        const long before = residentKilobytes();
+        {
+            DecodedFrames decoded;
+            if (c.csv) {
+                w.paths.answer(w.dir.filePath("frames.csv"));
+                w.pressOk(DecodedFrames::kCount);
+            }
+            if (c.pcd) {
+                w.paths.answer(w.dir.path());
+                w.window.getSelectPacketType(1, DecodedFrames::kCount);
+            }
+            if (c.las) {
+                w.paths.answer(w.dir.path());
+                w.lasButton->click();
+            }
+            for (const Cloud::Ptr& frame : decoded.frames)
+                sendFrame(w.window, frame);
+            if (c.las)
+                w.lasButton->click();  // stop: what is queued is still written
+            // From here on only the recorders (and the view, the latest frame) hold them.
+            decoded.frames.clear();
+            const int boxes = int(c.csv) + int(c.pcd);
+            ASSERT_TRUE(apptest::waitFor([&] {
+                int finished = 0;
+                for (const apptest::Box& box : w.boxes.boxes())
+                    finished += box.text == "Save file finished";
+                return finished == boxes && (!c.las || tipsContain(w.window, "LAS recording finished"));
+            }, 30000));
+            EXPECT_TRUE(apptest::waitFor(
+                [&] { return residentKilobytes() - before < DecodedFrames::kilobytes() / 3; }, 10000))
+                << "resident " << residentKilobytes() - before << " kB above the level before, frames "
+                << DecodedFrames::kilobytes() << " kB";
+        }
+    }
 }
 
 }  // namespace
