@@ -354,6 +354,11 @@ bool MotorSDK::endUnfinishedMove(double target, Unfinished why)
     if (stood && movelimit::turntableAt(position, target))
         return arrived(position);
     const QString kind = QString::number(kind_);
+    // The owner goes: no box for it, the turntable has been told to stop.
+    if (!stood && stopRequested_) {
+        emit SendMessgeSignal(kind + tr(" Motor 转台等待已中断，转台已停止！"), 0);
+        return false;
+    }
     const QString where = stood ? kind + tr(" Motor 转台停在 %1，未到达指定位置 %2！")
                                              .arg(QString::number(double(position)), QString::number(target))
                                 : kind + tr(" Motor 转台已发出停止指令，但未读到转台停稳后的位置！");
