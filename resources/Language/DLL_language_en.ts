@@ -3949,7 +3949,7 @@
     </message>
     <message>
         <source>左右转台清零后读不到位置，本次采集不摆动转台！</source>
-        <translation>After clearing, the left-right turntable's position could not be read: it will not swing during this acquisition!</translation>
+        <translation>After clearing, the left-right turntable&apos;s position could not be read: it will not swing during this acquisition!</translation>
     </message>
 </context>
 <context>
