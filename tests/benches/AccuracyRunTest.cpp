@@ -408,7 +408,7 @@ TEST_P(AccuracyRunSlowTurntable, WaitsForEveryMoveAndEndsHome)
     upDown.setReplyFaults(FakeTurntable::kIsRunning, 2, {FakeTurntable::Fault::Silence}, 53);
     upDown.forgetCommands();
     boxes.clear();
-    waits.setFactor(1000);  // each 10-ms poll ten seconds
+    waits.setFactor(1000, 1);  // each 10-ms poll ten seconds; the pause after a period a second
 
     click("pushButton_start");
     ASSERT_TRUE(bench->busy()) << boxTexts().join("; ").toStdString();

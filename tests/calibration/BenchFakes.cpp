@@ -19,6 +19,7 @@ namespace {
 std::mutex g_waitMutex;
 std::vector<std::chrono::milliseconds> g_waits;
 std::atomic<int> g_waitFactor{1};
+std::atomic<int> g_pauseFactor{-1};  // -1: as g_waitFactor
 
 void fastWait(std::chrono::milliseconds duration)
 {
@@ -26,7 +27,9 @@ void fastWait(std::chrono::milliseconds duration)
         std::lock_guard<std::mutex> guard(g_waitMutex);
         g_waits.push_back(duration);
     }
-    cw::advanceMonotonicClock(duration * g_waitFactor.load());
+    const int pauseFactor = g_pauseFactor.load();
+    const bool pause = duration >= FastWaits::kPause && pauseFactor >= 0;
+    cw::advanceMonotonicClock(duration * (pause ? pauseFactor : g_waitFactor.load()));
     std::this_thread::sleep_for(std::min<std::chrono::microseconds>(duration, std::chrono::milliseconds(1)));
 }
 
@@ -51,7 +54,7 @@ uint32_t bitsOf(float value)
 FastWaits::FastWaits(int factor)
 {
     take();
-    g_waitFactor = factor;
+    setFactor(factor);
     cw::setSleepHook(fastWait);
 }
 
@@ -60,9 +63,10 @@ FastWaits::~FastWaits()
     cw::setSleepHook(nullptr);
 }
 
-void FastWaits::setFactor(int factor)
+void FastWaits::setFactor(int factor, int pauseFactor)
 {
     g_waitFactor = factor;
+    g_pauseFactor = pauseFactor;
 }
 
 std::vector<std::chrono::milliseconds> FastWaits::take()

@@ -25,9 +25,13 @@
 // lasts at most a millisecond of real time, so fakes on other threads can still answer.
 class FastWaits {
 public:
+    static constexpr std::chrono::milliseconds kPause{100};
+
     explicit FastWaits(int factor = 1);
     ~FastWaits();
-    void setFactor(int factor);
+    // Waits of kPause or more (the pauses between a turntable's arrival periods) may move
+    // the clock by a factor of their own, so that they keep their share of a period.
+    void setFactor(int factor, int pauseFactor = -1);
     std::vector<std::chrono::milliseconds> take();
 };
 

@@ -87,6 +87,7 @@ struct ControllerCase {
     std::function<void(FakeTurntable&)> behave;
     int factor;  // of the waits: 10 makes each 10-ms poll a tenth of a second
     Box box;     // none: the move arrives
+    int pauseFactor = -1;  // of the pause after a period; -1: as the polls'
 };
 
 void PrintTo(const ControllerCase& c, std::ostream* out)
@@ -102,7 +103,7 @@ TEST_P(MotorSdkControllers, TrueOnlyAtTheTargetElseABoxAndAStandingTurntable)
     table.setPosition(kStart);
     table.setUnitsPerSecond(30);  // 225 at speed 3: 2.5 s
     c.behave(table);
-    waits.setFactor(c.factor);
+    waits.setFactor(c.factor, c.pauseFactor);
     QSignalSpy messages(&sdk, &MotorSDK::SendMessgeSignal);
 
     const bool arrived = sdk.ContrulMove(kLength, 3.0f);
@@ -193,8 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
         ControllerCase{"Starts1500msLateMovesReplace", startsLate(milliseconds(1500), Pending::Replace), 10, Box::None},
         ControllerCase{"Starts12sLateMovesAddUp", startsLate(milliseconds(12000), Pending::AddUp), 50, Box::None},
         ControllerCase{"Starts12sLateMovesReplace", startsLate(milliseconds(12000), Pending::Replace), 50, Box::None},
-        // At one unit a second the part takes 75 s: seven periods and a half.
-        ControllerCase{"SlowPart75s", [](FakeTurntable& table) { table.setUnitsPerSecond(1); }, 100, Box::None},
+        // At one unit a second the part takes 75 s: seven periods and a half, with their
+        // pauses of a second.
+        ControllerCase{"SlowPart75s", [](FakeTurntable& table) { table.setUnitsPerSecond(1); }, 100, Box::None, 1},
         ControllerCase{"Refused", moves([](int, float) { return MoveOutcome{5, 0}; }), 10, Box::Refused},
         ControllerCase{"NeverTurns", moves([](int, float) { return MoveOutcome{0, 0}; }), 1000, Box::NoResponse},
         ControllerCase{"StopsHalfWay", moves(halfWay), 10, Box::Stands},
