@@ -554,7 +554,7 @@ void CalibrationDig_NV::runTurntableSweep()
     emit SendMessgeSignal(tr(" 左右当前起始位置：当前位置： %1").arg(double(start)), 0);
     float target = start + sweepStep_;
     // A swing the turntable did not take (refused, no port) has no arrival to wait for.
-    bool swung = motorSdk_->startMotorMove(sweepStep_, sweepSpeed_);
+    const bool swung = motorSdk_->startMotorMove(sweepStep_, sweepSpeed_);
     bool swinging = swung;
     while (swinging && !sweepStop_) {
         if (motorSdk_->isMotorArrived(target)) {
