@@ -135,6 +135,14 @@ int MotorIsRunning(unsigned char address, unsigned char axis)
     return running;
 }
 
+int GetMotorRunning(unsigned char address, unsigned char axis, unsigned int* running)
+{
+    return transact(makeRequest(address, 0x8A, axis), [running](uint8_t resultByte, uint32_t) {
+        if (running)
+            *running = resultByte;
+    });
+}
+
 int ChangeUserPasswd(unsigned char address, unsigned int first, unsigned int second)
 {
     return transact(motion::passwordRequest(address, first, second));

@@ -1,5 +1,7 @@
 #include "SerialLine.h"
 
+#include "Sleep.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -44,6 +46,7 @@ bool waitFor(int descriptor, short events, SerialLine::Clock::duration timeout)
 constexpr std::chrono::milliseconds SerialLine::kInterByteTimeout;
 constexpr std::chrono::milliseconds SerialLine::kPerByteTimeout;
 constexpr std::chrono::milliseconds SerialLine::kConstantTimeout;
+constexpr std::chrono::milliseconds SerialLine::kWaitSlice;
 
 std::chrono::milliseconds SerialLine::totalTimeout(size_t length)
 {
@@ -123,16 +126,20 @@ size_t SerialLine::read(uint8_t* buffer, size_t wanted)
     std::lock_guard<std::mutex> guard(mutex_);
     if (descriptor_ < 0 || wanted == 0)
         return 0;
-    const auto deadline = Clock::now() + totalTimeout(wanted);
+    // The whole read is bounded on the monotonic clock, which a test may hold; the gap
+    // between bytes is real time: bytes sent together arrive together.
+    const auto deadline = cw::monotonicNow() + totalTimeout(wanted);
     size_t received = 0;
     while (received < wanted) {
-        auto wait = deadline - Clock::now();
+        auto wait = std::chrono::duration_cast<Clock::duration>(deadline - cw::monotonicNow());
         if (wait <= Clock::duration::zero())
             break;
         // The gap between bytes counts only once the first byte has come.
         const bool gapBounded = received > 0 && wait > kInterByteTimeout;
         if (gapBounded)
             wait = kInterByteTimeout;
+        else
+            wait = std::min<Clock::duration>(wait, kWaitSlice);
         if (!waitFor(descriptor_, POLLIN, wait)) {
             if (gapBounded)
                 break;

@@ -24,6 +24,8 @@ public:
     static constexpr std::chrono::milliseconds kPerByteTimeout{10};
     static constexpr std::chrono::milliseconds kConstantTimeout{10};
     static std::chrono::milliseconds totalTimeout(size_t length);
+    // How long one wait for the first byte lasts before the time limit is looked at again.
+    static constexpr std::chrono::milliseconds kWaitSlice{10};
 
     // Opens an existing terminal device for this process alone and sets the line up; empty
     // when the device is absent, in use or not a terminal.

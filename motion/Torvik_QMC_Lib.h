@@ -95,6 +95,10 @@ TORVIK_QMC_API int SetMotorMinSpeed(unsigned char address, unsigned char axis, u
 TORVIK_QMC_API int GetControllerStatus(unsigned char address, unsigned char* status);
 /* Reply byte 4: non-zero while the axis moves; 0 whenever the transaction does not succeed. */
 TORVIK_QMC_API int MotorIsRunning(unsigned char address, unsigned char axis);
+/* Not one of the numbered exports: the same running query as MotorIsRunning, as a query
+   that tells "not running" from no answer. *running := reply byte 4 after a full reply
+   with status 0, untouched otherwise; returns the status (0 also for a silent controller). */
+TORVIK_QMC_API int GetMotorRunning(unsigned char address, unsigned char axis, unsigned int* running);
 /* Sends the low 24 bits of each value; the traffic log shows them masked. */
 TORVIK_QMC_API int ChangeUserPasswd(unsigned char address, unsigned int first, unsigned int second);
 TORVIK_QMC_API int SetTestTimers(unsigned char address, int t, unsigned int value);

@@ -18,5 +18,9 @@ SleepHook setSleepHook(SleepHook hook);
 // has added, so a limit passes as quickly as the hooked waits do.
 std::chrono::steady_clock::time_point monotonicNow();
 void advanceMonotonicClock(std::chrono::milliseconds by);
+// Tests: while held, the clock no longer follows real time and moves only by
+// advanceMonotonicClock, so a time limit measured on it passes when the test says so and
+// never because a thread was slow to run. Released, it goes on from where it stood.
+void holdMonotonicClock(bool held);
 
 }  // namespace cw

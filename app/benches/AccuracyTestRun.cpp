@@ -530,7 +530,9 @@ bool AccuracyTest::returnTurntable(MotorSDK& motor, float start, double stepped,
 
 bool AccuracyTest::readReturnPosition(MotorSDK& motor, float& position, const QString& name)
 {
-    if (motor.readMotorPosition(&position))
+    // A part is planned only from a turntable that answers standing: one still moving would
+    // take the next part on top of its own move.
+    if (motor.readStandingPosition(&position))
         return true;
     emit SendMessgeSignal(tr("读取%1转台位置失败！").arg(name), 1);
     return false;

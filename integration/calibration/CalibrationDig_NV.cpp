@@ -482,10 +482,8 @@ void CalibrationDig_NV::on_pbn_DistanceStart()
         pulseWidthTimer_->start();
         emitRunStart(path);
         sweepStop_ = false;
-        if (turntablePortOpen_) {
-            motorSdk_->zeroAllAxes();
+        if (turntablePortOpen_ && turntableZeroed())
             On_RangeStart_Circulation();
-        }
         return;
     }
     sweepStop_ = true;
@@ -534,27 +532,47 @@ void CalibrationDig_NV::joinSweep()
         sweep_.join();
 }
 
+bool CalibrationDig_NV::turntableZeroed()
+{
+    // The clear's status does not tell a clear the controller missed: the position after it does.
+    motorSdk_->zeroAllAxes();
+    float position = 0;
+    const bool read = motorSdk_->readMotorPosition(&position);
+    if (read && movelimit::turntableAt(position, 0))
+        return true;
+    const QString text = read ? tr("左右转台清零后位置为%1，不是0，本次采集不摆动转台！").arg(double(position))
+                              : tr("左右转台清零后读不到位置，本次采集不摆动转台！");
+    emit SendMessgeSignal(text, 0);
+    emit SendMessgeSignal(text, 1);
+    return false;
+}
+
 void CalibrationDig_NV::runTurntableSweep()
 {
-    float position = 0;
-    motorSdk_->readMotorPosition(&position);
-    emit SendMessgeSignal(tr(" 左右当前起始位置：当前位置： %1").arg(double(position)), 0);
-    float target = 0 + sweepStep_;
-    motorSdk_->startMotorMove(sweepStep_, sweepSpeed_);
-    while (!sweepStop_) {
+    float start = 0;
+    motorSdk_->readMotorPosition(&start);
+    emit SendMessgeSignal(tr(" 左右当前起始位置：当前位置： %1").arg(double(start)), 0);
+    float target = start + sweepStep_;
+    // A swing the turntable did not take (refused, no port) has no arrival to wait for.
+    const bool swung = motorSdk_->startMotorMove(sweepStep_, sweepSpeed_);
+    bool swinging = swung;
+    while (swinging && !sweepStop_) {
         if (motorSdk_->isMotorArrived(target)) {
             if (sweepStop_)
                 break;
+            float position = 0;
             motorSdk_->readMotorPosition(&position);
             emit SendMessgeSignal(tr(" 左右转台到达指定位置：当前位置： %1").arg(double(position)), 0);
             sweepStep_ = -sweepStep_;
             target += sweepStep_;
-            motorSdk_->startMotorMove(sweepStep_, sweepSpeed_);
+            swinging = motorSdk_->startMotorMove(sweepStep_, sweepSpeed_);
         }
         // A controller that fails at once (no port) must not turn this loop into a spin.
         cw::sleepFor(std::chrono::milliseconds(10));
     }
-    motorSdk_->moveToPosition(0.0f, 4.0f);
+    // Back to where the run found it (0 once zeroed).
+    if (swung)
+        motorSdk_->moveToPosition(start, 4.0f);
 }
 
 void CalibrationDig_NV::OnBtnRotation()

@@ -192,6 +192,8 @@ private:
     float actualDistance() const;
     void emitRunStart(const QString& path);
     void emitRunStop();
+    // Clears the turntable's position and reads it back: false, after a box, unless it reads 0.
+    bool turntableZeroed();
     void runTurntableSweep();
     void joinSweep();
     void stopSweep();

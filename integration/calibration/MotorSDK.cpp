@@ -22,6 +22,8 @@ constexpr auto kArrivalPeriod = std::chrono::milliseconds(10000);
 constexpr int kArrivalPeriods = 5;
 constexpr auto kResendPause = std::chrono::milliseconds(1000);
 constexpr auto kPauseSlice = std::chrono::milliseconds(100);
+constexpr auto kPollPause = std::chrono::milliseconds(10);
+constexpr double kUncounted = -1;  // an absolute move whose travel is not known here
 
 // The library takes and gives floats as their single-precision bit patterns.
 unsigned int bitsOf(float value)
@@ -41,6 +43,8 @@ float floatOf(unsigned int bits)
 // Preset of an output the controller did not answer: a reply never carries this pattern
 // as a position.
 const unsigned int kNoAnswer = bitsOf(std::nanf(""));
+// Preset of the running flag: a reply carries one byte.
+constexpr unsigned int kNoRunningAnswer = 0xFFFFFFFFu;
 
 void ignoreControllerCallBack(void*) {}
 
@@ -189,34 +193,86 @@ void MotorSDK::pauseUnlessStopped(std::chrono::milliseconds total)
         cw::sleepFor(std::min(left, kPauseSlice));
 }
 
+bool MotorSDK::queryRunning(bool& running)
+{
+    unsigned int flag = kNoRunningAnswer;
+    if (GetMotorRunning(address_, kTurntableAxis, &flag) != 0 || flag == kNoRunningAnswer)
+        return false;
+    running = flag != 0;
+    return true;
+}
+
 MotorSDK::Look MotorSDK::look()
 {
     Look seen;
-    const bool running = MotorIsRunning(address_, kTurntableAxis) != 0;
-    seen.answered = queryPosition(seen.position);
-    seen.standing = seen.answered && !running;
+    bool runningBefore = false;
+    bool runningAfter = false;
+    const bool before = queryRunning(runningBefore);
+    seen.positionAnswered = queryPosition(seen.position);
+    const bool after = queryRunning(runningAfter);
+    seen.running = runningBefore || runningAfter;
+    seen.standing = before && after && seen.positionAnswered && !seen.running;
     return seen;
 }
 
-bool MotorSDK::sendMove(Motion motion, float value, float speed)
+bool MotorSDK::waitStanding(float& position)
 {
-    const double travel = std::fabs(double(value));
+    const auto begin = cw::monotonicNow();
+    for (;;) {
+        if (stopRequested_)
+            return false;
+        const Look seen = reopenPort(false) ? look() : Look();
+        if (seen.standing) {
+            position = seen.position;
+            return true;
+        }
+        if (cw::monotonicNow() - begin > kArrivalPeriod)
+            return false;
+        cw::sleepFor(kPollPause);
+    }
+}
+
+bool MotorSDK::readStandingPosition(float* position)
+{
+    float read = 0;
+    if (!waitStanding(read))
+        return false;
+    if (position)
+        *position = read;
+    return true;
+}
+
+bool MotorSDK::stopAndRead(float& position)
+{
+    stopMotion();
+    const bool stood = waitStanding(position);
+    // Not seen standing: it may still be moving, and a later stop is still owed.
+    mayBeMoving_ = !stood;
+    return stood;
+}
+
+bool MotorSDK::sendMove(Motion motion, float value, float speed, double travel)
+{
     const double allowance = travelAllowance_;
-    if (motion == Motion::Relative && allowance >= 0 && travel > allowance) {
+    if (travel >= 0 && allowance >= 0 && travel > allowance) {
         refused_ = true;
-        emit SendMessgeSignal(travelRefusal(value, allowance, false), 1);
+        emit SendMessgeSignal(tr("%1转台的转动距离%2超出复位尚可转动的%3，未转动！")
+                                  .arg(tableName(), QString::number(motion == Motion::Relative ? double(value) : travel),
+                                       QString::number(allowance)),
+                              1);
         return false;
     }
     mayBeMoving_ = true;
     int status = SetMotorSpeed(address_, kTurntableAxis, bitsOf(speed));
-    if (status == 0 && motion == Motion::Absolute) {
-        status = MotorGoPos(address_, kTurntableAxis, bitsOf(value));
-    } else if (status == 0) {
-        status = MotorMove(address_, kTurntableAxis, bitsOf(value));
+    if (status == 0) {
+        status = motion == Motion::Absolute ? MotorGoPos(address_, kTurntableAxis, bitsOf(value))
+                                            : MotorMove(address_, kTurntableAxis, bitsOf(value));
         // Sent is sent, refused or not: the controller may have begun it.
-        travelSent_ = travelSent_ + travel;
-        if (allowance >= 0)
-            travelAllowance_ = allowance - travel;
+        if (travel >= 0) {
+            travelSent_ = travelSent_ + travel;
+            if (allowance >= 0)
+                travelAllowance_ = allowance - travel;
+        }
     }
     if (status == 0)
         return true;
@@ -242,7 +298,7 @@ bool MotorSDK::moveToPosition(float position, float speed)
     refused_ = false;
     if (stopRequested_ || moveRefused(position, speed, true) || !reopenPort(true))
         return false;
-    const bool taken = sendMove(Motion::Absolute, position, speed);
+    const bool taken = sendMove(Motion::Absolute, position, speed, kUncounted);
     cw::sleepFor(std::chrono::milliseconds(100));
     return taken;
 }
@@ -265,7 +321,7 @@ bool MotorSDK::startMotorMove(float length, float speed)
     float start = 0;
     if (reopenPort(false))
         queryPosition(start);
-    return sendMove(Motion::Relative, length, speed);
+    return sendMove(Motion::Relative, length, speed, std::fabs(double(length)));
 }
 
 bool MotorSDK::zeroAllAxes()
@@ -278,20 +334,58 @@ bool MotorSDK::zeroAllAxes()
     return allTaken;
 }
 
+bool MotorSDK::arrived(float position)
+{
+    mayBeMoving_ = false;
+    QString text;
+    if (kind_ == LeftRight)
+        text = tr(" 左右转台到达指定位置，当前距离： %1").arg(double(position));
+    else if (kind_ == UpDown)
+        text = tr(" 上下转台到达指定位置，当前距离： %1").arg(double(position));
+    emit SendMessgeSignal(text, 0);
+    finished_ = true;
+    return true;
+}
+
+bool MotorSDK::endUnfinishedMove(double target, Unfinished why)
+{
+    float position = 0;
+    const bool stood = stopAndRead(position);
+    if (stood && movelimit::turntableAt(position, target))
+        return arrived(position);
+    const QString kind = QString::number(kind_);
+    // The owner goes: no box for it, the turntable has been told to stop.
+    if (!stood && stopRequested_) {
+        emit SendMessgeSignal(kind + tr(" Motor 转台等待已中断，转台已停止！"), 0);
+        return false;
+    }
+    const QString where = stood ? kind + tr(" Motor 转台停在 %1，未到达指定位置 %2！")
+                                             .arg(QString::number(double(position)), QString::number(target))
+                                : kind + tr(" Motor 转台已发出停止指令，但未读到转台停稳后的位置！");
+    emit SendMessgeSignal(where, 0);
+    const QString box = why == Unfinished::StoodElsewhere
+        ? where
+        : kind + tr(" Motor 转台电机没有响应！！！ 请检查电机！！!") + QLatin1Char('\n') + where;
+    emit SendMessgeSignal(box, 1);
+    return false;
+}
+
 bool MotorSDK::ContrulMove(float length, float setSpeed)
 {
     refused_ = false;
     if (stopRequested_ || moveRefused(length, setSpeed, false) || !reopenPort(true))
         return false;
     finished_ = false;
-    // The move goes out once the start answered: without it the target is not known and
-    // no arrival could be told from a stop anywhere else.
+    // The move goes out to a turntable seen standing, from the position read then: without
+    // it the target is not known, and a move sent to a running turntable adds to its move.
     bool sent = false;
     float start = 0;
     double target = 0;
-    float current = 0;
+    double closest = 0;        // the nearest to the target read so far
+    double closestBefore = 0;  // ... when this period began
+    bool positionSeen = false; // in this period
+    bool runningSeen = false;  // in this period
     int tries = 0;
-    int standingPolls = 0;
     auto periodStart = cw::monotonicNow();
     for (;;) {
         // The owner goes: the turntable stops where it is rather than the owner waiting
@@ -301,68 +395,76 @@ bool MotorSDK::ContrulMove(float length, float setSpeed)
             emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台等待已中断，转台已停止！"), 0);
             return false;
         }
-        if (!sent && reopenPort(false) && queryPosition(start)) {
-            if (!sendMove(Motion::Relative, length, setSpeed))
-                return false;
-            sent = true;
-            target = double(start) + double(length);
-        }
-        if (sent) {
-            // A controller that does not answer has not arrived, and a running query that
-            // went unanswered reads as standing: two standing looks in a row make a stand.
-            const Look seen = reopenPort(false) ? look() : Look();
-            if (seen.answered)
-                current = seen.position;
-            standingPolls = seen.standing ? standingPolls + 1 : 0;
-            if (standingPolls >= 2) {
-                if (movelimit::turntableAt(current, target))
-                    break;
+        const Look seen = reopenPort(false) ? look() : Look();
+        if (!sent) {
+            if (seen.standing) {
+                start = seen.position;
+                if (!sendMove(Motion::Relative, length, setSpeed, std::fabs(double(length))))
+                    return false;
+                sent = true;
+                target = double(start) + double(length);
+                closest = closestBefore = std::fabs(double(length));
+                periodStart = cw::monotonicNow();
+            }
+        } else {
+            if (seen.positionAnswered) {
+                positionSeen = true;
+                closest = std::min(closest, std::fabs(target - double(seen.position)));
+            }
+            runningSeen = runningSeen || seen.running;
+            if (seen.standing) {
+                if (movelimit::turntableAt(seen.position, target))
+                    return arrived(seen.position);
                 // Still at its start the move has not begun; anywhere else it has ended
                 // short of its target or past it.
-                if (!movelimit::turntableAt(current, start)) {
-                    emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台停在 %1，未到达指定位置 %2！")
-                                                                      .arg(QString::number(double(current)),
-                                                                           QString::number(target)),
-                                          1);
-                    return false;
-                }
+                if (!movelimit::turntableAt(seen.position, start))
+                    return endUnfinishedMove(target, Unfinished::StoodElsewhere);
             }
         }
         QCoreApplication::processEvents();
         if (cw::monotonicNow() - periodStart <= kArrivalPeriod) {
-            cw::sleepFor(std::chrono::milliseconds(10));
+            cw::sleepFor(kPollPause);
             continue;
         }
-        ++tries;
+        // A period without arrival. A turntable that came closer meanwhile is on its way,
+        // however slowly: it is waited for.
+        const bool cameCloser = sent && closest < closestBefore - movelimit::kTurntableArrivalTolerance;
+        closestBefore = closest;
+        if (!cameCloser)
+            ++tries;
         finished_ = false;
         if (tries >= kArrivalPeriods) {
+            if (sent)
+                return endUnfinishedMove(target, Unfinished::NoArrival);
             emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台电机没有响应！！！ 请检查电机！！!"), 1);
             return false;
         }
+        // Running a whole period without coming closer: stalled.
+        if (sent && !cameCloser && runningSeen && positionSeen)
+            return endUnfinishedMove(target, Unfinished::NoArrival);
         emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台电机等待超时!"), 0);
         emit SendMessgeSignal(tr("继续查询！！"), 0);
         if (stopRequested_)
             continue;
-        // A relative move sent while the last one runs adds to it: only a turntable seen
-        // standing at its start gets the move again, and only what remains of it.
-        if (standingPolls >= 2) {
-            if (!sendMove(Motion::Relative, float(target - double(current)), setSpeed))
-                return false;
-            standingPolls = 0;
+        if (sent && !cameCloser) {
+            // The move has not begun. It goes again only to a turntable that answers
+            // standing at its start, and to the target itself: a controller that runs
+            // both moves still ends there.
+            const Look now = reopenPort(false) ? look() : Look();
+            if (now.standing && movelimit::turntableAt(now.position, start)) {
+                if (!sendMove(Motion::Absolute, float(target), setSpeed, std::fabs(target - double(now.position)))) {
+                    // The first move may still begin: it is stopped before the call ends.
+                    float position = 0;
+                    stopAndRead(position);
+                    return false;
+                }
+            }
         }
+        positionSeen = false;
+        runningSeen = false;
         pauseUnlessStopped(kResendPause);
         periodStart = cw::monotonicNow();
     }
-    mayBeMoving_ = false;
-
-    QString text;
-    if (kind_ == LeftRight)
-        text = tr(" 左右转台到达指定位置，当前距离： %1").arg(double(current));
-    else if (kind_ == UpDown)
-        text = tr(" 上下转台到达指定位置，当前距离： %1").arg(double(current));
-    emit SendMessgeSignal(text, 0);
-    finished_ = true;
-    return true;
 }
 
 bool MotorSDK::getIsFinishOk()

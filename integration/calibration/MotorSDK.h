@@ -12,6 +12,8 @@
 // A move the turntable cannot make (see MoveLimits.h) is refused with a box: nothing is sent.
 // A move the controller answers with a non-zero status (a limit switch, a drive alarm) is
 // said in a box and fails; a move is believed only once the turntable is read at its target.
+// An unanswered, short or garbled reply to the running query is no answer, never "standing":
+// the turntable stands only when it answered "not running" before and after its position.
 #include <QObject>
 #include <QString>
 
@@ -43,9 +45,12 @@ public:
     // Sends an absolute move and returns without waiting; the caller polls isMotorArrived.
     // True when the controller took it.
     bool moveToPosition(float position, float speed);
-    // Standing (the running query said so and the position answered after it) at the target,
-    // within movelimit::kTurntableArrivalTolerance.
+    // Standing (see look()) at the target, within movelimit::kTurntableArrivalTolerance.
     bool isMotorArrived(float target);
+    // Waits until the turntable answers standing (one arrival period at most) and gives
+    // its position then: a position read while it may still move is no place to plan a
+    // move from. False, and *position untouched, when it did not.
+    bool readStandingPosition(float* position);
     // Sends a relative move and returns at once: true when the controller took it.
     bool startMotorMove(float length, float speed);
     // Clears the position counters of axes 1, 2 and 4: true when the library took all three.
@@ -59,11 +64,12 @@ public:
     // Tells the turntable to stop when a move was sent that has not been seen to arrive.
     void stopIfMoving();
 
-    // Relative travel sent to the turntable so far, re-sends included: what may have to be
-    // undone. Turntable units.
+    // Travel sent to the turntable so far, re-sends included (the sweep's absolute move home
+    // aside): what may have to be undone. Turntable units.
     double travelSent() const { return travelSent_; }
-    // Bounds the relative travel sent from now on, re-sends included: a move beyond what is
-    // left is refused with a box and not sent. Negative: no bound, as after construction.
+    // Bounds the travel sent from now on by the waiting moves, re-sends included: a move
+    // beyond what is left is refused with a box that names the allowance, and not sent.
+    // Negative: no bound, as after construction.
     void setTravelAllowance(double units) { travelAllowance_ = units; }
     // The last move was refused, by the limits, the allowance or the controller, and the box
     // that says why was shown: the same move sent again would only be refused again.
@@ -76,9 +82,14 @@ public:
 
 public slots:
     // A relative move that waits for arrival: true once the turntable stands at the start
-    // read before the move plus `length`. A refusal, or a turntable standing anywhere but at
-    // its start or its target, fails at once. Five periods of 10 s at most; after a period
-    // the move goes again, by what remains, only to a turntable that stands at its start.
+    // read before the move plus `length`. The move goes only to a turntable that answers
+    // standing. A turntable that comes closer to its target is waited for, period after
+    // period of 10 s. A period without coming closer: one still at its start gets the move
+    // again, as an absolute move to the target (harmless however often the controller runs
+    // it), five sends at most; one running without coming closer has stalled. A refusal
+    // fails at once. Every other failure (standing elsewhere, stalled, five periods) first
+    // stops the turntable, waits until it answers standing and names that position in the
+    // box and the log; a turntable found at its target then has arrived.
     bool ContrulMove(float length, float setSpeed);
     bool getIsFinishOk();
 
@@ -87,10 +98,13 @@ signals:
 
 private:
     enum class Motion { Relative, Absolute };
-    // One look at axis 1: the running query first, then the position. An unanswered running
-    // query reads "still" too, so it stands only when the position answered after it.
+    enum class Unfinished { StoodElsewhere, NoArrival };
+    // One look at axis 1: the running query, the position, the running query again. It
+    // stands only when both running queries answered "not running": a turntable that sets
+    // off or stops between them is not taken for standing where it was read.
     struct Look {
-        bool answered = false;
+        bool positionAnswered = false;
+        bool running = false;  // a running query answered "running"
         bool standing = false;
         float position = 0;
     };
@@ -104,11 +118,22 @@ private:
     bool reopenPort(bool report);
     // Reads axis 1's position; false (and `position` untouched) when nobody answered.
     bool queryPosition(float& position);
+    // The running query: false when it got no full answer.
+    bool queryRunning(bool& running);
     Look look();
+    // Polls until the turntable answers standing, one arrival period at most.
+    bool waitStanding(float& position);
     // The speed, then the move unless the speed was refused: true when the controller took
-    // both, else false after a box that says why.
-    bool sendMove(Motion motion, float value, float speed);
+    // both, else false after a box that says why. `travel` (negative: not known) counts
+    // towards travelSent() and the allowance.
+    bool sendMove(Motion motion, float value, float speed, double travel);
     void stopMotion();
+    // Tells the turntable to stop and waits until it answers standing: true with its position.
+    bool stopAndRead(float& position);
+    bool arrived(float position);
+    // Stops the turntable, reads where it stands and says so in the log and a box; true when
+    // it stands at the target after all.
+    bool endUnfinishedMove(double target, Unfinished why);
     // Sleeps in short slices, and no longer once a stop is requested.
     void pauseUnlessStopped(std::chrono::milliseconds total);
 

@@ -3957,6 +3957,14 @@
         <source>通道%1写入完成，其他通道未改变</source>
         <translation>Channel %1 written; the other channels were left unchanged</translation>
     </message>
+    <message>
+        <source>左右转台清零后位置为%1，不是0，本次采集不摆动转台！</source>
+        <translation>After clearing, the left-right turntable reads %1, not 0: it will not swing during this acquisition!</translation>
+    </message>
+    <message>
+        <source>左右转台清零后读不到位置，本次采集不摆动转台！</source>
+        <translation>After clearing, the left-right turntable&apos;s position could not be read: it will not swing during this acquisition!</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>
@@ -7612,6 +7620,14 @@
     <message>
         <source> Motor 转台停在 %1，未到达指定位置 %2！</source>
         <translation> Motor: the turntable stopped at %1 and did not reach the set position %2!</translation>
+    </message>
+    <message>
+        <source>%1转台的转动距离%2超出复位尚可转动的%3，未转动！</source>
+        <translation>%1 turntable: the turn distance %2 is more than the %3 the return may still turn; it was not turned!</translation>
+    </message>
+    <message>
+        <source> Motor 转台已发出停止指令，但未读到转台停稳后的位置！</source>
+        <translation> Motor: the turntable was told to stop, but no position was read once it stood still!</translation>
     </message>
 </context>
 <context>

@@ -3957,6 +3957,14 @@
         <source>通道%1写入完成，其他通道未改变</source>
         <translation>채널 %1 쓰기 완료, 다른 채널은 바뀌지 않았습니다</translation>
     </message>
+    <message>
+        <source>左右转台清零后位置为%1，不是0，本次采集不摆动转台！</source>
+        <translation>좌우 턴테이블을 0으로 초기화한 후 위치가 0이 아닌 %1입니다. 이번 수집에서는 턴테이블을 흔들지 않습니다!</translation>
+    </message>
+    <message>
+        <source>左右转台清零后读不到位置，本次采集不摆动转台！</source>
+        <translation>좌우 턴테이블을 0으로 초기화한 후 위치를 읽을 수 없습니다. 이번 수집에서는 턴테이블을 흔들지 않습니다!</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>
@@ -7612,6 +7620,14 @@
     <message>
         <source> Motor 转台停在 %1，未到达指定位置 %2！</source>
         <translation> Motor 턴테이블이 %1에서 멈춰 지정 위치 %2에 도달하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>%1转台的转动距离%2超出复位尚可转动的%3，未转动！</source>
+        <translation>%1 턴테이블의 회전 거리 %2이(가) 복귀에 남은 회전 허용량 %3을(를) 넘습니다. 회전하지 않았습니다!</translation>
+    </message>
+    <message>
+        <source> Motor 转台已发出停止指令，但未读到转台停稳后的位置！</source>
+        <translation> Motor 턴테이블에 정지 명령을 보냈지만 정지한 후의 위치를 읽지 못했습니다!</translation>
     </message>
 </context>
 <context>

@@ -3957,6 +3957,14 @@
         <source>通道%1写入完成，其他通道未改变</source>
         <translation>通道%1写入完成，其他通道未改变</translation>
     </message>
+    <message>
+        <source>左右转台清零后位置为%1，不是0，本次采集不摆动转台！</source>
+        <translation>左右转台清零后位置为%1，不是0，本次采集不摆动转台！</translation>
+    </message>
+    <message>
+        <source>左右转台清零后读不到位置，本次采集不摆动转台！</source>
+        <translation>左右转台清零后读不到位置，本次采集不摆动转台！</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>
@@ -7612,6 +7620,14 @@
     <message>
         <source> Motor 转台停在 %1，未到达指定位置 %2！</source>
         <translation> Motor 转台停在 %1，未到达指定位置 %2！</translation>
+    </message>
+    <message>
+        <source>%1转台的转动距离%2超出复位尚可转动的%3，未转动！</source>
+        <translation>%1转台的转动距离%2超出复位尚可转动的%3，未转动！</translation>
+    </message>
+    <message>
+        <source> Motor 转台已发出停止指令，但未读到转台停稳后的位置！</source>
+        <translation> Motor 转台已发出停止指令，但未读到转台停稳后的位置！</translation>
     </message>
 </context>
 <context>

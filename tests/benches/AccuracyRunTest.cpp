@@ -4,6 +4,7 @@
 #include "AccuracyBenchFixture.h"
 #include "../recording/SmallDisk.h"
 
+#include <MoveLimits.h>
 #include <PointInfo.h>
 
 #include <QRegularExpression>
@@ -213,15 +214,15 @@ TEST_F(AccuracyRunTest, TqV4StepsByTheProgrammeFromItsEnd)
 // may go, and the 17 steps to line 17 already 361.9. The way back goes in two parts of 225
 // and may send 810 in all. Besides the run's own ends, controllers that fail the way back:
 // one that refuses its second part, one whose parts take 12 s (longer than an arrival
-// period), one whose first part runs for ever, one whose turntable stands through two
-// periods of the first part, so that its re-sends leave too little for the second.
+// period), one that answers "running" at the end of every part, one whose turntable stands
+// through two periods of the first part, so that its re-sends leave too little for the second.
 enum class ReturnEnd {
     RunEnds,
     StopAfter17Lines,
     CloseDuringTheReturn,
     SecondPartRefused,
     PartsTake12s,
-    FirstPartRunsForEver,
+    PartsRunOn,
     FirstPartLostTwice
 };
 
@@ -311,7 +312,7 @@ TEST_P(AccuracyRunReturns, AWayBackBeyondATurnGoesInPartsWithinIt)
         upDown.setMoveDuration(std::chrono::seconds(12));
         waits.setFactor(100);  // each 10-ms poll a second
         break;
-    case ReturnEnd::FirstPartRunsForEver:
+    case ReturnEnd::PartsRunOn:
         ASSERT_TRUE(feedUntilLine("31"));
         upDown.setRunningPolls(-1);
         waits.setFactor(1000);  // each 10-ms poll ends a 10-s period
@@ -358,12 +359,95 @@ INSTANTIATE_TEST_SUITE_P(
                       ReturnCase{"SecondPartRefused", ReturnEnd::SecondPartRefused, 31, 2, 225,
                                  "警告 1 Motor 转台控制器未接受转动指令（状态 5）！"},
                       ReturnCase{"PartsTake12s", ReturnEnd::PartsTake12s, 31, 2, 0, nullptr},
-                      ReturnCase{"FirstPartRunsForEver", ReturnEnd::FirstPartRunsForEver, 31, 1, 225,
-                                 "警告 1 Motor 转台电机没有响应！！！ 请检查电机！！!"},
-                      // 675 of the 810 sent: the second part is refused, once.
-                      ReturnCase{"FirstPartLostTwice", ReturnEnd::FirstPartLostTwice, 31, 3, 225,
-                                 "警告 上下转台的转动距离-225超出范围（-135～135），未转动！"}),
+                      // Told to stop after a period at its target without coming closer, it
+                      // stands there: the way back goes on.
+                      ReturnCase{"PartsRunOnAtTheirTarget", ReturnEnd::PartsRunOn, 31, 2, 0, nullptr},
+                      // 675 of the 810 sent (the part, then twice to its target): the second
+                      // part is refused by what the way back may still turn.
+                      ReturnCase{"FirstPartLostTwice", ReturnEnd::FirstPartLostTwice, 31, 1, 225,
+                                 "警告 上下转台的转动距离-225超出复位尚可转动的135，未转动！"}),
     [](const ::testing::TestParamInfo<ReturnCase>& info) { return std::string(info.param.name); });
+
+// Runs of TQ_v4_0 programmes on a slow up-down turntable (one unit a second per unit of
+// speed: a part of 210 at the return speed 3 takes 70 s, one of 350 almost two minutes)
+// whose controller loses 2 % of its replies to the running query. Every step and part is
+// waited for while it comes closer, none goes to a turntable that turns, and the way back
+// ends at the start without a failure box.
+struct SlowCase {
+    const char* name;
+    const char* subModel;
+    int lines;
+    int span;        // between the spots: a whole run steps 15 (TQ32) or 7 (TQ16) times it
+    int stopAtLine;  // -1: the run ends by itself
+};
+
+void PrintTo(const SlowCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class AccuracyRunSlowTurntable : public AccuracyRunTest, public ::testing::WithParamInterface<SlowCase> {};
+
+TEST_P(AccuracyRunSlowTurntable, WaitsForEveryMoveAndEndsHome)
+{
+    const SlowCase& c = GetParam();
+    // Angles in proportion to the line: the steps are the span shared out evenly.
+    QString parameters = QStringLiteral("[%1]\nNo%2=%3\n").arg(c.subModel).arg(c.lines - 1).arg(c.span);
+    for (int i = 0; i < c.lines; ++i)
+        parameters += QStringLiteral("theta%1_%2=%2\n").arg(c.lines).arg(i);
+    writeParameterFile(parameters);
+    prepare("TQ_v4_0", "0");
+    auto* subModels = child<QComboBox>("comboBox_type_TQ_v4_0");
+    subModels->setCurrentIndex(subModels->findText(c.subModel));
+    click("Btn_v_startconfirm");
+    ASSERT_EQ(bench->programme().size(), c.lines);
+    ASSERT_FLOAT_EQ(bench->programme().last().Vpos, float(c.span));
+    const float start = 12.5f;
+    upDown.setPosition(start);
+    upDown.setUnitsPerSecond(1);
+    upDown.setReplyFaults(FakeTurntable::kIsRunning, 2, {FakeTurntable::Fault::Silence}, 53);
+    upDown.forgetCommands();
+    boxes.clear();
+    waits.setFactor(1000, 1);  // each 10-ms poll ten seconds; the pause after a period a second
+
+    click("pushButton_start");
+    ASSERT_TRUE(bench->busy()) << boxTexts().join("; ").toStdString();
+    const Frame frame = frameFor(c.lines, 4, [](int) { return 10.0f; });
+    if (c.stopAtLine >= 0) {
+        ASSERT_TRUE(processEventsUntil(
+            [&] {
+                if (!bench->collecting())
+                    return false;
+                if (text("lineEdit_line") == QString::number(c.stopAtLine))
+                    return true;
+                bench->offerFrame(frame);
+                return false;
+            },
+            60000));
+        click("pushButton_stop");
+        boxes.clear();
+    }
+    ASSERT_TRUE(runToEnd(frame, 60000));
+    settle();
+
+    const int lastLine = c.stopAtLine >= 0 ? c.stopAtLine : c.lines - 1;
+    EXPECT_EQ(movesAt(upDown, 4.0f).size(), size_t(lastLine));
+    EXPECT_EQ(measuredLines(accuracyText(accuracyFiles().at(0))).size(), c.stopAtLine >= 0 ? lastLine : c.lines);
+    EXPECT_NEAR(upDown.position(), start, movelimit::kTurntableArrivalTolerance);
+    EXPECT_FALSE(upDown.moving());
+    EXPECT_EQ(upDown.movesWhileTurning(), 0);
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join("; ").toStdString();
+    EXPECT_FALSE(logHas(QStringLiteral("上下转台复位失败！")));
+    EXPECT_FALSE(logHas(QStringLiteral("上下转台步进失败，测试结束！")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TqV4, AccuracyRunSlowTurntable,
+    ::testing::Values(SlowCase{"Tq16WorkedExampleSpan30", "TQ16", 16, 30, -1},
+                      SlowCase{"Tq32Span30", "TQ32", 32, 30, -1}, SlowCase{"Tq32Span50", "TQ32", 32, 50, -1},
+                      SlowCase{"Tq32Span70", "TQ32", 32, 70, -1},
+                      SlowCase{"Tq32Span70StoppedAtLine17", "TQ32", 32, 70, 17}),
+    [](const ::testing::TestParamInfo<SlowCase>& info) { return std::string(info.param.name); });
 
 // A turntable further from its start than the run's steps and one turn besides was not taken
 // there by the run (or its position reads wrong): it is not sent round after it.
@@ -487,9 +571,10 @@ TEST_F(AccuracyRunTest, AResultFileThatTakesNoMoreEndsTheRunWithOneBox)
 
 // RK16 from line 0 at 5, steps of 0.9, with controllers that fail the run's steps: one
 // that refuses the second step, one whose steps take 12 s (longer than an arrival period),
-// one that runs for ever, one that falls silent after the start. The turntable ends at its
-// target or the user is told; no step is sent twice unless nothing went out the first time.
-enum class StepFault { SecondRefused, Take12s, RunsForEver, Silent };
+// one whose first step stalls half-way (answering "running" without coming closer), one
+// that falls silent after the start. The turntable ends at its target or the user is told;
+// no step is sent twice unless nothing went out the first time.
+enum class StepFault { SecondRefused, Take12s, FirstStalls, Silent };
 
 struct StepCase {
     const char* name;
@@ -523,7 +608,8 @@ TEST_P(AccuracyRunSteps, EndAtTheirTargetOrTellTheUser)
         upDown.setMoveDuration(std::chrono::seconds(12));
         waits.setFactor(100);  // each 10-ms poll a second
         break;
-    case StepFault::RunsForEver:
+    case StepFault::FirstStalls:
+        upDown.setMoveRule([](int n, float length) { return FakeTurntable::MoveOutcome{0, n == 1 ? length / 2 : length}; });
         upDown.setRunningPolls(-1);
         waits.setFactor(1000);  // each 10-ms poll ends a 10-s period
         break;
@@ -570,8 +656,9 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"SecondRefused", StepFault::SecondRefused, {0.9f, 0.9f}, {-0.9f}, {"0", "1"}, {kStepFailed},
                  {QStringLiteral("警告 1 Motor 转台控制器未接受转动指令（状态 5）！")}},
         StepCase{"Take12s", StepFault::Take12s, {0.9f, 0.9f, 0.9f}, {-2.7f}, {"0", "1", "2", "3"}, {}, {}},
-        StepCase{"RunsForEver", StepFault::RunsForEver, {0.9f}, {-0.9f}, {"0"}, {kStepFailed, kReturnFailed},
-                 {kNoResponse, kNoResponse}},
+        // Stopped and read back where it stands: the way back starts from there.
+        StepCase{"FirstStalls", StepFault::FirstStalls, {0.9f}, {-0.45f}, {"0"}, {kStepFailed},
+                 {kNoResponse + QStringLiteral("\n1 Motor 转台停在 5.45，未到达指定位置 5.9！")}},
         // Nothing went out: the step is tried once more.
         StepCase{"Silent", StepFault::Silent, {}, {}, {"0"},
                  {QStringLiteral("等待上下转台步进"), kStepFailed, kReturnFailed},

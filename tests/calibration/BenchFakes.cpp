@@ -3,6 +3,7 @@
 #include <SerialPortLister.h>
 #include <Sleep.h>
 
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -18,6 +19,7 @@ namespace {
 std::mutex g_waitMutex;
 std::vector<std::chrono::milliseconds> g_waits;
 std::atomic<int> g_waitFactor{1};
+std::atomic<int> g_pauseFactor{-1};  // -1: as g_waitFactor
 
 void fastWait(std::chrono::milliseconds duration)
 {
@@ -25,7 +27,9 @@ void fastWait(std::chrono::milliseconds duration)
         std::lock_guard<std::mutex> guard(g_waitMutex);
         g_waits.push_back(duration);
     }
-    cw::advanceMonotonicClock(duration * g_waitFactor.load());
+    const int pauseFactor = g_pauseFactor.load();
+    const bool pause = duration >= FastWaits::kPause && pauseFactor >= 0;
+    cw::advanceMonotonicClock(duration * (pause ? pauseFactor : g_waitFactor.load()));
     std::this_thread::sleep_for(std::min<std::chrono::microseconds>(duration, std::chrono::milliseconds(1)));
 }
 
@@ -50,7 +54,7 @@ uint32_t bitsOf(float value)
 FastWaits::FastWaits(int factor)
 {
     take();
-    g_waitFactor = factor;
+    setFactor(factor);
     cw::setSleepHook(fastWait);
 }
 
@@ -59,9 +63,10 @@ FastWaits::~FastWaits()
     cw::setSleepHook(nullptr);
 }
 
-void FastWaits::setFactor(int factor)
+void FastWaits::setFactor(int factor, int pauseFactor)
 {
     g_waitFactor = factor;
+    g_pauseFactor = pauseFactor;
 }
 
 std::vector<std::chrono::milliseconds> FastWaits::take()
@@ -86,42 +91,60 @@ void FakeTurntable::setAddress(uint8_t address)
 void FakeTurntable::setPosition(float position)
 {
     std::lock_guard<std::mutex> guard(mutex_);
-    standAt(position);
-}
-
-void FakeTurntable::standAt(float position)
-{
-    position_ = position;
-    moveFrom_ = position;
-    moveStart_ = {};
+    plan_.clear();
+    rest_ = position;
+    counterOffset_ = 0;
+    reachOffset_ = 0;
+    lowest_ = highest_ = position;
 }
 
 float FakeTurntable::position() const
 {
     std::lock_guard<std::mutex> guard(mutex_);
-    return positionNow();
+    return float(placeAt(cw::monotonicNow()) - counterOffset_);
 }
 
-float FakeTurntable::positionNow() const
+bool FakeTurntable::moving() const
 {
-    const auto elapsed = cw::monotonicNow() - moveStart_;
-    if (moveDuration_.count() <= 0 || elapsed >= moveDuration_)
-        return position_;
-    const double share = std::chrono::duration<double>(elapsed) / moveDuration_;
-    return float(moveFrom_ + (position_ - moveFrom_) * share);
+    std::lock_guard<std::mutex> guard(mutex_);
+    const TimePoint now = cw::monotonicNow();
+    for (const Segment& segment : plan_)
+        if (segment.end() > now)
+            return true;
+    return false;
 }
 
-void FakeTurntable::moveTo(float end)
+void FakeTurntable::setRunningPolls(int polls, bool fromNow)
 {
-    moveFrom_ = positionNow();
-    moveStart_ = cw::monotonicNow();
-    position_ = end;
+    std::lock_guard<std::mutex> guard(mutex_);
+    runningPolls_ = polls;
+    if (fromNow)
+        runningLeft_ = polls;
 }
 
 void FakeTurntable::setMoveDuration(std::chrono::milliseconds duration)
 {
     std::lock_guard<std::mutex> guard(mutex_);
     moveDuration_ = duration;
+}
+
+void FakeTurntable::setUnitsPerSecond(double unitsPerSecond)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    unitsPerSecond_ = unitsPerSecond;
+}
+
+void FakeTurntable::setStartDelay(std::chrono::milliseconds delay, Pending pending)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    startDelay_ = delay;
+    pending_ = pending;
+}
+
+void FakeTurntable::setSilent(bool silent)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    silent_ = silent;
 }
 
 void FakeTurntable::setMoveRule(std::function<MoveOutcome(int, float)> rule)
@@ -131,17 +154,119 @@ void FakeTurntable::setMoveRule(std::function<MoveOutcome(int, float)> rule)
     movesRuled_ = 0;
 }
 
-void FakeTurntable::setRunningPolls(int polls)
+void FakeTurntable::setClear(Clear clear)
 {
     std::lock_guard<std::mutex> guard(mutex_);
-    runningPolls_ = polls;
-    runningLeft_ = polls;
+    clear_ = clear;
 }
 
-void FakeTurntable::setSilent(bool silent)
+void FakeTurntable::resetCounterDuringNextMove(std::chrono::milliseconds after)
 {
     std::lock_guard<std::mutex> guard(mutex_);
-    silent_ = silent;
+    counterResetAfter_ = after;
+}
+
+void FakeTurntable::setReplyFaults(uint8_t code, int percent, std::vector<Fault> faults, unsigned seed)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    faultCode_ = code;
+    faultPercent_ = percent;
+    faults_ = std::move(faults);
+    random_.seed(seed);
+}
+
+int FakeTurntable::movesWhileTurning() const
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return movesWhileTurning_;
+}
+
+std::pair<float, float> FakeTurntable::reach() const
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    const double now = placeAt(cw::monotonicNow());
+    return {float(std::min(lowest_, now) - reachOffset_), float(std::max(highest_, now) - reachOffset_)};
+}
+
+void FakeTurntable::note(double place)
+{
+    lowest_ = std::min(lowest_, place);
+    highest_ = std::max(highest_, place);
+}
+
+void FakeTurntable::catchUp(TimePoint now)
+{
+    while (!plan_.empty() && plan_.front().end() <= now) {
+        rest_ = plan_.front().to;
+        note(rest_);
+        plan_.pop_front();
+        runningLeft_ = runningPolls_;
+    }
+    if (counterResetAt_ <= now) {
+        counterOffset_ = placeAt(now);
+        counterResetAt_ = TimePoint::max();
+    }
+}
+
+double FakeTurntable::placeAt(TimePoint now) const
+{
+    double place = rest_;
+    for (const Segment& segment : plan_) {
+        if (now < segment.start)
+            return place;
+        if (now < segment.end())
+            return segment.from + (segment.to - segment.from) * (std::chrono::duration<double>(now - segment.start) /
+                                                                 std::chrono::duration<double>(segment.duration));
+        place = segment.to;
+    }
+    return place;
+}
+
+bool FakeTurntable::turning(TimePoint now) const
+{
+    return !plan_.empty() && plan_.front().start <= now && now < plan_.front().end();
+}
+
+void FakeTurntable::stopAt(TimePoint now)
+{
+    rest_ = placeAt(now);
+    note(rest_);
+    plan_.clear();
+    runningLeft_ = 0;
+}
+
+void FakeTurntable::startMove(double end, TimePoint now)
+{
+    Segment move;
+    move.to = end;
+    if (plan_.empty()) {
+        move.from = rest_;
+        move.start = now + startDelay_;
+    } else if (pending_ == Pending::AddUp) {
+        move.from = plan_.back().to;
+        move.start = plan_.back().end();
+    } else if (plan_.front().start > now) {
+        // Not begun yet: the newest move takes its place, when the controller gets to it.
+        move.from = rest_;
+        move.start = plan_.front().start;
+        plan_.clear();
+    } else {
+        stopAt(now);
+        move.from = rest_;
+        move.start = now;
+    }
+    const double distance = std::fabs(move.to - move.from);
+    std::chrono::duration<double> seconds = moveDuration_;
+    if (unitsPerSecond_ > 0)
+        seconds = std::chrono::duration<double>(speed_ > 0 ? distance / (speed_ * unitsPerSecond_) : 1e9);
+    move.duration = std::chrono::duration_cast<std::chrono::steady_clock::duration>(seconds);
+    if (counterResetAfter_.count() >= 0) {
+        counterResetAt_ = move.start + counterResetAfter_;
+        counterResetAfter_ = std::chrono::milliseconds(-1);
+    }
+    plan_.push_back(move);
+    if (move.duration.count() == 0 && move.start <= now)
+        catchUp(now);
 }
 
 Reply FakeTurntable::answer(const Bytes& request)
@@ -149,31 +274,73 @@ Reply FakeTurntable::answer(const Bytes& request)
     std::lock_guard<std::mutex> guard(mutex_);
     if (silent_ || request.size() != 10)
         return Reply::silence();
+    const TimePoint now = cw::monotonicNow();
+    catchUp(now);
+    Reply reply = handle(request, now);
+    const uint8_t code = request[2];
+    const bool faulty = faultCode_ == 0 ? (code == kPosition || code == kIsRunning) : code == faultCode_;
+    if (faulty && faultPercent_ > 0 && !faults_.empty() &&
+        std::uniform_int_distribution<int>(0, 99)(random_) < faultPercent_) {
+        switch (faults_[std::uniform_int_distribution<size_t>(0, faults_.size() - 1)(random_)]) {
+        case Fault::Silence:
+            return Reply::silence();
+        case Fault::Short:
+            return Reply::cutShort(5);
+        case Fault::Garbled: {
+            Bytes garbage(std::uniform_int_distribution<size_t>(1, 9)(random_));
+            for (uint8_t& byte : garbage)
+                byte = uint8_t(std::uniform_int_distribution<int>(0, 255)(random_));
+            return Reply::bytes(garbage);
+        }
+        }
+    }
+    return reply;
+}
+
+Reply FakeTurntable::handle(const Bytes& request, TimePoint now)
+{
     const uint8_t axis = request[3];
     switch (request[2]) {
     case kGetAddress:
         return Reply::ok(address_);
+    case kSpeed:
+        if (axis == 1)
+            speed_ = floatAt(request, 5);
+        return Reply::ok();
     case kMove:
     case kGoPos: {
-        // An absolute move is the relative one to its position from where the last move ends.
+        if (turning(now))
+            ++movesWhileTurning_;
+        // An absolute move is the relative one to its position from where the moves before it end.
         const float value = floatAt(request, 5);
-        const float length = request[2] == kMove ? value : value - position_;
+        const double endOfPlan = plan_.empty() ? rest_ : plan_.back().to;
+        const double goal = request[2] == kMove ? endOfPlan + value : value + counterOffset_;
+        const float length = float(goal - endOfPlan);
         const MoveOutcome outcome = moveRule_ ? moveRule_(++movesRuled_, length) : MoveOutcome{0, length};
         if (outcome.status != 0)
             return Reply::withStatus(outcome.status);
         if (axis == 1)
-            moveTo(request[2] == kMove || outcome.travel != length ? position_ + outcome.travel : value);
+            startMove(outcome.travel != length ? endOfPlan + outcome.travel : goal, now);
         runningLeft_ = runningPolls_;
         return Reply::ok();
     }
-    case kClear:
+    case kQuickStop:
+    case kSlowStop:
         if (axis == 1)
-            standAt(0);
+            stopAt(now);
+        return Reply::ok();
+    case kClear:
+        if (clear_ == Clear::Missed)
+            return Reply::silence();
+        if (clear_ == Clear::Refused)
+            return Reply::withStatus(3);
+        if (axis == 1)
+            counterOffset_ = placeAt(now);
         return Reply::ok();
     case kPosition:
-        return Reply::ok(0, bitsOf(positionNow()));
+        return Reply::ok(0, bitsOf(float(placeAt(now) - counterOffset_)));
     case kIsRunning:
-        if (moveDuration_.count() > 0 && cw::monotonicNow() - moveStart_ < moveDuration_)
+        if (turning(now))
             return Reply::ok(1);
         if (runningLeft_ == 0)
             return Reply::ok(0);

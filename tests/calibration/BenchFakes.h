@@ -12,9 +12,11 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -23,9 +25,13 @@
 // lasts at most a millisecond of real time, so fakes on other threads can still answer.
 class FastWaits {
 public:
+    static constexpr std::chrono::milliseconds kPause{100};
+
     explicit FastWaits(int factor = 1);
     ~FastWaits();
-    void setFactor(int factor);
+    // Waits of kPause or more (the pauses between a turntable's arrival periods) may move
+    // the clock by a factor of their own, so that they keep their share of a period.
+    void setFactor(int factor, int pauseFactor = -1);
     std::vector<std::chrono::milliseconds> take();
 };
 
@@ -38,27 +44,41 @@ struct TurntableCommand {
     motion_test::Bytes frame;
 };
 
-// A left-right turntable behind the fake controller: relative and absolute moves change
-// its position, each move runs for a set number of running polls or for a set time of the
-// monotonic clock (moving steadily meanwhile), a rule may refuse a move or make it go
-// another length, and it can fall silent.
+// A turntable behind the fake motion controller, with the controller's faults. Time is the
+// monotonic clock (cw::monotonicNow()), so the tests' waits move it on. Each move runs from
+// where the moves before it end: at once, for a set time, or at the speed last set times
+// `unitsPerSecond`; the turntable moves steadily meanwhile. A controller may begin its moves
+// late; moves it takes while one runs or waits add up or replace it. A stop ends every move
+// where the turntable is. A rule may refuse a move or make it go another length, replies
+// may go wrong (seeded, so a run repeats), the clear may be refused or missed, the position
+// counter may reset during a move, and the controller can fall silent.
 class FakeTurntable {
 public:
     static constexpr uint8_t kGetAddress = 0x02, kWorkMode = 0x04, kDriveDiv = 0x61, kSpeed = 0x6B,
-                             kMove = 0x6D, kGoPos = 0x6F, kSlowStop = 0x72, kClear = 0x75, kPosition = 0x76,
-                             kIsRunning = 0x8A;
+                             kMove = 0x6D, kGoPos = 0x6F, kQuickStop = 0x71, kSlowStop = 0x72, kClear = 0x75,
+                             kPosition = 0x76, kIsRunning = 0x8A;
 
     FakeTurntable();
     const std::string& devicePath() const { return controller_.devicePath(); }
 
     void setAddress(uint8_t address);
+    // Stands at `position` (the counter reads it), no move pending.
     void setPosition(float position);
+    // What the position query answers now.
     float position() const;
-    // Polls of MotorIsRunning that answer "running" after each move; -1: for ever.
-    void setRunningPolls(int polls);
-    // Each move runs this long on cw::monotonicNow(); 0: it is there at once. A move sent
-    // while one runs adds its length to the running one's end, as the controller does.
+    // Turning, or holding a move it has not begun.
+    bool moving() const;
+    // Polls of the running query that answer "running" after each move from the next one
+    // on ends (and from now on, when asked); -1: for ever (until a stop).
+    void setRunningPolls(int polls, bool fromNow = false);
+    // Each move runs this long; 0: it is there at once (unless a speed model is set).
     void setMoveDuration(std::chrono::milliseconds duration);
+    // Each move runs |length| / (speed x unitsPerSecond); 0: as setMoveDuration says.
+    void setUnitsPerSecond(double unitsPerSecond);
+    enum class Pending { AddUp, Replace };
+    // The first move the controller takes while idle begins `delay` after it took it. Moves
+    // taken while one waits or runs add up (run after it) or replace it.
+    void setStartDelay(std::chrono::milliseconds delay, Pending pending = Pending::AddUp);
     void setSilent(bool silent);
 
     // What the controller makes of one move: the status it answers (a refusal leaves the
@@ -68,33 +88,77 @@ public:
         float travel = 0;
     };
     // Decides the moves from the next one on by their number (1, 2, ...) and length (an
-    // absolute move's from where the last move ends); none: every move is taken and goes
-    // its whole length.
+    // absolute move's from where the moves before it end); none: every move is taken and
+    // goes its whole length.
     void setMoveRule(std::function<MoveOutcome(int number, float length)> rule);
+
+    enum class Clear { Done, Refused, Missed };  // missed: neither done nor answered
+    void setClear(Clear clear);
+    // The position counter is cleared this far into the next move.
+    void resetCounterDuringNextMove(std::chrono::milliseconds after);
+
+    enum class Fault { Silence, Short, Garbled };  // short: 5 bytes; garbled: 1-9 random bytes
+    // Of the requests with `code` (0: the position and running queries) `percent` get a
+    // reply with one of `faults`, drawn from a generator seeded with `seed`. The request
+    // itself has reached the controller.
+    void setReplyFaults(uint8_t code, int percent, std::vector<Fault> faults, unsigned seed);
+
+    // Move commands that came while the turntable was turning.
+    int movesWhileTurning() const;
+    // The lowest and highest positions the turntable has been at since setPosition, as its
+    // counter read at that setPosition.
+    std::pair<float, float> reach() const;
 
     std::vector<TurntableCommand> commands() const;
     std::vector<TurntableCommand> commandsWithCode(uint8_t code) const;
     void forgetCommands();
 
 private:
+    using TimePoint = std::chrono::steady_clock::time_point;
+    struct Segment {
+        double from = 0;
+        double to = 0;
+        TimePoint start{};
+        std::chrono::steady_clock::duration duration{};
+        TimePoint end() const { return start + duration; }
+    };
+
     motion_test::Reply answer(const motion_test::Bytes& request);
-    // Where the turntable is now; the caller holds the mutex.
-    float positionNow() const;
-    void moveTo(float end);
-    void standAt(float position);
+    motion_test::Reply handle(const motion_test::Bytes& request, TimePoint now);
+    // The caller holds the mutex for all of these. Positions are the turntable's own; the
+    // counter reads them less counterOffset_.
+    void catchUp(TimePoint now);
+    double placeAt(TimePoint now) const;
+    bool turning(TimePoint now) const;
+    void startMove(double end, TimePoint now);
+    void stopAt(TimePoint now);
+    void note(double place);
 
     motion_test::FakeController controller_;
     mutable std::mutex mutex_;
     uint8_t address_ = 1;
-    float position_ = 0;  // where the last move ends
-    float moveFrom_ = 0;
-    std::chrono::steady_clock::time_point moveStart_{};
+    double rest_ = 0;           // where the turntable stands when no move runs
+    std::deque<Segment> plan_;  // moves taken, in order; the first may run or wait
+    double counterOffset_ = 0;
+    double speed_ = 0;
+    double unitsPerSecond_ = 0;
     std::chrono::milliseconds moveDuration_{0};
+    std::chrono::milliseconds startDelay_{0};
+    Pending pending_ = Pending::AddUp;
     std::function<MoveOutcome(int, float)> moveRule_;
     int movesRuled_ = 0;
     int runningPolls_ = 0;
     int runningLeft_ = 0;
     bool silent_ = false;
+    Clear clear_ = Clear::Done;
+    std::chrono::milliseconds counterResetAfter_{-1};
+    TimePoint counterResetAt_{TimePoint::max()};
+    uint8_t faultCode_ = 0;
+    int faultPercent_ = 0;
+    std::vector<Fault> faults_;
+    std::mt19937 random_;
+    int movesWhileTurning_ = 0;
+    double lowest_ = 0, highest_ = 0, reachOffset_ = 0;
     size_t forgotten_ = 0;
 };
 

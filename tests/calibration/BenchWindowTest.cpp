@@ -412,12 +412,44 @@ TEST_F(BenchTest, ASwingTheControllerRefusesIsSaidInABoxAndNotTakenForArrival)
 
     click("pushButton_DistanceStar");
     ASSERT_TRUE(processEventsUntil([&] { return !boxTexts().isEmpty(); }));
-    processEventsUntil([] { return false; }, 100);  // the sweep polls on
+    // No arrival can come: the sweep ends by itself and takes the turntable home.
+    ASSERT_TRUE(processEventsUntil([&] { return !table.commandsWithCode(FakeTurntable::kGoPos).empty(); }));
+    processEventsUntil([] { return false; }, 100);
+    EXPECT_TRUE(bench->pulseWidthRunning());  // the run records on
     click("pushButton_DistanceStar");
     bench.reset();  // joins the sweep
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 0 Motor 转台控制器未接受转动指令（状态 5）！")});
     EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 2u);
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kGoPos).size(), 1u);
     EXPECT_EQ(table.position(), 0.0f);  // home again
+}
+
+// A turntable standing at 200 whose controller refuses the clear, or misses it: the
+// position read after it is not 0, so the user is told and the turntable does not swing.
+// The run records on with the turntable where it stood.
+TEST_F(BenchTest, ASweepStartsOnlyFromAZeroReadBack)
+{
+    for (const FakeTurntable::Clear clear : {FakeTurntable::Clear::Refused, FakeTurntable::Clear::Missed}) {
+        FakeTurntable table;
+        table.setPosition(200.0f);
+        table.setClear(clear);
+        build({{"ttyRail", "/dev/cw-none"}, {"ttyTable", QString::fromStdString(table.devicePath())}});
+        click("Btn_MotorOpen");
+        table.forgetCommands();
+        boxes.boxes.clear();
+
+        click("pushButton_DistanceStar");
+        const QString refusal = QStringLiteral("左右转台清零后位置为200，不是0，本次采集不摆动转台！");
+        EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + refusal});
+        EXPECT_EQ(bench->logLines().last(), refusal);
+        EXPECT_TRUE(bench->pulseWidthRunning());
+        processEventsUntil([] { return false; }, 100);
+        click("pushButton_DistanceStar");
+        bench.reset();
+        EXPECT_TRUE(table.commandsWithCode(FakeTurntable::kMove).empty());
+        EXPECT_TRUE(table.commandsWithCode(FakeTurntable::kGoPos).empty());
+        EXPECT_EQ(table.position(), 200.0f);
+    }
 }
 
 TEST_F(BenchTest, ASweepStartedAgainEndsTheRunningOneThenSwingsByTheNewStep)

@@ -4,6 +4,8 @@
 #include "BenchFakes.h"
 
 #include <MotorSDK.h>
+#include <MoveLimits.h>
+#include <Sleep.h>
 
 #include <gtest/gtest.h>
 
@@ -49,7 +51,7 @@ TEST_F(MotorSdkTest, ArrivalNeedsAnAnsweredPositionNearTheTargetAndAStill)
     };
     for (const Case& c : cases) {
         table.setPosition(c.position);
-        table.setRunningPolls(c.runningPolls);
+        table.setRunningPolls(c.runningPolls, true);
         table.setSilent(c.silent);
         EXPECT_EQ(sdk.isMotorArrived(90.0f), c.arrived) << c.position << " silent " << c.silent;
     }
@@ -64,109 +66,188 @@ TEST_F(MotorSdkTest, ArrivalNeedsAnAnsweredPositionNearTheTargetAndAStill)
     EXPECT_EQ(position, 12.5f);
 }
 
-// A waiting move from 10 by 5: it has arrived when the turntable stands at 15 within the
-// tolerance. A refusal or a stop elsewhere fails it at once; a period without arrival sends
-// the move again only to a turntable that stands where it started, by what remains; after
-// the fifth period the boxed failure.
+// One waiting move of the size on controllers that misbehave: -225 at speed 3 from
+// -7.25, so the target is -232.25. Whatever the controller does, the call says true only
+// with the turntable standing at its target; on false the user got a box and the turntable
+// stands where the call left it; no move goes to a turntable that turns; a move sent again
+// goes to the target itself; the turntable never travels past the move.
 using MoveOutcome = FakeTurntable::MoveOutcome;
 using MoveRule = std::function<MoveOutcome(int, float)>;
+using Fault = FakeTurntable::Fault;
+using Pending = FakeTurntable::Pending;
 
-struct WaitCase {
+constexpr float kStart = -7.25f;
+constexpr float kLength = -225.0f;
+constexpr float kTarget = -232.25f;
+
+enum class Box { None, Refused, Stands, NoResponse };
+
+struct ControllerCase {
     const char* name;
-    MoveRule rule;  // none: every move goes its length
-    std::chrono::milliseconds duration;  // of each move, on the monotonic clock
-    int runningPolls;
-    bool silent;
-    int factor;  // of the waits: 100 makes each 10-ms poll a second, 1000 ten
-    bool arrived;
-    std::vector<float> sent;
-    int periods;      // that passed without arrival
-    const char* end;  // the arrival's log text or the failure's box
+    std::function<void(FakeTurntable&)> behave;
+    int factor;  // of the waits: 10 makes each 10-ms poll a tenth of a second
+    Box box;     // none: the move arrives
+    int pauseFactor = -1;  // of the pause after a period; -1: as the polls'
 };
 
-void PrintTo(const WaitCase& c, std::ostream* out)
+void PrintTo(const ControllerCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class MotorSdkWaits : public MotorSdkTest, public ::testing::WithParamInterface<WaitCase> {};
+class MotorSdkControllers : public MotorSdkTest, public ::testing::WithParamInterface<ControllerCase> {};
 
-TEST_P(MotorSdkWaits, EndsAtTheTargetOrSaysWhy)
+TEST_P(MotorSdkControllers, TrueOnlyAtTheTargetElseABoxAndAStandingTurntable)
 {
-    const WaitCase& c = GetParam();
-    table.setPosition(10.0f);
-    table.setMoveRule(c.rule);
-    table.setMoveDuration(c.duration);
-    table.setRunningPolls(c.runningPolls);
-    table.setSilent(c.silent);
-    waits.setFactor(c.factor);
-    waits.take();
+    const ControllerCase& c = GetParam();
+    table.setPosition(kStart);
+    table.setUnitsPerSecond(30);  // 225 at speed 3: 2.5 s
+    c.behave(table);
+    waits.setFactor(c.factor, c.pauseFactor);
     QSignalSpy messages(&sdk, &MotorSDK::SendMessgeSignal);
 
-    EXPECT_EQ(sdk.ContrulMove(5.0f, 2.0f), c.arrived);
-    EXPECT_EQ(sdk.getIsFinishOk(), c.arrived);
+    const bool arrived = sdk.ContrulMove(kLength, 3.0f);
+    const float end = table.position();
+    EXPECT_EQ(arrived, c.box == Box::None) << "ends at " << end;
+    EXPECT_EQ(sdk.getIsFinishOk(), arrived);
+    if (arrived)
+        EXPECT_NEAR(end, kTarget, movelimit::kTurntableArrivalTolerance);
+    // It does not go on moving afterwards.
+    EXPECT_FALSE(table.moving());
+    cw::advanceMonotonicClock(std::chrono::seconds(1000));
+    EXPECT_EQ(table.position(), end);
 
-    std::vector<float> sent;
-    for (const TurntableCommand& move : table.commandsWithCode(FakeTurntable::kMove))
-        sent.push_back(move.value);
-    ASSERT_EQ(sent.size(), c.sent.size());
-    for (size_t i = 0; i < sent.size(); ++i)
-        EXPECT_NEAR(sent[i], c.sent[i], 1e-5) << i;
-    for (const TurntableCommand& speed : table.commandsWithCode(FakeTurntable::kSpeed))
-        EXPECT_EQ(speed.value, 2.0f);
-    QStringList log;
-    for (int i = 0; i < c.periods; ++i)
-        log << QStringLiteral("0 Motor 转台电机等待超时!") << QStringLiteral("继续查询！！");
-    if (c.arrived)
-        log << QString::fromUtf8(c.end);
-    EXPECT_EQ(signalTexts(messages, 0), log);
-    EXPECT_EQ(signalTexts(messages, 1), c.arrived ? QStringList() : QStringList{QString::fromUtf8(c.end)});
-    // Each period is followed by a pause of a second, slept in slices a stop request ends.
-    const auto slept = waits.take();
-    EXPECT_EQ(std::count(slept.begin(), slept.end(), std::chrono::milliseconds(100)), 10 * c.periods);
+    const QStringList boxes = signalTexts(messages, 1);
+    switch (c.box) {
+    case Box::None:
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join("; ").toStdString();
+        break;
+    case Box::Refused:
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("0 Motor 转台控制器未接受转动指令（状态 5）！")});
+        break;
+    case Box::Stands:
+    case Box::NoResponse: {
+        // Named after the stop: where the turntable stands.
+        const QString stands = QStringLiteral("0 Motor 转台停在 %1，未到达指定位置 -232.25！").arg(double(end));
+        const QString box = c.box == Box::Stands
+            ? stands
+            : QStringLiteral("0 Motor 转台电机没有响应！！！ 请检查电机！！!\n") + stands;
+        EXPECT_EQ(boxes, QStringList{box});
+        EXPECT_TRUE(signalTexts(messages, 0).contains(stands));
+        EXPECT_FALSE(table.commandsWithCode(FakeTurntable::kSlowStop).empty());
+        break;
+    }
+    }
+    EXPECT_EQ(table.movesWhileTurning(), 0);
+    const auto moves = table.commandsWithCode(FakeTurntable::kMove);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].value, kLength);
+    for (const TurntableCommand& again : table.commandsWithCode(FakeTurntable::kGoPos))
+        EXPECT_EQ(again.value, kTarget);
+    const auto reach = table.reach();
+    EXPECT_GE(reach.first, kTarget - movelimit::kTurntableArrivalTolerance);
+    EXPECT_LE(reach.second, kStart + movelimit::kTurntableArrivalTolerance);
 }
 
-const MoveRule kEveryMove;
-const std::chrono::milliseconds kAtOnce{0};
-const char* const kAt15 = " 左右转台到达指定位置，当前距离： 15";
-const char* const kNoResponse = "0 Motor 转台电机没有响应！！！ 请检查电机！！!";
-
-MoveRule travelling(float travel)
+// The running query's replies go wrong for `percent` of the queries.
+std::function<void(FakeTurntable&)> runningReplies(Fault fault, int percent)
 {
-    return [travel](int, float) { return MoveOutcome{0, travel}; };
+    return [=](FakeTurntable& table) { table.setReplyFaults(FakeTurntable::kIsRunning, percent, {fault}, 53); };
 }
 
-// The first move is taken and goes `travel`; the others go their length.
-MoveRule firstGoes(float travel)
+std::function<void(FakeTurntable&)> startsLate(std::chrono::milliseconds delay, Pending pending)
 {
-    return [travel](int n, float length) { return MoveOutcome{0, n == 1 ? travel : length}; };
+    return [=](FakeTurntable& table) { table.setStartDelay(delay, pending); };
 }
+
+std::function<void(FakeTurntable&)> moves(MoveRule rule, int runningPolls = 0)
+{
+    return [=](FakeTurntable& table) {
+        table.setMoveRule(rule);
+        table.setRunningPolls(runningPolls);
+    };
+}
+
+MoveOutcome halfWay(int, float length)
+{
+    return {0, length / 2};
+}
+
+using std::chrono::milliseconds;
 
 INSTANTIATE_TEST_SUITE_P(
-    ControllerBehaviours, MotorSdkWaits,
+    Faults, MotorSdkControllers,
     ::testing::Values(
-        WaitCase{"Arrives", kEveryMove, kAtOnce, 3, false, 100, true, {5}, 0, kAt15},
-        WaitCase{"ShortWithin", travelling(4.98f), kAtOnce, 0, false, 100, true, {5}, 0,
-                 " 左右转台到达指定位置，当前距离： 14.98"},
-        WaitCase{"PastWithin", travelling(5.02f), kAtOnce, 0, false, 100, true, {5}, 0,
-                 " 左右转台到达指定位置，当前距离： 15.02"},
-        WaitCase{"StopsShort", travelling(4.95f), kAtOnce, 0, false, 100, false, {5}, 0,
-                 "0 Motor 转台停在 14.95，未到达指定位置 15！"},
-        WaitCase{"GoesPast", travelling(5.05f), kAtOnce, 0, false, 100, false, {5}, 0,
-                 "0 Motor 转台停在 15.05，未到达指定位置 15！"},
-        WaitCase{"Refused", [](int, float) { return MoveOutcome{5, 0}; }, kAtOnce, 0, false, 100, false, {5}, 0,
-                 "0 Motor 转台控制器未接受转动指令（状态 5）！"},
-        // The move outlasts the period: it is not sent again while it runs.
-        WaitCase{"Takes12s", kEveryMove, std::chrono::seconds(12), 0, false, 100, true, {5}, 1, kAt15},
-        WaitCase{"RunsForEver", kEveryMove, kAtOnce, -1, false, 1000, false, {5}, 4, kNoResponse},
-        // Without an answered start the target is unknown: nothing is sent.
-        WaitCase{"Silent", kEveryMove, kAtOnce, 0, true, 1000, false, {}, 4, kNoResponse},
-        // The controller took the move and the turntable stood: it goes again, by what
-        // remains once the turntable crept within the tolerance of its start.
-        WaitCase{"FirstLost", firstGoes(0), kAtOnce, 0, false, 1000, true, {5, 5}, 1, kAt15},
-        WaitCase{"FirstCreeps", firstGoes(0.025f), kAtOnce, 0, false, 1000, true, {5, 4.975f}, 1, kAt15},
-        WaitCase{"NeverTurns", travelling(0), kAtOnce, 0, false, 1000, false, {5, 5, 5, 5, 5}, 4, kNoResponse}),
-    [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
+        ControllerCase{"RunningLost10", runningReplies(Fault::Silence, 10), 10, Box::None},
+        ControllerCase{"RunningLost30", runningReplies(Fault::Silence, 30), 10, Box::None},
+        ControllerCase{"RunningLost50", runningReplies(Fault::Silence, 50), 10, Box::None},
+        ControllerCase{"RunningShort10", runningReplies(Fault::Short, 10), 10, Box::None},
+        ControllerCase{"RunningShort30", runningReplies(Fault::Short, 30), 10, Box::None},
+        ControllerCase{"RunningShort50", runningReplies(Fault::Short, 50), 10, Box::None},
+        ControllerCase{"RunningGarbled10", runningReplies(Fault::Garbled, 10), 10, Box::None},
+        ControllerCase{"RunningGarbled30", runningReplies(Fault::Garbled, 30), 10, Box::None},
+        ControllerCase{"RunningGarbled50", runningReplies(Fault::Garbled, 50), 10, Box::None},
+        ControllerCase{"EveryQueryRandomOrShort30",
+                       [](FakeTurntable& table) { table.setReplyFaults(0, 30, {Fault::Garbled, Fault::Short}, 53); },
+                       10, Box::None},
+        ControllerCase{"Starts1500msLateMovesAddUp", startsLate(milliseconds(1500), Pending::AddUp), 10, Box::None},
+        ControllerCase{"Starts1500msLateMovesReplace", startsLate(milliseconds(1500), Pending::Replace), 10, Box::None},
+        ControllerCase{"Starts12sLateMovesAddUp", startsLate(milliseconds(12000), Pending::AddUp), 50, Box::None},
+        ControllerCase{"Starts12sLateMovesReplace", startsLate(milliseconds(12000), Pending::Replace), 50, Box::None},
+        // At one unit a second the part takes 75 s: seven periods and a half, with their
+        // pauses of a second.
+        ControllerCase{"SlowPart75s", [](FakeTurntable& table) { table.setUnitsPerSecond(1); }, 100, Box::None, 1},
+        ControllerCase{"Refused", moves([](int, float) { return MoveOutcome{5, 0}; }), 10, Box::Refused},
+        ControllerCase{"NeverTurns", moves([](int, float) { return MoveOutcome{0, 0}; }), 1000, Box::NoResponse},
+        ControllerCase{"StopsHalfWay", moves(halfWay), 10, Box::Stands},
+        ControllerCase{"StallsHalfWayRunning", moves(halfWay, -1), 100, Box::NoResponse},
+        // The position counter starts again from 0 a second into the move: the turntable
+        // goes its length, which the counter no longer reads as the target.
+        ControllerCase{"CounterReset",
+                       [](FakeTurntable& table) { table.resetCounterDuringNextMove(milliseconds(1000)); }, 10,
+                       Box::Stands}),
+    [](const ::testing::TestParamInfo<ControllerCase>& info) { return std::string(info.param.name); });
+
+// A controller that says nothing: without an answered start the target is not known, so
+// nothing is sent; after the fifth period the boxed failure. A turntable that answers
+// "running" at its target for ever is stopped after a period without coming closer, and
+// then stands there: it has arrived.
+TEST_F(MotorSdkTest, SilentControllerGetsNoMoveAndOneRunningAtItsTargetIsStopped)
+{
+    table.setPosition(10.0f);
+    table.setSilent(true);
+    waits.setFactor(1000);
+    QSignalSpy messages(&sdk, &MotorSDK::SendMessgeSignal);
+    EXPECT_FALSE(sdk.ContrulMove(5.0f, 2.0f));
+    EXPECT_TRUE(table.commandsWithCode(FakeTurntable::kMove).empty());
+    QStringList periods;
+    for (int i = 0; i < 4; ++i)
+        periods << QStringLiteral("0 Motor 转台电机等待超时!") << QStringLiteral("继续查询！！");
+    EXPECT_EQ(signalTexts(messages, 0), periods);
+    EXPECT_EQ(signalTexts(messages, 1), QStringList{QStringLiteral("0 Motor 转台电机没有响应！！！ 请检查电机！！!")});
+
+    table.setSilent(false);
+    table.setRunningPolls(-1);
+    messages.clear();
+    EXPECT_TRUE(sdk.ContrulMove(5.0f, 2.0f));
+    EXPECT_EQ(table.position(), 15.0f);
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kSlowStop).size(), 1u);
+    EXPECT_TRUE(signalTexts(messages, 1).isEmpty());
+    EXPECT_EQ(signalTexts(messages, 0).last(), QStringLiteral(" 左右转台到达指定位置，当前距离： 15"));
+}
+
+// Arrival within the tolerance, either side, names the position read.
+TEST_F(MotorSdkTest, ArrivalWithinTheToleranceNamesThePositionRead)
+{
+    for (float travel : {4.98f, 5.02f}) {
+        table.setPosition(10.0f);
+        table.setMoveRule([travel](int, float) { return MoveOutcome{0, travel}; });
+        QSignalSpy messages(&sdk, &MotorSDK::SendMessgeSignal);
+        EXPECT_TRUE(sdk.ContrulMove(5.0f, 2.0f));
+        EXPECT_EQ(signalTexts(messages, 0).last(),
+                  QStringLiteral(" 左右转台到达指定位置，当前距离： %1").arg(double(10.0f + travel)));
+    }
+}
 
 // The moves that return at once are checked alike: a refused one says so and is false.
 TEST_F(MotorSdkTest, MovesThatReturnAtOnceReportARefusal)
@@ -183,19 +264,23 @@ TEST_F(MotorSdkTest, MovesThatReturnAtOnceReportARefusal)
     EXPECT_EQ(sdk.travelSent(), 2.0);  // both relative moves went out
 }
 
-// Everything the moves send counts, re-sends included; an allowance bounds it.
+// Everything the moves send counts, re-sends included (the absolute one by the way from
+// where the turntable stands to the target); an allowance bounds it, and its refusal
+// names the allowance, not the turntable's range.
 TEST_F(MotorSdkTest, AnAllowanceBoundsTheTravelSentReSendsIncluded)
 {
     table.setPosition(10.0f);
-    table.setMoveRule(travelling(0));  // the turntable never turns
+    table.setMoveRule([](int, float) { return MoveOutcome{0, 0}; });  // the turntable never turns
     waits.setFactor(1000);
     sdk.setTravelAllowance(12);
     QSignalSpy messages(&sdk, &MotorSDK::SendMessgeSignal);
 
     EXPECT_FALSE(sdk.ContrulMove(5.0f, 2.0f));
-    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 2u);  // a third would pass 12
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 1u);
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kGoPos).size(), 1u);  // a second would pass 12
     EXPECT_EQ(sdk.travelSent(), 10.0);
-    EXPECT_EQ(signalTexts(messages, 1), QStringList{QStringLiteral("左右转台的转动距离5超出范围（-2～2），未转动！")});
+    EXPECT_EQ(signalTexts(messages, 1), QStringList{QStringLiteral("左右转台的转动距离5超出复位尚可转动的2，未转动！")});
+    EXPECT_FALSE(table.moving());
 
     sdk.setTravelAllowance(-1);
     table.setMoveRule({});

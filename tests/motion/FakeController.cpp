@@ -1,5 +1,7 @@
 #include "FakeController.h"
 
+#include "Sleep.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -79,6 +81,13 @@ Reply Reply::after(std::chrono::milliseconds wait) const
     return delayed;
 }
 
+Reply Reply::tooLate() const
+{
+    Reply delayed = *this;
+    delayed.late = true;
+    return delayed;
+}
+
 Bytes Reply::answerTo(const Bytes& request) const
 {
     if (kind == Kind::Raw)
@@ -126,6 +135,12 @@ void FakeController::hangUp()
     master_ = -1;
 }
 
+void FakeController::letClockRunWhileSilent(bool on)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    clockRunsWhileSilent_ = on;
+}
+
 void FakeController::script(std::vector<Reply> replies)
 {
     std::lock_guard<std::mutex> guard(mutex_);
@@ -159,8 +174,13 @@ void FakeController::serve()
                 return;
         }
         pollfd entry{master_, POLLIN, 0};
-        if (poll(&entry, 1, 5) <= 0)
+        if (poll(&entry, 1, 1) <= 0) {
+            // Silence: the read on the other end waits on the clock, which runs meanwhile.
+            std::lock_guard<std::mutex> guard(mutex_);
+            if (clockRunsWhileSilent_ && unanswered_)
+                cw::advanceMonotonicClock(std::chrono::milliseconds(1));
             continue;
+        }
         uint8_t buffer[256];
         const ssize_t count = read(master_, buffer, sizeof buffer);
         if (count <= 0) {
@@ -180,8 +200,10 @@ void FakeController::answerCompleteRequests()
         const Bytes request(pending_.begin(), pending_.begin() + static_cast<long>(length));
         pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(length));
         Reply reply;
+        Bytes late;
         {
             std::lock_guard<std::mutex> guard(mutex_);
+            late.swap(lateAnswer_);
             if (isEndOfProgram(request)) {
                 reply = Reply::silence();
             } else if (script_.empty()) {
@@ -192,10 +214,20 @@ void FakeController::answerCompleteRequests()
             }
             requests_.push_back(request);
         }
+        if (!late.empty())
+            (void)write(master_, late.data(), late.size());
         std::this_thread::sleep_for(reply.delay);
-        const Bytes answer = reply.answerTo(request);
+        Bytes answer = reply.answerTo(request);
+        Bytes held;
+        if (reply.late)
+            held.swap(answer);
         if (!answer.empty())
             (void)write(master_, answer.data(), answer.size());
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            unanswered_ = answer.empty();
+            lateAnswer_.swap(held);
+        }
         requestArrived_.notify_all();
     }
 }

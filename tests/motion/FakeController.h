@@ -3,6 +3,7 @@
 // the frame protocol: it collects each request, records it and answers as scripted:
 // a full reply, a reply with a non-zero status, a short reply, raw bytes, or silence.
 // The end frame of a program download is never answered and takes no scripted reply.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -26,8 +27,12 @@ struct Reply {
     size_t length = 10;  // fewer bytes make a short reply; 0 is silence
     Bytes raw;
     std::chrono::milliseconds delay{0};  // a controller that takes its time
+    bool late = false;  // sent only once the next request has come, after its read gave up
 
     Reply after(std::chrono::milliseconds wait) const;
+    // The reply comes too late for its own transaction: that one hears nothing, and the
+    // bytes arrive just before the answer to the next request.
+    Reply tooLate() const;
 
     static Reply ok(uint8_t resultByte = 0, uint32_t value = 0);
     static Reply withStatus(uint8_t status, uint8_t resultByte = 0);
@@ -61,6 +66,11 @@ public:
     // Closes the controller's end: the library's writes fail from then on.
     void hangUp();
 
+    // For a library whose monotonic clock the test holds: while a request goes unanswered
+    // the fake lets that clock run, so the read gives up after its time-out. A reply that
+    // comes is read however slowly the threads run.
+    void letClockRunWhileSilent(bool on);
+
 private:
     void serve();
     void answerCompleteRequests();
@@ -75,6 +85,9 @@ private:
     std::vector<Bytes> requests_;
     Bytes pending_;
     bool stop_ = false;
+    bool clockRunsWhileSilent_ = false;
+    bool unanswered_ = false;  // the last request got no reply (yet)
+    Bytes lateAnswer_;         // sent before the next answer
     std::thread server_;
 };
 

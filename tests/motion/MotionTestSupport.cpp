@@ -86,6 +86,8 @@ std::string hex(const Bytes& bytes)
 
 void MotionTest::SetUp()
 {
+    // The library's read time-outs pass only while a fake leaves a request unanswered.
+    cw::holdMonotonicClock(true);
     for (int com : {kControllerCom, kSecondCom, kMissingCom})
         RegisterComPortPath(com, "/nonexistent/motion-test-port");
     CloseSericalPort();
@@ -103,11 +105,13 @@ void MotionTest::TearDown()
     for (int key = 0; key < 4; ++key)
         CloseSericalPortWithNo(key);
     fakes_.clear();
+    cw::holdMonotonicClock(false);
 }
 
 FakeController& MotionTest::attach(int com)
 {
     fakes_.push_back(std::make_unique<FakeController>());
+    fakes_.back()->letClockRunWhileSilent(true);
     RegisterComPortPath(com, fakes_.back()->devicePath().c_str());
     return *fakes_.back();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Shared pieces of the motion-controller tests: a fixture that starts every test from
-// the library's load-time state with no real serial device in reach, a recorder for the
-// library's waits, and a view of what a test appended to a log.
+// the library's load-time state with no real serial device in reach and its monotonic
+// clock held (a read time-out passes only while a fake leaves a request unanswered, never
+// because a thread was slow), a recorder for the library's waits, and a view of what a
+// test appended to a log.
 #include "FakeController.h"
 #include "ReadFile.h"
 

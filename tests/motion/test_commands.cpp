@@ -1,6 +1,7 @@
 // Command exports and the transaction rules, against a fake controller on a pseudo-terminal.
 #include "MotionLibrary.h"
 #include "MotionTestSupport.h"
+#include "Sleep.h"
 #include "Torvik_QMC_Lib.h"
 
 #include <atomic>
@@ -22,8 +23,9 @@ struct Outputs {
 };
 
 // What an export makes of its reply: nothing, the result byte, the 32-bit value, the value
-// as a float, its low 16 bits, the version word, or the running flag as its result.
-enum class Out { None, Byte, Value, Float, Short, Version, Running };
+// as a float, its low 16 bits, the version word, the running flag as its result, or the
+// running flag into a 32-bit output.
+enum class Out { None, Byte, Value, Float, Short, Version, Running, RunningFlag };
 
 struct CommandCase {
     const char* name;
@@ -148,6 +150,8 @@ const std::vector<CommandCase>& commandCases()
          {0xAA, 0x05, 0x87, 0x00, 0x04, 0x00, 0x05, 0xFF, 0xFA, 0x8E}, Out::None},
         {"MotorIsRunning", [](Outputs&) { return MotorIsRunning(0x05, 0x02); },
          {0xAA, 0x05, 0x8A, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x91}, Out::Running},
+        {"GetMotorRunning", [](Outputs& o) { return GetMotorRunning(0x05, 0x02, &o.u32); },
+         {0xAA, 0x05, 0x8A, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x91}, Out::RunningFlag},
         {"ChangeUserPasswd", [](Outputs&) { return ChangeUserPasswd(0x05, 0x01123456, 0xABCDEF); },
          {0xAA, 0x05, 0x47, 0x12, 0x34, 0x56, 0xAB, 0xCD, 0xEF, 0x4F}, Out::None},
         {"SetTestTimers", [](Outputs&) { return SetTestTimers(0x05, 5, 0x12345678); },
@@ -186,6 +190,7 @@ Outputs expectedOutputs(Out out, bool answered)
     switch (out) {
     case Out::Byte: expected.u8 = kResultByte; break;
     case Out::Value: expected.u32 = kResultValue; break;
+    case Out::RunningFlag: expected.u32 = kResultByte; break;
     case Out::Float: std::memcpy(&expected.f, &kResultValue, sizeof expected.f); break;
     case Out::Short: expected.u16 = 0x3344; break;
     default: break;
@@ -243,9 +248,9 @@ TEST_P(CommandExport, WithoutPortReturnsFourAtOnce)
 {
     const CommandCase& command = GetParam();
     Outputs outputs;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = cw::monotonicNow();
     EXPECT_EQ(command.call(outputs), expectedResult(command.out, 4, false));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+    EXPECT_EQ(cw::monotonicNow(), start) << "no read waited";
     expectOutputs(outputs, expectedOutputs(command.out, false));
     EXPECT_TRUE(sleeps_.take().empty());
 }
@@ -257,11 +262,9 @@ TEST_P(QueryExport, SilentControllerGivesSuccessAndLeavesTheOutputUntouched)
     controller.setResponder([](const Bytes&) { return Reply::silence(); });
 
     Outputs outputs;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = cw::monotonicNow();
     EXPECT_EQ(command.call(outputs), expectedResult(command.out, 0, false));
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(elapsed, 100ms) << "ten bytes wait 10 ms each plus 10 ms";
-    EXPECT_LT(elapsed, 500ms);
+    EXPECT_GE(cw::monotonicNow() - start, 110ms) << "ten bytes wait 10 ms each plus 10 ms";
     expectOutputs(outputs, expectedOutputs(command.out, false));
     EXPECT_TRUE(sleeps_.take().empty());
 }
@@ -306,9 +309,9 @@ TEST_F(Transaction, ShortReplyReturnsWhateverStatusByteCameAndIsNotLogged)
 TEST_F(Transaction, LateReplyIsDiscardedAndTheNextCommandGetsItsOwnAnswer)
 {
     FakeController& controller = connect();
-    // The position query is answered 150 ms late, after its read window has closed; the
-    // controller answers the next requests at once.
-    controller.script({Reply::ok(0, 0x11111111).after(150ms), Reply::ok(0, 0x22222222), Reply::ok(0, 0x33333333)});
+    // The position query is answered after its read window has closed, just before the
+    // answer to the next request; the controller answers the next requests at once.
+    controller.script({Reply::ok(0, 0x11111111).tooLate(), Reply::ok(0, 0x22222222), Reply::ok(0, 0x33333333)});
     unsigned int position = 0xDEADBEEF, parameter = 0xDEADBEEF;
     EXPECT_EQ(GetMotorPosition(1, 1, &position), 0);  // no answer in time: nothing written
     EXPECT_EQ(position, 0xDEADBEEF);

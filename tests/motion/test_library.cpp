@@ -15,7 +15,8 @@
 namespace motion_test {
 namespace {
 
-// The exports in the order of their Windows ordinals 1 to 83, then the device-path export.
+// The exports in the order of their Windows ordinals 1 to 83, then the two of this platform:
+// the device path of a port number and the running query that tells no answer apart.
 const char* const kExportNames[] = {
     "GetControllerVersion", "GlobalInit", "GlobalRelease", "OpenSericalPort", "CloseSericalPort",
     "SetControllerAddr", "GetControllerAddr", "OpenExecuteCommand", "CloseExecuteCommand", "BeginRecordProgram",
@@ -32,14 +33,14 @@ const char* const kExportNames[] = {
     "OpenSericalPortWithNo", "SetSericalConNo", "GetControllerStatus", "CloseSericalPortWithNo",
     "Modbus_WriteFloat", "Modbus_ReadFloat", "Modbus_WriteLong", "Modbus_ReadLong", "Modbus_WriteShort",
     "Modbus_ReadShort", "Modbus_WriteCoil", "Modbus_ReadCoil", "SetControllerCallBackFun",
-    "RegisterComPortPath",
+    "RegisterComPortPath", "GetMotorRunning",
 };
 
 TEST(SharedLibrary, ExportsEveryFunctionUnderItsPlainNameAndHidesTheRest)
 {
     void* library = dlopen(TORVIK_QMC_LIB_PATH, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
-    EXPECT_EQ(std::size(kExportNames), 84u);
+    EXPECT_EQ(std::size(kExportNames), 85u);
     for (const char* name : kExportNames)
         EXPECT_NE(dlsym(library, name), nullptr) << name;
     EXPECT_EQ(dlsym(library, "_ZN6motion7libraryEv"), nullptr) << "internal functions are not exported";

@@ -1,6 +1,7 @@
 // Modbus RTU requests and the raw I/O exports, against a fake slave on a pseudo-terminal.
 // Expected CRCs were worked out apart from the library (CRC-16/MODBUS, low byte first).
 #include "MotionTestSupport.h"
+#include "Sleep.h"
 #include "Torvik_QMC_Lib.h"
 
 #include <cstring>
@@ -88,7 +89,7 @@ using ModbusWithoutPort = MotionTest;
 TEST_F(ModbusWithoutPort, NothingIsWrittenOrWaitedFor)
 {
     LogTail log("SericalComInfo.log");
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = cw::monotonicNow();
     EXPECT_EQ(Modbus_WriteShort(1, 0x20, 0xBEEF), 0);
     EXPECT_EQ(Modbus_ReadLong(1, 0x0100), 0);
     EXPECT_TRUE(Modbus_ReadCoil(1, 5));
@@ -97,7 +98,7 @@ TEST_F(ModbusWithoutPort, NothingIsWrittenOrWaitedFor)
     unsigned int length = sizeof buffer;
     EXPECT_EQ(ReadModbusData(buffer, &length), 0);
     EXPECT_EQ(length, 0u);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+    EXPECT_EQ(cw::monotonicNow(), start) << "no read waited";
     EXPECT_EQ(log.appended(), "");
 }
 
