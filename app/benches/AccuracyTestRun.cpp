@@ -36,7 +36,7 @@ bool sentNothingSince(const MotorSDK& motor, double travelSentBefore)
     return motor.travelSent() == travelSentBefore && !motor.stopRequested() && !motor.moveWasRefused();
 }
 
-// Holds a turntable's moves to an allowance of travel, re-sends included, while it lives.
+// Holds a turntable's moves to an allowance of travel (MotorSDK::travelSent) while it lives.
 class TravelBound {
 public:
     TravelBound(MotorSDK& motor, double units)
@@ -428,8 +428,8 @@ bool AccuracyTest::verticalStep(int lineBefore, int lineAfter)
 }
 
 // A failed step that sent nothing is tried once more; any other failure ends the run.
-// Everything sent, re-sends included, counts towards the travel the way back may undo: a
-// failed move may have gone all the way.
+// All the travel its sends could make counts towards what the way back may undo: a failed
+// move may have gone all the way.
 bool AccuracyTest::moveUpDown(float length)
 {
     for (bool retried = false;; retried = true) {
@@ -473,8 +473,9 @@ void AccuracyTest::returnToStartPositions()
 // MotorSDK checks on every move), so the way back goes in equal parts of at most a turn,
 // each checked there like any move and read back here. The way back sends no more than the
 // run's own travel and one turn besides (a knock, the arrival tolerance of each step),
-// re-sends included: a turntable further away than that was not taken there by this run,
-// and a position read wrong must not send it round and round.
+// counted as MotorSDK counts what its sends can move the turntable: a turntable further away
+// than that was not taken there by this run, and a position read wrong must not send it
+// round and round.
 bool AccuracyTest::returnTurntable(MotorSDK& motor, float start, double stepped, const QString& name)
 {
     float position = 0;

@@ -44,6 +44,7 @@ constexpr int kPulseWidthRunMs = 60000;
 // mm, either way: beyond the range of every lidar. The target need not stand on the rail
 // (the distance is typed and only goes to the driver), so the rail's end is no bound.
 constexpr double kFarthestTarget = 1e7;
+constexpr float kHomeSpeed = 4.0f;  // the sweep's way home
 
 }  // namespace
 
@@ -471,7 +472,6 @@ void CalibrationDig_NV::on_pbn_DistanceStart()
     if (!pulseWidthRunning_) {
         if (!runMayStart(true))
             return;
-        joinSweep();  // the previous run's sweep has been told to stop; let it finish
         calibrationKind_ = 0;
         material_ = ui_->comboBox_material->currentText();
         emit SendMessgeSignal(tr("执行数据采集！"), 0);
@@ -481,9 +481,10 @@ void CalibrationDig_NV::on_pbn_DistanceStart()
         pulseWidthTimer_->setInterval(kPulseWidthRunMs);
         pulseWidthTimer_->start();
         emitRunStart(path);
-        sweepStop_ = false;
-        if (turntablePortOpen_ && turntableZeroed())
-            On_RangeStart_Circulation();
+        // The sweep clears the counters on its own thread, once the turntable stands: the
+        // way home of the run before may still be on.
+        if (turntablePortOpen_)
+            startSweep(true);
         return;
     }
     sweepStop_ = true;
@@ -506,18 +507,27 @@ void CalibrationDig_NV::OnFixedPWTimeout()
 
 void CalibrationDig_NV::On_RangeStart_Circulation()
 {
-    if (sweep_.joinable()) {
-        // Called again while a sweep runs: that one ends first, one sweep at a time. Only
-        // then are its step and speed free to be written.
-        stopSweep();
-        sweepStop_ = false;
-    }
+    startSweep(false);
+}
+
+void CalibrationDig_NV::startSweep(bool zeroFirst)
+{
     const bool reversed = ui_->checkBox_lr->isChecked();
     sweepStep_ = static_cast<float>(ui_->doubleSpinBox_LRangle->value());
     sweepSpeed_ = static_cast<float>(ui_->doubleSpinBox_LRspeed->value());
     if (reversed)
         sweepStep_ = -sweepStep_;  // the first swing goes the way of a left turn
-    sweep_ = std::thread([this] { runTurntableSweep(); });
+    // A sweep still on ends at its next poll and goes home; this one waits for that, on its
+    // own thread, so the window never waits for a turntable.
+    const int generation = ++sweepGeneration_;
+    sweepStop_ = false;
+    std::thread before = std::move(sweep_);
+    sweep_ = std::thread([this, before = std::move(before), generation, zeroFirst, step = sweepStep_,
+                          speed = sweepSpeed_]() mutable {
+        if (before.joinable())
+            before.join();
+        runTurntableSweep(generation, zeroFirst, step, speed);
+    });
 }
 
 void CalibrationDig_NV::stopSweep()
@@ -532,47 +542,65 @@ void CalibrationDig_NV::joinSweep()
         sweep_.join();
 }
 
-bool CalibrationDig_NV::turntableZeroed()
+void CalibrationDig_NV::tellNoSwing(const QString& why)
+{
+    emit SendMessgeSignal(why, 0);
+    emit SendMessgeSignal(why, 1);
+}
+
+bool CalibrationDig_NV::turntableZeroed(float& position)
 {
     // The clear's status does not tell a clear the controller missed: the position after it does.
     motorSdk_->zeroAllAxes();
-    float position = 0;
     const bool read = motorSdk_->readMotorPosition(&position);
     if (read && movelimit::turntableAt(position, 0))
         return true;
-    const QString text = read ? tr("左右转台清零后位置为%1，不是0，本次采集不摆动转台！").arg(double(position))
-                              : tr("左右转台清零后读不到位置，本次采集不摆动转台！");
-    emit SendMessgeSignal(text, 0);
-    emit SendMessgeSignal(text, 1);
+    tellNoSwing(read ? tr("左右转台清零后位置为%1，不是0，本次采集不摆动转台！").arg(double(position))
+                     : tr("左右转台清零后读不到位置，本次采集不摆动转台！"));
     return false;
 }
 
-void CalibrationDig_NV::runTurntableSweep()
+void CalibrationDig_NV::runTurntableSweep(int generation, bool zeroFirst, float step, float speed)
 {
+    const MotorSDK::Interruption stopped = [this, generation] {
+        return sweepStop_ || sweepGeneration_ != generation;
+    };
+    // Nothing is cleared or planned while the turntable may still turn (a jog, the way home
+    // of a sweep stopped a moment ago): the counter would be cleared under a moving turntable
+    // and the way home would end off zero.
     float start = 0;
-    motorSdk_->readMotorPosition(&start);
+    if (!motorSdk_->readStandingPosition(&start, stopped)) {
+        if (!stopped())
+            tellNoSwing(tr("左右转台没有回答停稳，本次采集不摆动转台！"));
+        return;
+    }
+    if (zeroFirst && !turntableZeroed(start))
+        return;
     emit SendMessgeSignal(tr(" 左右当前起始位置：当前位置： %1").arg(double(start)), 0);
-    float target = start + sweepStep_;
-    // A swing the turntable did not take (refused, no port) has no arrival to wait for.
-    const bool swung = motorSdk_->startMotorMove(sweepStep_, sweepSpeed_);
-    bool swinging = swung;
-    while (swinging && !sweepStop_) {
-        if (motorSdk_->isMotorArrived(target)) {
-            if (sweepStop_)
+    // Every swing and the way home take the checked road: sent only to a standing turntable,
+    // arrival checked, and a failure stopped, read back and told.
+    bool swung = false;
+    bool goesHome = true;
+    while (!stopped()) {
+        const MotorSDK::MoveResult swing =
+            motorSdk_->moveAndWait(MotorSDK::Motion::Relative, step, speed, stopped);
+        swung = swung || swing.sent;
+        if (swing.end == MotorSDK::MoveEnd::Arrived) {
+            if (stopped())
                 break;
-            float position = 0;
-            motorSdk_->readMotorPosition(&position);
-            emit SendMessgeSignal(tr(" 左右转台到达指定位置：当前位置： %1").arg(double(position)), 0);
-            sweepStep_ = -sweepStep_;
-            target += sweepStep_;
-            swinging = motorSdk_->startMotorMove(sweepStep_, sweepSpeed_);
+            emit SendMessgeSignal(tr(" 左右转台到达指定位置：当前位置： %1").arg(double(swing.position)), 0);
+            step = -step;
+            continue;
         }
-        // A controller that fails at once (no port) must not turn this loop into a spin.
-        cw::sleepFor(std::chrono::milliseconds(10));
+        // Stopped by the run, it stands; refused, it stands where the last swing left it:
+        // either goes home. A swing that ended elsewhere (stalled, short, never arriving, a
+        // stop never read back) was told in a box with where it stands: nothing moves it more.
+        goesHome = swing.end != MotorSDK::MoveEnd::Unfinished;
+        break;
     }
     // Back to where the run found it (0 once zeroed).
-    if (swung)
-        motorSdk_->moveToPosition(start, 4.0f);
+    if (swung && goesHome)
+        motorSdk_->moveAndWait(MotorSDK::Motion::Absolute, start, kHomeSpeed);
 }
 
 void CalibrationDig_NV::OnBtnRotation()

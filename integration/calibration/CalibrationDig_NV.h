@@ -192,9 +192,18 @@ private:
     float actualDistance() const;
     void emitRunStart(const QString& path);
     void emitRunStop();
-    // Clears the turntable's position and reads it back: false, after a box, unless it reads 0.
-    bool turntableZeroed();
-    void runTurntableSweep();
+    // Clears the turntable's position and reads it back into `position`: false, after a box,
+    // unless it reads 0.
+    bool turntableZeroed(float& position);
+    // Starts a sweep by the turn fields on a thread of its own. It takes the turntable once
+    // the sweep before it has ended, its way home included; `zeroFirst`: a run's start, which
+    // clears the position counters first.
+    void startSweep(bool zeroFirst);
+    // The body of sweep number `generation`: it swings until the run stops or a newer sweep
+    // starts, then goes home.
+    void runTurntableSweep(int generation, bool zeroFirst, float step, float speed);
+    // Says why a sweep does not swing, in the log and a box.
+    void tellNoSwing(const QString& why);
     void joinSweep();
     void stopSweep();
     void stopSweepAndTurntable();
@@ -216,9 +225,10 @@ private:
     bool reflectivityRunning_ = false;
     bool pulseWidthRunning_ = false;
     std::atomic<bool> sweepStop_{false};
-    float sweepStep_ = 0;   // signed turntable step, the turntable's units
+    std::atomic<int> sweepGeneration_{0};  // of the newest sweep: an older one stops
+    float sweepStep_ = 0;   // signed turntable step, the turntable's units; a sweep takes a copy
     float sweepSpeed_ = 0;
-    std::thread sweep_;
+    std::thread sweep_;     // the newest sweep; it joins the one before it
 
     acquisition::Level level10_;
     acquisition::Level level70_;

@@ -215,11 +215,11 @@ MotorSDK::Look MotorSDK::look()
     return seen;
 }
 
-bool MotorSDK::waitStanding(float& position)
+bool MotorSDK::waitStanding(float& position, const Interruption& interrupted)
 {
     const auto begin = cw::monotonicNow();
     for (;;) {
-        if (stopRequested_)
+        if (stopRequested_ || (interrupted && interrupted()))
             return false;
         const Look seen = reopenPort(false) ? look() : Look();
         if (seen.standing) {
@@ -232,10 +232,10 @@ bool MotorSDK::waitStanding(float& position)
     }
 }
 
-bool MotorSDK::readStandingPosition(float* position)
+bool MotorSDK::readStandingPosition(float* position, const Interruption& interrupted)
 {
     float read = 0;
-    if (!waitStanding(read))
+    if (!waitStanding(read, interrupted))
         return false;
     if (position)
         *position = read;
@@ -336,7 +336,6 @@ bool MotorSDK::zeroAllAxes()
 
 bool MotorSDK::arrived(float position)
 {
-    mayBeMoving_ = false;
     QString text;
     if (kind_ == LeftRight)
         text = tr(" 左右转台到达指定位置，当前距离： %1").arg(double(position));
@@ -347,17 +346,23 @@ bool MotorSDK::arrived(float position)
     return true;
 }
 
-bool MotorSDK::endUnfinishedMove(double target, Unfinished why)
+MotorSDK::MoveResult MotorSDK::endUnfinishedMove(double target, Unfinished why)
 {
+    MoveResult result;
+    result.sent = true;
     float position = 0;
     const bool stood = stopAndRead(position);
-    if (stood && movelimit::turntableAt(position, target))
-        return arrived(position);
+    if (stood && movelimit::turntableAt(position, target)) {
+        result.end = MoveEnd::Arrived;
+        result.position = position;
+        return result;
+    }
+    result.end = MoveEnd::Unfinished;
     const QString kind = QString::number(kind_);
     // The owner goes: no box for it, the turntable has been told to stop.
     if (!stood && stopRequested_) {
         emit SendMessgeSignal(kind + tr(" Motor 转台等待已中断，转台已停止！"), 0);
-        return false;
+        return result;
     }
     const QString where = stood ? kind + tr(" Motor 转台停在 %1，未到达指定位置 %2！")
                                              .arg(QString::number(double(position)), QString::number(target))
@@ -367,20 +372,48 @@ bool MotorSDK::endUnfinishedMove(double target, Unfinished why)
         ? where
         : kind + tr(" Motor 转台电机没有响应！！！ 请检查电机！！!") + QLatin1Char('\n') + where;
     emit SendMessgeSignal(box, 1);
-    return false;
+    return result;
+}
+
+MotorSDK::MoveResult MotorSDK::endInterruptedMove(bool sent)
+{
+    MoveResult result;
+    result.sent = sent;
+    if (stopAndRead(result.position)) {
+        result.end = MoveEnd::Interrupted;
+        return result;
+    }
+    result.end = MoveEnd::Unfinished;
+    const QString unread = QString::number(kind_) + tr(" Motor 转台已发出停止指令，但未读到转台停稳后的位置！");
+    emit SendMessgeSignal(unread, 0);
+    if (!stopRequested_)
+        emit SendMessgeSignal(unread, 1);
+    return result;
 }
 
 bool MotorSDK::ContrulMove(float length, float setSpeed)
 {
+    const MoveResult result = moveAndWait(Motion::Relative, length, setSpeed);
+    return result.end == MoveEnd::Arrived && arrived(result.position);
+}
+
+MotorSDK::MoveResult MotorSDK::moveAndWait(Motion motion, float value, float speed, const Interruption& interrupted)
+{
     refused_ = false;
-    if (stopRequested_ || moveRefused(length, setSpeed, false) || !reopenPort(true))
-        return false;
+    if (stopRequested_ || moveRefused(value, speed, motion == Motion::Absolute) || !reopenPort(true))
+        return MoveResult();
     finished_ = false;
+    return waitedMove(motion, value, speed, interrupted);
+}
+
+MotorSDK::MoveResult MotorSDK::waitedMove(Motion motion, float value, float speed, const Interruption& interrupted)
+{
     // The move goes out to a turntable seen standing, from the position read then: without
     // it the target is not known, and a move sent to a running turntable adds to its move.
     bool sent = false;
     float start = 0;
     double target = 0;
+    double counted = 0;        // the travel this move's sends have counted
     double closest = 0;        // the nearest to the target read so far
     double closestBefore = 0;  // ... when this period began
     bool positionSeen = false; // in this period
@@ -393,17 +426,22 @@ bool MotorSDK::ContrulMove(float length, float setSpeed)
         if (stopRequested_) {
             stopMotion();
             emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台等待已中断，转台已停止！"), 0);
-            return false;
+            MoveResult result;
+            result.sent = sent;
+            return result;
         }
+        if (interrupted && interrupted())
+            return endInterruptedMove(sent);
         const Look seen = reopenPort(false) ? look() : Look();
         if (!sent) {
             if (seen.standing) {
                 start = seen.position;
-                if (!sendMove(Motion::Relative, length, setSpeed, std::fabs(double(length))))
-                    return false;
+                target = motion == Motion::Relative ? double(start) + double(value) : double(value);
+                counted = std::fabs(target - double(start));
+                if (!sendMove(motion, value, speed, counted))
+                    return MoveResult();
                 sent = true;
-                target = double(start) + double(length);
-                closest = closestBefore = std::fabs(double(length));
+                closest = closestBefore = counted;
                 periodStart = cw::monotonicNow();
             }
         } else {
@@ -413,8 +451,14 @@ bool MotorSDK::ContrulMove(float length, float setSpeed)
             }
             runningSeen = runningSeen || seen.running;
             if (seen.standing) {
-                if (movelimit::turntableAt(seen.position, target))
-                    return arrived(seen.position);
+                if (movelimit::turntableAt(seen.position, target)) {
+                    mayBeMoving_ = false;
+                    MoveResult result;
+                    result.end = MoveEnd::Arrived;
+                    result.sent = true;
+                    result.position = seen.position;
+                    return result;
+                }
                 // Still at its start the move has not begun; anywhere else it has ended
                 // short of its target or past it.
                 if (!movelimit::turntableAt(seen.position, start))
@@ -437,26 +481,32 @@ bool MotorSDK::ContrulMove(float length, float setSpeed)
             if (sent)
                 return endUnfinishedMove(target, Unfinished::NoArrival);
             emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台电机没有响应！！！ 请检查电机！！!"), 1);
-            return false;
+            return MoveResult();
         }
         // Running a whole period without coming closer: stalled.
         if (sent && !cameCloser && runningSeen && positionSeen)
             return endUnfinishedMove(target, Unfinished::NoArrival);
         emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台电机等待超时!"), 0);
         emit SendMessgeSignal(tr("继续查询！！"), 0);
-        if (stopRequested_)
+        if (stopRequested_ || (interrupted && interrupted()))
             continue;
         if (sent && !cameCloser) {
             // The move has not begun. It goes again only to a turntable that answers
             // standing at its start, and to the target itself: a controller that runs
-            // both moves still ends there.
+            // both moves still ends there. So it can move the turntable no further than
+            // the first send could: it counts only the way beyond what that counted.
             const Look now = reopenPort(false) ? look() : Look();
             if (now.standing && movelimit::turntableAt(now.position, start)) {
-                if (!sendMove(Motion::Absolute, float(target), setSpeed, std::fabs(target - double(now.position)))) {
+                const double way = std::fabs(target - double(now.position));
+                const double beyond = std::max(0.0, way - counted);
+                counted = std::max(counted, way);
+                if (!sendMove(Motion::Absolute, float(target), speed, beyond)) {
                     // The first move may still begin: it is stopped before the call ends.
                     float position = 0;
                     stopAndRead(position);
-                    return false;
+                    MoveResult result;
+                    result.sent = true;
+                    return result;
                 }
             }
         }

@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 
 class QThread;
 
@@ -26,6 +27,24 @@ class MotorSDK : public QObject {
     Q_OBJECT
 public:
     enum Kind { LeftRight = 0, UpDown = 1 };
+    enum class Motion { Relative, Absolute };
+    // What a move on the checked road (moveAndWait) came to.
+    enum class MoveEnd {
+        Arrived,      // stands at the target
+        NotTaken,     // refused by the limits, the allowance or the controller, or never
+                      // sent for want of an answer: a box said why; a first send that may
+                      // have begun was stopped
+        Unfinished,   // went out and ended elsewhere (short, past, stalled, never arriving):
+                      // stopped, read back, and told in a box and the log
+        Interrupted,  // the caller asked: stopped, and seen standing at `position`
+    };
+    struct MoveResult {
+        MoveEnd end = MoveEnd::NotTaken;
+        bool sent = false;   // a move went out
+        float position = 0;  // where it stands, when it ended Arrived or Interrupted
+    };
+    // Asked at every poll of a wait: true ends it.
+    using Interruption = std::function<bool()>;
 
     explicit MotorSDK(int kind = LeftRight, QObject* parent = nullptr);
     ~MotorSDK() override;
@@ -47,10 +66,11 @@ public:
     bool moveToPosition(float position, float speed);
     // Standing (see look()) at the target, within movelimit::kTurntableArrivalTolerance.
     bool isMotorArrived(float target);
-    // Waits until the turntable answers standing (one arrival period at most) and gives
-    // its position then: a position read while it may still move is no place to plan a
-    // move from. False, and *position untouched, when it did not.
-    bool readStandingPosition(float* position);
+    // Waits until the turntable answers standing (one arrival period at most, and no longer
+    // than `interrupted` allows) and gives its position then: a position read while it may
+    // still move is no place to plan a move from. False, and *position untouched, when it
+    // did not.
+    bool readStandingPosition(float* position, const Interruption& interrupted = {});
     // Sends a relative move and returns at once: true when the controller took it.
     bool startMotorMove(float length, float speed);
     // Clears the position counters of axes 1, 2 and 4: true when the library took all three.
@@ -64,10 +84,13 @@ public:
     // Tells the turntable to stop when a move was sent that has not been seen to arrive.
     void stopIfMoving();
 
-    // Travel sent to the turntable so far, re-sends included (the sweep's absolute move home
-    // aside): what may have to be undone. Turntable units.
+    // Travel sent to the turntable so far: what may have to be undone. Each send counts what
+    // it can move the turntable: a relative move its length, an absolute one the way from
+    // where the turntable stands to its target, less what earlier sends of the same waiting
+    // move to the same target counted already (a re-send can only take the turntable where
+    // the first send would have). Turntable units.
     double travelSent() const { return travelSent_; }
-    // Bounds the travel sent from now on by the waiting moves, re-sends included: a move
+    // Bounds the travel sent from now on by the waiting moves, counted as above: a move
     // beyond what is left is refused with a box that names the allowance, and not sent.
     // Negative: no bound, as after construction.
     void setTravelAllowance(double units) { travelAllowance_ = units; }
@@ -80,16 +103,22 @@ public:
     bool isConnected() const { return connected_; }
     unsigned char controllerAddress() const { return address_; }
 
+    // The checked road every waiting move takes: the move goes only to a turntable that
+    // answers standing, relative (`value` from the position read then) or absolute (to
+    // `value`), and is waited for until the turntable stands at its target. A turntable that
+    // comes closer to its target is waited for, period after period of 10 s. A period without
+    // coming closer: one still at its start gets the move again, as an absolute move to the
+    // target (harmless however often the controller runs it), five sends at most; one
+    // running without coming closer has stalled. A refusal fails at once. Every other failure
+    // (standing elsewhere, stalled, five periods) first stops the turntable, waits until it
+    // answers standing and names that position in the box and the log; a turntable found at
+    // its target then has arrived. Once `interrupted` says so the turntable is stopped and
+    // the call waits until it answers standing (a box when it never does).
+    MoveResult moveAndWait(Motion motion, float value, float speed, const Interruption& interrupted = {});
+
 public slots:
-    // A relative move that waits for arrival: true once the turntable stands at the start
-    // read before the move plus `length`. The move goes only to a turntable that answers
-    // standing. A turntable that comes closer to its target is waited for, period after
-    // period of 10 s. A period without coming closer: one still at its start gets the move
-    // again, as an absolute move to the target (harmless however often the controller runs
-    // it), five sends at most; one running without coming closer has stalled. A refusal
-    // fails at once. Every other failure (standing elsewhere, stalled, five periods) first
-    // stops the turntable, waits until it answers standing and names that position in the
-    // box and the log; a turntable found at its target then has arrived.
+    // A relative move on the checked road: true once the turntable stands at the start read
+    // before the move plus `length`.
     bool ContrulMove(float length, float setSpeed);
     bool getIsFinishOk();
 
@@ -97,7 +126,6 @@ signals:
     void SendMessgeSignal(QString mess, int isMessggeBox = 0);
 
 private:
-    enum class Motion { Relative, Absolute };
     enum class Unfinished { StoodElsewhere, NoArrival };
     // One look at axis 1: the running query, the position, the running query again. It
     // stands only when both running queries answered "not running": a turntable that sets
@@ -122,7 +150,7 @@ private:
     bool queryRunning(bool& running);
     Look look();
     // Polls until the turntable answers standing, one arrival period at most.
-    bool waitStanding(float& position);
+    bool waitStanding(float& position, const Interruption& interrupted = {});
     // The speed, then the move unless the speed was refused: true when the controller took
     // both, else false after a box that says why. `travel` (negative: not known) counts
     // towards travelSent() and the allowance.
@@ -130,10 +158,15 @@ private:
     void stopMotion();
     // Tells the turntable to stop and waits until it answers standing: true with its position.
     bool stopAndRead(float& position);
+    // The arrival text of a waiting move, and the finish flag.
     bool arrived(float position);
-    // Stops the turntable, reads where it stands and says so in the log and a box; true when
-    // it stands at the target after all.
-    bool endUnfinishedMove(double target, Unfinished why);
+    // Stops the turntable, reads where it stands and says so in the log and a box; Arrived
+    // when it stands at the target after all.
+    MoveResult endUnfinishedMove(double target, Unfinished why);
+    // The caller's interruption: stopped and seen standing, or a box that says it was not.
+    MoveResult endInterruptedMove(bool sent);
+    // The wait of moveAndWait, once the move has passed its checks.
+    MoveResult waitedMove(Motion motion, float value, float speed, const Interruption& interrupted);
     // Sleeps in short slices, and no longer once a stop is requested.
     void pauseUnlessStopped(std::chrono::milliseconds total);
 

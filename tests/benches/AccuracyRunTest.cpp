@@ -215,7 +215,8 @@ TEST_F(AccuracyRunTest, TqV4StepsByTheProgrammeFromItsEnd)
 // and may send 810 in all. Besides the run's own ends, controllers that fail the way back:
 // one that refuses its second part, one whose parts take 12 s (longer than an arrival
 // period), one that answers "running" at the end of every part, one whose turntable stands
-// through two periods of the first part, so that its re-sends leave too little for the second.
+// through two periods of the first part (its re-sends to the same target use up nothing of
+// what the way back may turn), and one whose turntable never turns.
 enum class ReturnEnd {
     RunEnds,
     StopAfter17Lines,
@@ -223,7 +224,8 @@ enum class ReturnEnd {
     SecondPartRefused,
     PartsTake12s,
     PartsRunOn,
-    FirstPartLostTwice
+    FirstPartLostTwice,
+    NeverTurns
 };
 
 struct ReturnCase {
@@ -322,6 +324,11 @@ TEST_P(AccuracyRunReturns, AWayBackBeyondATurnGoesInPartsWithinIt)
         upDown.setMoveRule([](int n, float length) { return FakeTurntable::MoveOutcome{0, n <= 2 ? 0 : length}; });
         waits.setFactor(1000);
         break;
+    case ReturnEnd::NeverTurns:
+        ASSERT_TRUE(feedUntilLine("31"));
+        upDown.setMoveRule([](int, float) { return FakeTurntable::MoveOutcome{0, 0}; });
+        waits.setFactor(1000);
+        break;
     }
     if (bench)
         ASSERT_TRUE(runToEnd(frame));
@@ -362,10 +369,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // Told to stop after a period at its target without coming closer, it
                       // stands there: the way back goes on.
                       ReturnCase{"PartsRunOnAtTheirTarget", ReturnEnd::PartsRunOn, 31, 2, 0, nullptr},
-                      // 675 of the 810 sent (the part, then twice to its target): the second
-                      // part is refused by what the way back may still turn.
-                      ReturnCase{"FirstPartLostTwice", ReturnEnd::FirstPartLostTwice, 31, 1, 225,
-                                 "警告 上下转台的转动距离-225超出复位尚可转动的135，未转动！"}),
+                      // Sent three times, the first part counts 225 once: the second goes too.
+                      ReturnCase{"FirstPartLostTwice", ReturnEnd::FirstPartLostTwice, 31, 2, 0, nullptr},
+                      // The five sends of the first part count 225 and are given up after
+                      // five periods, as no response.
+                      ReturnCase{"NeverTurns", ReturnEnd::NeverTurns, 31, 1, 450,
+                                 "警告 1 Motor 转台电机没有响应！！！ 请检查电机！！!\n"
+                                 "1 Motor 转台停在 462.5，未到达指定位置 237.5！"}),
     [](const ::testing::TestParamInfo<ReturnCase>& info) { return std::string(info.param.name); });
 
 // Runs of TQ_v4_0 programmes on a slow up-down turntable (one unit a second per unit of
@@ -379,6 +389,7 @@ struct SlowCase {
     int lines;
     int span;        // between the spots: a whole run steps 15 (TQ32) or 7 (TQ16) times it
     int stopAtLine;  // -1: the run ends by itself
+    std::chrono::milliseconds startDelay{0};  // of every move the controller takes
 };
 
 void PrintTo(const SlowCase& c, std::ostream* out)
@@ -406,6 +417,7 @@ TEST_P(AccuracyRunSlowTurntable, WaitsForEveryMoveAndEndsHome)
     upDown.setPosition(start);
     upDown.setUnitsPerSecond(1);
     upDown.setReplyFaults(FakeTurntable::kIsRunning, 2, {FakeTurntable::Fault::Silence}, 53);
+    upDown.setStartDelay(c.startDelay);
     upDown.forgetCommands();
     boxes.clear();
     waits.setFactor(1000, 1);  // each 10-ms poll ten seconds; the pause after a period a second
@@ -446,7 +458,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SlowCase{"Tq16WorkedExampleSpan30", "TQ16", 16, 30, -1},
                       SlowCase{"Tq32Span30", "TQ32", 32, 30, -1}, SlowCase{"Tq32Span50", "TQ32", 32, 50, -1},
                       SlowCase{"Tq32Span70", "TQ32", 32, 70, -1},
-                      SlowCase{"Tq32Span70StoppedAtLine17", "TQ32", 32, 70, 17}),
+                      SlowCase{"Tq32Span70StoppedAtLine17", "TQ32", 32, 70, 17},
+                      // Every step and part begins 12 s late, after its first period: each is
+                      // sent again, and the re-sends use up nothing of the way back's allowance.
+                      SlowCase{"Tq16Span300StoppedAtLine14StartsLate", "TQ16", 16, 300, 14,
+                               std::chrono::milliseconds(12000)}),
     [](const ::testing::TestParamInfo<SlowCase>& info) { return std::string(info.param.name); });
 
 // A turntable further from its start than the run's steps and one turn besides was not taken

@@ -23,13 +23,14 @@ std::atomic<int> g_pauseFactor{-1};  // -1: as g_waitFactor
 
 void fastWait(std::chrono::milliseconds duration)
 {
-    {
+    if (duration != FastWaits::kControllerPause) {
         std::lock_guard<std::mutex> guard(g_waitMutex);
         g_waits.push_back(duration);
     }
     const int pauseFactor = g_pauseFactor.load();
     const bool pause = duration >= FastWaits::kPause && pauseFactor >= 0;
-    cw::advanceMonotonicClock(duration * (pause ? pauseFactor : g_waitFactor.load()));
+    const int factor = duration == FastWaits::kControllerPause ? 1 : pause ? pauseFactor : g_waitFactor.load();
+    cw::advanceMonotonicClock(duration * factor);
     std::this_thread::sleep_for(std::min<std::chrono::microseconds>(duration, std::chrono::milliseconds(1)));
 }
 
@@ -55,12 +56,14 @@ FastWaits::FastWaits(int factor)
 {
     take();
     setFactor(factor);
+    cw::holdMonotonicClock(true);
     cw::setSleepHook(fastWait);
 }
 
 FastWaits::~FastWaits()
 {
     cw::setSleepHook(nullptr);
+    cw::holdMonotonicClock(false);
 }
 
 void FastWaits::setFactor(int factor, int pauseFactor)
@@ -80,6 +83,7 @@ std::vector<std::chrono::milliseconds> FastWaits::take()
 FakeTurntable::FakeTurntable()
 {
     controller_.setResponder([this](const Bytes& request) { return answer(request); });
+    controller_.letClockRunWhileSilent(true);
 }
 
 void FakeTurntable::setAddress(uint8_t address)
@@ -141,6 +145,18 @@ void FakeTurntable::setStartDelay(std::chrono::milliseconds delay, Pending pendi
     pending_ = pending;
 }
 
+void FakeTurntable::setStartAtRunningQuery(bool on)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    startAtRunningQuery_ = on;
+}
+
+void FakeTurntable::setEndAtPositionQuery(bool on)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    endAtPositionQuery_ = on;
+}
+
 void FakeTurntable::setSilent(bool silent)
 {
     std::lock_guard<std::mutex> guard(mutex_);
@@ -179,6 +195,12 @@ int FakeTurntable::movesWhileTurning() const
 {
     std::lock_guard<std::mutex> guard(mutex_);
     return movesWhileTurning_;
+}
+
+int FakeTurntable::clearsWhileMoving() const
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return clearsWhileMoving_;
 }
 
 std::pair<float, float> FakeTurntable::reach() const
@@ -241,7 +263,7 @@ void FakeTurntable::startMove(double end, TimePoint now)
     move.to = end;
     if (plan_.empty()) {
         move.from = rest_;
-        move.start = now + startDelay_;
+        move.start = startAtRunningQuery_ ? TimePoint::max() : now + startDelay_;
     } else if (pending_ == Pending::AddUp) {
         move.from = plan_.back().to;
         move.start = plan_.back().end();
@@ -260,13 +282,24 @@ void FakeTurntable::startMove(double end, TimePoint now)
     if (unitsPerSecond_ > 0)
         seconds = std::chrono::duration<double>(speed_ > 0 ? distance / (speed_ * unitsPerSecond_) : 1e9);
     move.duration = std::chrono::duration_cast<std::chrono::steady_clock::duration>(seconds);
-    if (counterResetAfter_.count() >= 0) {
+    if (counterResetAfter_.count() >= 0 && move.start != TimePoint::max()) {
         counterResetAt_ = move.start + counterResetAfter_;
         counterResetAfter_ = std::chrono::milliseconds(-1);
     }
     plan_.push_back(move);
     if (move.duration.count() == 0 && move.start <= now)
         catchUp(now);
+}
+
+void FakeTurntable::beginWaitingMove(TimePoint now)
+{
+    TimePoint start = now;
+    for (Segment& segment : plan_) {
+        if (segment.start != TimePoint::max())
+            return;
+        segment.start = start;
+        start = segment.end();
+    }
 }
 
 Reply FakeTurntable::answer(const Bytes& request)
@@ -311,6 +344,10 @@ Reply FakeTurntable::handle(const Bytes& request, TimePoint now)
     case kGoPos: {
         if (turning(now))
             ++movesWhileTurning_;
+        if (!plan_.empty() && pending_ == Pending::Ignore)
+            return Reply::ok();
+        if (!plan_.empty() && pending_ == Pending::Refuse)
+            return Reply::withStatus(7);
         // An absolute move is the relative one to its position from where the moves before it end.
         const float value = floatAt(request, 5);
         const double endOfPlan = plan_.empty() ? rest_ : plan_.back().to;
@@ -334,12 +371,25 @@ Reply FakeTurntable::handle(const Bytes& request, TimePoint now)
             return Reply::silence();
         if (clear_ == Clear::Refused)
             return Reply::withStatus(3);
+        if (!plan_.empty())
+            ++clearsWhileMoving_;
         if (axis == 1)
             counterOffset_ = placeAt(now);
         return Reply::ok();
-    case kPosition:
-        return Reply::ok(0, bitsOf(float(placeAt(now) - counterOffset_)));
+    case kPosition: {
+        const Reply reply = Reply::ok(0, bitsOf(float(placeAt(now) - counterOffset_)));
+        if (endAtPositionQuery_ && turning(now)) {
+            // Its end comes now: the turntable is there and stands.
+            plan_.front().duration = now - plan_.front().start;
+            catchUp(now);
+        }
+        return reply;
+    }
     case kIsRunning:
+        if (startAtRunningQuery_ && !plan_.empty() && plan_.front().start == TimePoint::max()) {
+            beginWaitingMove(now);  // just after this answer
+            return Reply::ok(0);
+        }
         if (turning(now))
             return Reply::ok(1);
         if (runningLeft_ == 0)

@@ -23,15 +23,22 @@
 // Every wait through the sleep seam is recorded, moves the monotonic clock on by `factor`
 // times its length (a 10-ms poll pause with factor 1000 ends a 10-s arrival period) and
 // lasts at most a millisecond of real time, so fakes on other threads can still answer.
+// Meanwhile the clock is held: it moves only by these waits and while a fake controller
+// leaves a request unanswered, so a reply is read however slowly the threads run, and the
+// motion library's read time limit passes only on silence.
 class FastWaits {
 public:
     static constexpr std::chrono::milliseconds kPause{100};
+    // The motion library's pause after each command paces the line: it passes as itself,
+    // whatever the factor, or every transaction would end an arrival period.
+    static constexpr std::chrono::milliseconds kControllerPause{15};
 
     explicit FastWaits(int factor = 1);
     ~FastWaits();
     // Waits of kPause or more (the pauses between a turntable's arrival periods) may move
     // the clock by a factor of their own, so that they keep their share of a period.
     void setFactor(int factor, int pauseFactor = -1);
+    // The waits since the last take, the controller's pauses left out.
     std::vector<std::chrono::milliseconds> take();
 };
 
@@ -75,10 +82,18 @@ public:
     void setMoveDuration(std::chrono::milliseconds duration);
     // Each move runs |length| / (speed x unitsPerSecond); 0: as setMoveDuration says.
     void setUnitsPerSecond(double unitsPerSecond);
-    enum class Pending { AddUp, Replace };
-    // The first move the controller takes while idle begins `delay` after it took it. Moves
-    // taken while one waits or runs add up (run after it) or replace it.
+    // What the controller does with a move taken while one waits or runs: add it up (run it
+    // after), replace it, take it and do nothing with it, or refuse it (status 7).
+    enum class Pending { AddUp, Replace, Ignore, Refuse };
+    // The first move the controller takes while idle begins `delay` after it took it.
     void setStartDelay(std::chrono::milliseconds delay, Pending pending = Pending::AddUp);
+    // A move the controller takes while idle begins only once the running query is next
+    // asked, just after that query has been answered "not running": the turntable sets off
+    // between a look's running query and its position.
+    void setStartAtRunningQuery(bool on);
+    // The first position query answered while a move runs is the move's last moment: just
+    // after that answer the turntable is at the move's end and stands.
+    void setEndAtPositionQuery(bool on);
     void setSilent(bool silent);
 
     // What the controller makes of one move: the status it answers (a refusal leaves the
@@ -105,6 +120,8 @@ public:
 
     // Move commands that came while the turntable was turning.
     int movesWhileTurning() const;
+    // Clears of the position counter that came while a move ran or waited to begin.
+    int clearsWhileMoving() const;
     // The lowest and highest positions the turntable has been at since setPosition, as its
     // counter read at that setPosition.
     std::pair<float, float> reach() const;
@@ -120,7 +137,8 @@ private:
         double to = 0;
         TimePoint start{};
         std::chrono::steady_clock::duration duration{};
-        TimePoint end() const { return start + duration; }
+        // A move waiting for the running query has no end yet.
+        TimePoint end() const { return start == TimePoint::max() ? start : start + duration; }
     };
 
     motion_test::Reply answer(const motion_test::Bytes& request);
@@ -131,6 +149,8 @@ private:
     double placeAt(TimePoint now) const;
     bool turning(TimePoint now) const;
     void startMove(double end, TimePoint now);
+    // A move waiting for the running query begins at `now`; those after it follow.
+    void beginWaitingMove(TimePoint now);
     void stopAt(TimePoint now);
     void note(double place);
 
@@ -145,6 +165,8 @@ private:
     std::chrono::milliseconds moveDuration_{0};
     std::chrono::milliseconds startDelay_{0};
     Pending pending_ = Pending::AddUp;
+    bool startAtRunningQuery_ = false;
+    bool endAtPositionQuery_ = false;
     std::function<MoveOutcome(int, float)> moveRule_;
     int movesRuled_ = 0;
     int runningPolls_ = 0;
@@ -158,6 +180,7 @@ private:
     std::vector<Fault> faults_;
     std::mt19937 random_;
     int movesWhileTurning_ = 0;
+    int clearsWhileMoving_ = 0;
     double lowest_ = 0, highest_ = 0, reachOffset_ = 0;
     size_t forgotten_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <CalibrationDig_NV.h>
 #include <MotorSDK.h>
+#include <MoveLimits.h>
 #include <ServoDriver.h>
 #include <dialogs/NV/NvHostedTools.h>
 
@@ -440,7 +441,9 @@ TEST_F(BenchTest, ASweepStartsOnlyFromAZeroReadBack)
 
         click("pushButton_DistanceStar");
         const QString refusal = QStringLiteral("左右转台清零后位置为200，不是0，本次采集不摆动转台！");
+        ASSERT_TRUE(processEventsUntil([&] { return !boxTexts().isEmpty(); }));
         EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + refusal});
+        settle();
         EXPECT_EQ(bench->logLines().last(), refusal);
         EXPECT_TRUE(bench->pulseWidthRunning());
         processEventsUntil([] { return false; }, 100);
@@ -485,6 +488,125 @@ TEST_F(BenchTest, ASweepStartedAgainEndsTheRunningOneThenSwingsByTheNewStep)
     const auto second = movesAfterFirstHome();
     for (size_t i = 0; i < second.size(); ++i)
         EXPECT_EQ(second[i], i % 2 == 0 ? 3.0f : -3.0f) << i;
+}
+
+// A sweep of 30 at speed 10 on a turntable that goes 5 units a second, stopped by the run's
+// button 2-4 s into a swing, on controllers that ignore, refuse, add up or replace a move
+// sent while one runs: the turntable is stopped, seen standing, and only then sent home,
+// which it reaches. No move goes to a turntable that turns, and nobody needs telling.
+class BenchSweepStops : public BenchFixture, public ::testing::WithParamInterface<FakeTurntable::Pending> {
+protected:
+    void connect(FakeTurntable& table)
+    {
+        build({{"ttyRail", "/dev/cw-none"}, {"ttyTable", QString::fromStdString(table.devicePath())}});
+        click("Btn_MotorOpen");
+        child<QDoubleSpinBox>("doubleSpinBox_LRangle")->setValue(30);
+        child<QDoubleSpinBox>("doubleSpinBox_LRspeed")->setValue(10);
+        table.forgetCommands();
+        waits.setFactor(10);  // each 10-ms poll a tenth of a second
+    }
+    // Until the turntable is `from` to `to` units into a swing, still turning.
+    static bool midSwing(const FakeTurntable& table, float from, float to)
+    {
+        return processEventsUntil([&] {
+            const float position = std::fabs(table.position());
+            return table.moving() && position > from && position < to;
+        });
+    }
+};
+
+TEST_P(BenchSweepStops, TheTurntableStopsStandsAndOnlyThenGoesHome)
+{
+    FakeTurntable table;
+    table.setPosition(200.0f);
+    table.setUnitsPerSecond(0.5);
+    table.setStartDelay(std::chrono::milliseconds(0), GetParam());
+    connect(table);
+
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(midSwing(table, 10, 20));
+    click("pushButton_DistanceStar");
+    bench.reset();  // joins the sweep and its way home
+
+    EXPECT_NEAR(table.position(), 0.0f, movelimit::kTurntableArrivalTolerance);  // counted from the clear
+    EXPECT_FALSE(table.moving());
+    EXPECT_EQ(table.movesWhileTurning(), 0);
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join("; ").toStdString();
+    const auto commands = table.commands();
+    const auto stop = std::find_if(commands.begin(), commands.end(),
+                                   [](const TurntableCommand& c) { return c.code == FakeTurntable::kSlowStop; });
+    const auto home = firstHome(commands);
+    ASSERT_NE(stop, commands.end());
+    ASSERT_NE(home, commands.end());
+    EXPECT_LT(stop - commands.begin(), home - commands.begin());
+    EXPECT_EQ(home->value, 0.0f);
+    EXPECT_EQ((home - 1)->value, 4.0f);  // its speed
+}
+
+std::string pendingName(const ::testing::TestParamInfo<FakeTurntable::Pending>& info)
+{
+    static const char* const names[] = {"AddUp", "Replace", "Ignore", "Refuse"};
+    return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(MovesSentWhileOneRuns, BenchSweepStops,
+                         ::testing::Values(FakeTurntable::Pending::Ignore, FakeTurntable::Pending::Refuse,
+                                           FakeTurntable::Pending::AddUp, FakeTurntable::Pending::Replace),
+                         pendingName);
+
+// A swing that stalls half-way (the turntable answers "running" and its position stays) ends
+// the sweep with a box that says where the turntable was stopped; nothing moves it after,
+// and the run records on.
+TEST_F(BenchSweepStops, AStalledSwingEndsTheSweepWithABox)
+{
+    FakeTurntable table;
+    table.setMoveRule([](int, float length) { return FakeTurntable::MoveOutcome{0, length / 2}; });
+    table.setRunningPolls(-1);
+    connect(table);
+    waits.setFactor(1000);  // each poll ends a period
+
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(processEventsUntil([&] { return !boxTexts().isEmpty(); }));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 0 Motor 转台电机没有响应！！！ 请检查电机！！!\n"
+                                                     "0 Motor 转台停在 15，未到达指定位置 30！")});
+    const size_t sent = table.commands().size();
+    processEventsUntil([] { return false; }, 100);
+    EXPECT_EQ(table.commands().size(), sent);
+    EXPECT_TRUE(table.commandsWithCode(FakeTurntable::kGoPos).empty());
+    EXPECT_EQ(table.position(), 15.0f);
+    EXPECT_TRUE(bench->pulseWidthRunning());
+}
+
+// A run started again while the turntable goes home from the one before: the new sweep
+// clears the counter only once the turntable stands at home, and swings from there.
+TEST_F(BenchSweepStops, ARunStartedOnTheWayHomeClearsTheCounterOnceTheTurntableStands)
+{
+    FakeTurntable table;
+    table.setUnitsPerSecond(0.5);
+    connect(table);
+
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(midSwing(table, 10, 20));
+    click("pushButton_DistanceStar");
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(processEventsUntil([&] { return table.commandsWithCode(FakeTurntable::kClear).size() >= 6; }));
+    ASSERT_TRUE(midSwing(table, 5, 20));
+    click("pushButton_DistanceStar");
+    bench.reset();
+
+    EXPECT_EQ(table.clearsWhileMoving(), 0);
+    EXPECT_EQ(table.movesWhileTurning(), 0);
+    const auto commands = table.commands();
+    const auto home = firstHome(commands);
+    ASSERT_NE(home, commands.end());
+    const auto secondClear = std::find_if(home, commands.end(),
+                                          [](const TurntableCommand& c) { return c.code == FakeTurntable::kClear; });
+    ASSERT_NE(secondClear, commands.end());
+    const auto secondSwing = std::find_if(secondClear, commands.end(),
+                                          [](const TurntableCommand& c) { return c.code == FakeTurntable::kMove; });
+    ASSERT_NE(secondSwing, commands.end());
+    EXPECT_EQ(secondSwing->value, 30.0f);
+    EXPECT_NEAR(table.position(), 0.0f, movelimit::kTurntableArrivalTolerance);
 }
 
 // The bench with its rail open at 1000, a step typed, and the rail then silent: a move

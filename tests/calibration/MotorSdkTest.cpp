@@ -88,6 +88,7 @@ struct ControllerCase {
     int factor;  // of the waits: 10 makes each 10-ms poll a tenth of a second
     Box box;     // none: the move arrives
     int pauseFactor = -1;  // of the pause after a period; -1: as the polls'
+    int periods = -1;      // periods that ended without arrival and were waited on; -1: any
 };
 
 void PrintTo(const ControllerCase& c, std::ostream* out)
@@ -138,6 +139,8 @@ TEST_P(MotorSdkControllers, TrueOnlyAtTheTargetElseABoxAndAStandingTurntable)
         break;
     }
     }
+    if (c.periods >= 0)
+        EXPECT_EQ(signalTexts(messages, 0).count(QStringLiteral("0 Motor 转台电机等待超时!")), c.periods);
     EXPECT_EQ(table.movesWhileTurning(), 0);
     const auto moves = table.commandsWithCode(FakeTurntable::kMove);
     ASSERT_EQ(moves.size(), 1u);
@@ -200,7 +203,17 @@ INSTANTIATE_TEST_SUITE_P(
         ControllerCase{"Refused", moves([](int, float) { return MoveOutcome{5, 0}; }), 10, Box::Refused},
         ControllerCase{"NeverTurns", moves([](int, float) { return MoveOutcome{0, 0}; }), 1000, Box::NoResponse},
         ControllerCase{"StopsHalfWay", moves(halfWay), 10, Box::Stands},
-        ControllerCase{"StallsHalfWayRunning", moves(halfWay, -1), 100, Box::NoResponse},
+        // Closer in its first period, running without coming closer in its second: stalled,
+        // it is stopped there rather than waited on for three more periods.
+        ControllerCase{"StallsHalfWayRunning", moves(halfWay, -1), 100, Box::NoResponse, -1, 1},
+        // The turntable changes inside one look: it sets off just after a running query
+        // answered "not running", or comes to rest just after a position read on the way.
+        // Either position belongs to a moving turntable: taken for a standing one, the move
+        // would be stopped as ended short.
+        ControllerCase{"SetsOffBetweenItsRunningQueryAndItsPosition",
+                       [](FakeTurntable& table) { table.setStartAtRunningQuery(true); }, 10, Box::None},
+        ControllerCase{"StopsBetweenItsPositionAndItsRunningQuery",
+                       [](FakeTurntable& table) { table.setEndAtPositionQuery(true); }, 10, Box::None},
         // The position counter starts again from 0 a second into the move: the turntable
         // goes its length, which the counter no longer reads as the target.
         ControllerCase{"CounterReset",
@@ -264,10 +277,12 @@ TEST_F(MotorSdkTest, MovesThatReturnAtOnceReportARefusal)
     EXPECT_EQ(sdk.travelSent(), 2.0);  // both relative moves went out
 }
 
-// Everything the moves send counts, re-sends included (the absolute one by the way from
-// where the turntable stands to the target); an allowance bounds it, and its refusal
-// names the allowance, not the turntable's range.
-TEST_F(MotorSdkTest, AnAllowanceBoundsTheTravelSentReSendsIncluded)
+// Each send counts what it can move the turntable. A re-send goes to the first send's
+// target from the start it was read standing at, so it adds nothing to what the first
+// counted: a turntable that never turns is given up after its five periods with the
+// no-response box, not refused by an allowance it cannot use up. An allowance bounds what
+// is counted, and its refusal names the allowance, not the turntable's range.
+TEST_F(MotorSdkTest, AnAllowanceBoundsTheTravelTheSendsCanMake)
 {
     table.setPosition(10.0f);
     table.setMoveRule([](int, float) { return MoveOutcome{0, 0}; });  // the turntable never turns
@@ -277,15 +292,54 @@ TEST_F(MotorSdkTest, AnAllowanceBoundsTheTravelSentReSendsIncluded)
 
     EXPECT_FALSE(sdk.ContrulMove(5.0f, 2.0f));
     EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 1u);
-    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kGoPos).size(), 1u);  // a second would pass 12
-    EXPECT_EQ(sdk.travelSent(), 10.0);
-    EXPECT_EQ(signalTexts(messages, 1), QStringList{QStringLiteral("左右转台的转动距离5超出复位尚可转动的2，未转动！")});
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kGoPos).size(), 4u);
+    EXPECT_EQ(sdk.travelSent(), 5.0);
+    EXPECT_EQ(signalTexts(messages, 1),
+              QStringList{QStringLiteral("0 Motor 转台电机没有响应！！！ 请检查电机！！!\n"
+                                         "0 Motor 转台停在 10，未到达指定位置 15！")});
     EXPECT_FALSE(table.moving());
 
-    sdk.setTravelAllowance(-1);
+    // 7 of the 12 are left.
+    messages.clear();
     table.setMoveRule({});
+    EXPECT_FALSE(sdk.ContrulMove(8.0f, 2.0f));
+    EXPECT_EQ(signalTexts(messages, 1), QStringList{QStringLiteral("左右转台的转动距离8超出复位尚可转动的7，未转动！")});
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 1u);
+    EXPECT_TRUE(sdk.ContrulMove(-7.0f, 2.0f));
+    EXPECT_EQ(sdk.travelSent(), 12.0);
+
+    sdk.setTravelAllowance(-1);
     EXPECT_TRUE(sdk.ContrulMove(5.0f, 2.0f));
-    EXPECT_EQ(sdk.travelSent(), 15.0);
+    EXPECT_EQ(sdk.travelSent(), 17.0);
+}
+
+// Nothing is planned from a turntable that still turns (a jog, say): its standing position
+// is read once it stands, and a waiting move goes out only then, from there.
+TEST_F(MotorSdkTest, NothingIsReadOrSentForPlanningWhileTheTurntableTurns)
+{
+    table.setPosition(10.0f);
+    table.setUnitsPerSecond(1);  // the jog of 5 at speed 1: 5 s
+    waits.setFactor(10);         // each 10-ms poll a tenth of a second
+
+    ASSERT_TRUE(sdk.startMotorMove(5.0f, 1.0f));
+    ASSERT_TRUE(table.moving());
+    float position = 0;
+    ASSERT_TRUE(sdk.readStandingPosition(&position));
+    EXPECT_EQ(position, 15.0f);
+    EXPECT_FALSE(table.moving());
+
+    ASSERT_TRUE(sdk.startMotorMove(5.0f, 1.0f));
+    ASSERT_TRUE(table.moving());
+    EXPECT_TRUE(sdk.ContrulMove(2.0f, 1.0f));
+    EXPECT_NEAR(table.position(), 22.0f, movelimit::kTurntableArrivalTolerance);
+    EXPECT_EQ(table.movesWhileTurning(), 0);
+
+    // A turntable that never stands gives no position, after one period.
+    table.setRunningPolls(-1, true);
+    waits.setFactor(1000);
+    position = -1;
+    EXPECT_FALSE(sdk.readStandingPosition(&position));
+    EXPECT_EQ(position, -1.0f);
 }
 
 TEST_F(MotorSdkTest, MovesNoTurntableCanMakeAreRefusedWithABoxAndSendNothing)

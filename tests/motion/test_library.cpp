@@ -3,6 +3,7 @@
 #include "FakeController.h"
 #include "Folders.h"
 #include "ReadFile.h"
+#include "Sleep.h"
 #include "Torvik_QMC_Lib.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <dlfcn.h>
 #include <fstream>
 #include <regex>
+#include <string>
+#include <vector>
 
 namespace motion_test {
 namespace {
@@ -44,8 +47,12 @@ TEST(SharedLibrary, ExportsEveryFunctionUnderItsPlainNameAndHidesTheRest)
     for (const char* name : kExportNames)
         EXPECT_NE(dlsym(library, name), nullptr) << name;
     EXPECT_EQ(dlsym(library, "_ZN6motion7libraryEv"), nullptr) << "internal functions are not exported";
-    EXPECT_EQ(dlsym(library, "_ZN2cw8sleepForENSt6chrono8durationIlSt5ratioILl1ELl1000EEEE"), nullptr)
-        << "nor the platform layer linked in";
+    // The platform layer is not carried inside: it is the process's own shared library.
+    void* sleepFor = dlsym(library, "_ZN2cw8sleepForENSt6chrono8durationIlSt5ratioILl1ELl1000EEEE");
+    Dl_info owner{};
+    ASSERT_NE(sleepFor, nullptr);
+    ASSERT_NE(dladdr(sleepFor, &owner), 0);
+    EXPECT_EQ(std::string(owner.dli_fname).find("Torvik_QMC_Lib"), std::string::npos) << owner.dli_fname;
     dlclose(library);
 }
 
@@ -72,6 +79,30 @@ TEST(SharedLibrary, TrafficLogStartsWithOneDateLineAtTheFirstPortOpened)
         "ReceiveData: aa 01 6b 00 00 00 00 00 00 6c \n");
     const std::string log = readFile(logPath);
     EXPECT_TRUE(std::regex_match(log, expected)) << log;
+}
+
+// The library waits and measures its read time limit on the process's one clock and sleep
+// hook: a test that holds the clock holds the library's too, so a reply however late is
+// read, and the pause after each command goes through the test's hook.
+TEST(SharedLibrary, WaitsOnTheProcesssOneClockAndSleepHook)
+{
+    static std::vector<std::chrono::milliseconds> waits;
+    waits.clear();
+    cw::setSleepHook([](std::chrono::milliseconds duration) { waits.push_back(duration); });
+    cw::holdMonotonicClock(true);
+    FakeController controller;
+    RegisterComPortPath(203, controller.devicePath().c_str());
+    ASSERT_EQ(OpenSericalPort(203), 0);
+    for (const auto late : {std::chrono::milliseconds(150), std::chrono::milliseconds(300)}) {
+        controller.script({Reply::ok(0, 0x42F60000).after(late)});  // 123.0
+        unsigned int position = 0;
+        EXPECT_EQ(GetMotorPosition(1, 1, &position), 0) << late.count();
+        EXPECT_EQ(position, 0x42F60000u) << late.count();
+    }
+    CloseSericalPort();
+    cw::holdMonotonicClock(false);
+    cw::setSleepHook(nullptr);
+    EXPECT_EQ(waits, (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(15), std::chrono::milliseconds(15)}));
 }
 
 }  // namespace
