@@ -3965,6 +3965,10 @@
         <source>左右转台清零后读不到位置，本次采集不摆动转台！</source>
         <translation>After clearing, the left-right turntable&apos;s position could not be read: it will not swing during this acquisition!</translation>
     </message>
+    <message>
+        <source>左右转台没有回答停稳，本次采集不摆动转台！</source>
+        <translation>The left-right turntable did not answer that it stands still: it will not swing during this acquisition!</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>

@@ -3965,6 +3965,10 @@
         <source>左右转台清零后读不到位置，本次采集不摆动转台！</source>
         <translation>좌우 턴테이블을 0으로 초기화한 후 위치를 읽을 수 없습니다. 이번 수집에서는 턴테이블을 흔들지 않습니다!</translation>
     </message>
+    <message>
+        <source>左右转台没有回答停稳，本次采集不摆动转台！</source>
+        <translation>좌우 턴테이블이 정지 상태라고 응답하지 않았습니다. 이번 수집에서는 턴테이블을 흔들지 않습니다!</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>

@@ -3965,6 +3965,10 @@
         <source>左右转台清零后读不到位置，本次采集不摆动转台！</source>
         <translation>左右转台清零后读不到位置，本次采集不摆动转台！</translation>
     </message>
+    <message>
+        <source>左右转台没有回答停稳，本次采集不摆动转台！</source>
+        <translation>左右转台没有回答停稳，本次采集不摆动转台！</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>
