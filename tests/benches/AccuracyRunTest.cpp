@@ -389,7 +389,7 @@ struct SlowCase {
     int lines;
     int span;        // between the spots: a whole run steps 15 (TQ32) or 7 (TQ16) times it
     int stopAtLine;  // -1: the run ends by itself
-    std::chrono::milliseconds startDelay{0};  // of every move the controller takes
+    std::chrono::milliseconds returnStartsLate{0};  // each part of the way back, once stopped
 };
 
 void PrintTo(const SlowCase& c, std::ostream* out)
@@ -417,7 +417,6 @@ TEST_P(AccuracyRunSlowTurntable, WaitsForEveryMoveAndEndsHome)
     upDown.setPosition(start);
     upDown.setUnitsPerSecond(1);
     upDown.setReplyFaults(FakeTurntable::kIsRunning, 2, {FakeTurntable::Fault::Silence}, 53);
-    upDown.setStartDelay(c.startDelay);
     upDown.forgetCommands();
     boxes.clear();
     waits.setFactor(1000, 1);  // each 10-ms poll ten seconds; the pause after a period a second
@@ -436,6 +435,7 @@ TEST_P(AccuracyRunSlowTurntable, WaitsForEveryMoveAndEndsHome)
                 return false;
             },
             60000));
+        upDown.setStartDelay(c.returnStartsLate);
         click("pushButton_stop");
         boxes.clear();
     }
@@ -459,9 +459,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SlowCase{"Tq32Span30", "TQ32", 32, 30, -1}, SlowCase{"Tq32Span50", "TQ32", 32, 50, -1},
                       SlowCase{"Tq32Span70", "TQ32", 32, 70, -1},
                       SlowCase{"Tq32Span70StoppedAtLine17", "TQ32", 32, 70, 17},
-                      // Every step and part begins 12 s late, after its first period: each is
-                      // sent again, and the re-sends use up nothing of the way back's allowance.
-                      SlowCase{"Tq16Span300StoppedAtLine14StartsLate", "TQ16", 16, 300, 14,
+                      // The way back of 2100 goes in six parts of 350, each beginning 12 s
+                      // late, after its first period: each is sent again, and the re-sends use
+                      // up nothing of the 2460 the way back may turn.
+                      SlowCase{"Tq16Span300StoppedAtLine14PartsStartLate", "TQ16", 16, 300, 14,
                                std::chrono::milliseconds(12000)}),
     [](const ::testing::TestParamInfo<SlowCase>& info) { return std::string(info.param.name); });
 

@@ -122,6 +122,8 @@ TEST_P(MotorSdkControllers, TrueOnlyAtTheTargetElseABoxAndAStandingTurntable)
     switch (c.box) {
     case Box::None:
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join("; ").toStdString();
+        // Its arrival was seen: it was not stopped on its way and found there after.
+        EXPECT_TRUE(table.commandsWithCode(FakeTurntable::kSlowStop).empty());
         break;
     case Box::Refused:
         EXPECT_EQ(boxes, QStringList{QStringLiteral("0 Motor 转台控制器未接受转动指令（状态 5）！")});
