@@ -915,8 +915,9 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
 }
 
 // A named pipe, a folder or an endless device chosen where the bench or the table writer
-// reads a file is refused at once with one box naming it: nothing is read, sent or opened,
-// and the device packet stays for the next write.
+// reads a file is refused at once with one box naming it, and so is a link that leads
+// nowhere, as such: nothing is read, sent or opened, and the device packet stays for the next
+// write.
 TEST_F(TableWriteTest, ChosenPathsThatAreNoRegularFileAreRefusedAtOnce)
 {
     deliverDevicePacket();
@@ -939,13 +940,13 @@ TEST_F(TableWriteTest, ChosenPathsThatAreNoRegularFileAreRefusedAtOnce)
     };
     NotRegularFiles odd;
     for (const Place& place : places) {
-        for (const NotRegularFile& file : odd.named(place.fileName)) {
+        for (const NotRegularFile& file : odd.withDanglingLink(place.fileName)) {
             SCOPED_TRACE(std::string(place.name) + ", " + file.kind);
             boxes.boxes.clear();
             answers << QStringList{file.path};
             EXPECT_LT(millisecondsOf(place.choose), 1000);
             const QString shown = place.namesFileOnly ? QFileInfo(file.path).fileName() : file.path;
-            EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + NotRegularFiles::refusal(shown)});
+            EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + NotRegularFiles::refusal(file, shown)});
             EXPECT_TRUE(sends.sent.empty());
             EXPECT_FALSE(bench->reflectivitySender()->isBusy());
             EXPECT_TRUE(bench->devicePacketReceived());
