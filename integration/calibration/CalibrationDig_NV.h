@@ -145,6 +145,9 @@ private:
     // (a box names the file and the markers when it does not) and give at least one usable
     // row (a box again); false when it does not.
     bool hasAcquisitionMarkers(const QString& path);
+    // The names chosen and the real path name different models or kinds (PathMarkers): a box
+    // names both with `text` (%1 the path, %2 and %4 the markers, %3 the real path). True then.
+    bool markersDisagree(const QString& path, const char* text);
     void resetLevels();
     bool loadAcquisitionFile(const QString& path, acquisition::Kind kind);
     DrawAndChoose* openChooseWindow(int channel, bool range);

@@ -133,8 +133,25 @@ void CalibrationDig_NV::on_LoadReflectivityCalibrationData(QString fileName)
         loadAcquisitionFile(fileName, acquisition::Kind::Reflectivity);
 }
 
+bool CalibrationDig_NV::markersDisagree(const QString& path, const char* text)
+{
+    const acquisition::PathMarkers markers(path);
+    if (!markers.disagree())
+        return false;
+    const auto quoted = [this](QStringList names) {
+        for (QString& name : names)
+            name = QStringLiteral("“") + name + QStringLiteral("”");
+        return names.join(tr("、"));  // the list separator of the language
+    };
+    emit SendMessgeSignal(
+        tr(text).arg(path, quoted(markers.chosenMarkers()), markers.realPath(), quoted(markers.realMarkers())), 1);
+    return true;
+}
+
 bool CalibrationDig_NV::hasAcquisitionMarkers(const QString& path)
 {
+    if (markersDisagree(path, QT_TR_NOOP("%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准数据的型号和类型，未加载！")))
+        return false;
     if (acquisition::kindOfPath(path) == acquisition::Kind::None) {
         emit SendMessgeSignal(
             tr("%1：文件名中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准类型，未加载！").arg(path), 1);
@@ -472,6 +489,10 @@ void CalibrationDig_NV::on_btn_load2write()
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("Path"), tr("You didn't select any files."), this);
         return;
     }
+    // A table goes out in the layout its model and kind give: when the names chosen and
+    // where the file really lies say otherwise, it does not go out at all.
+    if (markersDisagree(path, QT_TR_NOOP("%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准表的型号和类型，未写入！")))
+        return;
     switch (acquisition::kindOfPath(path)) {
     case acquisition::Kind::Reflectivity:
         calibrationKind_ = 1;

@@ -3965,6 +3965,18 @@
         <source>左右转台清零后读不到位置，本次采集不摆动转台！</source>
         <translation>After clearing, the left-right turntable&apos;s position could not be read: it will not swing during this acquisition!</translation>
     </message>
+    <message>
+        <source>%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准数据的型号和类型，未加载！</source>
+        <translation>%1: the path chosen names %2, but the path where the file really lies, %3, names %4: the model and kind of the data cannot be told; not loaded!</translation>
+    </message>
+    <message>
+        <source>%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准表的型号和类型，未写入！</source>
+        <translation>%1: the path chosen names %2, but the path where the file really lies, %3, names %4: the model and kind of the table cannot be told; nothing written!</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>

@@ -3965,6 +3965,18 @@
         <source>左右转台清零后读不到位置，本次采集不摆动转台！</source>
         <translation>좌우 턴테이블을 0으로 초기화한 후 위치를 읽을 수 없습니다. 이번 수집에서는 턴테이블을 흔들지 않습니다!</translation>
     </message>
+    <message>
+        <source>%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准数据的型号和类型，未加载！</source>
+        <translation>%1: 선택한 경로는 %2을(를) 나타내지만 파일이 실제로 있는 경로 %3은(는) %4을(를) 나타내므로 데이터의 모델과 종류를 알 수 없어 불러오지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准表的型号和类型，未写入！</source>
+        <translation>%1: 선택한 경로는 %2을(를) 나타내지만 파일이 실제로 있는 경로 %3은(는) %4을(를) 나타내므로 보정표의 모델과 종류를 알 수 없어 쓰지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>

@@ -772,14 +772,17 @@ TEST_F(TableWriteTest, NotesAndClearedRowsInTableFilesAreWrittenAsBefore)
     }
 }
 
-// Table files are routed by the markers of their real path (links resolved): outside the
-// result root by the whole path, below it by what lies below the root, and by the root's own
-// name as well when nothing below it names a kind (a root that is a copied
-// "<model>_<kind>_DataLoad" folder), never by the folders above the root. Each table sends
-// the same datagrams from the bench's own folder, from a stick sorted by lidar and then by
-// kind, and from a root set to its copied DataLoad folder; a root named like a marker
-// reroutes nothing below it, nor does a link on the way to it, and a path naming both kinds
-// is a reflectivity table's.
+// Table files are routed by the markers of their path: outside the result root by the whole
+// path, below it by what lies below the root, and by the root's own name as well when nothing
+// below it names a kind (a root that is a copied "<model>_<kind>_DataLoad" folder), never by
+// the folders above the root; where a name lies, below the root or not, is decided with links
+// resolved. Each table sends the same datagrams from the bench's own folder, from a stick
+// sorted by lidar and then by kind, and from a root set to its copied DataLoad folder; a root
+// named like a marker reroutes nothing below it, nor does a link on the way to it, and a path
+// naming both kinds is a reflectivity table's. The names chosen count: a folder reached
+// through a link keeps the model its link names, and the real path speaks only where they
+// name none; where the two name different models or kinds, nothing goes out and a box names
+// both.
 TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
 {
     const auto sample = sampleTables();
@@ -826,6 +829,9 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
         std::vector<std::vector<uint8_t>> sends;
         QString link = {};        // a symbolic link made first, below the temporary folder,
         QString linkTarget = {};  // to this folder
+        // When the names chosen and the real path disagree: the markers each names, and
+        // where the file really lies (below the temporary folder).
+        QStringList disagreement = {};
     };
     std::vector<Place> places;
     const QString file = "A01_1500_20240501102030.csv";
@@ -878,6 +884,23 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
          reflectivityText(4, 24), reflectivitySends(4, true)},
         {"lab/NV500W_line/NV_S1_RangeCalibration_DataLoad", "lab/NV500W_line/NV_S1_RangeCalibration_DataLoad" + dated,
          rangeText(8), rangeSends(4)},
+        // A model named by a link on the way, outside the root and below it.
+        {"root", "linked/NV500W_tables/RangeCalibration/" + file, rangeText(8), rangeSends(8), "linked/NV500W_tables",
+         "share/batch7"},
+        {"root", "root/LidarCalibrationData/NV500W_tables/RangeCalibration/" + file, rangeText(8), rangeSends(8),
+         "root/LidarCalibrationData/NV500W_tables", "root/share/batch8"},
+        // A model that a link's name hides: where it leads names it.
+        {"root", "linked/tables/RangeCalibration/" + file, rangeText(8), rangeSends(8), "linked/tables",
+         "share/NV500W_batch9"},
+        // The names chosen and the real path name different models, or kinds.
+        {"root", "linked/NV500W_line/RangeCalibration/" + file, rangeText(8), none, "linked/NV500W_line",
+         "share/PD_batch",
+         {QStringLiteral("“NV500W_”、“RangeCalibration”"), QStringLiteral("“PD_”、“RangeCalibration”"),
+          "share/PD_batch/RangeCalibration/" + file}},
+        {"root", "linked/NV_S1_RangeCalibration_DataLoad" + dated, rangeText(4), none,
+         "linked/NV_S1_RangeCalibration_DataLoad", "share/NV_S1_ReflectivityCalibration_DataLoad",
+         {QStringLiteral("“RangeCalibration”"), QStringLiteral("“ReflectivityCalibration”"),
+          "share/NV_S1_ReflectivityCalibration_DataLoad" + dated}},
     };
     places.insert(places.end(), std::begin(others), std::end(others));
 
@@ -886,6 +909,7 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
         SCOPED_TRACE((place.root + " " + place.path).toStdString());
         if (!place.link.isEmpty() && !QFileInfo(top.path() + "/" + place.link).isSymLink()) {
             ASSERT_TRUE(QDir().mkpath(top.path() + "/" + place.linkTarget));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(top.path() + "/" + place.link).path()));
             ASSERT_TRUE(QFile::link(top.path() + "/" + place.linkTarget, top.path() + "/" + place.link));
         }
         const QString root = top.path() + "/" + place.root;
@@ -907,7 +931,13 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
         for (const auto& datagram : sends.sent)
             sent.push_back(datagram.bytes);
         EXPECT_TRUE(sent == place.sends) << sent.size() << " datagrams sent, " << place.sends.size() << " expected";
-        if (place.sends.empty())
+        if (!place.disagreement.isEmpty())
+            EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + path + QStringLiteral("：所选路径标明") +
+                                              place.disagreement[0] + QStringLiteral("，而文件实际所在的路径") +
+                                              QFileInfo(top.path()).canonicalFilePath() + "/" +
+                                              place.disagreement[2] + QStringLiteral("标明") + place.disagreement[1] +
+                                              QStringLiteral("，无法确定校准表的型号和类型，未写入！")});
+        else if (place.sends.empty())
             EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + path +
                                               QStringLiteral("：路径中没有“RangeCalibration”或“ReflectivityCalibration”，"
                                                              "无法判断校准表类型，未写入！")});
