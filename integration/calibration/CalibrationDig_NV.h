@@ -18,6 +18,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,6 +160,10 @@ private:
     // The lidar's address for a write built on the device packet: the flag is tested (and
     // consumed when asked) only once the address is known to name a single host.
     std::optional<std::string> takeDevicePacket(bool consume);
+    // A write of one channel keeps the others as the device packet reports them, so it needs
+    // a packet that came after the last table write of the process (TableWrites.h). True,
+    // after a box that says the lidar's report is awaited, when the packet held is older.
+    bool tablesReportAwaited();
     bool saveTableText(const QString& path, const QString& text);
     // A chosen file opened to read; nothing, with a box, when it names no regular file or
     // cannot be opened.
@@ -207,6 +212,7 @@ private:
     int channelCount_ = 4;
     std::array<unsigned char, kDevicePacketSize> devicePacket_{};
     bool devicePacketReceived_ = false;
+    uint64_t writesAtDevicePacket_ = 0;  // the process's table writes when it came
     ServoDriver* servoDriver_ = nullptr;  // a child of the bench
     std::unique_ptr<MotorSDK> motorSdk_;
     bool railPortOpen_ = false;

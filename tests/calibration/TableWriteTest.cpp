@@ -311,6 +311,117 @@ TEST_F(TableWriteTest, SingleChannelTableFileGoesOutAsTheSingleChannelLoadSentIt
     }
 }
 
+// After a table write the device packet held shows the lidar's tables from before it: one
+// channel written over it would put the old tables of the other channels back. So after any
+// table write (a whole range table from a file, which keeps the device packet for more whole
+// tables; a reflectivity table; the advanced form's table) the single-channel file and the
+// picking window's single-channel load send and save nothing and say that the lidar's report
+// of its new tables is awaited; the next device packet is the one the channel goes out over.
+TEST_F(TableWriteTest, OneChannelGoesOutOnlyOverTheLidarsReportAfterTheLastTableWrite)
+{
+    const auto sample = sampleTables();
+    caltable::RangeTable single;
+    single.entries[2] = sample.first.entries[2];
+    single.start[2] = sample.first.start[2];
+    const QString singleFile =
+        writeFile("NV_S1_SingleChannelLoad/2024-05-01/NV_S1__Single_2_RangeCalibrationA01_1500_20240501102030.csv",
+                  caltable::rangeTableText(single, {2}, 4).toLatin1() + "\r\n");
+    const QString rangeFile = writeFile("NV_S1_RangeCalibration_DataLoad/t.csv",
+                                        caltable::rangeTableText(sample.first, firstChannels(4), 4).toLatin1() + "\r\n");
+    const QString reflectivityFile = writeFile("NV_S1_ReflectivityCalibration_DataLoad/t.csv",
+                                               caltable::reflectivityTableText(sample.second, 4, 15).toLatin1());
+    const QString binFile = writeFile("table.bin", QByteArray(600, '\x5A'));
+    InquireData page;
+    page.tableSender.setPacketPause(0);
+
+    struct Write {
+        const char* name;
+        std::function<void()> write;
+    };
+    const Write writes[] = {
+        {"range table from a file",
+         [&] {
+             answers << QStringList{rangeFile};
+             click("Btn_LoadParam2Write");
+         }},
+        {"reflectivity table from a file",
+         [&] {
+             answers << QStringList{reflectivityFile};
+             click("Btn_LoadParam2Write");
+             ASSERT_TRUE(waitForSender());
+         }},
+        {"reflectivity table from a file, a device packet during its run",
+         [&] {
+             answers << QStringList{reflectivityFile};
+             click("Btn_LoadParam2Write");
+             ASSERT_TRUE(bench->reflectivitySender()->isBusy());
+             deliverDevicePacket();  // the lidar's report from before the table's end
+             ASSERT_TRUE(waitForSender());
+         }},
+        {"the advanced form's table",
+         [&] {
+             answers << QStringList{binFile};
+             page.findChild<QPushButton*>("pushButton_OpenBinFile")->click();
+             page.findChild<QLineEdit*>("lineEdit_writeAddress")->setText("FF1000");
+             page.findChild<QPushButton*>("pushButton_wirteLidar")->click();
+             ASSERT_TRUE(processEventsUntil([&] { return !page.tableSender.isBusy(); }));
+         }},
+    };
+    Points x(8), y(8);
+    for (int i = 0; i < 6; ++i)
+        x[2].append(120 + 40 * i), y[2].append(25 - 4 * i);
+    const auto picked = caltable::buildRangeTable(x, y, {2});
+    ASSERT_TRUE(picked.ok());
+    struct Road {
+        const char* name;
+        std::function<void()> write;
+        caltable::RangeTable table;
+        const char* done;
+    };
+    const Road roads[] = {
+        {"single-channel file",
+         [&] {
+             answers << QStringList{singleFile};
+             click("Btn_LoadParam2Write");
+         },
+         single, "提示 通道2写入完成，其他通道未改变"},
+        {"single-channel load", [&] { bench->on_btn_SingleRangeLoad(x, y, 2); }, picked.table, "提示 寫入完成"},
+    };
+    const QString awaited = QStringLiteral("警告 校准表已写入，雷达尚未在设备包中报告写入后的校准表：收到下一个"
+                                           "设备包后才能写入单通道校准表，未写入！");
+    const QDir loads(root.dir.path() + "/LidarCalibrationData/NV_SingleChannelLoad");
+    for (const Write& write : writes) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(road.name) + " after " + write.name);
+            device = devicePacketFixture(127, 0, 0, 1);
+            deliverDevicePacket();
+            sends.sent.clear();
+            write.write();
+            ASSERT_FALSE(sends.sent.empty());
+
+            sends.sent.clear();
+            boxes.boxes.clear();
+            QDir(loads).removeRecursively();
+            road.write();
+            EXPECT_TRUE(sends.sent.empty());
+            EXPECT_EQ(boxTexts(), QStringList{awaited});
+            EXPECT_FALSE(loads.exists());
+            EXPECT_TRUE(bench->devicePacketReceived());
+
+            // The lidar reports the tables it holds now: the channel goes out over them.
+            device = deviceWithStoredTable(devicePacketFixture(127, 0, 0, 1));
+            deliverDevicePacket();
+            sends.sent.clear();
+            road.write();
+            EXPECT_EQ(sends.sent.size(), 1u);
+            if (!sends.sent.empty())
+                EXPECT_EQ(sends.sent[0].bytes,
+                          bytes(caltable::singleChannelRangePacket(device.data(), road.table, 2, 4)));
+            EXPECT_EQ(boxTexts().last(), road.done);
+        }
+    }
+}
+
 TEST_F(TableWriteTest, RangeClearNeedsAFreshDevicePacket)
 {
     deliverDevicePacket();
