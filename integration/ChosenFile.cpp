@@ -20,15 +20,21 @@ QString notRegularFileRefusal(const QString& shownName)
     return QCoreApplication::translate(kNotRegularFileContext, kNotRegularFileSource).arg(shownName);
 }
 
+QString danglingLinkRefusal(const QString& shownName)
+{
+    return QCoreApplication::translate(kNotRegularFileContext, kDanglingLinkSource).arg(shownName);
+}
+
 }  // namespace
 
 QString chosenFileRefusal(const QString& path)
 {
     // stat() looks at the path without opening it, so a pipe cannot hold the window here.
+    const QByteArray encoded = QFile::encodeName(path);
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
-        return {};
-    return notRegularFileRefusal(QDir::toNativeSeparators(path));
+    if (::stat(encoded.constData(), &info) == 0)
+        return S_ISREG(info.st_mode) ? QString() : notRegularFileRefusal(QDir::toNativeSeparators(path));
+    return isDanglingLink(encoded.toStdString()) ? danglingLinkRefusal(QDir::toNativeSeparators(path)) : QString();
 }
 
 ChosenFile::ChosenFile(const QString& path, Use use, const QString& shownName) : m_use(use)
@@ -37,8 +43,11 @@ ChosenFile::ChosenFile(const QString& path, Use use, const QString& shownName) :
     const RegularFileOpen opened = openRegularFile(QFile::encodeName(path).toStdString(), flags);
     m_fd = opened.fd;
     m_error = opened.error;
+    const QString shown = shownName.isEmpty() ? QDir::toNativeSeparators(path) : shownName;
     if (opened.notRegular)
-        m_refusal = notRegularFileRefusal(shownName.isEmpty() ? QDir::toNativeSeparators(path) : shownName);
+        m_refusal = notRegularFileRefusal(shown);
+    else if (opened.danglingLink)
+        m_refusal = danglingLinkRefusal(shown);
 }
 
 ChosenFile::~ChosenFile()

@@ -12,6 +12,9 @@ const char* const kNotRegularFileContext = "ChosenFile";
 const char* const kNotRegularFileSource = QT_TRANSLATE_NOOP(
     "ChosenFile", "%1 is not a regular file (it is a folder, a device or a named pipe) and is not opened.");
 
+const char* const kDanglingLinkSource = QT_TRANSLATE_NOOP(
+    "ChosenFile", "%1 is a symbolic link that leads nowhere (what it points to does not exist) and is not opened.");
+
 int openWithoutWaiting(const std::string& path, int flags, unsigned mode)
 {
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode_t(mode));
@@ -25,6 +28,14 @@ int openWithoutWaiting(const std::string& path, int flags, unsigned mode)
         return -1;
     }
     return fd;
+}
+
+bool isDanglingLink(const std::string& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return false;
+    return ::stat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR || errno == ELOOP);
 }
 
 namespace {
@@ -82,13 +93,19 @@ RegularFileOpen openRegularFile(const std::string& path, int flags, unsigned mod
             fd = openWithoutWaiting(path, openFlags);
             if (fd < 0 && errno == ENOENT && create)
                 continue;  // removed since: created on the next round
-        } else if (errno == ENOENT && create) {
+        } else {
+            const int lookError = errno;
+            if (isDanglingLink(path)) {
+                opened.danglingLink = true;
+                return opened;
+            }
+            if (lookError != ENOENT || !create) {
+                opened.error = lookError;
+                return opened;
+            }
             fd = openWithoutWaiting(path, openFlags | O_CREAT | O_EXCL, mode);
             if (fd < 0 && errno == EEXIST)
-                continue;  // something came meanwhile (or a link leads nowhere): looked at again
-        } else {
-            opened.error = errno;
-            return opened;
+                continue;  // something came meanwhile: looked at again
         }
         if (fd >= 0)
             return keepIfRegular(fd, truncate);
@@ -105,6 +122,11 @@ RegularFileOpen openRegularFile(const std::string& path, int flags, unsigned mod
 UserText notRegularFileText(const std::string& shownName)
 {
     return {kNotRegularFileContext, kNotRegularFileSource, {shownName}};
+}
+
+UserText danglingLinkText(const std::string& shownName)
+{
+    return {kNotRegularFileContext, kDanglingLinkSource, {shownName}};
 }
 
 }  // namespace cw

@@ -40,6 +40,7 @@ bool WholeRecordFile::open(const std::string& path, Mode mode, Accept accept)
     m_path = path;
     m_error = 0;
     m_notRegular = false;
+    m_danglingLink = false;
     m_completeSize = 0;
     // A named pipe without a reader would hold open() for ever: without waiting it fails at
     // once (ENXIO). The writes after it wait as usual.
@@ -49,6 +50,7 @@ bool WholeRecordFile::open(const std::string& path, Mode mode, Accept accept)
         m_fd = opened.fd;
         m_error = opened.error;
         m_notRegular = opened.notRegular;
+        m_danglingLink = opened.danglingLink;
     } else {
         m_fd = openWithoutWaiting(path, flags);
         if (m_fd < 0)

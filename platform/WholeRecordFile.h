@@ -28,8 +28,8 @@ public:
     WholeRecordFile& operator=(const WholeRecordFile&) = delete;
 
     // Creates a missing file; Truncate empties an existing one, Append keeps what it holds.
-    // False (with error(), or notRegular()) when it cannot be opened; never waits (a named
-    // pipe without a reader fails at once). Closes a file open before.
+    // False (with error(), notRegular() or danglingLink()) when it cannot be opened; never
+    // waits (a named pipe without a reader fails at once). Closes a file open before.
     bool open(const std::string& path, Mode mode, Accept accept = Accept::AnyFile);
     // Appends one record. False when it could not be written whole: the file is then cut
     // back to its last complete record and closed. Nothing happens while the file is closed.
@@ -53,6 +53,8 @@ public:
     int error() const { return m_error; }
     // The last open refused a path that named no regular file (Accept::RegularFile).
     bool notRegular() const { return m_notRegular; }
+    // The last open refused a path that is a link leading nowhere (Accept::RegularFile).
+    bool danglingLink() const { return m_danglingLink; }
     // Bytes of complete records in the file.
     uint64_t size() const { return m_completeSize; }
 
@@ -64,6 +66,7 @@ private:
     int m_fd = -1;
     int m_error = 0;
     bool m_notRegular = false;
+    bool m_danglingLink = false;
     uint64_t m_completeSize = 0;
     std::string m_path;
 };

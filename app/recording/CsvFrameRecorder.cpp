@@ -77,8 +77,9 @@ UserText CsvFrameRecorder::startWriting(const std::string& path)
     m_path = path;
     // The "\r\n" line ends are part of the text itself.
     if (!m_file.open(path, WholeRecordFile::Mode::Truncate, WholeRecordFile::Accept::RegularFile)) {
-        const UserText error =
-            m_file.notRegular() ? notRegularFileText(path) : fileErrorText(FileStep::Create, path, m_file.error());
+        const UserText error = m_file.notRegular()     ? notRegularFileText(path)
+                               : m_file.danglingLink() ? danglingLinkText(path)
+                                                       : fileErrorText(FileStep::Create, path, m_file.error());
         abandon();
         return error;
     }

@@ -107,9 +107,9 @@ UserText LiveCapture::start(const CaptureSettings& settings)
     // The file was chosen before the adapter: a path swapped since for a pipe or a device
     // is refused at once, never waited on or written into.
     const RegularFileOpen opened = openRegularFile(settings.savePath, O_WRONLY | O_CREAT | O_TRUNC);
-    if (opened.notRegular) {
+    if (opened.notRegular || opened.danglingLink) {
         release();
-        return notRegularFileText(settings.savePath);
+        return opened.notRegular ? notRegularFileText(settings.savePath) : danglingLinkText(settings.savePath);
     }
     const auto cannotCreate = [this, &settings](const std::string& reason) {
         release();

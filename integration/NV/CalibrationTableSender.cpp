@@ -1,5 +1,7 @@
 #include "CalibrationTableSender.h"
 
+#include "TableWrites.h"
+
 #include <IntegrationSeams.h>
 
 #include <utility>
@@ -52,6 +54,7 @@ bool CalibrationTableSender::start(Run run)
     m_run = std::move(run);
     m_next = 0;
     runningSender = this;
+    cw::tablewrite::countWrite();
     sendNext();
     return true;
 }
@@ -89,6 +92,7 @@ void CalibrationTableSender::finish(bool allSent)
     m_timer.stop();
     if (runningSender == this)
         runningSender = nullptr;
+    cw::tablewrite::countWrite();  // a device packet that came during the run may predate its end
     const int sent = static_cast<int>(m_next);
     m_run = Run();
     emit finished(allSent, sent);

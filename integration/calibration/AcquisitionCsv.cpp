@@ -15,14 +15,26 @@ namespace {
 const QString kReflectivityWord = QStringLiteral("ReflectivityCalibration");
 const QString kRangeWord = QStringLiteral("RangeCalibration");
 
+const QString kModelMarkers[] = {QStringLiteral("NV500W_"), QStringLiteral("PD_"), QStringLiteral("QD500_View_V1")};
+
+QString absoluteOf(const QString& path)
+{
+    return QFileInfo(path).isAbsolute() ? path : QDir::currentPath() + QLatin1Char('/') + path;
+}
+
+// A folder where it really lies; one that does not exist stays as written, cleaned.
+QString resolvedFolder(const QString& folder)
+{
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    return real.isEmpty() ? QDir::cleanPath(folder) : real;
+}
+
 // Where a path really lies: its folders with links, "." and ".." resolved as the system
 // resolves them, so that a file reached through a link to the lab folder lies below a root
 // named without it (and the other way round). The last name stays as chosen: it is the name
-// the file was picked by, and a link there is the chosen file's own affair (ChosenFile). A
-// folder that does not exist stays as written, cleaned.
-QString realPath(const QString& path)
+// the file was picked by, and a link there is the chosen file's own affair (ChosenFile).
+QString realLocation(const QString& absolute)
 {
-    const QString absolute = QFileInfo(path).isAbsolute() ? path : QDir::currentPath() + QLatin1Char('/') + path;
     const int slash = absolute.lastIndexOf(QLatin1Char('/'));
     QString folder = absolute.left(slash + 1);
     QString name = absolute.mid(slash + 1);
@@ -30,10 +42,115 @@ QString realPath(const QString& path)
         folder = absolute;  // a folder itself
         name.clear();
     }
-    const QString real = QFileInfo(folder).canonicalFilePath();
-    if (real.isEmpty())
-        return QDir::cleanPath(absolute);
+    const QString real = resolvedFolder(folder);
     return name.isEmpty() ? real : QDir::cleanPath(real + QLatin1Char('/') + name);
+}
+
+// The result root where it really lies, a link in its last name resolved as well.
+QString realRoot()
+{
+    const QString root = absoluteOf(QFile::decodeName(cw::resultRoot().c_str()));
+    const QString real = QFileInfo(root).canonicalFilePath();
+    return real.isEmpty() ? realLocation(root) : real;
+}
+
+QString asFolder(const QString& path)
+{
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+Kind kindIn(const QString& part)
+{
+    if (part.contains(kReflectivityWord))
+        return Kind::Reflectivity;
+    if (part.contains(kRangeWord))
+        return Kind::Range;
+    return Kind::None;
+}
+
+QStringList modelsIn(const QString& part)
+{
+    QStringList models;
+    for (const QString& marker : kModelMarkers)
+        if (part.contains(marker))
+            models << marker;
+    return models;
+}
+
+int levelIn(const QString& part)
+{
+    int level = 0;
+    if (part.contains(QStringLiteral("_10%_")))
+        level = 10;
+    if (part.contains(QStringLiteral("_70%_")))
+        level = 70;
+    if (part.contains(QStringLiteral("_200%_")))
+        level = 200;
+    return level;
+}
+
+// The names below the root, with the root's own name in front when none of them names a
+// kind (a copied DataLoad folder as the root).
+QString withRootName(const QString& below, const QString& rootName)
+{
+    if (kindIn(below) != Kind::None || rootName.isEmpty())
+        return below;
+    return rootName + QLatin1Char('/') + below;
+}
+
+// The counted names of the real path.
+QString realCounted(const QString& real, const QString& root)
+{
+    const QString rootFolder = asFolder(root);
+    if (!real.startsWith(rootFolder))
+        return real;
+    return withRootName(real.mid(rootFolder.size()), QFileInfo(root).fileName());
+}
+
+// The counted names as the user chose them: each name counts when what it leads to lies
+// below the root (a ".." takes back the name before it), and the name that leads to the root
+// itself stands for the root's own name.
+QString chosenCounted(const QString& absolute, const QString& real, const QString& root)
+{
+    const QString rootFolder = asFolder(root);
+    if (!real.startsWith(rootFolder))
+        return QDir::cleanPath(absolute);
+    struct Name {
+        QString name;
+        QString leadsTo;
+    };
+    QVector<Name> names;
+    const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString prefix;
+    for (int i = 0; i < parts.size(); ++i) {
+        prefix += QLatin1Char('/') + parts[i];
+        if (parts[i] == QLatin1String("."))
+            continue;
+        if (parts[i] == QLatin1String("..")) {
+            if (!names.isEmpty())
+                names.removeLast();
+            continue;
+        }
+        names.append({parts[i], i + 1 == parts.size() ? real : resolvedFolder(prefix)});
+    }
+    QStringList below;
+    QString rootName;
+    for (const Name& name : names) {
+        if (name.leadsTo.startsWith(rootFolder))
+            below << name.name;
+        else if (name.leadsTo == root)
+            rootName = name.name;
+    }
+    return withRootName(below.join(QLatin1Char('/')), rootName);
+}
+
+QStringList markersIn(const QString& part)
+{
+    QStringList markers = modelsIn(part);
+    const Kind kind = kindIn(part);
+    if (kind != Kind::None)
+        markers << (kind == Kind::Reflectivity ? kReflectivityWord : kRangeWord);
+    return markers;
 }
 
 constexpr int kMaxFields = 5;  // fields 0-4 are the ones read
@@ -61,50 +178,65 @@ bool channelOf(const Field& field, int& channel)
 
 }  // namespace
 
-QString markedPart(const QString& path)
+PathMarkers::PathMarkers(const QString& path)
 {
-    const QString whole = realPath(path);
-    // The root is a folder: resolved whole, a link in its last name as well.
-    const QString rootPath = QFile::decodeName(cw::resultRoot().c_str());
-    const QString canonicalRoot = QFileInfo(rootPath).canonicalFilePath();
-    const QString root = canonicalRoot.isEmpty() ? realPath(rootPath) : canonicalRoot;
-    const QString rootFolder = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-    if (!whole.startsWith(rootFolder))
-        return whole;
-    const QString below = whole.mid(rootFolder.size());
-    if (below.contains(kReflectivityWord) || below.contains(kRangeWord))
-        return below;
-    // A root that is a copied "<model>_<kind>_DataLoad" folder: its own name, never the
-    // folders it was copied into.
-    return QFileInfo(root).fileName() + QLatin1Char('/') + below;
+    const QString absolute = absoluteOf(path);
+    m_realPath = realLocation(absolute);
+    const QString root = realRoot();
+    m_chosen = chosenCounted(absolute, m_realPath, root);
+    m_real = realCounted(m_realPath, root);
+}
+
+Kind PathMarkers::kind() const
+{
+    const Kind chosen = kindIn(m_chosen);
+    return chosen != Kind::None ? chosen : kindIn(m_real);
+}
+
+int PathMarkers::level() const
+{
+    const int chosen = levelIn(m_chosen);
+    return chosen != 0 ? chosen : levelIn(m_real);
+}
+
+bool PathMarkers::holds(const QString& modelMarker) const
+{
+    return (modelsIn(m_chosen).isEmpty() ? m_real : m_chosen).contains(modelMarker);
+}
+
+bool PathMarkers::disagree() const
+{
+    const Kind chosenKind = kindIn(m_chosen);
+    const Kind realKind = kindIn(m_real);
+    const QStringList chosenModels = modelsIn(m_chosen);
+    const QStringList realModels = modelsIn(m_real);
+    return (chosenKind != Kind::None && realKind != Kind::None && chosenKind != realKind) ||
+           (!chosenModels.isEmpty() && !realModels.isEmpty() && chosenModels != realModels);
+}
+
+QStringList PathMarkers::chosenMarkers() const
+{
+    return markersIn(m_chosen);
+}
+
+QStringList PathMarkers::realMarkers() const
+{
+    return markersIn(m_real);
 }
 
 Kind kindOfPath(const QString& path)
 {
-    const QString marked = markedPart(path);
-    if (marked.contains(kReflectivityWord))
-        return Kind::Reflectivity;
-    if (marked.contains(kRangeWord))
-        return Kind::Range;
-    return Kind::None;
+    return PathMarkers(path).kind();
 }
 
 int levelOfPath(const QString& path)
 {
-    const QString marked = markedPart(path);
-    int level = 0;
-    if (marked.contains(QStringLiteral("_10%_")))
-        level = 10;
-    if (marked.contains(QStringLiteral("_70%_")))
-        level = 70;
-    if (marked.contains(QStringLiteral("_200%_")))
-        level = 200;
-    return level;
+    return PathMarkers(path).level();
 }
 
 bool pathHolds(const QString& path, const QString& marker)
 {
-    return markedPart(path).contains(marker);
+    return PathMarkers(path).holds(marker);
 }
 
 void Level::reset()

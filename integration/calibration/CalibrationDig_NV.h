@@ -18,6 +18,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -145,6 +146,9 @@ private:
     // (a box names the file and the markers when it does not) and give at least one usable
     // row (a box again); false when it does not.
     bool hasAcquisitionMarkers(const QString& path);
+    // The names chosen and the real path name different models or kinds (PathMarkers): a box
+    // names both with `text` (%1 the path, %2 and %4 the markers, %3 the real path). True then.
+    bool markersDisagree(const QString& path, const char* text);
     void resetLevels();
     bool loadAcquisitionFile(const QString& path, acquisition::Kind kind);
     DrawAndChoose* openChooseWindow(int channel, bool range);
@@ -156,6 +160,10 @@ private:
     // The lidar's address for a write built on the device packet: the flag is tested (and
     // consumed when asked) only once the address is known to name a single host.
     std::optional<std::string> takeDevicePacket(bool consume);
+    // A write of one channel keeps the others as the device packet reports them, so it needs
+    // a packet that came after the last table write of the process (TableWrites.h). True,
+    // after a box that says the lidar's report is awaited, when the packet held is older.
+    bool tablesReportAwaited();
     bool saveTableText(const QString& path, const QString& text);
     // A chosen file opened to read; nothing, with a box, when it names no regular file or
     // cannot be opened.
@@ -213,6 +221,7 @@ private:
     int channelCount_ = 4;
     std::array<unsigned char, kDevicePacketSize> devicePacket_{};
     bool devicePacketReceived_ = false;
+    uint64_t writesAtDevicePacket_ = 0;  // the process's table writes when it came
     ServoDriver* servoDriver_ = nullptr;  // a child of the bench
     std::unique_ptr<MotorSDK> motorSdk_;
     bool railPortOpen_ = false;

@@ -14,6 +14,7 @@
 #include <LidarCommandPacket.h>
 #include <NV/CalibrationTableSender.h>
 #include <NV/TableFileRead.h>
+#include <NV/TableWrites.h>
 #include <dialogs/DeviceFields.h>
 #include <Sleep.h>
 
@@ -133,8 +134,25 @@ void CalibrationDig_NV::on_LoadReflectivityCalibrationData(QString fileName)
         loadAcquisitionFile(fileName, acquisition::Kind::Reflectivity);
 }
 
+bool CalibrationDig_NV::markersDisagree(const QString& path, const char* text)
+{
+    const acquisition::PathMarkers markers(path);
+    if (!markers.disagree())
+        return false;
+    const auto quoted = [this](QStringList names) {
+        for (QString& name : names)
+            name = QStringLiteral("“") + name + QStringLiteral("”");
+        return names.join(tr("、"));  // the list separator of the language
+    };
+    emit SendMessgeSignal(
+        tr(text).arg(path, quoted(markers.chosenMarkers()), markers.realPath(), quoted(markers.realMarkers())), 1);
+    return true;
+}
+
 bool CalibrationDig_NV::hasAcquisitionMarkers(const QString& path)
 {
+    if (markersDisagree(path, QT_TR_NOOP("%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准数据的型号和类型，未加载！")))
+        return false;
     if (acquisition::kindOfPath(path) == acquisition::Kind::None) {
         emit SendMessgeSignal(
             tr("%1：文件名中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准类型，未加载！").arg(path), 1);
@@ -271,6 +289,14 @@ std::optional<std::string> CalibrationDig_NV::takeDevicePacket(bool consume)
     return destination->toStdString();
 }
 
+bool CalibrationDig_NV::tablesReportAwaited()
+{
+    if (!devicePacketReceived_ || writesAtDevicePacket_ == cw::tablewrite::writesSoFar())
+        return false;
+    emit SendMessgeSignal(tr("校准表已写入，雷达尚未在设备包中报告写入后的校准表：收到下一个设备包后才能写入单通道校准表，未写入！"), 1);
+    return true;
+}
+
 std::unique_ptr<QFile> CalibrationDig_NV::openChosenOrReport(const QString& path)
 {
     cw::ChosenFile chosen(path, cw::ChosenFile::Use::Read);
@@ -359,6 +385,7 @@ bool CalibrationDig_NV::sendConfigurationPacket(const caltable::Packet& packet, 
                                                 const QString& doneText)
 {
     caltable::Packet copy = packet;
+    cw::tablewrite::countWrite();
     if (!SendPacketToLidar(copy.data(), destination.c_str(), int(copy.size()), kLidarPort)) {
         emit SendMessgeSignal(tr("发送失败：数据包未能发往雷达 %1").arg(QString::fromStdString(destination)), 1);
         return false;
@@ -428,7 +455,7 @@ void CalibrationDig_NV::on_btn_SingleRangeLoad(QVector<QVector<double>>& X, QVec
         emit SendMessgeSignal(built.refusal, 1);
         return;
     }
-    if (!namesAreSafe())
+    if (!namesAreSafe() || tablesReportAwaited())
         return;
     const auto destination = takeDevicePacket(true);
     if (!destination)
@@ -472,6 +499,10 @@ void CalibrationDig_NV::on_btn_load2write()
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("Path"), tr("You didn't select any files."), this);
         return;
     }
+    // A table goes out in the layout its model and kind give: when the names chosen and
+    // where the file really lies say otherwise, it does not go out at all.
+    if (markersDisagree(path, QT_TR_NOOP("%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准表的型号和类型，未写入！")))
+        return;
     switch (acquisition::kindOfPath(path)) {
     case acquisition::Kind::Reflectivity:
         calibrationKind_ = 1;
@@ -505,10 +536,13 @@ void CalibrationDig_NV::RangeLoadFromFile(QString path)
     if (tableFileRefused(path, read.fault))
         return;
     // A table of one channel that the single-channel load saved goes out as that load sent
-    // it: only its channel, the others as the lidar reports them (never cleared), and like
-    // that load it waits for a fresh device packet, so a second one cannot bring back the
-    // first one's channel from a stale packet.
+    // it: only its channel, the others as the lidar reports them (never cleared). So, like
+    // that load, it goes out only over a device packet that came after the last table write,
+    // and waits for a fresh one after it: a stale packet would bring back the old tables of
+    // the other channels.
     if (const auto channel = caltable::singleChannelOf(read, channelCount_)) {
+        if (tablesReportAwaited())
+            return;
         emit SendMessgeSignal(tr("%1：单通道校准表，只写入通道%2，其他通道保持雷达当前的值").arg(path).arg(*channel), 0);
         emit SendMessgeSignal(caltable::rangeTableText(read.table, {*channel}, channelCount_), 0);
         devicePacketReceived_ = false;

@@ -3969,6 +3969,22 @@
         <source>左右转台没有回答停稳，本次采集不摆动转台！</source>
         <translation>The left-right turntable did not answer that it stands still: it will not swing during this acquisition!</translation>
     </message>
+    <message>
+        <source>%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准数据的型号和类型，未加载！</source>
+        <translation>%1: the path chosen names %2, but the path where the file really lies, %3, names %4: the model and kind of the data cannot be told; not loaded!</translation>
+    </message>
+    <message>
+        <source>校准表已写入，雷达尚未在设备包中报告写入后的校准表：收到下一个设备包后才能写入单通道校准表，未写入！</source>
+        <translation>A calibration table was written and the lidar has not yet reported its new tables in a device packet: a single channel can be written only after the next device packet; nothing written!</translation>
+    </message>
+    <message>
+        <source>%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准表的型号和类型，未写入！</source>
+        <translation>%1: the path chosen names %2, but the path where the file really lies, %3, names %4: the model and kind of the table cannot be told; nothing written!</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>
@@ -4109,6 +4125,10 @@
     <message>
         <source>%1 is not a regular file (it is a folder, a device or a named pipe) and is not opened.</source>
         <translation>%1 is not a regular file (it is a folder, a device or a named pipe) and is not opened.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that leads nowhere (what it points to does not exist) and is not opened.</source>
+        <translation>%1 is a symbolic link that leads nowhere (what it points to does not exist) and is not opened.</translation>
     </message>
 </context>
 <context>

@@ -3969,6 +3969,22 @@
         <source>左右转台没有回答停稳，本次采集不摆动转台！</source>
         <translation>좌우 턴테이블이 정지 상태라고 응답하지 않았습니다. 이번 수집에서는 턴테이블을 흔들지 않습니다!</translation>
     </message>
+    <message>
+        <source>%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准数据的型号和类型，未加载！</source>
+        <translation>%1: 선택한 경로는 %2을(를) 나타내지만 파일이 실제로 있는 경로 %3은(는) %4을(를) 나타내므로 데이터의 모델과 종류를 알 수 없어 불러오지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>校准表已写入，雷达尚未在设备包中报告写入后的校准表：收到下一个设备包后才能写入单通道校准表，未写入！</source>
+        <translation>보정표를 썼으나 라이다가 아직 장치 패킷으로 새 보정표를 알리지 않았습니다. 다음 장치 패킷을 받은 뒤에야 단일 채널 보정표를 쓸 수 있으므로 쓰지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准表的型号和类型，未写入！</source>
+        <translation>%1: 선택한 경로는 %2을(를) 나타내지만 파일이 실제로 있는 경로 %3은(는) %4을(를) 나타내므로 보정표의 모델과 종류를 알 수 없어 쓰지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>
@@ -4109,6 +4125,10 @@
     <message>
         <source>%1 is not a regular file (it is a folder, a device or a named pipe) and is not opened.</source>
         <translation>%1은(는) 일반 파일이 아니므로(폴더, 장치 또는 명명된 파이프) 열지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that leads nowhere (what it points to does not exist) and is not opened.</source>
+        <translation>%1은(는) 아무 곳도 가리키지 않는 심볼릭 링크이므로(가리키는 대상이 없음) 열지 않았습니다.</translation>
     </message>
 </context>
 <context>

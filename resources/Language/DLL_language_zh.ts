@@ -3969,6 +3969,22 @@
         <source>左右转台没有回答停稳，本次采集不摆动转台！</source>
         <translation>左右转台没有回答停稳，本次采集不摆动转台！</translation>
     </message>
+    <message>
+        <source>%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准数据的型号和类型，未加载！</source>
+        <translation>%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准数据的型号和类型，未加载！</translation>
+    </message>
+    <message>
+        <source>校准表已写入，雷达尚未在设备包中报告写入后的校准表：收到下一个设备包后才能写入单通道校准表，未写入！</source>
+        <translation>校准表已写入，雷达尚未在设备包中报告写入后的校准表：收到下一个设备包后才能写入单通道校准表，未写入！</translation>
+    </message>
+    <message>
+        <source>%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准表的型号和类型，未写入！</source>
+        <translation>%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准表的型号和类型，未写入！</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>
@@ -4109,6 +4125,10 @@
     <message>
         <source>%1 is not a regular file (it is a folder, a device or a named pipe) and is not opened.</source>
         <translation>%1不是普通文件（而是文件夹、设备或命名管道），未打开。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that leads nowhere (what it points to does not exist) and is not opened.</source>
+        <translation>%1是一个指向不存在位置的符号链接（它所指向的文件不存在），未打开。</translation>
     </message>
 </context>
 <context>

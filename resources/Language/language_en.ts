@@ -1007,6 +1007,10 @@
         <source>%1 is not a regular file (it is a folder, a device or a named pipe) and is not opened.</source>
         <translation>%1 is not a regular file (it is a folder, a device or a named pipe) and is not opened.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link that leads nowhere (what it points to does not exist) and is not opened.</source>
+        <translation>%1 is a symbolic link that leads nowhere (what it points to does not exist) and is not opened.</translation>
+    </message>
 </context>
 <context>
     <name>CsvFrameRecorder</name>

@@ -1007,6 +1007,10 @@
         <source>%1 is not a regular file (it is a folder, a device or a named pipe) and is not opened.</source>
         <translation>%1은(는) 일반 파일이 아니므로(폴더, 장치 또는 명명된 파이프) 열지 않았습니다.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link that leads nowhere (what it points to does not exist) and is not opened.</source>
+        <translation>%1은(는) 아무 곳도 가리키지 않는 심볼릭 링크이므로(가리키는 대상이 없음) 열지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CsvFrameRecorder</name>

@@ -1007,6 +1007,10 @@
         <source>%1 is not a regular file (it is a folder, a device or a named pipe) and is not opened.</source>
         <translation>%1不是普通文件（而是文件夹、设备或命名管道），未打开。</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link that leads nowhere (what it points to does not exist) and is not opened.</source>
+        <translation>%1是一个指向不存在位置的符号链接（它所指向的文件不存在），未打开。</translation>
+    </message>
 </context>
 <context>
     <name>CsvFrameRecorder</name>

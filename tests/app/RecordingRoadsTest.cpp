@@ -579,7 +579,8 @@ struct CsvWindow : RecordingWindow {
 };
 
 // A named pipe, a folder or a device chosen to save a capture or a CSV recording to is
-// refused at once with one box naming it: no capture is prepared, no recording starts.
+// refused at once with one box naming it, and so is a link that leads nowhere, as such: no
+// capture is prepared, no recording starts.
 TEST(SavePaths, PathsThatAreNoRegularFileAreRefusedAtOnce)
 {
     CsvWindow w;
@@ -600,14 +601,14 @@ TEST(SavePaths, PathsThatAreNoRegularFileAreRefusedAtOnce)
         {"CSV recording", "frames.csv", [&] { w.pressOk(1); }, "Tips"},
     };
     for (const Place& place : places) {
-        for (const NotRegularFile& file : odd.named(place.fileName)) {
+        for (const NotRegularFile& file : odd.withDanglingLink(place.fileName)) {
             SCOPED_TRACE(std::string(place.name) + ", " + file.kind);
             w.boxes.clear();
             w.paths.answer(file.path);
             EXPECT_LT(millisecondsOf(place.choose), 1000);
             ASSERT_EQ(w.boxes.boxes().size(), 1u);
             EXPECT_EQ(w.boxes.boxes()[0].title, place.title);
-            EXPECT_EQ(w.boxes.boxes()[0].text, NotRegularFiles::refusal(file.path));
+            EXPECT_EQ(w.boxes.boxes()[0].text, NotRegularFiles::refusal(file, file.path));
             EXPECT_FALSE(w.recordButton->isChecked());
             EXPECT_FALSE(w.window.isCapturing());
             EXPECT_FALSE(w.adapters->isVisible());

@@ -155,6 +155,20 @@ TEST_F(AcquisitionLoadTest, ARootNamedLikeMarkersChangesNothing)
     EXPECT_TRUE(bench->level(200).x[3].isEmpty());
 }
 
+// The names chosen count: a file reached through a link named for its model is that model's,
+// though the folder the link leads to names none.
+TEST_F(AcquisitionLoadTest, AModelNamedByALinkOnTheWayCounts)
+{
+    ASSERT_TRUE(QDir().mkpath(files.path() + "/share/batch7"));
+    ASSERT_TRUE(QFile::link(files.path() + "/share/batch7", files.path() + "/NV500W_tables"));
+    writeCsv("share/batch7/ReflectivityCalibration_A01_10%_x.csv", rowsFor(8, 2, 100));
+    answers << QStringList{files.path() + "/NV500W_tables/ReflectivityCalibration_A01_10%_x.csv"};
+    EXPECT_TRUE(bench->on_pbn_loadData());
+    EXPECT_EQ(bench->channelCount(), 8);
+    EXPECT_TRUE(ChannelPicks::shared().isNV500W);
+    EXPECT_EQ(bench->chooseWindows().size(), 8);
+}
+
 TEST_F(AcquisitionLoadTest, CancelAndTheModeOfPicks)
 {
     answers << QStringList{writeCsv("NV_S1_RangeCalibration_10%_.csv", rowsFor(4, 2, 100))};
@@ -191,8 +205,17 @@ TEST_F(AcquisitionLoadTest, FilesItCannotUseOpenNoWindow)
     const QString headerOnly = writeCsv("NV_S1_RangeCalibration_A01_70%_header.csv", {});
     const QString unusable =
         writeCsv("NV_S1_ReflectivityCalibration_A01_200%_bad.csv", {"1,250,100", "9,250,100,1,2,T", "1,250,nan,1,2,T"});
+    // A link named for one model that leads to the folder of another.
+    EXPECT_TRUE(QDir().mkpath(files.path() + "/share/PD_batch"));
+    EXPECT_TRUE(QFile::link(files.path() + "/share/PD_batch", files.path() + "/NV500W_line"));
+    const QString realFile = writeCsv("share/PD_batch/ReflectivityCalibration_A01_10%_x.csv", rowsFor(4, 2, 100));
+    const QString linked = files.path() + "/NV500W_line/ReflectivityCalibration_A01_10%_x.csv";
     const Case cases[] = {
         {"no level marker", {noLevel}, noLevel + levelMarkers},
+        {"models that disagree", {good, linked},
+         linked + QStringLiteral("：所选路径标明“NV500W_”、“ReflectivityCalibration”，而文件实际所在的路径") +
+             QFileInfo(realFile).canonicalFilePath() +
+             QStringLiteral("标明“PD_”、“ReflectivityCalibration”，无法确定校准数据的型号和类型，未加载！")},
         {"no level marker after a good file", {good, noLevel}, noLevel + levelMarkers},
         {"no kind marker", {noKind},
          noKind + QStringLiteral("：文件名中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准类型，未加载！")},

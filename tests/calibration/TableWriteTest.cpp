@@ -311,6 +311,117 @@ TEST_F(TableWriteTest, SingleChannelTableFileGoesOutAsTheSingleChannelLoadSentIt
     }
 }
 
+// After a table write the device packet held shows the lidar's tables from before it: one
+// channel written over it would put the old tables of the other channels back. So after any
+// table write (a whole range table from a file, which keeps the device packet for more whole
+// tables; a reflectivity table; the advanced form's table) the single-channel file and the
+// picking window's single-channel load send and save nothing and say that the lidar's report
+// of its new tables is awaited; the next device packet is the one the channel goes out over.
+TEST_F(TableWriteTest, OneChannelGoesOutOnlyOverTheLidarsReportAfterTheLastTableWrite)
+{
+    const auto sample = sampleTables();
+    caltable::RangeTable single;
+    single.entries[2] = sample.first.entries[2];
+    single.start[2] = sample.first.start[2];
+    const QString singleFile =
+        writeFile("NV_S1_SingleChannelLoad/2024-05-01/NV_S1__Single_2_RangeCalibrationA01_1500_20240501102030.csv",
+                  caltable::rangeTableText(single, {2}, 4).toLatin1() + "\r\n");
+    const QString rangeFile = writeFile("NV_S1_RangeCalibration_DataLoad/t.csv",
+                                        caltable::rangeTableText(sample.first, firstChannels(4), 4).toLatin1() + "\r\n");
+    const QString reflectivityFile = writeFile("NV_S1_ReflectivityCalibration_DataLoad/t.csv",
+                                               caltable::reflectivityTableText(sample.second, 4, 15).toLatin1());
+    const QString binFile = writeFile("table.bin", QByteArray(600, '\x5A'));
+    InquireData page;
+    page.tableSender.setPacketPause(0);
+
+    struct Write {
+        const char* name;
+        std::function<void()> write;
+    };
+    const Write writes[] = {
+        {"range table from a file",
+         [&] {
+             answers << QStringList{rangeFile};
+             click("Btn_LoadParam2Write");
+         }},
+        {"reflectivity table from a file",
+         [&] {
+             answers << QStringList{reflectivityFile};
+             click("Btn_LoadParam2Write");
+             ASSERT_TRUE(waitForSender());
+         }},
+        {"reflectivity table from a file, a device packet during its run",
+         [&] {
+             answers << QStringList{reflectivityFile};
+             click("Btn_LoadParam2Write");
+             ASSERT_TRUE(bench->reflectivitySender()->isBusy());
+             deliverDevicePacket();  // the lidar's report from before the table's end
+             ASSERT_TRUE(waitForSender());
+         }},
+        {"the advanced form's table",
+         [&] {
+             answers << QStringList{binFile};
+             page.findChild<QPushButton*>("pushButton_OpenBinFile")->click();
+             page.findChild<QLineEdit*>("lineEdit_writeAddress")->setText("FF1000");
+             page.findChild<QPushButton*>("pushButton_wirteLidar")->click();
+             ASSERT_TRUE(processEventsUntil([&] { return !page.tableSender.isBusy(); }));
+         }},
+    };
+    Points x(8), y(8);
+    for (int i = 0; i < 6; ++i)
+        x[2].append(120 + 40 * i), y[2].append(25 - 4 * i);
+    const auto picked = caltable::buildRangeTable(x, y, {2});
+    ASSERT_TRUE(picked.ok());
+    struct Road {
+        const char* name;
+        std::function<void()> write;
+        caltable::RangeTable table;
+        const char* done;
+    };
+    const Road roads[] = {
+        {"single-channel file",
+         [&] {
+             answers << QStringList{singleFile};
+             click("Btn_LoadParam2Write");
+         },
+         single, "提示 通道2写入完成，其他通道未改变"},
+        {"single-channel load", [&] { bench->on_btn_SingleRangeLoad(x, y, 2); }, picked.table, "提示 寫入完成"},
+    };
+    const QString awaited = QStringLiteral("警告 校准表已写入，雷达尚未在设备包中报告写入后的校准表：收到下一个"
+                                           "设备包后才能写入单通道校准表，未写入！");
+    const QDir loads(root.dir.path() + "/LidarCalibrationData/NV_SingleChannelLoad");
+    for (const Write& write : writes) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(road.name) + " after " + write.name);
+            device = devicePacketFixture(127, 0, 0, 1);
+            deliverDevicePacket();
+            sends.sent.clear();
+            write.write();
+            ASSERT_FALSE(sends.sent.empty());
+
+            sends.sent.clear();
+            boxes.boxes.clear();
+            QDir(loads).removeRecursively();
+            road.write();
+            EXPECT_TRUE(sends.sent.empty());
+            EXPECT_EQ(boxTexts(), QStringList{awaited});
+            EXPECT_FALSE(loads.exists());
+            EXPECT_TRUE(bench->devicePacketReceived());
+
+            // The lidar reports the tables it holds now: the channel goes out over them.
+            device = deviceWithStoredTable(devicePacketFixture(127, 0, 0, 1));
+            deliverDevicePacket();
+            sends.sent.clear();
+            road.write();
+            EXPECT_EQ(sends.sent.size(), 1u);
+            if (!sends.sent.empty())
+                EXPECT_EQ(sends.sent[0].bytes,
+                          bytes(caltable::singleChannelRangePacket(device.data(), road.table, 2, 4)));
+            EXPECT_EQ(boxTexts().last(), road.done);
+        }
+    }
+}
+
 TEST_F(TableWriteTest, RangeClearNeedsAFreshDevicePacket)
 {
     deliverDevicePacket();
@@ -772,14 +883,17 @@ TEST_F(TableWriteTest, NotesAndClearedRowsInTableFilesAreWrittenAsBefore)
     }
 }
 
-// Table files are routed by the markers of their real path (links resolved): outside the
-// result root by the whole path, below it by what lies below the root, and by the root's own
-// name as well when nothing below it names a kind (a root that is a copied
-// "<model>_<kind>_DataLoad" folder), never by the folders above the root. Each table sends
-// the same datagrams from the bench's own folder, from a stick sorted by lidar and then by
-// kind, and from a root set to its copied DataLoad folder; a root named like a marker
-// reroutes nothing below it, nor does a link on the way to it, and a path naming both kinds
-// is a reflectivity table's.
+// Table files are routed by the markers of their path: outside the result root by the whole
+// path, below it by what lies below the root, and by the root's own name as well when nothing
+// below it names a kind (a root that is a copied "<model>_<kind>_DataLoad" folder), never by
+// the folders above the root; where a name lies, below the root or not, is decided with links
+// resolved. Each table sends the same datagrams from the bench's own folder, from a stick
+// sorted by lidar and then by kind, and from a root set to its copied DataLoad folder; a root
+// named like a marker reroutes nothing below it, nor does a link on the way to it, and a path
+// naming both kinds is a reflectivity table's. The names chosen count: a folder reached
+// through a link keeps the model its link names, and the real path speaks only where they
+// name none; where the two name different models or kinds, nothing goes out and a box names
+// both.
 TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
 {
     const auto sample = sampleTables();
@@ -826,6 +940,9 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
         std::vector<std::vector<uint8_t>> sends;
         QString link = {};        // a symbolic link made first, below the temporary folder,
         QString linkTarget = {};  // to this folder
+        // When the names chosen and the real path disagree: the markers each names, and
+        // where the file really lies (below the temporary folder).
+        QStringList disagreement = {};
     };
     std::vector<Place> places;
     const QString file = "A01_1500_20240501102030.csv";
@@ -878,6 +995,23 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
          reflectivityText(4, 24), reflectivitySends(4, true)},
         {"lab/NV500W_line/NV_S1_RangeCalibration_DataLoad", "lab/NV500W_line/NV_S1_RangeCalibration_DataLoad" + dated,
          rangeText(8), rangeSends(4)},
+        // A model named by a link on the way, outside the root and below it.
+        {"root", "linked/NV500W_tables/RangeCalibration/" + file, rangeText(8), rangeSends(8), "linked/NV500W_tables",
+         "share/batch7"},
+        {"root", "root/LidarCalibrationData/NV500W_tables/RangeCalibration/" + file, rangeText(8), rangeSends(8),
+         "root/LidarCalibrationData/NV500W_tables", "root/share/batch8"},
+        // A model that a link's name hides: where it leads names it.
+        {"root", "linked/tables/RangeCalibration/" + file, rangeText(8), rangeSends(8), "linked/tables",
+         "share/NV500W_batch9"},
+        // The names chosen and the real path name different models, or kinds.
+        {"root", "linked/NV500W_line/RangeCalibration/" + file, rangeText(8), none, "linked/NV500W_line",
+         "share/PD_batch",
+         {QStringLiteral("“NV500W_”、“RangeCalibration”"), QStringLiteral("“PD_”、“RangeCalibration”"),
+          "share/PD_batch/RangeCalibration/" + file}},
+        {"root", "linked/NV_S1_RangeCalibration_DataLoad" + dated, rangeText(4), none,
+         "linked/NV_S1_RangeCalibration_DataLoad", "share/NV_S1_ReflectivityCalibration_DataLoad",
+         {QStringLiteral("“RangeCalibration”"), QStringLiteral("“ReflectivityCalibration”"),
+          "share/NV_S1_ReflectivityCalibration_DataLoad" + dated}},
     };
     places.insert(places.end(), std::begin(others), std::end(others));
 
@@ -886,6 +1020,7 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
         SCOPED_TRACE((place.root + " " + place.path).toStdString());
         if (!place.link.isEmpty() && !QFileInfo(top.path() + "/" + place.link).isSymLink()) {
             ASSERT_TRUE(QDir().mkpath(top.path() + "/" + place.linkTarget));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(top.path() + "/" + place.link).path()));
             ASSERT_TRUE(QFile::link(top.path() + "/" + place.linkTarget, top.path() + "/" + place.link));
         }
         const QString root = top.path() + "/" + place.root;
@@ -907,7 +1042,13 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
         for (const auto& datagram : sends.sent)
             sent.push_back(datagram.bytes);
         EXPECT_TRUE(sent == place.sends) << sent.size() << " datagrams sent, " << place.sends.size() << " expected";
-        if (place.sends.empty())
+        if (!place.disagreement.isEmpty())
+            EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + path + QStringLiteral("：所选路径标明") +
+                                              place.disagreement[0] + QStringLiteral("，而文件实际所在的路径") +
+                                              QFileInfo(top.path()).canonicalFilePath() + "/" +
+                                              place.disagreement[2] + QStringLiteral("标明") + place.disagreement[1] +
+                                              QStringLiteral("，无法确定校准表的型号和类型，未写入！")});
+        else if (place.sends.empty())
             EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + path +
                                               QStringLiteral("：路径中没有“RangeCalibration”或“ReflectivityCalibration”，"
                                                              "无法判断校准表类型，未写入！")});
@@ -915,8 +1056,9 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
 }
 
 // A named pipe, a folder or an endless device chosen where the bench or the table writer
-// reads a file is refused at once with one box naming it: nothing is read, sent or opened,
-// and the device packet stays for the next write.
+// reads a file is refused at once with one box naming it, and so is a link that leads
+// nowhere, as such: nothing is read, sent or opened, and the device packet stays for the next
+// write.
 TEST_F(TableWriteTest, ChosenPathsThatAreNoRegularFileAreRefusedAtOnce)
 {
     deliverDevicePacket();
@@ -939,13 +1081,13 @@ TEST_F(TableWriteTest, ChosenPathsThatAreNoRegularFileAreRefusedAtOnce)
     };
     NotRegularFiles odd;
     for (const Place& place : places) {
-        for (const NotRegularFile& file : odd.named(place.fileName)) {
+        for (const NotRegularFile& file : odd.withDanglingLink(place.fileName)) {
             SCOPED_TRACE(std::string(place.name) + ", " + file.kind);
             boxes.boxes.clear();
             answers << QStringList{file.path};
             EXPECT_LT(millisecondsOf(place.choose), 1000);
             const QString shown = place.namesFileOnly ? QFileInfo(file.path).fileName() : file.path;
-            EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + NotRegularFiles::refusal(shown)});
+            EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + NotRegularFiles::refusal(file, shown)});
             EXPECT_TRUE(sends.sent.empty());
             EXPECT_FALSE(bench->reflectivitySender()->isBusy());
             EXPECT_TRUE(bench->devicePacketReceived());

@@ -251,18 +251,18 @@ TEST_F(PlayerTest, OpeningCutsTheFramesAndRefusesWhatHoldsNone)
 }
 
 // A named pipe, a folder or an endless device chosen as a record is refused at once with one
-// box naming it; the frames opened before stay.
+// box naming it, and so is a link that leads nowhere, as such; the frames opened before stay.
 TEST_F(PlayerTest, ARecordThatIsNoRegularFileIsRefusedAtOnce)
 {
     open(3);
     NotRegularFiles odd;
-    for (const NotRegularFile& file : odd.named("NV_2024-05-01-10-20.bin")) {
+    for (const NotRegularFile& file : odd.withDanglingLink("NV_2024-05-01-10-20.bin")) {
         SCOPED_TRACE(file.kind);
         boxes.boxes.clear();
         paths.answers = QStringList{file.path};
         EXPECT_LT(millisecondsOf([&] { button("toolButton_OpenPacket")->click(); }), 1000);
         ASSERT_EQ(boxes.boxes.size(), 1u);
-        EXPECT_EQ(boxes.boxes[0].title + "|" + boxes.boxes[0].text, "Hint|" + NotRegularFiles::refusal(file.path));
+        EXPECT_EQ(boxes.boxes[0].title + "|" + boxes.boxes[0].text, "Hint|" + NotRegularFiles::refusal(file, file.path));
         EXPECT_EQ(player->frameCount(), 3);
         EXPECT_EQ(count(), "0/2");
         EXPECT_TRUE(button("toolButton_Play")->isEnabled());

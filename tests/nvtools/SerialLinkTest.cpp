@@ -213,7 +213,8 @@ TEST_F(LinkTest, ARecordFileThatTakesNoMoreEndsTheRecordingAndSaysSo)
 }
 
 // A named pipe, a folder or an endless device chosen to record to is refused at once with one
-// box naming it: the tool does not record, and can record to a file then.
+// box naming it, and so is a link that leads nowhere, as such: the tool does not record, and
+// can record to a file then.
 TEST_F(LinkTest, ARecordPathThatIsNoRegularFileIsRefusedAtOnce)
 {
     board.setStatusReply(reply(0, 722));
@@ -221,14 +222,14 @@ TEST_F(LinkTest, ARecordPathThatIsNoRegularFileIsRefusedAtOnce)
     PathAnswers paths;
     auto* save = child<QPushButton>(&tool, "pushButton_SaveData");
     NotRegularFiles odd;
-    for (const NotRegularFile& file : odd.named("NV_2024-05-01-10-20.bin")) {
+    for (const NotRegularFile& file : odd.withDanglingLink("NV_2024-05-01-10-20.bin")) {
         SCOPED_TRACE(file.kind);
         boxes.boxes.clear();
         paths.answers = QStringList{file.path};
         EXPECT_LT(millisecondsOf([&] { save->click(); }), 1000);
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(boxes.boxes[0].title, "Hint");
-        EXPECT_EQ(boxes.boxes[0].text, NotRegularFiles::refusal(file.path));
+        EXPECT_EQ(boxes.boxes[0].text, NotRegularFiles::refusal(file, file.path));
         EXPECT_FALSE(tool.isRecording());
         EXPECT_EQ(save->text(), QStringLiteral("开始保存曲线数据"));
     }

@@ -56,6 +56,7 @@ void writeContent(const std::string& path, const std::string& content)
 struct Outcome {
     bool opened;
     bool notRegular;
+    bool danglingLink;
 };
 
 Outcome openRegular(const std::string& path, int flags)
@@ -63,7 +64,7 @@ Outcome openRegular(const std::string& path, int flags)
     const cw::RegularFileOpen opened = cw::openRegularFile(path, flags);
     if (opened.fd >= 0)
         ::close(opened.fd);
-    return {opened.fd >= 0, opened.notRegular};
+    return {opened.fd >= 0, opened.notRegular, opened.danglingLink};
 }
 
 Outcome openRecords(const std::string& path)
@@ -71,7 +72,7 @@ Outcome openRecords(const std::string& path)
     cw::WholeRecordFile records;
     const bool opened =
         records.open(path, cw::WholeRecordFile::Mode::Truncate, cw::WholeRecordFile::Accept::RegularFile);
-    return {opened, records.notRegular()};
+    return {opened, records.notRegular(), records.danglingLink()};
 }
 
 struct Opener {
@@ -125,6 +126,7 @@ TEST(RegularFile, WhatIsNoRegularFileIsRefusedWithoutAnOpen)
             const Outcome outcome = opener.open(path);
             EXPECT_EQ(watch.opens(), 0);
             EXPECT_TRUE(outcome.notRegular);
+            EXPECT_FALSE(outcome.danglingLink);
             EXPECT_FALSE(outcome.opened);
         }
     }
@@ -139,7 +141,8 @@ TEST(RegularFile, WhatIsNoRegularFileIsRefusedWithoutAnOpen)
 
 // A saver still overwrites or extends a regular file it is led to through a link, and
 // creates a missing file; a file is created only where nothing stood, so a link that leads
-// nowhere is not followed to make one.
+// nowhere is not followed to make one: every opener refuses it as such (to a missing file, to
+// a name below a file, a link that leads to itself), so that the user is told what it is.
 TEST(RegularFile, RegularFilesOpenAsBeforeAndCreationFollowsNoLink)
 {
     TempFolder folder;
@@ -162,8 +165,8 @@ TEST(RegularFile, RegularFilesOpenAsBeforeAndCreationFollowsNoLink)
     };
     for (const Case& c : cases) {
         for (const std::string& path : {file, link}) {
-            if (path == link && !c.before && c.after)
-                continue;  // a link that leads nowhere makes no file: below
+            if (path == link && !c.before)
+                continue;  // a link that leads nowhere: below
             SCOPED_TRACE(std::string(c.name) + (path == link ? " through a link" : ""));
             ::unlink(file.c_str());
             if (c.before)
@@ -187,17 +190,29 @@ TEST(RegularFile, RegularFilesOpenAsBeforeAndCreationFollowsNoLink)
     ASSERT_EQ(::lstat(link.c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
 
-    // A link that leads nowhere makes no file where it points.
-    const std::string nowhere = folder.file("nowhere.csv");
+    // A link that leads nowhere makes no file where it points, and is named as such.
+    writeContent(file, "kept");
     const std::string dangling = folder.file("dangling.csv");
-    ASSERT_EQ(::symlink(nowhere.c_str(), dangling.c_str()), 0);
-    const cw::RegularFileOpen opened = cw::openRegularFile(dangling, O_WRONLY | O_CREAT | O_TRUNC);
-    EXPECT_LT(opened.fd, 0);
-    EXPECT_FALSE(opened.notRegular);
-    EXPECT_EQ(opened.error, EEXIST);
-    EXPECT_NE(::access(nowhere.c_str(), F_OK), 0);
-    if (opened.fd >= 0)
-        ::close(opened.fd);
+    for (const std::string& nowhere : {folder.file("nowhere.csv"), file + "/below.csv", dangling}) {
+        ::unlink(dangling.c_str());
+        ASSERT_EQ(::symlink(nowhere.c_str(), dangling.c_str()), 0);
+        EXPECT_TRUE(cw::isDanglingLink(dangling)) << nowhere;
+        for (const Opener& opener : kOpeners) {
+            SCOPED_TRACE("a link to " + nowhere + ", " + opener.name);
+            const Outcome outcome = opener.open(dangling);
+            EXPECT_FALSE(outcome.opened);
+            EXPECT_FALSE(outcome.notRegular);
+            EXPECT_TRUE(outcome.danglingLink);
+            EXPECT_NE(::access(folder.file("nowhere.csv").c_str(), F_OK), 0);
+            EXPECT_EQ(contentOf(file), "kept");
+        }
+    }
+    EXPECT_FALSE(cw::isDanglingLink(link));
+    EXPECT_FALSE(cw::isDanglingLink(file));
+    EXPECT_FALSE(cw::isDanglingLink(folder.file("missing.csv")));
+    EXPECT_EQ(cw::danglingLinkText("/x/dangling.csv").english(),
+              "/x/dangling.csv is a symbolic link that leads nowhere (what it points to does not exist) and is not "
+              "opened.");
 }
 
 }  // namespace

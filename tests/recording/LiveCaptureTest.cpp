@@ -243,17 +243,28 @@ TEST(LiveCapture, FailuresAreReportedAndLeaveNoFile)
 
 // The capture opens its file only when it starts, after the adapter was chosen: a path that
 // has become a named pipe, a folder or a device since is refused at once, never waited on or
-// written into, and nothing runs.
+// written into, and nothing runs; a link that leads nowhere is refused as such, and no file
+// is made where it points.
 TEST(LiveCapture, ASavePathThatIsNoRegularFileIsRefusedAtOnce)
 {
     TempFolder folder;
     const std::string pipe = folder.file("pipe.pcap");
     const std::string directory = folder.file("folder.pcap");
     const std::string device = folder.file("device.pcap");
+    const std::string dangling = folder.file("dangling.pcap");
+    const std::string nowhere = folder.file("nowhere.pcap");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     ASSERT_EQ(::mkdir(directory.c_str(), 0700), 0);
     ASSERT_EQ(::symlink("/dev/zero", device.c_str()), 0);
-    for (const std::string& path : {pipe, directory, device}) {
+    ASSERT_EQ(::symlink(nowhere.c_str(), dangling.c_str()), 0);
+    const std::string notRegular = " is not a regular file (it is a folder, a device or a named pipe) and is not opened.";
+    const std::pair<std::string, std::string> cases[] = {
+        {pipe, notRegular},
+        {directory, notRegular},
+        {device, notRegular},
+        {dangling, " is a symbolic link that leads nowhere (what it points to does not exist) and is not opened."},
+    };
+    for (const auto& [path, refusal] : cases) {
         SCOPED_TRACE(path);
         cw::LiveCapture capture;
         std::string error;
@@ -262,9 +273,10 @@ TEST(LiveCapture, ASavePathThatIsNoRegularFileIsRefusedAtOnce)
         if (error.find("No permission") != std::string::npos)
             GTEST_SKIP() << "Live capture needs CAP_NET_RAW here: " << error;
         EXPECT_EQ(freed, 0);
-        EXPECT_EQ(error, path + " is not a regular file (it is a folder, a device or a named pipe) and is not opened.");
+        EXPECT_EQ(error, path + refusal);
         EXPECT_FALSE(capture.isRunning());
     }
+    EXPECT_NE(::access(nowhere.c_str(), F_OK), 0);
     struct stat info {};
     ASSERT_EQ(::stat(pipe.c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -32,6 +33,7 @@
 struct NotRegularFile {
     const char* kind;
     QString path;
+    bool leadsNowhere = false;  // a link to a path where nothing is
 };
 
 class NotRegularFiles {
@@ -39,6 +41,8 @@ public:
     ~NotRegularFiles()
     {
         EXPECT_EQ(m_watch.opens(), 0) << "a pipe, folder or terminal that is no regular file was opened";
+        for (const QString& target : m_nowhere)
+            EXPECT_FALSE(QFileInfo::exists(target)) << "a file was made through a link: " << target.toStdString();
     }
 
     // The four, each named relativeName (which may hold folders) in a folder of its own.
@@ -61,10 +65,32 @@ public:
         return {{"named pipe", pipe}, {"folder", folder}, {"endless device", device}, {"terminal device", terminal}};
     }
 
+    // The four, and a link named relativeName that leads nowhere: every place refuses it as
+    // such, and nothing is made where it points.
+    std::vector<NotRegularFile> withDanglingLink(const QString& relativeName)
+    {
+        std::vector<NotRegularFile> files = named(relativeName);
+        const QString base = m_dir.path() + "/" + QString::number(++m_calls) + "/";
+        const QString link = base + "dangling/" + relativeName;
+        m_nowhere << base + "nowhere/" + QFileInfo(relativeName).fileName();
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(link).path())) << link.toStdString();
+        EXPECT_TRUE(QDir().mkpath(base + "nowhere"));  // a file could be made there
+        EXPECT_TRUE(QFile::link(m_nowhere.last(), link)) << link.toStdString();
+        files.push_back({"link that leads nowhere", link, true});
+        return files;
+    }
+
     // The refusal every place shows, naming the path as given.
     static QString refusal(const QString& shownName)
     {
         return shownName + " is not a regular file (it is a folder, a device or a named pipe) and is not opened.";
+    }
+    static QString refusal(const NotRegularFile& file, const QString& shownName)
+    {
+        return file.leadsNowhere ? shownName +
+                                       " is a symbolic link that leads nowhere (what it points to does not exist) and "
+                                       "is not opened."
+                                 : refusal(shownName);
     }
 
 private:
@@ -78,6 +104,7 @@ private:
 
     QTemporaryDir m_dir;
     int m_calls = 0;
+    QStringList m_nowhere;  // where the dangling links point
     NodeOpenWatch m_watch;
     std::vector<std::unique_ptr<PseudoTerminal>> m_terminals;
 };
