@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -628,6 +629,43 @@ TEST_F(ScreenFitTest, APageShownBeforeNeverGrowsTheWindowAgain)
     EXPECT_EQ(wide.height(), user.height());
     for (int index : {0, 2, 1, 0})
         EXPECT_EQ(showPage(index), wide) << "page " << index << " again";
+}
+
+// Every page counts while a language change settles the texts, but the window is not
+// resized to the widest on the way: a window whose content asks no more shows no other size.
+TEST_F(ScreenFitTest, ALanguageChangeMeasuresEveryPageWithoutResizingTheWindow)
+{
+    m_Area = QRect(0, 0, 1600, 900);  // every page fits: nothing scrolls
+    TwoPageForm form;
+    show(form.window);
+    form.window.resize(450, form.window.height());  // the user's size: the wide page would not fit
+    form.window.move(20, 30);
+    settle();
+    const QRect before = form.window.geometry();
+    ASSERT_LT(before.width(), form.wide->minimumSizeHint().width());
+
+    struct Sizes : QObject {
+        std::vector<QSize> seen;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Resize)
+                seen.push_back(static_cast<QResizeEvent*>(event)->size());
+            return false;
+        }
+    } sizes;
+    form.window.installEventFilter(&sizes);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&form.window, &change);
+    settle();
+    form.window.removeEventFilter(&sizes);
+    for (const QSize& size : sizes.seen)
+        EXPECT_TRUE(size == before.size()) << size.width() << "x" << size.height() << " on the way";
+    EXPECT_EQ(form.window.geometry(), before);
+    EXPECT_EQ(form.tabs->currentIndex(), 0);
+    // The wide page still grows the window when it shows.
+    form.tabs->setCurrentIndex(1);
+    settle();
+    EXPECT_GE(form.window.width(), form.wide->minimumSizeHint().width());
 }
 
 // A row of six captions the form fixes at 120 px, each beside a field, and below it rows of
