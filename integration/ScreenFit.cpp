@@ -227,8 +227,6 @@ void scrollFields(QWidget* part)
     QScrollArea* scroll = newScrollArea(part);
     scroll->setWidget(content);
     auto* outer = new QVBoxLayout(part);
-    if (layout)
-        outer->setSizeConstraint(layout->sizeConstraint());  // a held window stays held
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(scroll, 1);
@@ -446,11 +444,7 @@ void ScreenFit::refit(QWidget* window, const QMargins& frame, bool mayScroll)
     QSize need = unscrolledNeed(window);
     const QSize largest = record->largestNeed();
     const bool asksMore = need.width() > largest.width() || need.height() > largest.height();
-    // Below its minimum only while the fit holds its size (a language change): the window
-    // takes it with what follows, in one size.
-    const QSize minimum = minimumOf(window);
-    const bool belowMinimum = window->width() < minimum.width() || window->height() < minimum.height();
-    if (!asksMore && !belowMinimum && window->size() == record->given().size()) {
+    if (!asksMore && window->size() == record->given().size()) {
         record->measured(need);
         return;  // a page shown before, rows hidden, shorter values: the window stays as it is
     }
@@ -462,7 +456,7 @@ void ScreenFit::refit(QWidget* window, const QMargins& frame, bool mayScroll)
     // What the window lacks to show its fields whole grows by what the content asks beyond
     // the most it asked since the user sized the window, and no more: the rest of what the
     // user took away stays so.
-    QSize size = window->size().expandedTo(minimum);
+    QSize size = window->size();
     if (const QScrollArea* scroll = contentScrollArea(window); scroll && asksMore) {
         const QSize room = roomIn(area, frame);
         const auto lacking = [&](QSize asked) {

@@ -10,6 +10,7 @@
 // growth takes it past the screen's edge.
 #include "LanguageChangeSupport.h"
 
+#include <FittedWindow.h>
 #include <IntegrationSeams.h>
 #include <ScreenFit.h>
 #include <WholeInView.h>
@@ -28,6 +29,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QThread>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -666,6 +669,40 @@ TEST_F(ScreenFitTest, ALanguageChangeMeasuresEveryPageWithoutResizingTheWindow)
     form.tabs->setCurrentIndex(1);
     settle();
     EXPECT_GE(form.window.width(), form.wide->minimumSizeHint().width());
+}
+
+// The window system's reports: one soon after the fit asked a geometry is its answer, also
+// where the window manager sized or placed what was asked its own way, and leaves the most
+// the content asked since the user sized the window; once the answers are in, a report of a
+// size nobody asked is the user's (a drag), and what the content asks then is the most.
+TEST_F(ScreenFitTest, TheWindowSystemsAnswersToTheFitAreNotTakenForTheUsers)
+{
+    m_Area = QRect(0, 0, 1600, 900);
+    TwoPageForm form;
+    show(form.window);
+    form.window.resize(450, form.window.height());  // the user's size
+    settle();
+    const FittedWindow* record = FittedWindow::find(&form.window);
+    ASSERT_NE(record, nullptr);
+    const QSize narrow = record->largestNeed();
+    form.tabs->setCurrentIndex(1);  // asks more: the fit grows the window
+    settle();
+    form.tabs->setCurrentIndex(0);
+    settle();
+    const QSize wide = record->largestNeed();
+    ASSERT_GT(wide.width(), narrow.width());
+    const auto report = [&](QRect geometry) {  // as the window system reports a geometry
+        form.window.windowHandle()->setGeometry(geometry);
+        settle();
+        return form.window.geometry() == geometry;
+    };
+    ASSERT_TRUE(report(form.window.geometry().adjusted(0, 0, -12, 0)));
+    EXPECT_EQ(record->largestNeed(), wide) << "the answer to the fit's growth";
+    QThread::msleep(1100);
+    const QRect dragged = form.window.geometry().adjusted(0, 0, -30, 0);
+    ASSERT_TRUE(report(dragged));
+    EXPECT_EQ(record->given(), dragged) << "the user's drag";
+    EXPECT_EQ(record->largestNeed(), narrow);
 }
 
 // A row of six captions the form fixes at 120 px, each beside a field, and below it rows of
