@@ -48,9 +48,6 @@ using apptest::Screen;
     return ::testing::AssertionSuccess();
 }
 
-// Shown by the program, framed by the window manager, and done with what follows.
-::testing::AssertionResult shownOnDesktop(QWidget* window);
-
 // As the event loop runs between a user's acts: the posted work done and the window
 // manager's answers in, until the frame has stood still for a while.
 void settleOnDesktop(const QWidget* window)
@@ -72,6 +69,7 @@ void settleOnDesktop(const QWidget* window)
     settle();
 }
 
+// Shown by the program, framed by the window manager, and done with what follows.
 ::testing::AssertionResult shownOnDesktop(QWidget* window)
 {
     window->show();
