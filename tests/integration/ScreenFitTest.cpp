@@ -671,6 +671,26 @@ TEST_F(ScreenFitTest, ALanguageChangeMeasuresEveryPageWithoutResizingTheWindow)
     EXPECT_GE(form.window.width(), form.wide->minimumSizeHint().width());
 }
 
+// While the size is held, a minimum the form gave the window stays its own, and one its
+// layout gives follows the texts of the new language.
+TEST_F(ScreenFitTest, ALanguageChangeKeepsTheMinimumTheFormGaveTheWindow)
+{
+    m_Area = QRect(0, 0, 1600, 900);
+    for (const bool formMinimum : {true, false}) {
+        TwoPageForm form;
+        if (formMinimum)
+            form.window.setMinimumSize(1000, 800);  // more than every page asks
+        show(form.window);
+        const QSize before = form.window.minimumSize();
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&form.window, &change);
+        settle();
+        EXPECT_EQ(form.window.minimumSize(), before) << (formMinimum ? "the form's" : "the layout's");
+        EXPECT_EQ(form.window.minimumSize(), formMinimum ? QSize(1000, 800)
+                                                         : form.window.layout()->totalMinimumSize());
+    }
+}
+
 // The window system's reports: one soon after the fit asked a geometry is its answer, also
 // where the window manager sized or placed what was asked its own way, and leaves the most
 // the content asked since the user sized the window; once the answers are in, a report of a
