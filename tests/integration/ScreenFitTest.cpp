@@ -7,7 +7,9 @@
 // window shows again. What a user did to a window stays: a restore from minimised keeps its
 // size and place, a content that asks for more than it asked since the user sized it grows
 // it by that much only (a page shown before never again), and it moves only as far as that
-// growth takes it past the screen's edge.
+// growth takes it past the screen's edge. A language change measures every page with the
+// window's size held (no other size on the way, the form's minimum kept), and the window
+// system's answers to what the fit asked are not taken for the user's.
 #include "LanguageChangeSupport.h"
 
 #include <FittedWindow.h>
