@@ -268,11 +268,6 @@ QSize withScrollBars(const QScrollArea* scroll, QSize need, QSize room)
     return wanted;
 }
 
-QString text(QSize size)
-{
-    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-}
-
 // Gives the window the size; a form of fixed size gets the room of the scroll bars it did
 // not plan for.
 void resizeTo(QWidget* window, QSize size)
@@ -329,8 +324,8 @@ void growInPlace(QWidget* window, QSize size, QSize given, const QRect& area, co
     resizeTo(window, QSize(grown(size.width(), given.width(), room.width()),
                            grown(size.height(), given.height(), room.height())));
     if (window->size() != given)
-        qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "sized from" << text(given) << "to"
-                                       << text(window->size()) << (window->size() == before ? "by its layout" : "");
+        qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "sized from" << fitText(given) << "to"
+                                       << fitText(window->size()) << (window->size() == before ? "by its layout" : "");
     const QRect now = ScreenFit::frameRect(window, frame);
     const QPoint back = overhang(now, area) - overhang(QRect(now.topLeft(), given.grownBy(frame)), area);
     if (back.x() <= 0 && back.y() <= 0)
@@ -338,8 +333,7 @@ void growInPlace(QWidget* window, QSize size, QSize given, const QRect& area, co
     // Never further left or up than the area's edge, unless the user put it there.
     const QPoint corner(std::max(now.left() - std::max(0, back.x()), std::min(now.left(), area.left())),
                         std::max(now.top() - std::max(0, back.y()), std::min(now.top(), area.top())));
-    qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "moves by"
-                                   << QStringLiteral("(%1, %2)").arg(corner.x() - now.left()).arg(corner.y() - now.top())
+    qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "moves by" << fitText(corner - now.topLeft())
                                    << "as its growth took it past the screen's edge";
     moveFrameTo(window, corner, frame);
 }
@@ -421,9 +415,9 @@ void ScreenFit::fit(QWidget* window, const QMargins& frame, bool mayScroll)
         size = size.expandedTo(withScrollBars(scroll, need, roomIn(area, frame)));
     place(window, size, area, frame);
     FittedWindow::of(window)->opened(need);
-    qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "opens" << text(window->size()) << "at"
-                                   << QStringLiteral("(%1, %2)").arg(window->x()).arg(window->y())
-                                   << "inside the screen; its content asks" << text(need);
+    qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "opens" << fitText(window->size()) << "at"
+                                   << fitText(window->pos())
+                                   << "inside the screen; its content asks" << fitText(need);
 }
 
 void ScreenFit::refit(QWidget* window, const QMargins& frame, bool mayScroll)
@@ -442,7 +436,7 @@ void ScreenFit::refit(QWidget* window, const QMargins& frame, bool mayScroll)
     if (area.isEmpty())
         return;
     // The window manager gives a maximised window its size: only its fields may scroll.
-    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    if (FittedWindow::sizedByWindowManager(window)) {
         if (mayScroll)
             scrollIfTooLarge(window, frame);
         return;
@@ -450,8 +444,10 @@ void ScreenFit::refit(QWidget* window, const QMargins& frame, bool mayScroll)
     QSize need = unscrolledNeed(window);
     const QSize largest = record->largestNeed();
     const bool asksMore = need.width() > largest.width() || need.height() > largest.height();
-    if (!asksMore && window->size() == record->given().size())
+    if (!asksMore && window->size() == record->given().size()) {
+        record->measured(need);
         return;  // a page shown before, rows hidden, shorter values: the window stays as it is
+    }
     if (asksMore && mayScroll) {
         scrollIfTooLarge(window, frame);
         settleWindowLayout(window);
@@ -469,8 +465,8 @@ void ScreenFit::refit(QWidget* window, const QMargins& frame, bool mayScroll)
         size += (lacking(need) - lacking(largest)).expandedTo(QSize(0, 0));
     }
     if (asksMore)
-        qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "content asks" << text(need) << "beyond"
-                                       << text(largest) << "(the most since the user sized it)";
+        qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "content asks" << fitText(need) << "beyond"
+                                       << fitText(largest) << "(the most since the user sized it)";
     growInPlace(window, size, record->given().size(), area, frame);
     record->grew(need);
 }

@@ -165,15 +165,11 @@ void WindowFit::fitRetranslated(QWidget* window)
     const FittedWindow::Acting acting(window);
     qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "language changed";
     const QMargins frame = frameEstimate(window);
-    const QSize userSize = window->size();
+    // Every page counts while the texts settle: its size held, the window shows no size on
+    // the way, and then grows (once) only by what its content asks beyond the most it asked
+    // since the user sized it.
+    const FittedWindow::Holding held(window);
     settleTexts(window, frame);
-    // While every page counted, the window may have grown for the largest: it keeps the
-    // size it had (a maximised one the window manager's), and grows by what its content
-    // asks beyond the most it asked since the user sized it.
-    if (window->size() != userSize && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "keeps its size through the language change";
-        window->resize(userSize);
-    }
     ScreenFit::refit(window, frame, false);
 }
 

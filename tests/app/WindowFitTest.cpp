@@ -6,13 +6,9 @@
 // control lies inside its container (or scrolls with it); nothing scrolls sideways on the
 // 1920 x 1080 screen, also when the window shows again; and no label, button, check box,
 // radio button, group title, tab or combo box item is narrower than its text needs (font
-// metrics of the text against the room the style leaves for it).
-// And the settings and advanced windows that scroll keep what a user does to them: a size
-// and place survive a minimise and restore and a device packet that fills their read-back
-// values, a visit to every page and back (a page shown before never grows them again), and
-// device packets while they are parked half past the screen's edge; their invisible
-// buttons stay invisible with their clicks counted.
-#include "AppTestSupport.h"
+// metrics of the text against the room the style leaves for it). What a user does to a
+// window is tried on a desktop, in UserSizeTest.cpp.
+#include "WindowFitSupport.h"
 
 #include <About.h>
 #include <AccuracyTest.h>
@@ -23,9 +19,6 @@
 #include <DimmingTool_NV.h>
 #include <DimmingTool_NV_Net.h>
 #include <DrawAndChoose.h>
-#include <InteractionMuchSetInit.h>
-#include <LanguageChoice.h>
-#include <IntegrationSettings.h>
 #include <LidarIntegration.h>
 #include <MyPushButton.h>
 #include <NetWorkAdapterView.h>
@@ -51,12 +44,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -65,7 +56,6 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
-#include <QTranslator>
 #include <QWindow>
 
 #include <cmath>
@@ -75,6 +65,7 @@
 
 namespace {
 
+using namespace fittest;
 using apptest::kScreens;
 using apptest::Screen;
 const QRect kWideScreen(0, 0, 1920, 1080);  // where nothing scrolls sideways
@@ -84,91 +75,11 @@ const char* const kCommandButtons[] = {"pushButton_Refresh", "pushButton_OK",   
                                        "pushButton_Set",     "Btn_LidarRefresh", "Btn_Set",
                                        "Btn_Cancel",         "Btn_SaveUDPConfig"};
 
-struct Language {
-    const char* name;
-    const char* catalogue;
-};
-const Language kLanguages[] = {{"English", "language_en.qm"}, {"Chinese", "language_zh.qm"}, {"Korean", "language_ko.qm"}};
-
-// The program's and the integration library's catalogues of one language, installed while
-// alive; installing and removing each deliver the change to every window.
-class Catalogues {
-public:
-    explicit Catalogues(const Language& language) : m_PreviousType(g_LanguageType)
-    {
-        g_LanguageType = QString::fromLatin1(language.catalogue);
-        EXPECT_TRUE(m_Program.load(programCatalogue(g_LanguageType))) << language.catalogue;
-        EXPECT_TRUE(m_Integration.load(integrationCatalogue(g_LanguageType))) << language.catalogue;
-        QCoreApplication::installTranslator(&m_Program);
-        QCoreApplication::installTranslator(&m_Integration);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    ~Catalogues()
-    {
-        QCoreApplication::removeTranslator(&m_Program);
-        QCoreApplication::removeTranslator(&m_Integration);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        g_LanguageType = m_PreviousType;
-    }
-
-private:
-    QTranslator m_Program;
-    QTranslator m_Integration;
-    QString m_PreviousType;
-};
-
-// The windows one row opens, and what the program calls on them after a language change
-// beyond the change event (the model windows retranslate when the main window says so).
-struct Opened {
-    std::vector<std::unique_ptr<QWidget>> windows;
-    std::function<void()> retranslate;
-};
-
-// The integration library's config.ini in the test's own folder, while alive.
-class IntegrationConfig {
-public:
-    IntegrationConfig(const char* key, int value)
-    {
-        QSettings ini(integrationConfigPath(), QSettings::IniFormat);
-        ini.setValue(QString::fromLatin1(key), value);
-    }
-    ~IntegrationConfig()
-    {
-        QFile::remove(integrationConfigPath());
-        readIntegrationSettings();
-    }
-};
-
-// What a row's windows need around them: a program folder, answered boxes, no long waits
-// and the integration object that builds a model's windows.
-struct Context {
-    apptest::ProgramFolder folder;
-    apptest::BoxRecorder boxes;
-    apptest::NoLongWaits noWaits;
-    std::optional<IntegrationConfig> config;
-    std::unique_ptr<LidarIntegration> integration;
-};
-
 template <typename T>
 Opened one()
 {
     Opened opened;
     opened.windows.emplace_back(new T);
-    return opened;
-}
-
-// The settings, advanced and About windows of a model, as the integration object builds them.
-Opened modelWindows(Context& context, const char* model)
-{
-    context.integration = std::make_unique<LidarIntegration>();
-    EXPECT_TRUE(context.integration->initClassLidarType(model)) << model;
-    LidarIntegration* integration = context.integration.get();
-    Opened opened;
-    for (QWidget* window : std::initializer_list<QWidget*>{integration->m_SettingsWindow, integration->m_AdvancedWindow,
-                                                           integration->m_AboutWindow})
-        if (window)
-            opened.windows.emplace_back(window);
-    opened.retranslate = [integration] { integration->setRefreshUI(); };
     return opened;
 }
 
@@ -428,35 +339,6 @@ QStringList scrollingSideways(const QWidget* window)
     return found;
 }
 
-// As the event loop does between a user's clicks: a layout change passes up one level of
-// the window per posted request, and a hosted tool's page lies a dozen levels deep.
-void settle()
-{
-    for (int i = 0; i < 12; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-void showPage(QStackedWidget* stack, int index)
-{
-    stack->setCurrentIndex(index);
-    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-        tabs->setCurrentIndex(index);  // a tab widget's own pages: through the tab bar
-}
-
-// The pages that hold the widget shown, outermost last; returns what was shown before.
-std::vector<std::pair<QStackedWidget*, int>> bringForward(QWidget* widget, const QWidget* window)
-{
-    std::vector<std::pair<QStackedWidget*, int>> before;
-    for (QWidget* page = widget; page && page != window; page = page->parentWidget())
-        if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()); stack && stack->indexOf(page) >= 0) {
-            before.emplace_back(stack, stack->currentIndex());
-            showPage(stack, stack->indexOf(page));
-        }
-    return before;
-}
-
 // Every page of every tab and stacked widget of the window in turn, pages inside pages
 // with the pages that hold them shown; the check sees each.
 void walkPages(QWidget* window, const std::function<void(const QString& page)>& check)
@@ -619,224 +501,5 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFitTest, ::testing::Combine(::testin
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::string(std::get<1>(info.param).name);
                          });
-
-// ---- what a user does to a window stays ------------------------------------------------
-
-// What the user does to the window once it has made it smaller, so that its fields scroll,
-// and placed it.
-enum class Act {
-    MinimiseAndFill,  // minimises and restores it; a device packet fills its read-back values
-    PagesAndBack,     // shows every page and goes back, twice over
-    Park,             // drags it half past the screen's right edge; device packets arrive
-};
-
-// A settings or advanced window as a user meets it, in a language, on a screen.
-struct UserRow {
-    const char* name;
-    const char* model;
-    bool advanced;  // the advanced window, else the settings window
-    const Language& language;
-    const Screen& screen;
-    Act act;
-    bool allPages = false;  // the NV advanced form with its hosted tools' pages
-};
-
-void PrintTo(const UserRow& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
-const Language& kEnglish = kLanguages[0];
-const Language& kChinese = kLanguages[1];
-const Language& kKorean = kLanguages[2];
-const Screen& k1280 = kScreens[1];
-const Screen& k1024 = kScreens[2];
-
-const char* const kTQ_v4_0 = "GetLidarDataType_TQ_v4_0";
-const char* const kRK128x1 = "GetLidarDataType_RK256";
-const char* const kNV = "GetLidarDataType_NV500W";
-
-// Their fields scroll on these screens.
-const UserRow kUserRows[] = {
-    {"TQ_v4_0_Settings_English_1024x600", kTQ_v4_0, false, kEnglish, k1024, Act::MinimiseAndFill},
-    {"TQ_v4_0_Settings_Korean_1280x720", kTQ_v4_0, false, kKorean, k1280, Act::MinimiseAndFill},
-    {"TQ_v4_0_Advanced_English_1024x600", kTQ_v4_0, true, kEnglish, k1024, Act::MinimiseAndFill},
-    {"TQ_v4_0_Advanced_English_1280x720", kTQ_v4_0, true, kEnglish, k1280, Act::MinimiseAndFill},
-    {"RK16_Advanced_Korean_1024x600", "GetLidarDataType_RK16", true, kKorean, k1024, Act::MinimiseAndFill},
-    {"RK128x1_Settings_Chinese_1024x600", kRK128x1, false, kChinese, k1024, Act::MinimiseAndFill},
-    {"RK128x1_Advanced_English_1024x600", kRK128x1, true, kEnglish, k1024, Act::MinimiseAndFill},
-    {"PagesAndBack_TQ_v4_0_Settings_English_1280x720", kTQ_v4_0, false, kEnglish, k1280, Act::PagesAndBack},
-    {"PagesAndBack_TQ_v4_0_Settings_Chinese_1024x600", kTQ_v4_0, false, kChinese, k1024, Act::PagesAndBack},
-    {"PagesAndBack_TQ_v4_0_Advanced_English_1280x720", kTQ_v4_0, true, kEnglish, k1280, Act::PagesAndBack},
-    {"PagesAndBack_TQ_v4_0_Advanced_Korean_1024x600", kTQ_v4_0, true, kKorean, k1024, Act::PagesAndBack},
-    {"PagesAndBack_RK128x1_Settings_Chinese_1280x720", kRK128x1, false, kChinese, k1280, Act::PagesAndBack},
-    {"PagesAndBack_RK128x1_Settings_English_1024x600", kRK128x1, false, kEnglish, k1024, Act::PagesAndBack},
-    {"PagesAndBack_RK128x1_Advanced_Korean_1280x720", kRK128x1, true, kKorean, k1280, Act::PagesAndBack},
-    {"PagesAndBack_RK128x1_Advanced_Chinese_1024x600", kRK128x1, true, kChinese, k1024, Act::PagesAndBack},
-    {"PagesAndBack_NV_Advanced_Chinese_1280x720", kNV, true, kChinese, k1280, Act::PagesAndBack, true},
-    {"PagesAndBack_NV_Advanced_English_1024x600", kNV, true, kEnglish, k1024, Act::PagesAndBack, true},
-    {"Park_TQ_v4_0_Advanced_English_1280x720", kTQ_v4_0, true, kEnglish, k1280, Act::Park},
-    {"Park_TQ_v4_0_Advanced_Chinese_1024x600", kTQ_v4_0, true, kChinese, k1024, Act::Park},
-};
-
-// A device packet of the length the windows take, every byte following its position: the
-// read-back values it fills are long and short, as a lidar's are.
-std::vector<unsigned char> patternPacket()
-{
-    std::vector<unsigned char> packet(1206);
-    for (size_t i = 0; i < packet.size(); ++i)
-        packet[i] = static_cast<unsigned char>(i * 7 + 3);
-    return packet;
-}
-
-std::string describe(const QRect& rect)
-{
-    return QStringLiteral("%1x%2 at (%3, %4)")
-        .arg(rect.width())
-        .arg(rect.height())
-        .arg(rect.x())
-        .arg(rect.y())
-        .toStdString();
-}
-
-// Every page of every tab and stacked widget of the window, pages inside pages with the
-// pages that hold them shown, and each time back to the page the stack showed: the check
-// sees the window on the page and back from it.
-void pagesAndBack(QWidget* window, const std::function<void(const QString& where)>& check)
-{
-    for (QStackedWidget* stack : window->findChildren<QStackedWidget*>()) {
-        if (stack->window() != window)
-            continue;
-        const auto holders = bringForward(stack, window);
-        settle();
-        check(QStringLiteral("to ") + stack->objectName());
-        const int shown = stack->currentIndex();
-        for (int i = 0; i < stack->count(); ++i) {
-            if (i == shown)
-                continue;
-            const QString page = QStringLiteral("%1 page %2").arg(stack->objectName()).arg(i);
-            showPage(stack, i);
-            settle();
-            check(page);
-            showPage(stack, shown);
-            settle();
-            check(QStringLiteral("back from ") + page);
-        }
-        for (auto holder = holders.rbegin(); holder != holders.rend(); ++holder)
-            showPage(holder->first, holder->second);
-        settle();
-        check(QStringLiteral("back from ") + stack->objectName());
-    }
-}
-
-class UserSizeTest : public ::testing::TestWithParam<UserRow> {
-protected:
-    const apptest::ScreenArea m_Screen{GetParam().screen.area};
-};
-
-TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
-{
-    const UserRow& row = GetParam();
-    Context context;
-    if (row.allPages)
-        context.config.emplace("Config/ControlDisplay", 1);
-    Catalogues catalogues(row.language);
-    const Opened opened = modelWindows(context, row.model);
-    InteractionMuchSetInit* window =
-        row.advanced ? context.integration->m_AdvancedWindow : context.integration->m_SettingsWindow;
-    context.integration->m_SettingsWindow = nullptr;  // the test's to delete, with the others opened
-    context.integration->m_AdvancedWindow = nullptr;
-    context.integration->m_AboutWindow = nullptr;
-    ASSERT_NE(window, nullptr);
-    const auto exposed = [window] { return window->windowHandle() && window->windowHandle()->isExposed(); };
-    window->show();
-    ASSERT_TRUE(apptest::waitFor(exposed, 3000));
-    settle();
-    // Under X a window manager frames the window, and minimises it for real.
-    const bool managed = QGuiApplication::platformName() == QLatin1String("xcb") &&
-                         !window->windowHandle()->frameMargins().isNull();
-
-    // A user makes it smaller, so that its fields scroll, and places it.
-    const auto placeAt = [window](QPoint corner) {
-        window->move(corner);  // where the frame goes, or the window until the frame is known
-        return apptest::waitFor(
-            [window, corner] { return window->pos() == corner || window->geometry().topLeft() == corner; }, 2000);
-    };
-    window->resize(341, 355);
-    ASSERT_TRUE(placeAt(QPoint(60, 40)));
-    settle();
-    const QRect user = window->geometry();
-    const QScrollArea* scroll = ScreenFit::contentScrollArea(window);
-    ASSERT_NE(scroll, nullptr);
-    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);  // its fields scroll
-    const std::vector<unsigned char> packet = patternPacket();
-
-    switch (row.act) {
-    case Act::MinimiseAndFill: {
-        // Clicks on the invisible buttons count (one count for all of them, on Btn_ResetShow).
-        if (auto* counter = window->findChild<MyPushButton*>(QStringLiteral("Btn_ResetShow"))) {
-            int clicks = 0;
-            for (MyPushButton* button : window->findChildren<MyPushButton*>()) {
-                const QPointF middle = QRectF(button->rect()).center();
-                QMouseEvent press(QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-                QMouseEvent release(QEvent::MouseButtonRelease, middle, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-                QCoreApplication::sendEvent(button, &press);
-                QCoreApplication::sendEvent(button, &release);
-                EXPECT_EQ(counter->clickCount, ++clicks) << button->objectName().toStdString();
-            }
-        }
-        window->showMinimized();
-        if (managed)
-            EXPECT_TRUE(apptest::waitFor([&] { return !exposed(); }, 3000));
-        settle();
-        window->showNormal();
-        EXPECT_TRUE(apptest::waitFor(exposed, 3000));
-        settle();
-        EXPECT_EQ(window->geometry(), user) << "restored";
-
-        // Read-back values ask for more width at most: the user's height stays.
-        window->onLidarDifoData(packet.data());
-        settle();
-        EXPECT_EQ(window->height(), user.height()) << "after a device packet";
-        EXPECT_TRUE(row.screen.area.contains(window->frameGeometry()));
-        break;
-    }
-    case Act::PagesAndBack: {
-        // A page grows the window only where it asks more than every page before it since
-        // the user sized it: the way back never does, and the second time round nothing does.
-        QRect onPage = user;
-        pagesAndBack(window, [&](const QString& where) {
-            if (where.startsWith(QStringLiteral("back from ")))
-                EXPECT_EQ(describe(window->geometry()), describe(onPage)) << where.toStdString();
-            else
-                onPage = window->geometry();  // grown, where the page asked more
-        });
-        const QRect walked = window->geometry();
-        pagesAndBack(window, [&](const QString& where) {
-            EXPECT_EQ(describe(window->geometry()), describe(walked)) << "again, " << where.toStdString();
-        });
-        break;
-    }
-    case Act::Park: {
-        // Half past the right edge: packets that fill its values and fill them again leave it
-        // there; where they ask more width it grows by that, its right edge where it was.
-        const QRect area = row.screen.area;
-        ASSERT_TRUE(placeAt(QPoint(area.right() + 1 - window->frameGeometry().width() / 2, 40)));
-        settle();
-        const QRect parked = window->geometry();
-        for (int i = 0; i < 2; ++i) {
-            window->onLidarDifoData(packet.data());
-            settle();
-        }
-        EXPECT_EQ(window->geometry().y(), parked.y());
-        EXPECT_EQ(window->height(), parked.height());
-        EXPECT_EQ(window->geometry().right(), parked.right()) << describe(parked) << " -> " << describe(window->geometry());
-        break;
-    }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(ScrollingWindows, UserSizeTest, ::testing::ValuesIn(kUserRows),
-                         [](const ::testing::TestParamInfo<UserRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

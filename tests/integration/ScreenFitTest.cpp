@@ -7,9 +7,12 @@
 // window shows again. What a user did to a window stays: a restore from minimised keeps its
 // size and place, a content that asks for more than it asked since the user sized it grows
 // it by that much only (a page shown before never again), and it moves only as far as that
-// growth takes it past the screen's edge.
+// growth takes it past the screen's edge. A language change measures every page with the
+// window's size held (no other size on the way, the form's minimum kept), and the window
+// system's answers to what the fit asked are not taken for the user's.
 #include "LanguageChangeSupport.h"
 
+#include <FittedWindow.h>
 #include <IntegrationSeams.h>
 #include <ScreenFit.h>
 #include <WholeInView.h>
@@ -24,9 +27,12 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QThread>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -628,6 +634,97 @@ TEST_F(ScreenFitTest, APageShownBeforeNeverGrowsTheWindowAgain)
     EXPECT_EQ(wide.height(), user.height());
     for (int index : {0, 2, 1, 0})
         EXPECT_EQ(showPage(index), wide) << "page " << index << " again";
+}
+
+// Every page counts while a language change settles the texts, but the window is not
+// resized to the widest on the way: a window whose content asks no more shows no other size.
+TEST_F(ScreenFitTest, ALanguageChangeMeasuresEveryPageWithoutResizingTheWindow)
+{
+    m_Area = QRect(0, 0, 1600, 900);  // every page fits: nothing scrolls
+    TwoPageForm form;
+    show(form.window);
+    form.window.resize(450, form.window.height());  // the user's size: the wide page would not fit
+    form.window.move(20, 30);
+    settle();
+    const QRect before = form.window.geometry();
+    ASSERT_LT(before.width(), form.wide->minimumSizeHint().width());
+
+    struct Sizes : QObject {
+        std::vector<QSize> seen;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Resize)
+                seen.push_back(static_cast<QResizeEvent*>(event)->size());
+            return false;
+        }
+    } sizes;
+    form.window.installEventFilter(&sizes);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&form.window, &change);
+    settle();
+    form.window.removeEventFilter(&sizes);
+    for (const QSize& size : sizes.seen)
+        EXPECT_TRUE(size == before.size()) << size.width() << "x" << size.height() << " on the way";
+    EXPECT_EQ(form.window.geometry(), before);
+    EXPECT_EQ(form.tabs->currentIndex(), 0);
+    // The wide page still grows the window when it shows.
+    form.tabs->setCurrentIndex(1);
+    settle();
+    EXPECT_GE(form.window.width(), form.wide->minimumSizeHint().width());
+}
+
+// While the size is held, a minimum the form gave the window stays its own, and one its
+// layout gives follows the texts of the new language.
+TEST_F(ScreenFitTest, ALanguageChangeKeepsTheMinimumTheFormGaveTheWindow)
+{
+    m_Area = QRect(0, 0, 1600, 900);
+    for (const bool formMinimum : {true, false}) {
+        TwoPageForm form;
+        if (formMinimum)
+            form.window.setMinimumSize(1000, 800);  // more than every page asks
+        show(form.window);
+        const QSize before = form.window.minimumSize();
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&form.window, &change);
+        settle();
+        EXPECT_EQ(form.window.minimumSize(), before) << (formMinimum ? "the form's" : "the layout's");
+        EXPECT_EQ(form.window.minimumSize(), formMinimum ? QSize(1000, 800)
+                                                         : form.window.layout()->totalMinimumSize());
+    }
+}
+
+// The window system's reports: one soon after the fit asked a geometry is its answer, also
+// where the window manager sized or placed what was asked its own way, and leaves the most
+// the content asked since the user sized the window; once the answers are in, a report of a
+// size nobody asked is the user's (a drag), and what the content asks then is the most.
+TEST_F(ScreenFitTest, TheWindowSystemsAnswersToTheFitAreNotTakenForTheUsers)
+{
+    m_Area = QRect(0, 0, 1600, 900);
+    TwoPageForm form;
+    show(form.window);
+    form.window.resize(450, form.window.height());  // the user's size
+    settle();
+    const FittedWindow* record = FittedWindow::find(&form.window);
+    ASSERT_NE(record, nullptr);
+    const QSize narrow = record->largestNeed();
+    form.tabs->setCurrentIndex(1);  // asks more: the fit grows the window
+    settle();
+    form.tabs->setCurrentIndex(0);
+    settle();
+    const QSize wide = record->largestNeed();
+    ASSERT_GT(wide.width(), narrow.width());
+    const auto report = [&](QRect geometry) {  // as the window system reports a geometry
+        form.window.windowHandle()->setGeometry(geometry);
+        settle();
+        return form.window.geometry() == geometry;
+    };
+    ASSERT_TRUE(report(form.window.geometry().adjusted(0, 0, -12, 0)));
+    EXPECT_EQ(record->largestNeed(), wide) << "the answer to the fit's growth";
+    QThread::msleep(1100);
+    const QRect dragged = form.window.geometry().adjusted(0, 0, -30, 0);
+    ASSERT_TRUE(report(dragged));
+    EXPECT_EQ(record->given(), dragged) << "the user's drag";
+    EXPECT_EQ(record->largestNeed(), narrow);
 }
 
 // A row of six captions the form fixes at 120 px, each beside a field, and below it rows of
