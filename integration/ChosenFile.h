@@ -16,8 +16,9 @@ namespace cw {
 
 // The text of the box for a path that exists now and is no regular file (a link counts as
 // what it points to), or that is a link leading nowhere, naming the whole path; empty for a
-// regular file and for a path where nothing is. For a choice whose file is opened later, or by code without Qt, that refuses
-// such files itself (openRegularFile): the box comes when the user chooses.
+// regular file and for a path where nothing is. For a choice whose file is opened later, or
+// by code without Qt, that refuses such files itself (openRegularFile): the box comes when
+// the user chooses.
 QString chosenFileRefusal(const QString& path);
 
 // A chosen file opened in one step, or refused.
@@ -34,8 +35,8 @@ public:
 
     bool isOpen() const { return m_fd >= 0; }
     // The box's text when the path named no regular file or is a link that leads nowhere;
-    // empty otherwise. Not open and no
-    // refusal: the open failed as for any file (missing, no right), see error().
+    // empty otherwise. Not open and no refusal: the open failed as for any file (missing, no
+    // right), see error().
     const QString& refusal() const { return m_refusal; }
     int error() const { return m_error; }
 

@@ -113,29 +113,24 @@ void FittedWindow::noteMinimum()
         m_minimumFollowsLayout |= Qt::Vertical;
 }
 
-void FittedWindow::looked(QSize need)
-{
-    m_lastNeed = need;
-    noteMinimum();
-}
-
 void FittedWindow::opened(QSize need)
 {
     m_given = window()->geometry();
     m_largestNeed = need;
-    looked(need);
+    measured(need);
 }
 
 void FittedWindow::grew(QSize need)
 {
     m_given = window()->geometry();
     m_largestNeed = m_largestNeed.expandedTo(need);
-    looked(need);
+    measured(need);
 }
 
 void FittedWindow::measured(QSize need)
 {
-    looked(need);
+    m_lastNeed = need;
+    noteMinimum();
 }
 
 void FittedWindow::asked(const QRect& geometry)

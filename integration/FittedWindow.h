@@ -78,7 +78,7 @@ public:
     void opened(QSize need);
     // The fit grew or moved the window for content that asks need (or kept it as it is).
     void grew(QSize need);
-    // The fit looked at the window and left it: its content asks need now.
+    // The fit measured what the window's content asks now (opened and grew do as well).
     void measured(QSize need);
     // A resize or move event of the window.
     void notice(const QEvent* event);
@@ -96,7 +96,6 @@ public:
 private:
     explicit FittedWindow(QWidget* window);
     QWidget* window() const;
-    void looked(QSize need);
     void noteMinimum();
     void asked(const QRect& geometry);
     bool answersAsked(const QEvent* event, const QRect& geometry) const;

@@ -293,10 +293,19 @@ bool MotorSDK::readMotorPosition(float* position)
     return true;
 }
 
+bool MotorSDK::standsForMove()
+{
+    if (look().standing)
+        return true;
+    refused_ = true;
+    emit SendMessgeSignal(tr("%1转台没有回答停稳（可能仍在转动），未转动！").arg(tableName()), 1);
+    return false;
+}
+
 bool MotorSDK::moveToPosition(float position, float speed)
 {
     refused_ = false;
-    if (stopRequested_ || moveRefused(position, speed, true) || !reopenPort(true))
+    if (stopRequested_ || moveRefused(position, speed, true) || !reopenPort(true) || !standsForMove())
         return false;
     const bool taken = sendMove(Motion::Absolute, position, speed, kUncounted);
     cw::sleepFor(std::chrono::milliseconds(100));
@@ -318,9 +327,8 @@ bool MotorSDK::startMotorMove(float length, float speed)
     if (stopRequested_ || moveRefused(length, speed, false) || !reopenPort(true))
         return false;
     finished_ = false;
-    float start = 0;
-    if (reopenPort(false))
-        queryPosition(start);
+    if (!standsForMove())
+        return false;
     return sendMove(Motion::Relative, length, speed, std::fabs(double(length)));
 }
 

@@ -62,7 +62,8 @@ public:
     // True when the controller answered; else *position keeps its value.
     bool readMotorPosition(float* position);
     // Sends an absolute move and returns without waiting; the caller polls isMotorArrived.
-    // True when the controller took it.
+    // True when the controller took it. Like every move it goes only to a turntable that
+    // answers standing (a box says so when it does not).
     bool moveToPosition(float position, float speed);
     // Standing (see look()) at the target, within movelimit::kTurntableArrivalTolerance.
     bool isMotorArrived(float target);
@@ -71,7 +72,8 @@ public:
     // still move is no place to plan a move from. False, and *position untouched, when it
     // did not.
     bool readStandingPosition(float* position, const Interruption& interrupted = {});
-    // Sends a relative move and returns at once: true when the controller took it.
+    // Sends a relative move, to a turntable that answers standing, and returns at once: true
+    // when the controller took it.
     bool startMotorMove(float length, float speed);
     // Clears the position counters of axes 1, 2 and 4: true when the library took all three.
     bool zeroAllAxes();
@@ -139,6 +141,9 @@ private:
 
     // A move the turntable cannot make: said in a box, and true.
     bool moveRefused(float travel, float speed, bool absolute);
+    // One look: true when the turntable answers standing, else a box and false. A move sent
+    // to a turntable that turns would add to its move.
+    bool standsForMove();
     // "上下" or "左右", as the texts name this turntable.
     QString tableName() const;
     QString travelRefusal(float travel, double bound, bool absolute) const;

@@ -7653,6 +7653,10 @@
         <source> Motor 转台已发出停止指令，但未读到转台停稳后的位置！</source>
         <translation> Motor 턴테이블에 정지 명령을 보냈지만 정지한 후의 위치를 읽지 못했습니다!</translation>
     </message>
+    <message>
+        <source>%1转台没有回答停稳（可能仍在转动），未转动！</source>
+        <translation>%1 턴테이블이 정지 상태라고 응답하지 않았습니다(아직 회전 중일 수 있음). 회전하지 않았습니다!</translation>
+    </message>
 </context>
 <context>
     <name>RkSettingsWindow</name>

@@ -7653,6 +7653,10 @@
         <source> Motor 转台已发出停止指令，但未读到转台停稳后的位置！</source>
         <translation> Motor 转台已发出停止指令，但未读到转台停稳后的位置！</translation>
     </message>
+    <message>
+        <source>%1转台没有回答停稳（可能仍在转动），未转动！</source>
+        <translation>%1转台没有回答停稳（可能仍在转动），未转动！</translation>
+    </message>
 </context>
 <context>
     <name>RkSettingsWindow</name>

@@ -277,9 +277,6 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
     const Opened opened = modelWindows(context, row.model);
     InteractionMuchSetInit* window =
         row.advanced ? context.integration->m_AdvancedWindow : context.integration->m_SettingsWindow;
-    context.integration->m_SettingsWindow = nullptr;  // the test's to delete, with the others opened
-    context.integration->m_AdvancedWindow = nullptr;
-    context.integration->m_AboutWindow = nullptr;
     ASSERT_NE(window, nullptr);
     FitLog log;
     ASSERT_TRUE(shownOnDesktop(window));
@@ -442,9 +439,6 @@ TEST_P(LanguageSwitchTest, ShowsNoSizeOnTheWayAndKeepsTheUsersFrame)
     catalogues.emplace(kChinese);
     const Opened opened = modelWindows(context, row.model);
     QWidget* window = context.integration->m_AdvancedWindow;
-    context.integration->m_SettingsWindow = nullptr;  // the test's to delete, with the others opened
-    context.integration->m_AdvancedWindow = nullptr;
-    context.integration->m_AboutWindow = nullptr;
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(shownOnDesktop(window));
     EXPECT_TRUE(area.contains(window->frameGeometry())) << "opens " << describe(window->frameGeometry());

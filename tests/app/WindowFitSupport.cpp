@@ -53,6 +53,11 @@ Opened modelWindows(Context& context, const char* model)
         if (window)
             opened.windows.emplace_back(window);
     opened.retranslate = [integration] { integration->setRefreshUI(); };
+    opened.handOver = std::shared_ptr<void>(nullptr, [integration](void*) {
+        integration->m_SettingsWindow = nullptr;
+        integration->m_AdvancedWindow = nullptr;
+        integration->m_AboutWindow = nullptr;
+    });
     return opened;
 }
 

@@ -47,6 +47,9 @@ private:
 struct Opened {
     std::vector<std::unique_ptr<QWidget>> windows;
     std::function<void()> retranslate;
+    // Hands the windows over from what built them just before they are deleted (the last
+    // member goes first): its pointers to them must not outlive them.
+    std::shared_ptr<void> handOver;
 };
 
 // The integration library's config.ini in the test's own folder, while alive.
@@ -67,7 +70,8 @@ struct Context {
 };
 
 // The settings, advanced and About windows of a model, as the integration object builds
-// them; the windows are the caller's to delete.
+// them; the windows are the caller's to delete, and the integration object (the context's)
+// knows them until then, so a language change reaches them as the program's does.
 Opened modelWindows(Context& context, const char* model);
 
 // As the event loop does between a user's clicks: a layout change passes up one level of

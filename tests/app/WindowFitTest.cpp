@@ -488,11 +488,6 @@ TEST_P(WindowFitTest, OpensInsideTheScreenWithEveryTextWhole)
         settle();
         for (const auto& window : opened.windows)
             expectFits(window.get(), next.name, "switched to");
-        if (context.integration) {  // the windows are the test's to delete
-            context.integration->m_SettingsWindow = nullptr;
-            context.integration->m_AdvancedWindow = nullptr;
-            context.integration->m_AboutWindow = nullptr;
-        }
     }
 }
 

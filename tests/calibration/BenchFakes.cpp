@@ -145,16 +145,10 @@ void FakeTurntable::setStartDelay(std::chrono::milliseconds delay, Pending pendi
     pending_ = pending;
 }
 
-void FakeTurntable::setStartAtRunningQuery(bool on)
+void FakeTurntable::setChangeInsideALook(Change change)
 {
     std::lock_guard<std::mutex> guard(mutex_);
-    startAtRunningQuery_ = on;
-}
-
-void FakeTurntable::setEndAtPositionQuery(bool on)
-{
-    std::lock_guard<std::mutex> guard(mutex_);
-    endAtPositionQuery_ = on;
+    change_ = change;
 }
 
 void FakeTurntable::setSilent(bool silent)
@@ -263,7 +257,7 @@ void FakeTurntable::startMove(double end, TimePoint now)
     move.to = end;
     if (plan_.empty()) {
         move.from = rest_;
-        move.start = startAtRunningQuery_ ? TimePoint::max() : now + startDelay_;
+        move.start = change_ == Change::SetsOffAfterRunningQuery ? TimePoint::max() : now + startDelay_;
     } else if (pending_ == Pending::AddUp) {
         move.from = plan_.back().to;
         move.start = plan_.back().end();
@@ -378,7 +372,7 @@ Reply FakeTurntable::handle(const Bytes& request, TimePoint now)
         return Reply::ok();
     case kPosition: {
         const Reply reply = Reply::ok(0, bitsOf(float(placeAt(now) - counterOffset_)));
-        if (endAtPositionQuery_ && turning(now)) {
+        if (change_ == Change::StopsAfterPositionQuery && turning(now)) {
             // Its end comes now: the turntable is there and stands.
             plan_.front().duration = now - plan_.front().start;
             catchUp(now);
@@ -386,7 +380,7 @@ Reply FakeTurntable::handle(const Bytes& request, TimePoint now)
         return reply;
     }
     case kIsRunning:
-        if (startAtRunningQuery_ && !plan_.empty() && plan_.front().start == TimePoint::max()) {
+        if (change_ == Change::SetsOffAfterRunningQuery && !plan_.empty() && plan_.front().start == TimePoint::max()) {
             beginWaitingMove(now);  // just after this answer
             return Reply::ok(0);
         }

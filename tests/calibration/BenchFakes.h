@@ -87,13 +87,13 @@ public:
     enum class Pending { AddUp, Replace, Ignore, Refuse };
     // The first move the controller takes while idle begins `delay` after it took it.
     void setStartDelay(std::chrono::milliseconds delay, Pending pending = Pending::AddUp);
-    // A move the controller takes while idle begins only once the running query is next
-    // asked, just after that query has been answered "not running": the turntable sets off
-    // between a look's running query and its position.
-    void setStartAtRunningQuery(bool on);
-    // The first position query answered while a move runs is the move's last moment: just
-    // after that answer the turntable is at the move's end and stands.
-    void setEndAtPositionQuery(bool on);
+    // A turntable that changes inside one look of its controller's queries:
+    // SetsOffAfterRunningQuery: a move taken while idle begins only once the running query is
+    // next asked, just after that query has been answered "not running";
+    // StopsAfterPositionQuery: the first position query answered while a move runs is the
+    // move's last moment: just after that answer the turntable is at its end and stands.
+    enum class Change { Never, SetsOffAfterRunningQuery, StopsAfterPositionQuery };
+    void setChangeInsideALook(Change change);
     void setSilent(bool silent);
 
     // What the controller makes of one move: the status it answers (a refusal leaves the
@@ -165,8 +165,7 @@ private:
     std::chrono::milliseconds moveDuration_{0};
     std::chrono::milliseconds startDelay_{0};
     Pending pending_ = Pending::AddUp;
-    bool startAtRunningQuery_ = false;
-    bool endAtPositionQuery_ = false;
+    Change change_ = Change::Never;
     std::function<MoveOutcome(int, float)> moveRule_;
     int movesRuled_ = 0;
     int runningPolls_ = 0;

@@ -173,6 +173,11 @@ std::function<void(FakeTurntable&)> moves(MoveRule rule, int runningPolls = 0)
     };
 }
 
+std::function<void(FakeTurntable&)> changesInsideALook(FakeTurntable::Change change)
+{
+    return [=](FakeTurntable& table) { table.setChangeInsideALook(change); };
+}
+
 MoveOutcome halfWay(int, float length)
 {
     return {0, length / 2};
@@ -213,9 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Either position belongs to a moving turntable: taken for a standing one, the move
         // would be stopped as ended short.
         ControllerCase{"SetsOffBetweenItsRunningQueryAndItsPosition",
-                       [](FakeTurntable& table) { table.setStartAtRunningQuery(true); }, 10, Box::None},
+                       changesInsideALook(FakeTurntable::Change::SetsOffAfterRunningQuery), 10, Box::None},
         ControllerCase{"StopsBetweenItsPositionAndItsRunningQuery",
-                       [](FakeTurntable& table) { table.setEndAtPositionQuery(true); }, 10, Box::None},
+                       changesInsideALook(FakeTurntable::Change::StopsAfterPositionQuery), 10, Box::None},
         // The position counter starts again from 0 a second into the move: the turntable
         // goes its length, which the counter no longer reads as the target.
         ControllerCase{"CounterReset",
@@ -315,9 +320,10 @@ TEST_F(MotorSdkTest, AnAllowanceBoundsTheTravelTheSendsCanMake)
     EXPECT_EQ(sdk.travelSent(), 17.0);
 }
 
-// Nothing is planned from a turntable that still turns (a jog, say): its standing position
-// is read once it stands, and a waiting move goes out only then, from there.
-TEST_F(MotorSdkTest, NothingIsReadOrSentForPlanningWhileTheTurntableTurns)
+// Nothing is planned from or sent to a turntable that still turns (a jog, say): a move that
+// returns at once is refused, the standing position is read once it stands, and a waiting
+// move goes out only then, from there.
+TEST_F(MotorSdkTest, NothingIsReadOrSentWhileTheTurntableTurns)
 {
     table.setPosition(10.0f);
     table.setUnitsPerSecond(1);  // the jog of 5 at speed 1: 5 s
@@ -325,6 +331,15 @@ TEST_F(MotorSdkTest, NothingIsReadOrSentForPlanningWhileTheTurntableTurns)
 
     ASSERT_TRUE(sdk.startMotorMove(5.0f, 1.0f));
     ASSERT_TRUE(table.moving());
+    // Moves that return at once, too, go only to a standing turntable.
+    {
+        QSignalSpy messages(&sdk, &MotorSDK::SendMessgeSignal);
+        EXPECT_FALSE(sdk.startMotorMove(1.0f, 1.0f));
+        EXPECT_FALSE(sdk.moveToPosition(0.0f, 1.0f));
+        const QString refusal = QStringLiteral("左右转台没有回答停稳（可能仍在转动），未转动！");
+        EXPECT_EQ(signalTexts(messages, 1), (QStringList{refusal, refusal}));
+        EXPECT_EQ(table.movesWhileTurning(), 0);
+    }
     float position = 0;
     ASSERT_TRUE(sdk.readStandingPosition(&position));
     EXPECT_EQ(position, 15.0f);
@@ -411,6 +426,7 @@ TEST_P(MotorSdkStops, AStopRequestEndsTheWaitWithinASecondAndStopsTheTurntable)
     EXPECT_FALSE(sdk.ContrulMove(5, 2));
     EXPECT_FALSE(sdk.startMotorMove(5, 2));
     EXPECT_TRUE(table.commands().empty());
+    table.setRunningPolls(0, true);  // standing again (a silent controller missed the stop)
     ASSERT_TRUE(sdk.connectMotor(com));
     EXPECT_TRUE(sdk.startMotorMove(1, 2));
 }
