@@ -90,35 +90,54 @@ TEST(LasFrameRecorder, ReportsTheFirstFrameThatCannotBeWrittenAndEnds)
 TEST(LasFrameRecorder, RefusesAStartWhileThePreviousWriterDrains)
 {
     TempFolder folder;
-    cw::LasFrameRecorder recorder;
+    const auto doomed = folder.path / "out";
+    std::filesystem::create_directories(doomed);
+    const auto waitFor = [](const std::atomic<bool>& flag) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!flag && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    std::atomic<bool> writerHeld{false};
     std::atomic<bool> released{false};
     std::atomic<int> finished{0};
-    // The finish report comes last on the writer thread: holding it holds the writer.
-    recorder.setFinishedCallback([&](const cw::LasRecordingReport&) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!released && std::chrono::steady_clock::now() < limit)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ++finished;
+    // Declared after what its callbacks use, so that it joins its writer before they go.
+    cw::LasFrameRecorder recorder;
+    // The error report comes from inside the writer's loop, before the writer has ended:
+    // holding it holds a writer that is still busy. (The finish report comes after the
+    // writer has ended, so holding that one holds nothing a start must wait for.)
+    recorder.setErrorCallback([&](const cw::UserText&) {
+        writerHeld = true;
+        waitFor(released);
     });
-    ASSERT_EQ(recorder.start(folder.path.string()).english(), "");
-    recorder.offerFrame(makeFrame({makePoint(1, 0, 0)}));
+    recorder.setFinishedCallback([&](const cw::LasRecordingReport&) { ++finished; });
+    ASSERT_EQ(recorder.start(doomed.string()).english(), "");
     EXPECT_NE(recorder.start(folder.path.string()).english(), "") << "a recording is running";
+    std::filesystem::remove_all(doomed);
+    recorder.offerFrame(makeFrame({makePoint(1, 0, 0)}));
+    recorder.offerFrame(makeFrame({makePoint(2, 0, 0)}));
     recorder.stop();
+    waitFor(writerHeld);
+    ASSERT_TRUE(writerHeld) << "the write into the removed folder failed";
 
     const auto before = std::chrono::steady_clock::now();
-    EXPECT_EQ(recorder.start(folder.path.string()).english(),
-              "The previous LAS recording is still writing its frames. Try again when it has finished.");
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
-    EXPECT_FALSE(recorder.isRecording());
-
+    const std::string refusal = recorder.start(folder.path.string()).english();
+    const auto waited = std::chrono::steady_clock::now() - before;
+    const bool startedAnyway = recorder.isRecording();
     released = true;
+    recorder.stop(); // ends a recording the start should not have begun
     recorder.waitUntilFinished();
+    EXPECT_EQ(refusal, "The previous LAS recording is still writing its frames. Try again when it has finished.");
+    EXPECT_LT(waited, std::chrono::seconds(1));
+    EXPECT_FALSE(startedAnyway);
     EXPECT_EQ(finished, 1);
+
     ASSERT_EQ(recorder.start(folder.path.string()).english(), "");
     EXPECT_TRUE(recorder.isRecording());
+    recorder.offerFrame(makeFrame({makePoint(3, 0, 0)}));
     recorder.stop();
     recorder.waitUntilFinished();
     EXPECT_EQ(finished, 2);
+    EXPECT_EQ(recorder.filesWritten(), 1);
     EXPECT_EQ(folder.names().size(), 1u);
 }
 
