@@ -48,12 +48,21 @@ using apptest::Screen;
     return ::testing::AssertionSuccess();
 }
 
+// The frame as the window system has it now. QWidget::frameGeometry() adds a frame it
+// learns only from the window system's move and resize reports, so it can lag behind the
+// window manager's frame; the window's own handle asks for the frame each time.
+QRect frameOnScreen(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameGeometry() : window->frameGeometry();
+}
+
 // As the event loop runs between a user's acts: the posted work done and the window
 // manager's answers in, until the frame has stood still for a while.
 void settleOnDesktop(const QWidget* window)
 {
     settle();
-    QRect last = window->frameGeometry();
+    QRect last = frameOnScreen(window);
     QElapsedTimer still;
     still.start();
     QElapsedTimer limit;
@@ -61,8 +70,8 @@ void settleOnDesktop(const QWidget* window)
     while (still.elapsed() < 150 && limit.elapsed() < 3000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
-        if (window->frameGeometry() != last) {
-            last = window->frameGeometry();
+        if (frameOnScreen(window) != last) {
+            last = frameOnScreen(window);
             still.restart();
         }
     }
@@ -101,7 +110,7 @@ public:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
-            m_Frames.push_back(m_Window->frameGeometry());
+            m_Frames.push_back(frameOnScreen(m_Window));
         return false;
     }
 
@@ -327,7 +336,7 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
         window->onLidarDifoData(packet.data());
         settleOnDesktop(window);
         EXPECT_EQ(window->height(), user.height()) << "after a device packet";
-        EXPECT_TRUE(area.contains(window->frameGeometry()));
+        EXPECT_TRUE(area.contains(frameOnScreen(window)));
         break;
     }
     case Act::MaximiseAndRestore: {
@@ -335,7 +344,7 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
         // maximised (read-back values, another page) leaves the user's for the restore.
         window->showMaximized();
         EXPECT_TRUE(apptest::waitFor([&] { return window->isMaximized() && window->width() > user.width(); }, 3000))
-            << describe(window->frameGeometry());
+            << describe(frameOnScreen(window));
         settleOnDesktop(window);
         const QRect maximised = window->geometry();
         window->onLidarDifoData(packet.data());
@@ -367,8 +376,8 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
                 EXPECT_EQ(describe(window->geometry()), describe(onPage)) << where.toStdString();
             else
                 onPage = window->geometry();  // grown, where the page asked more
-            EXPECT_TRUE(area.contains(window->frameGeometry()))
-                << where.toStdString() << ": " << describe(window->frameGeometry());
+            EXPECT_TRUE(area.contains(frameOnScreen(window)))
+                << where.toStdString() << ": " << describe(frameOnScreen(window));
         });
         const QRect walked = window->geometry();
         pagesAndBack(window, [&](const QString& where) {
@@ -382,7 +391,7 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
     case Act::Park: {
         // Half past the right edge: packets that fill its values and fill them again leave it
         // there; where they ask more width it grows by that, its right edge where it was.
-        ASSERT_TRUE(placeAt(QPoint(area.right() + 1 - window->frameGeometry().width() / 2, 40)));
+        ASSERT_TRUE(placeAt(QPoint(area.right() + 1 - frameOnScreen(window).width() / 2, 40)));
         const QRect parked = window->geometry();
         for (int i = 0; i < 2; ++i) {
             window->onLidarDifoData(packet.data());
@@ -441,7 +450,7 @@ TEST_P(LanguageSwitchTest, ShowsNoSizeOnTheWayAndKeepsTheUsersFrame)
     QWidget* window = context.integration->m_AdvancedWindow;
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(shownOnDesktop(window));
-    EXPECT_TRUE(area.contains(window->frameGeometry())) << "opens " << describe(window->frameGeometry());
+    EXPECT_TRUE(area.contains(frameOnScreen(window))) << "opens " << describe(frameOnScreen(window));
 
     // Eight switches, English first. The first may grow the window where English asks more
     // (it moves then only as far as that takes it past the edge); from the second on the
@@ -452,12 +461,12 @@ TEST_P(LanguageSwitchTest, ShowsNoSizeOnTheWayAndKeepsTheUsersFrame)
         for (int i = 0; i < 8; ++i) {
             const Language& to = i % 2 == 0 ? kEnglish : kChinese;
             const std::string what = how + ", switch " + std::to_string(i + 1) + " to " + to.name;
-            const QRect before = window->frameGeometry();
+            const QRect before = frameOnScreen(window);
             catalogues.reset();
             catalogues.emplace(to);
             opened.retranslate();
             settleOnDesktop(window);
-            const QRect after = window->frameGeometry();
+            const QRect after = frameOnScreen(window);
             for (const QRect& seen : trail.take()) {
                 EXPECT_TRUE(seen.width() <= area.width() && seen.height() <= area.height())
                     << what << ": " << describe(seen) << " beyond the screen's area";
@@ -481,18 +490,18 @@ TEST_P(LanguageSwitchTest, ShowsNoSizeOnTheWayAndKeepsTheUsersFrame)
     switchEightTimes("as opened");
 
     // The user makes it a little smaller and places it inside the screen.
-    const QSize framing = window->frameGeometry().size() - window->size();
+    const QSize framing = frameOnScreen(window).size() - window->size();
     window->resize((window->size() - QSize(40, 40)).boundedTo(area.size() - QSize(140, 90) - framing));
     settleOnDesktop(window);
     const QPoint placed = area.topLeft() + QPoint(100, 50);
     window->move(placed);
     apptest::waitFor([&] { return window->pos() == placed; }, 3000);
     settleOnDesktop(window);
-    ASSERT_TRUE(area.contains(window->frameGeometry())) << describe(window->frameGeometry());
+    ASSERT_TRUE(area.contains(frameOnScreen(window))) << describe(frameOnScreen(window));
     switchEightTimes("placed and sized by the user");
 
     // The user parks it with half its height below the screen's bottom edge.
-    window->move(QPoint(60, area.bottom() + 1 - window->frameGeometry().height() / 2));
+    window->move(QPoint(60, area.bottom() + 1 - frameOnScreen(window).height() / 2));
     settleOnDesktop(window);
     switchEightTimes("parked by the user");
 
