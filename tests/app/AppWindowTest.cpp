@@ -284,8 +284,9 @@ TEST(Disconnect, StopsOffTheGuiThreadAndWhatComesMeanwhileWaitsForIt)
     qint64 firedAfter = -1;
     QTimer::singleShot(0, [&] { firedAfter = clock.elapsed(); });
     window->onDisconnect();
-    ASSERT_TRUE(apptest::waitFor([&] { return firedAfter >= 0; }, 1000));
-    EXPECT_LT(firedAfter, 100);
+    // A stop on the GUI thread would hold the timer for the 5 s of the held grace.
+    ASSERT_TRUE(apptest::waitFor([&] { return firedAfter >= 0; }, 10000));
+    EXPECT_LT(firedAfter, 1000);
     EXPECT_TRUE(window->integration()->isStopping()) << "the stop is still held";
     EXPECT_FALSE(connectButton->isEnabled());
     EXPECT_EQ(window->windowTitle(), "Lidar Viewer_v2.5.6_202405");

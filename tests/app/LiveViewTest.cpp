@@ -154,11 +154,14 @@ TEST(LiveView, ConnectShowsFramesAndDisconnectStopsTheDriver)
     EXPECT_FALSE(window.isLidarRunning());
     EXPECT_EQ(g_pLidarDriver, nullptr);
     EXPECT_EQ(window.windowTitle(), "Lidar Viewer_v2.5.6_202405");
-    // The driver no longer holds the data port, and frames stop.
-    cw::UdpSocket rebind;
-    ASSERT_TRUE(rebind.open());
-    EXPECT_TRUE(rebind.bind(INADDR_ANY, live.dataPort));
-    rebind.close();
+    // The driver no longer holds the data port once its stop (off the GUI thread) has ended,
+    // and frames stop.
+    EXPECT_TRUE(apptest::waitFor(
+        [&] {
+            cw::UdpSocket rebind;
+            return rebind.open() && rebind.bind(INADDR_ANY, live.dataPort);
+        },
+        10000));
     const auto frameBefore = window.frameRing()[0];
     sender.sendFrame(100);
     apptest::waitFor([] { return false; }, 300);

@@ -464,7 +464,8 @@ TEST_F(PlayerTest, PcdFolderLoadsReadableFilesAndPlaysThemInNameOrder)
     player.onPlay();
     player.onPlay();
     g_HoldPacing = false;
-    apptest::waitFor([] { return false; }, 150);
+    ASSERT_TRUE(apptest::waitFor([&] { return !shown.empty(); }));
+    apptest::waitFor([] { return false; }, 150);  // and no more
     EXPECT_EQ(shown, (std::vector<size_t>{1}));
     player.onSeekBackward();
     ASSERT_TRUE(apptest::waitFor([&] { return isReady(); }));
@@ -480,7 +481,7 @@ TEST_F(PlayerTest, ACaptureThatIsNoRegularFileIsRefusedAtOnce)
         SCOPED_TRACE(file.kind);
         boxes.clear();
         bool opened = true;
-        EXPECT_LT(millisecondsOf([&] { opened = open(file.path.toStdString()); }), 1000);
+        EXPECT_LT(millisecondsOf([&] { opened = open(file.path.toStdString()); }), kAtOnceMs);
         EXPECT_FALSE(opened);
         ASSERT_EQ(boxes.boxes().size(), 1u);
         EXPECT_EQ(boxes.boxes()[0].title, "warning");
@@ -531,7 +532,7 @@ TEST_F(PlayerTest, PcdFilesLeftOutAreNamedAndAFolderWithoutFramesIsNoSuccess)
         ASSERT_TRUE(folderNodes.watch(QFile::encodeName(folder + "/x.pcd").toStdString()));
         boxes.clear();
         g_ChosenFolder = folder;
-        EXPECT_LT(millisecondsOf([&] { player.getSelectPacketType(1, 0); }), 1000);
+        EXPECT_LT(millisecondsOf([&] { player.getSelectPacketType(1, 0); }), kAtOnceMs);
         ASSERT_TRUE(apptest::waitFor([&] { return enabled("toolButton_OpenPacket"); }, 5000));
         ASSERT_EQ(boxes.boxes().size(), 1u);
         EXPECT_EQ(boxes.boxes()[0].title, "warning");

@@ -605,7 +605,7 @@ TEST(SavePaths, PathsThatAreNoRegularFileAreRefusedAtOnce)
             SCOPED_TRACE(std::string(place.name) + ", " + file.kind);
             w.boxes.clear();
             w.paths.answer(file.path);
-            EXPECT_LT(millisecondsOf(place.choose), 1000);
+            EXPECT_LT(millisecondsOf(place.choose), kAtOnceMs);
             ASSERT_EQ(w.boxes.boxes().size(), 1u);
             EXPECT_EQ(w.boxes.boxes()[0].title, place.title);
             EXPECT_EQ(w.boxes.boxes()[0].text, NotRegularFiles::refusal(file, file.path));

@@ -6,6 +6,7 @@
 
 #include <MoveLimits.h>
 #include <PointInfo.h>
+#include <Sleep.h>
 
 #include <QRegularExpression>
 
@@ -635,7 +636,10 @@ TEST_P(AccuracyRunSteps, EndAtTheirTargetOrTellTheUser)
         waits.setFactor(1000);
         break;
     }
-    ASSERT_TRUE(runToEnd(frameFor(4, 4, [](int) { return 10.0f; })));
+    // Each read of a silent controller ends after 110 ms of the held clock, which the fake
+    // moves on a millisecond per millisecond of silence: the run's reads take some 9 s of real
+    // time, more on a loaded machine.
+    ASSERT_TRUE(runToEnd(frameFor(4, 4, [](int) { return 10.0f; }), c.fault == StepFault::Silent ? 120000 : 20000));
     settle();
 
     const auto near = [](const std::vector<float>& sent, const std::vector<float>& expected) {
@@ -865,12 +869,16 @@ TEST_P(AccuracyRunCloses, DuringATurntableWaitWithinASecond)
     processEventsUntil([] { return false; }, 100);  // the wait polls on
     const QString file = accuracyFiles().at(0);
 
-    const auto asked = std::chrono::steady_clock::now();
+    // The second is the bench's own time, on the clock its waits and the turntable's read
+    // time limits are measured on (however slowly the threads run); real time only bounds a hang.
+    const auto asked = cw::monotonicNow();
+    const auto askedReally = std::chrono::steady_clock::now();
     if (c.quit)
         ASSERT_TRUE(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
     else
         bench.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+    EXPECT_LT(cw::monotonicNow() - asked, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - askedReally, std::chrono::seconds(10));
 
     if (c.quit) {
         EXPECT_FALSE(bench->busy());

@@ -297,8 +297,10 @@ TEST_F(BoardFormTest, SingleChannelResultFileIsExact)
     ASSERT_TRUE(processEventsUntil([&] { return child<QLineEdit>(form, "Line_threenbr")->text() == "4"; }));
     EXPECT_EQ(child<QLineEdit>(form, "Line_twonbr")->text(), "1");
     ASSERT_TRUE(feedUntilEnded(rest));
-    settle();
-    EXPECT_EQ(child<QPushButton>(form, "pushButton_LineSelectionAccuracyTest")->text(), QStringLiteral("单通道测试"));
+    // The run's end (its file written and closed) comes back to the form after that.
+    ASSERT_TRUE(processEventsUntil([&] {
+        return child<QPushButton>(form, "pushButton_LineSelectionAccuracyTest")->text() == QStringLiteral("单通道测试");
+    }));
     EXPECT_EQ(child<QLineEdit>(form, "Line_threenbr")->text(), "0");
     EXPECT_TRUE(boxes.empty());  // no completion box after a single channel
 

@@ -2,6 +2,7 @@
 // time-outs and re-sends, refusals, silence, the travel sent and its allowance, moves no
 // turntable can make, the stop request, connection and release.
 #include "BenchFakes.h"
+#include "JoinOnExit.h"
 
 #include <MotorSDK.h>
 #include <MoveLimits.h>
@@ -406,6 +407,7 @@ TEST_P(MotorSdkStops, AStopRequestEndsTheWaitWithinASecondAndStopsTheTurntable)
     table.setRunningPolls(-1);
     std::atomic<bool> arrived{true};
     std::thread mover([&] { arrived = sdk.ContrulMove(5, 2); });
+    const JoinOnExit moverEnds([&] { sdk.requestStop(); }, {&mover});
     const auto sent = [this] { return table.commandsWithCode(FakeTurntable::kMove).size(); };
     for (int i = 0; i < 500 && sent() == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -413,10 +415,14 @@ TEST_P(MotorSdkStops, AStopRequestEndsTheWaitWithinASecondAndStopsTheTurntable)
     table.setSilent(GetParam());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // well inside the polls
 
-    const auto asked = std::chrono::steady_clock::now();
+    // The second is the wrapper's own time, on the clock its waits and read time limits are
+    // measured on (however slowly the threads run); real time only bounds a hang.
+    const auto asked = cw::monotonicNow();
+    const auto askedReally = std::chrono::steady_clock::now();
     sdk.requestStop();
     mover.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+    EXPECT_LT(cw::monotonicNow() - asked, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - askedReally, std::chrono::seconds(10));
     EXPECT_FALSE(arrived);
     EXPECT_EQ(table.commands().back().code, FakeTurntable::kSlowStop);
     EXPECT_EQ(sent(), 1u);

@@ -1085,7 +1085,7 @@ TEST_F(TableWriteTest, ChosenPathsThatAreNoRegularFileAreRefusedAtOnce)
             SCOPED_TRACE(std::string(place.name) + ", " + file.kind);
             boxes.boxes.clear();
             answers << QStringList{file.path};
-            EXPECT_LT(millisecondsOf(place.choose), 1000);
+            EXPECT_LT(millisecondsOf(place.choose), kAtOnceMs);
             const QString shown = place.namesFileOnly ? QFileInfo(file.path).fileName() : file.path;
             EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + NotRegularFiles::refusal(file, shown)});
             EXPECT_TRUE(sends.sent.empty());

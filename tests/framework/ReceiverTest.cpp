@@ -1,5 +1,6 @@
 // The UDP receiver on loopback: datagram kinds, addresses it accepts, time-outs, bind
 // failures, and a driver stop that waits for its threads.
+#include "JoinOnExit.h"
 #include "TestEngine.h"
 #include "TestHelpers.h"
 
@@ -39,6 +40,18 @@ void Send(in_addr_t address, uint16_t port, const std::vector<uint8_t>& datagram
     ASSERT_EQ(sender.sendTo(address, port, datagram.data(), datagram.size()), static_cast<long>(datagram.size()));
 }
 
+// A listener that holds the receive thread on each datagram while it is not released.
+struct StallingListener : Listener {
+    std::atomic<bool> release{true};
+    std::atomic<uint64_t> delivered{0};
+    void ReceiveLidarData(int, const unsigned char*, int) override
+    {
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ++delivered;
+    }
+};
+
 class ReceiverTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -48,13 +61,15 @@ protected:
     }
     void TearDown() override
     {
+        stalling.release = true;  // a test that ended early must not leave the thread held
         receiver.RequestStop();
         receiver.Join();
     }
     uint16_t dataPort = FreePort(), devPort = FreePort();
-    LidarData receiver;
     Recorder recorder;
+    StallingListener stalling;
     MessageLog log;
+    LidarData receiver;
 };
 
 TEST_F(ReceiverTest, KindComesFromTheHeaderWhateverThePort)
@@ -99,17 +114,7 @@ TEST_F(ReceiverTest, LongestDatagramPassesAndOversizeOnesAreDropped)
 
 TEST_F(ReceiverTest, DatagramsTheKernelDropsWhileTheThreadIsHeldUpAreCounted)
 {
-    // A listener that holds the receive thread on the first datagram until released.
-    struct StallingListener : Listener {
-        std::atomic<bool> release{false};
-        std::atomic<uint64_t> delivered{0};
-        void ReceiveLidarData(int, const unsigned char*, int) override
-        {
-            while (!release)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            ++delivered;
-        }
-    } stalling;
+    stalling.release = false;
     receiver.RemoveListener(&recorder);
     receiver.AddListener(&stalling);
     ASSERT_TRUE(receiver.Start(dataPort, devPort, "127.0.0.1"));
@@ -176,8 +181,8 @@ TEST_F(ReceiverTest, BindFailuresAreReportedWithTheirReasonAndNoThreadStarts)
 TEST(DriverReceiver, SilentLidarTimesOutAfterThreeSecondsAndStopWakesAtOnce)
 {
     NoLongWaits fast;
+    MessageLog log;  // outlives the driver's threads
     GetLidarDataDll_Test driver;
-    MessageLog log;
     driver.SetCallbackMessage(&log.callback);
     driver.LidarTypeInit(FreePort(), FreePort(), "127.0.0.1");
     const auto started = Clock::now();
@@ -210,13 +215,13 @@ TEST(DriverReceiver, PortInUseStartsNeitherThread)
 
 TEST(DriverReceiver, StopReturnsOnlyAfterTheThreadsHaveEnded)
 {
-    GetLidarDataDll_Test driver;
     std::atomic<bool> inCallback{false}, callbackDone{false};
     LidarFrameCloudCallback slowViewer = [&](FramePtr, FramePtr, int, int, int, int) {
         inCallback = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         callbackDone = true;
     };
+    GetLidarDataDll_Test driver;  // after its callback, which its threads may call until it goes
     driver.SetControllerCallBackFun(&slowViewer);
     const uint16_t dataPort = FreePort();
     driver.LidarTypeInit(dataPort, FreePort(), "127.0.0.1");
@@ -238,10 +243,6 @@ TEST(DriverReceiver, DevicePacketsGetThroughAFloodAndTheLossesAreReported)
 {
     using namespace std::chrono_literals;
     NoLongWaits fast;
-    GetLidarDataDll_Test driver;
-    LIDAR_Test& engine = *driver.TestEngine();
-    engine.SetDecodeCost(20us);
-    engine.SetLossReportInterval(300ms);
     std::mutex mutex;
     std::vector<std::pair<Clock::time_point, uint64_t>> reports;  // when, datagrams lost
     LidarMessageCallback messages = [&](std::string text, int code) {
@@ -252,10 +253,15 @@ TEST(DriverReceiver, DevicePacketsGetThroughAFloodAndTheLossesAreReported)
     };
     std::atomic<int> deviceArrivals{0};
     LidarDevDataCallback device = [&](unsigned char*, int) { ++deviceArrivals; };
+    GetLidarDataDll_Test driver;  // after its callbacks, which its threads may call until it goes
+    LIDAR_Test& engine = *driver.TestEngine();
+    engine.SetDecodeCost(20us);
+    engine.SetLossReportInterval(300ms);
     driver.SetCallbackMessage(&messages);
     driver.SetDecCallBackFun(&device);
     const uint16_t dataPort = FreePort(), devPort = FreePort();
     driver.LidarTypeInit(dataPort, devPort, "127.0.0.1");
+    const auto began = Clock::now();  // before any report
     driver.LidarStart();
 
     std::atomic<bool> flooding{true};
@@ -270,6 +276,7 @@ TEST(DriverReceiver, DevicePacketsGetThroughAFloodAndTheLossesAreReported)
         sent += count;
     };
     std::thread first(flood), second(flood);
+    const JoinOnExit floodEnds([&] { flooding = false; }, {&first, &second});
     cw::UdpSocket lidar;
     ASSERT_TRUE(lidar.open());
     const auto devicePacket = testdata::DevicePacket(127, 0, 0, 1);
@@ -309,9 +316,13 @@ TEST(DriverReceiver, DevicePacketsGetThroughAFloodAndTheLossesAreReported)
                         << " in the kernel, " << losses.queue << " in the queue)";
     EXPECT_GT(losses.Total(), 0u);
     EXPECT_EQ(losses.tooShort, 0u);
-    std::lock_guard<std::mutex> lock(mutex);
-    for (size_t i = 1; i < reports.size(); ++i)
-        EXPECT_GE(reports[i].first - reports[i - 1].first, 280ms) << "report " << i;
+    // At most one report an interval. Each is stamped when its callback runs, a moment after
+    // the engine decided on it, so only the span from before the first one is measured.
+    {
+        std::lock_guard<std::mutex> lock(mutex);  // not across the stop: its threads may report
+        if (!reports.empty())
+            EXPECT_GE(reports.back().first - began, int(reports.size() - 1) * 300ms) << reports.size() << " reports";
+    }
     driver.LidarStop();
 }
 

@@ -1,4 +1,5 @@
 // Command exports and the transaction rules, against a fake controller on a pseudo-terminal.
+#include "JoinOnExit.h"
 #include "MotionLibrary.h"
 #include "MotionTestSupport.h"
 #include "Sleep.h"
@@ -423,6 +424,7 @@ TEST_F(Transaction, GlobalInitWhileAnotherThreadHoldsTheLockKeepsItsTransactions
     controller.setResponder([](const Bytes&) { return Reply::ok().after(10ms); });
 
     std::thread download([] { EXPECT_EQ(DownloadProgram(1, 0, 0), 0); });
+    const JoinOnExit downloadEnds({}, {&download});  // the download ends by itself
     ASSERT_TRUE(controller.waitForRequests(1, 1s));
     EXPECT_EQ(GlobalInit(), 0);
     EXPECT_EQ(GlobalRelease(), 0);

@@ -118,9 +118,13 @@ TEST(WaveformDatagramAssembler, AnUnendedFrameIsGivenUpPastTheBound)
 
 namespace {
 
+// The receiver's loop looks at its socket only every ten seconds unless woken, so a stop
+// that does not wake it shows.
+constexpr int kLongIdleWaitMs = 10000;
+
 struct ReceiverTest : ::testing::Test {
     TempWorkingDir workingDir;
-    getDevData receiver;
+    getDevData receiver{kLongIdleWaitMs};
     QList<QByteArray> payloads;
     cw::UdpSocket sender;
     uint16_t port = FreePort();
@@ -186,8 +190,8 @@ TEST_F(ReceiverTest, AStopEndsTheLoopAtOnceAndAnUnfinishedFrameGoesOnAfterTheNex
     QElapsedTimer stopping;
     stopping.start();
     receiver.requestStop();
-    ASSERT_TRUE(receiver.wait(1000));
-    EXPECT_LT(stopping.elapsed(), 50);
+    ASSERT_TRUE(receiver.wait(2 * kLongIdleWaitMs));
+    EXPECT_LT(stopping.elapsed(), kLongIdleWaitMs / 10);
 
     startReceiver();
     send(hex("02FAFB3344"));

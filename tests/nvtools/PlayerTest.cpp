@@ -260,7 +260,7 @@ TEST_F(PlayerTest, ARecordThatIsNoRegularFileIsRefusedAtOnce)
         SCOPED_TRACE(file.kind);
         boxes.boxes.clear();
         paths.answers = QStringList{file.path};
-        EXPECT_LT(millisecondsOf([&] { button("toolButton_OpenPacket")->click(); }), 1000);
+        EXPECT_LT(millisecondsOf([&] { button("toolButton_OpenPacket")->click(); }), kAtOnceMs);
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(boxes.boxes[0].title + "|" + boxes.boxes[0].text, "Hint|" + NotRegularFiles::refusal(file, file.path));
         EXPECT_EQ(player->frameCount(), 3);

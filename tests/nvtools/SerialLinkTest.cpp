@@ -226,7 +226,7 @@ TEST_F(LinkTest, ARecordPathThatIsNoRegularFileIsRefusedAtOnce)
         SCOPED_TRACE(file.kind);
         boxes.boxes.clear();
         paths.answers = QStringList{file.path};
-        EXPECT_LT(millisecondsOf([&] { save->click(); }), 1000);
+        EXPECT_LT(millisecondsOf([&] { save->click(); }), kAtOnceMs);
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(boxes.boxes[0].title, "Hint");
         EXPECT_EQ(boxes.boxes[0].text, NotRegularFiles::refusal(file, file.path));

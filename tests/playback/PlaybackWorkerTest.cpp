@@ -1,5 +1,6 @@
 // The playback workers fed from generated captures: what the sink (the driver's offline
 // entry) receives, pacing, pause, step, reversal, stop, and the HVW blocks.
+#include "JoinOnExit.h"
 #include "PcapFixtures.h"
 
 #include <FrameBoundaryRule.h>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -28,8 +30,15 @@ void recordSleep(std::chrono::milliseconds d)
     std::lock_guard<std::mutex> lock(g_SleepMutex);
     g_Sleeps.push_back(int(d.count()));
 }
-// Real pacing, shortened: lets the GUI side act between frames.
-void shortSleep(std::chrono::milliseconds d) { std::this_thread::sleep_for(d / 5); }
+// Real pacing, shortened: lets the GUI side act between frames; or holds the worker while
+// the test acts.
+std::atomic<bool> g_HoldPacing{false};
+void shortSleep(std::chrono::milliseconds d)
+{
+    while (g_HoldPacing)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(d / 5);
+}
 
 struct Handed {
     size_t length;
@@ -90,7 +99,11 @@ protected:
         g_Sleeps.clear();
         cw::setSleepHook(&recordSleep);
     }
-    void TearDown() override { cw::setSleepHook(nullptr); }
+    void TearDown() override
+    {
+        g_HoldPacing = false;
+        cw::setSleepHook(nullptr);
+    }
 
     bool waitFor(const std::function<bool()>& condition)
     {
@@ -210,11 +223,20 @@ TEST_F(PlaybackWorkerTest, PauseStepReverseAndStopThroughThePlayerState)
                                },
                                nullptr});
     std::thread thread;
+    const JoinOnExit workerEnds(
+        [&] {
+            g_HoldPacing = false;
+            player.stop();
+        },
+        {&thread});
 
     player.opened(4, false);
+    // The first frame's pacing waits for the pause: the worker completes the frame it feeds
+    // when the pause comes, counts it and waits.
+    g_HoldPacing = true;
     ASSERT_EQ(player.play([&] { thread = std::thread([&] { worker.run(); }); }), PlayerState::PlayResult::Started);
-    // Pause right away: the worker completes the frame it feeds, counts it and waits.
     ASSERT_EQ(player.play({}), PlayerState::PlayResult::Paused);
+    g_HoldPacing = false;
     ASSERT_TRUE(waitFor([&] { return control.gate.isWaiting(); }));
     const int pausedAt = control.currentFrame;
     EXPECT_GE(pausedAt, 1);

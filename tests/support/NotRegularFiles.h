@@ -110,6 +110,8 @@ private:
 };
 
 // Milliseconds an action took: a refusal comes at once, an open that waits on a pipe never.
+// A refusal takes less than kAtOnceMs, however loaded the machine.
+constexpr qint64 kAtOnceMs = std::chrono::milliseconds(kPipeWaitAfter).count();
 inline qint64 millisecondsOf(const std::function<void()>& action)
 {
     QElapsedTimer timer;

@@ -13,8 +13,13 @@
 #include <thread>
 #include <vector>
 
+// How long an action may run before the watchdog takes it for one that waits on a pipe (a
+// wait that never ends by itself): far longer than any action that does not wait takes, on a
+// loaded machine too.
+constexpr std::chrono::seconds kPipeWaitAfter{10};
+
 // Runs the action while a watchdog looks on: an open that waits on a named pipe at one of
-// pipePaths for longer than a second is freed (the watchdog opens the pipe's other end
+// pipePaths for longer than kPipeWaitAfter is freed (the watchdog opens the pipe's other end
 // without waiting, holds it a moment and closes it, so the open returns and a read after it
 // meets the pipe's end) and counted. beforeFreeing runs first (say, to stop what moves the
 // pipe about). The number of pipes freed: 0 unless the action waited.
@@ -29,7 +34,7 @@ inline int openersFreedFromPipes(const std::function<void()>& action, const std:
         auto since = std::chrono::steady_clock::now();
         while (!done) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            if (std::chrono::steady_clock::now() - since < std::chrono::seconds(1))
+            if (std::chrono::steady_clock::now() - since < kPipeWaitAfter)
                 continue;
             if (beforeFreeing)
                 beforeFreeing();

@@ -6,10 +6,9 @@
 
 namespace {
 constexpr int kReceiveBufferBytes = 8 * 1024 * 1024;  // about half a second at 10,000 frames/s
-constexpr int kWaitMs = 100;                          // the loop wakes at once on a stop anyway
 }  // namespace
 
-getDevData::getDevData() = default;
+getDevData::getDevData(int idleWaitMs) : m_idleWaitMs(idleWaitMs) {}
 
 getDevData::~getDevData()
 {
@@ -59,7 +58,7 @@ void getDevData::run()
             return;  // nothing bound: nothing to receive
         const int fds[2] = {m_socket.fd(), -1};
         bool readable[2] = {false, false};
-        const auto result = m_waiter.wait(fds, readable, kWaitMs);
+        const auto result = m_waiter.wait(fds, readable, m_idleWaitMs);
         if (result == cw::SocketWaiter::Result::Error)
             return;
         if (result != cw::SocketWaiter::Result::Readable)

@@ -22,8 +22,10 @@ class getDevData : public QThread {
 public:
     static constexpr int kDefaultPort = 1234;
     static constexpr size_t kHandOffCapacity = 1024;  // payloads waiting for the window (1.7 MB of frames)
+    // How long the loop waits for a datagram before it looks again; a stop wakes it at once.
+    static constexpr int kIdleWaitMs = 100;
 
-    getDevData();
+    explicit getDevData(int idleWaitMs = kIdleWaitMs);
     ~getDevData() override;
 
     // Stops the loop; it ends within a few milliseconds. The socket keeps its binding.
@@ -58,6 +60,7 @@ private:
     void deliver();
 
     int m_port = kDefaultPort;
+    int m_idleWaitMs;
     cw::UdpSocket m_socket;
     cw::SocketWaiter m_waiter;
     std::atomic<bool> m_stopRequested{false};

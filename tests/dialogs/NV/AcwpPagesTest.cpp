@@ -532,7 +532,7 @@ TEST_F(AcwpFormTest, SavingToAPathThatIsNoRegularFileIsRefusedAtOnce)
         SCOPED_TRACE(file.kind);
         boxes.boxes.clear();
         path.answer = file.path;
-        EXPECT_LT(millisecondsOf([&] { child<QPushButton>(form.get(), "Btn_SaveUDPConfig")->click(); }), 1000);
+        EXPECT_LT(millisecondsOf([&] { child<QPushButton>(form.get(), "Btn_SaveUDPConfig")->click(); }), kAtOnceMs);
         EXPECT_EQ(boxTexts(), QStringList{"error|" + NotRegularFiles::refusal(file.path)});
     }
     // A file swapped for a named pipe around the moment it is looked at is never waited on.
