@@ -5,10 +5,10 @@
 // manager has framed it and its real title bar is known, again when the language changes
 // under a shown window (its size held while every page is measured), and whenever what its
 // content asks for has changed (a page picked, rows shown or hidden, values filled in), once
-// its layout has settled. After it opened, a
-// window keeps the size and place the user gives it: a restore from minimised leaves it so,
-// it grows only by what its content asks beyond the most it asked since the user sized it,
-// and moves only as far as that growth takes it past the screen (FittedWindow keeps both).
+// its layout has settled. After it opened, a window keeps the size and place the user gives
+// it: a restore from minimised leaves it so, it grows only by what its content asks beyond
+// the most it asked since the user sized it, and moves only as far as that growth takes it
+// past the screen (FittedWindow keeps both).
 // The integration library installs the filter on every QApplication, so no place that opens
 // a window calls anything.
 #include <QList>

@@ -514,18 +514,16 @@ void CalibrationDig_NV::On_RangeStart_Circulation()
 
 void CalibrationDig_NV::startSweep(bool zeroFirst)
 {
-    const bool reversed = ui_->checkBox_lr->isChecked();
-    sweepStep_ = static_cast<float>(ui_->doubleSpinBox_LRangle->value());
-    sweepSpeed_ = static_cast<float>(ui_->doubleSpinBox_LRspeed->value());
-    if (reversed)
-        sweepStep_ = -sweepStep_;  // the first swing goes the way of a left turn
+    float step = static_cast<float>(ui_->doubleSpinBox_LRangle->value());
+    const float speed = static_cast<float>(ui_->doubleSpinBox_LRspeed->value());
+    if (ui_->checkBox_lr->isChecked())
+        step = -step;  // the first swing goes the way of a left turn
     // A sweep still on ends at its next poll and goes home; this one waits for that, on its
     // own thread, so the window never waits for a turntable.
     const int generation = ++sweepGeneration_;
     sweepStop_ = false;
     std::thread before = std::move(sweep_);
-    sweep_ = std::thread([this, before = std::move(before), generation, zeroFirst, step = sweepStep_,
-                          speed = sweepSpeed_]() mutable {
+    sweep_ = std::thread([this, before = std::move(before), generation, zeroFirst, step, speed]() mutable {
         if (before.joinable())
             before.join();
         runTurntableSweep(generation, zeroFirst, step, speed);

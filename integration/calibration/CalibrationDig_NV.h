@@ -148,7 +148,7 @@ private:
     bool hasAcquisitionMarkers(const QString& path);
     // The names chosen and the real path name different models or kinds (PathMarkers): a box
     // names both with `text` (%1 the path, %2 and %4 the markers, %3 the real path). True then.
-    bool markersDisagree(const QString& path, const char* text);
+    bool markersDisagree(const QString& path, const acquisition::PathMarkers& markers, const char* text);
     void resetLevels();
     bool loadAcquisitionFile(const QString& path, acquisition::Kind kind);
     DrawAndChoose* openChooseWindow(int channel, bool range);
@@ -235,9 +235,7 @@ private:
     bool pulseWidthRunning_ = false;
     std::atomic<bool> sweepStop_{false};
     std::atomic<int> sweepGeneration_{0};  // of the newest sweep: an older one stops
-    float sweepStep_ = 0;   // signed turntable step, the turntable's units; a sweep takes a copy
-    float sweepSpeed_ = 0;
-    std::thread sweep_;     // the newest sweep; it joins the one before it
+    std::thread sweep_;  // the newest sweep; it joins the one before it
 
     acquisition::Level level10_;
     acquisition::Level level70_;

@@ -134,9 +134,9 @@ void CalibrationDig_NV::on_LoadReflectivityCalibrationData(QString fileName)
         loadAcquisitionFile(fileName, acquisition::Kind::Reflectivity);
 }
 
-bool CalibrationDig_NV::markersDisagree(const QString& path, const char* text)
+bool CalibrationDig_NV::markersDisagree(const QString& path, const acquisition::PathMarkers& markers,
+                                        const char* text)
 {
-    const acquisition::PathMarkers markers(path);
     if (!markers.disagree())
         return false;
     const auto quoted = [this](QStringList names) {
@@ -151,14 +151,16 @@ bool CalibrationDig_NV::markersDisagree(const QString& path, const char* text)
 
 bool CalibrationDig_NV::hasAcquisitionMarkers(const QString& path)
 {
-    if (markersDisagree(path, QT_TR_NOOP("%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准数据的型号和类型，未加载！")))
+    const acquisition::PathMarkers markers(path);
+    if (markersDisagree(path, markers,
+                        QT_TR_NOOP("%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准数据的型号和类型，未加载！")))
         return false;
-    if (acquisition::kindOfPath(path) == acquisition::Kind::None) {
+    if (markers.kind() == acquisition::Kind::None) {
         emit SendMessgeSignal(
             tr("%1：文件名中没有“RangeCalibration”或“ReflectivityCalibration”，无法判断校准类型，未加载！").arg(path), 1);
         return false;
     }
-    if (acquisition::levelOfPath(path) == 0) {
+    if (markers.level() == 0) {
         emit SendMessgeSignal(tr("%1：文件名中没有反射率标记“_10%_”、“_70%_”或“_200%_”，未加载！").arg(path), 1);
         return false;
     }
@@ -501,12 +503,14 @@ void CalibrationDig_NV::on_btn_load2write()
     }
     // A table goes out in the layout its model and kind give: when the names chosen and
     // where the file really lies say otherwise, it does not go out at all.
-    if (markersDisagree(path, QT_TR_NOOP("%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准表的型号和类型，未写入！")))
+    const acquisition::PathMarkers markers(path);
+    if (markersDisagree(path, markers,
+                        QT_TR_NOOP("%1：所选路径标明%2，而文件实际所在的路径%3标明%4，无法确定校准表的型号和类型，未写入！")))
         return;
-    switch (acquisition::kindOfPath(path)) {
+    switch (markers.kind()) {
     case acquisition::Kind::Reflectivity:
         calibrationKind_ = 1;
-        if (acquisition::pathHolds(path, QStringLiteral("PD_")))
+        if (markers.holds(QStringLiteral("PD_")))
             writeReflectivityTableFromFile_PD(path);
         else
             writeReflectivityTableFromFile(path);

@@ -356,21 +356,16 @@ bool MotorSDK::arrived(float position)
 
 MotorSDK::MoveResult MotorSDK::endUnfinishedMove(double target, Unfinished why)
 {
-    MoveResult result;
-    result.sent = true;
+    const MoveResult unfinished{MoveEnd::Unfinished, true};
     float position = 0;
     const bool stood = stopAndRead(position);
-    if (stood && movelimit::turntableAt(position, target)) {
-        result.end = MoveEnd::Arrived;
-        result.position = position;
-        return result;
-    }
-    result.end = MoveEnd::Unfinished;
+    if (stood && movelimit::turntableAt(position, target))
+        return {MoveEnd::Arrived, true, position};
     const QString kind = QString::number(kind_);
     // The owner goes: no box for it, the turntable has been told to stop.
     if (!stood && stopRequested_) {
         emit SendMessgeSignal(kind + tr(" Motor 转台等待已中断，转台已停止！"), 0);
-        return result;
+        return unfinished;
     }
     const QString where = stood ? kind + tr(" Motor 转台停在 %1，未到达指定位置 %2！")
                                              .arg(QString::number(double(position)), QString::number(target))
@@ -380,23 +375,19 @@ MotorSDK::MoveResult MotorSDK::endUnfinishedMove(double target, Unfinished why)
         ? where
         : kind + tr(" Motor 转台电机没有响应！！！ 请检查电机！！!") + QLatin1Char('\n') + where;
     emit SendMessgeSignal(box, 1);
-    return result;
+    return unfinished;
 }
 
 MotorSDK::MoveResult MotorSDK::endInterruptedMove(bool sent)
 {
-    MoveResult result;
-    result.sent = sent;
-    if (stopAndRead(result.position)) {
-        result.end = MoveEnd::Interrupted;
-        return result;
-    }
-    result.end = MoveEnd::Unfinished;
+    float position = 0;
+    if (stopAndRead(position))
+        return {MoveEnd::Interrupted, sent, position};
     const QString unread = QString::number(kind_) + tr(" Motor 转台已发出停止指令，但未读到转台停稳后的位置！");
     emit SendMessgeSignal(unread, 0);
     if (!stopRequested_)
         emit SendMessgeSignal(unread, 1);
-    return result;
+    return {MoveEnd::Unfinished, sent};
 }
 
 bool MotorSDK::ContrulMove(float length, float setSpeed)
@@ -434,9 +425,7 @@ MotorSDK::MoveResult MotorSDK::waitedMove(Motion motion, float value, float spee
         if (stopRequested_) {
             stopMotion();
             emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台等待已中断，转台已停止！"), 0);
-            MoveResult result;
-            result.sent = sent;
-            return result;
+            return {MoveEnd::NotTaken, sent};
         }
         if (interrupted && interrupted())
             return endInterruptedMove(sent);
@@ -461,11 +450,7 @@ MotorSDK::MoveResult MotorSDK::waitedMove(Motion motion, float value, float spee
             if (seen.standing) {
                 if (movelimit::turntableAt(seen.position, target)) {
                     mayBeMoving_ = false;
-                    MoveResult result;
-                    result.end = MoveEnd::Arrived;
-                    result.sent = true;
-                    result.position = seen.position;
-                    return result;
+                    return {MoveEnd::Arrived, true, seen.position};
                 }
                 // Still at its start the move has not begun; anywhere else it has ended
                 // short of its target or past it.
@@ -512,9 +497,7 @@ MotorSDK::MoveResult MotorSDK::waitedMove(Motion motion, float value, float spee
                     // The first move may still begin: it is stopped before the call ends.
                     float position = 0;
                     stopAndRead(position);
-                    MoveResult result;
-                    result.sent = true;
-                    return result;
+                    return {MoveEnd::NotTaken, true};
                 }
             }
         }
