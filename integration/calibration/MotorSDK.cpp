@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <utility>
 
 namespace {
 
@@ -388,7 +387,8 @@ bool MotorSDK::startMotorMove(float length, float speed)
 
 bool MotorSDK::zeroAllAxes()
 {
-    // Not connected, the library's current port may be another turntable's.
+    // A released turntable is not reopened behind its port's closed button: the operator let
+    // its controller go.
     refused_ = false;
     if (!connected_ || !reopenPort(true) || !answersStanding(tr("%1转台没有回答停稳（可能仍在转动），未清零！")))
         return false;

@@ -115,7 +115,8 @@ public:
     // Negative: no bound, as after construction.
     void setTravelAllowance(double units) { travelAllowance_ = units; }
     // The last move or clear was refused (by the limits, the allowance, the controller, or a
-    // turntable that did not answer standing) and the box that says why was shown.
+    // turntable that did not answer standing; a read of readPositionIfStanding counts too)
+    // and the box that says why was shown.
     bool moveWasRefused() const { return refused_; }
 
     int kind() const { return kind_; }
