@@ -58,8 +58,11 @@ void AccuracyTest::shutDown()
 {
     // A turntable wait ends at its next poll and stops the turntable there; the run does
     // not turn them back (that can take a minute), it writes its stop and verdicts. Each
-    // turntable is then let go: a box says where it stands when a move did not end there.
+    // turntable is then let go: a box says where it stands when that is not the run's start
+    // (a run was on) or where its last move was to take it (a jog returns before its
+    // turntable arrives).
     m_Closing = true;
+    const bool runOn = m_Worker.joinable();
     for (MotorSDK* motor : {m_LeftRightMotor.get(), m_UpDownMotor.get()})
         motor->requestStop();
     stopThreads();
@@ -67,7 +70,8 @@ void AccuracyTest::shutDown()
         const PortControls port = portControls(leftRight);
         if (!port.open->load())
             continue;
-        port.motor->leave();  // a jog returns before its turntable arrives
+        const float start = leftRight ? m_LeftRightStartPos : m_UpDownStartPos;
+        port.motor->leave(runOn ? std::optional<float>(start) : std::nullopt);
         port.motor->releaseMotor();
         port.open->store(false);
     }

@@ -307,10 +307,12 @@ TEST_P(AccuracyRunReturns, AWayBackBeyondATurnGoesInPartsWithinIt)
             EXPECT_LT(held, std::chrono::seconds(2)) << held.count() << " ms";
             EXPECT_LT(std::chrono::steady_clock::now() - askedReally, std::chrono::seconds(10));
         }
-        // Stopped, and seen standing where the part was to take it: nothing to tell.
+        // Stopped, seen standing where the part took it, and said to stand away from the
+        // run's start.
         EXPECT_FALSE(upDown.commandsWithCode(FakeTurntable::kSlowStop).empty());
         EXPECT_FALSE(upDown.moving());
-        EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join("; ").toStdString();
+        EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 1 Motor 转台停在 %1，未到达指定位置 12.5！")
+                                              .arg(QString::number(double(upDown.position())))});
         break;
     case ReturnEnd::SecondPartRefused:
         ASSERT_TRUE(feedUntilLine("31"));
@@ -864,9 +866,9 @@ class AccuracyRunCloses : public AccuracyRunTest, public ::testing::WithParamInt
 
 // A step waits for an up-down turntable that never arrives: the bench stops, joins and
 // releases within about two seconds of the close or quit. The turntable is told to stop and
-// looked at; nothing turns back, and the result file ends as a stop ends it. One that stands
-// where the step took it needs no word; one whose controller fell silent was not read
-// standing, and a box, asked for before the road returns, says so.
+// looked at; nothing turns back, and the result file ends as a stop ends it. A box, asked for
+// before the road returns, says where the turntable stands away from the run's start, or,
+// when its controller fell silent, that it was not read standing.
 TEST_P(AccuracyRunCloses, DuringATurntableWaitWithinAboutTwoSeconds)
 {
     const CloseCase& c = GetParam();
@@ -902,9 +904,9 @@ TEST_P(AccuracyRunCloses, DuringATurntableWaitWithinAboutTwoSeconds)
         EXPECT_FALSE(bench->upDownOpen());
         EXPECT_FALSE(bench->leftRightOpen());
     }
-    EXPECT_EQ(boxTexts(), c.silent ? QStringList{QStringLiteral("警告 1 Motor 转台已发出停止指令，但未读到转台停稳后的位置！")}
-                                   : QStringList())
-        << boxTexts().join("; ").toStdString();
+    const QString told = c.silent ? QStringLiteral("1 Motor 转台已发出停止指令，但未读到转台停稳后的位置！")
+                                  : QStringLiteral("1 Motor 转台停在 0.9，未到达指定位置 0！");
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + told});
     EXPECT_EQ(upDown.commandsWithCode(FakeTurntable::kMove).size(), 1u);
     EXPECT_FALSE(upDown.commandsWithCode(FakeTurntable::kSlowStop).empty());
     EXPECT_EQ(upDown.commands().back().code, FakeTurntable::kDriveDiv);  // released last
