@@ -57,8 +57,12 @@ AccuracyTest::~AccuracyTest()
 void AccuracyTest::shutDown()
 {
     // A turntable wait ends at its next poll and stops the turntable there; the run does
-    // not turn them back (that can take a minute), it writes its stop and verdicts.
+    // not turn them back (that can take a minute), it writes its stop and verdicts. Each
+    // turntable is then let go: a box says where it stands when that is not the run's start
+    // (a run was on) or where its last move was to take it (a jog returns before its
+    // turntable arrives).
     m_Closing = true;
+    const bool runOn = m_Worker.joinable();
     for (MotorSDK* motor : {m_LeftRightMotor.get(), m_UpDownMotor.get()})
         motor->requestStop();
     stopThreads();
@@ -66,7 +70,8 @@ void AccuracyTest::shutDown()
         const PortControls port = portControls(leftRight);
         if (!port.open->load())
             continue;
-        port.motor->stopIfMoving();  // a jog returns before its turntable arrives
+        const float start = leftRight ? m_LeftRightStartPos : m_UpDownStartPos;
+        port.motor->leave(runOn ? std::optional<float>(start) : std::nullopt);
         port.motor->releaseMotor();
         port.open->store(false);
     }
@@ -221,6 +226,7 @@ void AccuracyTest::togglePort(const PortControls& port)
         port.list->setEnabled(false);
         return;
     }
+    port.motor->leave();  // a jog may still turn it
     port.motor->releaseMotor();
     port.button->setText(tr(port.openCaption));
     log(tr(port.closedText));
@@ -305,10 +311,16 @@ QString AccuracyTest::modelCode() const
 
 void AccuracyTest::on_pbn_VHome()
 {
-    if (m_UpDownMotor->zeroAllAxes())
+    // The clear goes only to a turntable that answers standing: one cleared while it turns
+    // (a jog a moment ago) counts from a place it has already left, and the upper spot
+    // taken after it would be a place on its way.
+    if (m_UpDownMotor->zeroAllAxes()) {
         log(tr("垂直轴确认复位成功"));
-    else
+    } else {
+        if (m_UpDownMotor->moveWasRefused())
+            return;  // its box said why: nothing cleared, no spot taken
         log(tr("垂直轴复位失败！"));
+    }
     m_SubModel = ui->comboBox_type_TQ_v4_0->currentText();
     LoadMovParameter();
 }
@@ -329,8 +341,11 @@ void AccuracyTest::confirmSpot(float& spot, const QString& confirmation)
         log(tr(kBusyText));
         return;
     }
-    if (!m_UpDownMotor->readMotorPosition(&spot))
+    // A spot is a place the turntable stands at, never one on its way.
+    if (!m_UpDownMotor->readPositionIfStanding(&spot)) {
         log(tr("读取上下转台位置失败！"));
+        return;
+    }
     log(confirmation);
     LongitudinalSpotsConfirm();
 }
@@ -371,7 +386,10 @@ void AccuracyTest::LoadMovParameter()
         m_ProgrammeGroup = programme->group;
     }
     float position = 0;
-    m_UpDownMotor->readMotorPosition(&position);
+    if (!m_UpDownMotor->readPositionIfStanding(&position)) {
+        log(tr("读取上下转台位置失败！"));
+        return;
+    }
     m_UpperSpotPos = position;
     log(tr("确认上光斑"));
     LongitudinalSpotsConfirm();

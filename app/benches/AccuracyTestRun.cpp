@@ -159,9 +159,10 @@ QString AccuracyTest::programmeRefusal() const
 
 bool AccuracyTest::startPositionsKnown()
 {
-    if (m_LeftRightOpen.load() && !m_LeftRightMotor->readMotorPosition(&m_LeftRightStartPos))
+    // Read from turntables that stand: the run ends by turning back to them.
+    if (m_LeftRightOpen.load() && !m_LeftRightMotor->readPositionIfStanding(&m_LeftRightStartPos, false))
         return false;
-    return m_UpDownMotor->readMotorPosition(&m_UpDownStartPos);
+    return m_UpDownMotor->readPositionIfStanding(&m_UpDownStartPos, false);
 }
 
 // Half the typed gap, signed for the run's direction. The field keeps what was typed.

@@ -127,11 +127,24 @@ CalibrationDig_NV::~CalibrationDig_NV()
 
 void CalibrationDig_NV::stopSweepAndTurntable()
 {
-    // The sweep uses the bench and the turntable: it ends before either goes.
     pulseWidthTimer_->stop();
-    stopSweep();
-    if (turntablePortOpen_)
+    releaseTurntable();
+}
+
+void CalibrationDig_NV::releaseTurntable()
+{
+    // The sweep uses the bench and the turntable: it ends before either goes. Its way home
+    // can take a minute (a turntable that never turns): the operator learns where it stands
+    // instead, before the program may be gone. The sweep's stop comes first: a sweep whose
+    // wait the turntable's stop request ends finds itself stopped and says nothing of it.
+    sweepStop_ = true;
+    motorSdk_->requestStop();
+    joinSweep();
+    if (turntablePortOpen_) {
+        motorSdk_->leave(sweepHome_);
         motorSdk_->releaseMotor();
+    }
+    sweepHome_.reset();
     turntablePortOpen_ = false;
 }
 
@@ -325,10 +338,10 @@ void CalibrationDig_NV::on_Btn_MotorOpenSerialPort()
         emit SendMessgeSignal(tr("请检查是否接入串口！"), 0);
         return;
     }
-    // A sweep drives the turntable on its own thread: it ends before the turntable is
-    // released (its way home would reopen the port) or its port and address change.
-    stopSweep();
     if (!turntablePortOpen_) {
+        // A sweep drives the turntable on its own thread: it has ended before its port and
+        // address change.
+        stopSweep();
         const std::optional<QString> path = ui_->CBox_TurntSerialPort->chosenDevicePath(this);
         if (!path)
             return;
@@ -349,8 +362,7 @@ void CalibrationDig_NV::on_Btn_MotorOpenSerialPort()
         ui_->CBox_TurntSerialPort->setEnabled(false);
         return;
     }
-    motorSdk_->releaseMotor();
-    turntablePortOpen_ = false;
+    releaseTurntable();
     showCaptions();
     emit SendMessgeSignal(tr("关闭左右转台串口！"), 0);
     ui_->CBox_TurntSerialPort->setEnabled(true);
@@ -519,14 +531,18 @@ void CalibrationDig_NV::startSweep(bool zeroFirst)
     if (ui_->checkBox_lr->isChecked())
         step = -step;  // the first swing goes the way of a left turn
     // A sweep still on ends at its next poll and goes home; this one waits for that, on its
-    // own thread, so the window never waits for a turntable.
+    // own thread, so the window never waits for a turntable. A way home that fails takes up
+    // to its five periods: the operator is told why this run does not swing yet.
     const int generation = ++sweepGeneration_;
     sweepStop_ = false;
+    if (sweepsOn_.fetch_add(1) > 0)
+        emit SendMessgeSignal(tr("左右转台仍在结束上次采集的摆动并返回起点，本次采集等转台停稳后再摆动！"), 0);
     std::thread before = std::move(sweep_);
     sweep_ = std::thread([this, before = std::move(before), generation, zeroFirst, step, speed]() mutable {
         if (before.joinable())
             before.join();
         runTurntableSweep(generation, zeroFirst, step, speed);
+        --sweepsOn_;
     });
 }
 
@@ -598,9 +614,13 @@ void CalibrationDig_NV::runTurntableSweep(int generation, bool zeroFirst, float 
         goesHome = swing.end != MotorSDK::MoveEnd::Unfinished;
         break;
     }
-    // Back to where the run found it (0 once zeroed).
+    // Back to where the run found it (0 once zeroed). The release's stop ends the way home
+    // too: it then tells where the turntable stands against this start.
+    bool home = !swung;
     if (swung && goesHome)
-        motorSdk_->moveAndWait(MotorSDK::Motion::Absolute, start, kHomeSpeed);
+        home = motorSdk_->moveAndWait(MotorSDK::Motion::Absolute, start, kHomeSpeed).end == MotorSDK::MoveEnd::Arrived;
+    if (!home && motorSdk_->stopRequested())
+        sweepHome_ = start;
 }
 
 void CalibrationDig_NV::OnBtnRotation()

@@ -66,6 +66,8 @@ public:
     bool reflectivityRunning() const { return reflectivityRunning_; }
     bool pulseWidthRunning() const { return pulseWidthRunning_; }
     bool sweepStopped() const { return sweepStop_; }
+    // A sweep thread has not ended yet (its way home included).
+    bool sweepOn() const { return sweepsOn_ > 0; }
     const QStringList& logLines() const { return logLines_; }
     const QTimer* pulseWidthTimer() const { return pulseWidthTimer_.get(); }
     ServoDriver* servoDriver() const { return servoDriver_; }
@@ -103,8 +105,9 @@ public slots:
     bool on_Btn_turn_Right();
 
     void setMessageEventLogShow(QString str, int contrl = 0);
-    // The program is quitting: a run on is stopped, the sweep joined, the turntable
-    // released and the rail's port closed.
+    // The program is quitting: a run on is stopped, the turntable let go (its sweep ends,
+    // its way home included; a box says where it stands when that is not home) and released,
+    // and the rail's port closed.
     void onApplicationQuit();
 
     // Table writes: clears, and the one send of a configuration packet.
@@ -214,6 +217,10 @@ private:
     void tellNoSwing(const QString& why);
     void joinSweep();
     void stopSweep();
+    // The turntable's release, the bench's close and the quit: the sweep's waits end at their
+    // next poll, its way home is not waited for, and MotorSDK::leave tells where the
+    // turntable stands; the window is held about two seconds at most.
+    void releaseTurntable();
     void stopSweepAndTurntable();
     void showRailClosed();
 
@@ -235,7 +242,11 @@ private:
     bool pulseWidthRunning_ = false;
     std::atomic<bool> sweepStop_{false};
     std::atomic<int> sweepGeneration_{0};  // of the newest sweep: an older one stops
+    std::atomic<int> sweepsOn_{0};         // sweep threads not yet ended
     std::thread sweep_;  // the newest sweep; it joins the one before it
+    // Where a sweep that the release stopped should have taken the turntable back to; written
+    // by the sweeps (one after the other), read once they are joined.
+    std::optional<float> sweepHome_;
 
     acquisition::Level level10_;
     acquisition::Level level70_;

@@ -98,6 +98,9 @@ bool MotorSDK::connectMotor(int com)
     com_ = com;
     connected_ = true;
     stopRequested_ = false;
+    mayBeMoving_ = false;
+    unsettled_ = false;
+    targetKnown_ = false;
     GetControllerAddr(&address_);
     SetControllerCallBackFun(address_, &ignoreControllerCallBack, this);
     unsigned int division = 0;
@@ -171,13 +174,37 @@ bool MotorSDK::moveRefused(float travel, float speed, bool absolute)
 
 void MotorSDK::requestStop()
 {
-    stopRequested_ = true;
+    // The time first: leave() bounds its looks from it once it sees the flag.
+    if (!stopRequested_) {
+        stopRequestedAt_ = cw::monotonicNow().time_since_epoch().count();
+        stopRequested_ = true;
+    }
 }
 
-void MotorSDK::stopIfMoving()
+void MotorSDK::leave(std::optional<float> expected)
 {
-    if (mayBeMoving_)
-        stopMotion();
+    requestStop();
+    if (!connected_)
+        return;
+    // Seen standing since its last move went out: the road that sent the move has told
+    // whatever went wrong with it.
+    if (!mayBeMoving_ && !unsettled_ && !expected)
+        return;
+    if (!expected && targetKnown_)
+        expected = float(target_.load());
+    // Also when a waiting move sent one already: its reply may have been lost.
+    stopMotion();
+    const TimePoint deadline = TimePoint(TimePoint::duration(stopRequestedAt_.load())) + kLeavingBound;
+    const Look seen = lookUntil(deadline, false);
+    if (seen.standing && (!expected || movelimit::turntableAt(seen.position, *expected)))
+        return;
+    const QString kind = QString::number(kind_);
+    const QString where = seen.standing ? kind + tr(" Motor 转台停在 %1，未到达指定位置 %2！")
+                                                     .arg(QString::number(double(seen.position)),
+                                                          QString::number(double(*expected)))
+                                        : kind + tr(" Motor 转台已发出停止指令，但未读到转台停稳后的位置！");
+    emit SendMessgeSignal(where, 0);
+    emit SendMessgeSignal(where, 1);
 }
 
 void MotorSDK::stopMotion()
@@ -185,6 +212,7 @@ void MotorSDK::stopMotion()
     if (reopenPort(false))
         SlowStopMotor(address_, kTurntableAxis);
     mayBeMoving_ = false;
+    unsettled_ = true;
 }
 
 void MotorSDK::pauseUnlessStopped(std::chrono::milliseconds total)
@@ -212,24 +240,30 @@ MotorSDK::Look MotorSDK::look()
     const bool after = queryRunning(runningAfter);
     seen.running = runningBefore || runningAfter;
     seen.standing = before && after && seen.positionAnswered && !seen.running;
+    if (seen.standing)
+        unsettled_ = false;
     return seen;
+}
+
+MotorSDK::Look MotorSDK::lookUntil(TimePoint deadline, bool runningEnds, const Interruption& givenUp)
+{
+    for (;;) {
+        if (givenUp && givenUp())
+            return Look();
+        const Look seen = reopenPort(false) ? look() : Look();
+        if (seen.standing || (runningEnds && seen.running) || cw::monotonicNow() > deadline)
+            return seen;
+        cw::sleepFor(kPollPause);
+    }
 }
 
 bool MotorSDK::waitStanding(float& position, const Interruption& interrupted)
 {
-    const auto begin = cw::monotonicNow();
-    for (;;) {
-        if (stopRequested_ || (interrupted && interrupted()))
-            return false;
-        const Look seen = reopenPort(false) ? look() : Look();
-        if (seen.standing) {
-            position = seen.position;
-            return true;
-        }
-        if (cw::monotonicNow() - begin > kArrivalPeriod)
-            return false;
-        cw::sleepFor(kPollPause);
-    }
+    const Look seen = lookUntil(cw::monotonicNow() + kArrivalPeriod, false,
+                                [&] { return stopRequested_ || (interrupted && interrupted()); });
+    if (seen.standing)
+        position = seen.position;
+    return seen.standing;
 }
 
 bool MotorSDK::readStandingPosition(float* position, const Interruption& interrupted)
@@ -251,7 +285,7 @@ bool MotorSDK::stopAndRead(float& position)
     return stood;
 }
 
-bool MotorSDK::sendMove(Motion motion, float value, float speed, double travel)
+bool MotorSDK::sendMove(Motion motion, float value, float speed, double travel, double target)
 {
     const double allowance = travelAllowance_;
     if (travel >= 0 && allowance >= 0 && travel > allowance) {
@@ -263,6 +297,9 @@ bool MotorSDK::sendMove(Motion motion, float value, float speed, double travel)
         return false;
     }
     mayBeMoving_ = true;
+    unsettled_ = true;
+    target_ = target;
+    targetKnown_ = true;
     int status = SetMotorSpeed(address_, kTurntableAxis, bitsOf(speed));
     if (status == 0) {
         status = motion == Motion::Absolute ? MotorGoPos(address_, kTurntableAxis, bitsOf(value))
@@ -293,21 +330,36 @@ bool MotorSDK::readMotorPosition(float* position)
     return true;
 }
 
-bool MotorSDK::standsForMove()
+bool MotorSDK::answersStanding(const QString& refusal, float* position)
 {
-    if (look().standing)
+    // A move sent to a turntable that turns would add to its move; one that gives no full
+    // answer most likely stands on a busy line, and a few looks more tell.
+    const Look seen = lookUntil(cw::monotonicNow() + kAnswerBound, true);
+    if (seen.standing) {
+        if (position)
+            *position = seen.position;
         return true;
+    }
     refused_ = true;
-    emit SendMessgeSignal(tr("%1转台没有回答停稳（可能仍在转动），未转动！").arg(tableName()), 1);
+    if (!refusal.isEmpty())
+        emit SendMessgeSignal(refusal.arg(tableName()), 1);
     return false;
+}
+
+bool MotorSDK::readPositionIfStanding(float* position, bool tell)
+{
+    if (!connected_ || !reopenPort(tell))
+        return false;
+    return answersStanding(tell ? tr("%1转台没有回答停稳（可能仍在转动），未读取位置！") : QString(), position);
 }
 
 bool MotorSDK::moveToPosition(float position, float speed)
 {
     refused_ = false;
-    if (stopRequested_ || moveRefused(position, speed, true) || !reopenPort(true) || !standsForMove())
+    if (stopRequested_ || moveRefused(position, speed, true) || !reopenPort(true) ||
+        !answersStanding(tr("%1转台没有回答停稳（可能仍在转动），未转动！")))
         return false;
-    const bool taken = sendMove(Motion::Absolute, position, speed, kUncounted);
+    const bool taken = sendMove(Motion::Absolute, position, speed, kUncounted, position);
     cw::sleepFor(std::chrono::milliseconds(100));
     return taken;
 }
@@ -327,14 +379,18 @@ bool MotorSDK::startMotorMove(float length, float speed)
     if (stopRequested_ || moveRefused(length, speed, false) || !reopenPort(true))
         return false;
     finished_ = false;
-    if (!standsForMove())
+    float start = 0;
+    if (!answersStanding(tr("%1转台没有回答停稳（可能仍在转动），未转动！"), &start))
         return false;
-    return sendMove(Motion::Relative, length, speed, std::fabs(double(length)));
+    return sendMove(Motion::Relative, length, speed, std::fabs(double(length)), double(start) + double(length));
 }
 
 bool MotorSDK::zeroAllAxes()
 {
-    if (!reopenPort(true))
+    // A released turntable is not reopened behind its port's closed button: the operator let
+    // its controller go.
+    refused_ = false;
+    if (!connected_ || !reopenPort(true) || !answersStanding(tr("%1转台没有回答停稳（可能仍在转动），未清零！")))
         return false;
     bool allTaken = true;
     for (unsigned char axis : {1, 2, 4})
@@ -435,7 +491,7 @@ MotorSDK::MoveResult MotorSDK::waitedMove(Motion motion, float value, float spee
                 start = seen.position;
                 target = motion == Motion::Relative ? double(start) + double(value) : double(value);
                 counted = std::fabs(target - double(start));
-                if (!sendMove(motion, value, speed, counted))
+                if (!sendMove(motion, value, speed, counted, target))
                     return MoveResult();
                 sent = true;
                 closest = closestBefore = counted;
@@ -493,7 +549,7 @@ MotorSDK::MoveResult MotorSDK::waitedMove(Motion motion, float value, float spee
                 const double way = std::fabs(target - double(now.position));
                 const double beyond = std::max(0.0, way - counted);
                 counted = std::max(counted, way);
-                if (!sendMove(Motion::Absolute, float(target), speed, beyond)) {
+                if (!sendMove(Motion::Absolute, float(target), speed, beyond, target)) {
                     // The first move may still begin: it is stopped before the call ends.
                     float position = 0;
                     stopAndRead(position);

@@ -14,12 +14,16 @@
 // said in a box and fails; a move is believed only once the turntable is read at its target.
 // An unanswered, short or garbled reply to the running query is no answer, never "standing":
 // the turntable stands only when it answered "not running" before and after its position.
+// Nothing is sent, cleared or taken as a place for the benches while it may turn: a move, a
+// clear of the counters and a position the benches keep (a spot, a start) go only to, or
+// come only from, a turntable that answers standing.
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class QThread;
 
@@ -63,7 +67,7 @@ public:
     bool readMotorPosition(float* position);
     // Sends an absolute move and returns without waiting; the caller polls isMotorArrived.
     // True when the controller took it. Like every move it goes only to a turntable that
-    // answers standing (a box says so when it does not).
+    // answers standing (answersStanding; a box says so when it does not).
     bool moveToPosition(float position, float speed);
     // Standing (see look()) at the target, within movelimit::kTurntableArrivalTolerance.
     bool isMotorArrived(float target);
@@ -72,10 +76,18 @@ public:
     // still move is no place to plan a move from. False, and *position untouched, when it
     // did not.
     bool readStandingPosition(float* position, const Interruption& interrupted = {});
+    // For the window's thread, which must not wait: the position of a turntable that answers
+    // standing now (answersStanding). False, and *position untouched, when it answers
+    // "running", gives no answer or is not connected; `tell`: a box says so for a connected
+    // turntable.
+    bool readPositionIfStanding(float* position, bool tell = true);
     // Sends a relative move, to a turntable that answers standing, and returns at once: true
     // when the controller took it.
     bool startMotorMove(float length, float speed);
-    // Clears the position counters of axes 1, 2 and 4: true when the library took all three.
+    // Clears the position counters of axes 1, 2 and 4, only on a connected turntable that
+    // answers standing (else a box, as for a move, and nothing is cleared): a counter cleared
+    // under a turning turntable makes every position read after it wrong. True when the
+    // library took all three.
     bool zeroAllAxes();
 
     // The owner is going away: a waiting move ends at its next poll (within a quarter second
@@ -83,8 +95,14 @@ public:
     // the next connection. Safe from any thread.
     void requestStop();
     bool stopRequested() const { return stopRequested_; }
-    // Tells the turntable to stop when a move was sent that has not been seen to arrive.
-    void stopIfMoving();
+    // The owner lets the turntable go (a release, a close, a quit), on its own thread once its
+    // workers have ended (requestStop, which this calls too, ends their waits). A turntable
+    // that may still move is told to stop and looked at until it answers standing, for
+    // kLeavingBound from the stop request at most, so the caller is held about two seconds
+    // at the worst. Unless it then stands at `expected` (default: the target of the last
+    // move sent), a box and the log say where it stands, or that it was not read standing:
+    // at a quit too, since the box is shown from the caller's thread.
+    void leave(std::optional<float> expected = std::nullopt);
 
     // Travel sent to the turntable so far: what may have to be undone. Each send counts what
     // it can move the turntable: a relative move its length, an absolute one the way from
@@ -96,13 +114,18 @@ public:
     // beyond what is left is refused with a box that names the allowance, and not sent.
     // Negative: no bound, as after construction.
     void setTravelAllowance(double units) { travelAllowance_ = units; }
-    // The last move was refused, by the limits, the allowance or the controller, and the box
-    // that says why was shown: the same move sent again would only be refused again.
+    // The last move or clear was refused (by the limits, the allowance, the controller, or a
+    // turntable that did not answer standing; a read of readPositionIfStanding counts too)
+    // and the box that says why was shown.
     bool moveWasRefused() const { return refused_; }
 
     int kind() const { return kind_; }
     int comNumber() const { return com_; }
     bool isConnected() const { return connected_; }
+    // How long answersStanding looks again at a turntable that gives no full answer.
+    static constexpr std::chrono::milliseconds kAnswerBound{500};
+    // From the stop request to the last look of leave().
+    static constexpr std::chrono::milliseconds kLeavingBound{1000};
     unsigned char controllerAddress() const { return address_; }
 
     // The checked road every waiting move takes: the move goes only to a turntable that
@@ -139,11 +162,15 @@ private:
         float position = 0;
     };
 
+    using TimePoint = std::chrono::steady_clock::time_point;
+
     // A move the turntable cannot make: said in a box, and true.
     bool moveRefused(float travel, float speed, bool absolute);
-    // One look: true when the turntable answers standing, else a box and false. A move sent
-    // to a turntable that turns would add to its move.
-    bool standsForMove();
+    // Every send and clear that returns at once asks this first: one look, and more while
+    // the turntable gives no full answer (a lost or short reply on a busy line), kAnswerBound
+    // at most. "Running" refuses at once. True with the position it stands at; else
+    // `refusal` (its %1 the turntable's name; none: no box) in a box, and false.
+    bool answersStanding(const QString& refusal, float* position = nullptr);
     // "上下" or "左右", as the texts name this turntable.
     QString tableName() const;
     QString travelRefusal(float travel, double bound, bool absolute) const;
@@ -154,12 +181,15 @@ private:
     // The running query: false when it got no full answer.
     bool queryRunning(bool& running);
     Look look();
+    // Looks (reopening the port each time) until the turntable answers standing, or answers
+    // "running" when `runningEnds`, or `deadline` passes, or `givenUp` says so: the last look.
+    Look lookUntil(TimePoint deadline, bool runningEnds, const Interruption& givenUp = {});
     // Polls until the turntable answers standing, one arrival period at most.
     bool waitStanding(float& position, const Interruption& interrupted = {});
     // The speed, then the move unless the speed was refused: true when the controller took
     // both, else false after a box that says why. `travel` (negative: not known) counts
-    // towards travelSent() and the allowance.
-    bool sendMove(Motion motion, float value, float speed, double travel);
+    // towards travelSent() and the allowance; `target` is where the move would leave it.
+    bool sendMove(Motion motion, float value, float speed, double travel, double target);
     void stopMotion();
     // Tells the turntable to stop and waits until it answers standing: true with its position.
     bool stopAndRead(float& position);
@@ -180,10 +210,14 @@ private:
     int com_ = 0;
     std::atomic<bool> finished_{false};  // written by the bench's sweep and its turn buttons
     std::atomic<bool> stopRequested_{false};
+    std::atomic<TimePoint::rep> stopRequestedAt_{0};  // monotonic ticks
     std::atomic<bool> mayBeMoving_{false};  // a move went out and was not seen to arrive
+    std::atomic<bool> unsettled_{false};    // a move or stop went out; not seen standing since
+    std::atomic<double> target_{0};         // of the last move sent ...
+    std::atomic<bool> targetKnown_{false};  // ... once one was
     std::atomic<double> travelSent_{0};
     std::atomic<double> travelAllowance_{-1};
     std::atomic<bool> refused_{false};
     QThread* worker_ = nullptr;
-    bool connected_ = false;
+    std::atomic<bool> connected_{false};
 };

@@ -3985,6 +3985,10 @@
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>左右转台仍在结束上次采集的摆动并返回起点，本次采集等转台停稳后再摆动！</source>
+        <translation>좌우 턴테이블이 아직 지난 수집의 스윙을 끝내고 시작점으로 돌아가는 중입니다. 이번 수집은 턴테이블이 정지한 뒤에 스윙합니다!</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>
@@ -7656,6 +7660,14 @@
     <message>
         <source>%1转台没有回答停稳（可能仍在转动），未转动！</source>
         <translation>%1 턴테이블이 정지 상태라고 응답하지 않았습니다(아직 회전 중일 수 있음). 회전하지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>%1转台没有回答停稳（可能仍在转动），未读取位置！</source>
+        <translation>%1 턴테이블이 정지 상태라고 응답하지 않았습니다(아직 회전 중일 수 있음). 위치를 읽지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>%1转台没有回答停稳（可能仍在转动），未清零！</source>
+        <translation>%1 턴테이블이 정지 상태라고 응답하지 않았습니다(아직 회전 중일 수 있음). 위치를 0으로 초기화하지 않았습니다!</translation>
     </message>
 </context>
 <context>

@@ -3985,6 +3985,10 @@
         <source>、</source>
         <translation>、</translation>
     </message>
+    <message>
+        <source>左右转台仍在结束上次采集的摆动并返回起点，本次采集等转台停稳后再摆动！</source>
+        <translation>左右转台仍在结束上次采集的摆动并返回起点，本次采集等转台停稳后再摆动！</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTableSender</name>
@@ -7656,6 +7660,14 @@
     <message>
         <source>%1转台没有回答停稳（可能仍在转动），未转动！</source>
         <translation>%1转台没有回答停稳（可能仍在转动），未转动！</translation>
+    </message>
+    <message>
+        <source>%1转台没有回答停稳（可能仍在转动），未读取位置！</source>
+        <translation>%1转台没有回答停稳（可能仍在转动），未读取位置！</translation>
+    </message>
+    <message>
+        <source>%1转台没有回答停稳（可能仍在转动），未清零！</source>
+        <translation>%1转台没有回答停稳（可能仍在转动），未清零！</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 // buttons through MotorSDK on fake controllers, the model choice and the log.
 #include "AccuracyBenchFixture.h"
 
+#include <Sleep.h>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
@@ -75,6 +77,34 @@ TEST_F(AccuracyBenchTest, PortsOpenOnTheirTurntablesAndClose)
     EXPECT_EQ(child<QPushButton>("Btn_MotorOpen")->text(), QStringLiteral("打开左右转台串口"));
     EXPECT_TRUE(child<QComboBox>("CBox_TurntSerialPort")->isEnabled());
     EXPECT_EQ(bench->logLines().last(), QStringLiteral("关闭左右转台串口！"));
+}
+
+// A port released while its jog still turns the turntable: the turntable is stopped and
+// looked at before the port goes, and a box names where it stands short of the jog's end.
+TEST_F(AccuracyBenchTest, APortReleasedWhileItsJogTurnsStopsTheTurntableAndSaysWhereItStands)
+{
+    upDown.setPosition(5);
+    upDown.setUnitsPerSecond(1);  // the jog of 1 at speed 2: half a second
+    buildOpen();
+    click("pushButton_U");
+    ASSERT_TRUE(upDown.moving());
+    cw::advanceMonotonicClock(std::chrono::milliseconds(250));
+
+    click("Btn_MotorOpen_2");
+    EXPECT_FALSE(bench->upDownOpen());
+    EXPECT_FALSE(upDown.moving());
+    const float stands = upDown.position();
+    EXPECT_GT(stands, 4.1f);
+    EXPECT_LT(stands, 4.9f);
+    const QString told =
+        QStringLiteral("1 Motor 转台停在 %1，未到达指定位置 4！").arg(QString::number(double(stands)));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + told});
+    EXPECT_EQ(bench->logLines().mid(bench->logLines().size() - 2), (QStringList{told, QStringLiteral("关闭上下转台串口！")}));
+    const auto commands = upDown.commands();
+    ASSERT_GE(commands.size(), 2u);
+    EXPECT_EQ(commands.back().code, FakeTurntable::kDriveDiv);  // released after the stop
+    EXPECT_FALSE(upDown.commandsWithCode(FakeTurntable::kSlowStop).empty());
+    EXPECT_TRUE(leftRight.commandsWithCode(FakeTurntable::kSlowStop).empty());
 }
 
 TEST_F(AccuracyBenchTest, PortsThatCannotOpenAreNotReportedOpen)

@@ -2,6 +2,8 @@
 // between the two laser spots, on a temporary file and the up-down turntable's fake.
 #include "AccuracyBenchFixture.h"
 
+#include <Sleep.h>
+
 #include <QSettings>
 
 namespace {
@@ -118,6 +120,82 @@ TEST_F(AccuracyProgrammeTest, TypedCodeChoosesTheGroupAndNothingIsWrittenPastThe
     EXPECT_TRUE(bench->programme().isEmpty());
     EXPECT_TRUE(bench->logLines().mid(logged).contains(QStringLiteral("确认上光斑")));
     EXPECT_EQ(bench->logLines().last(), QStringLiteral("光斑配置未改变"));
+}
+
+// The vertical home and the lower spot right after a jog ("上" at 0.5 units a second): the
+// up-down turntable answers "running", so nothing is cleared, the log does not say the home
+// succeeded, no spot is taken and no programme loaded; boxes say why. Once it stands, the
+// same buttons home it and take its spots.
+TEST_F(AccuracyProgrammeTest, TheHomeAndTheSpotsWaitForAStandingTurntable)
+{
+    writeParameterFile(groupText("TQ16", 16, -15) + anglesText("theta16_", 16, 1));
+    buildOpen();
+    chooseSubModel("TQ_v4_0", "TQ16");
+    upDown.setPosition(5);
+    upDown.setUnitsPerSecond(1);
+    child<QDoubleSpinBox>("doubleSpinBox_UDspeed")->setValue(0.5);  // the jog of 1: 2 s
+    click("pushButton_U");
+    ASSERT_TRUE(upDown.moving());
+    const int logged = bench->logLines().size();
+
+    click("Btn_v_startconfirm");
+    click("Btn_v_endconfirm");
+    settle();
+    const QString refused = QStringLiteral("警告 上下转台没有回答停稳（可能仍在转动），未%1！");
+    EXPECT_EQ(boxTexts(), (QStringList{refused.arg("清零"), refused.arg("读取位置")}));
+    EXPECT_TRUE(upDown.commandsWithCode(FakeTurntable::kClear).empty());
+    const QStringList log = bench->logLines().mid(logged);
+    for (const char* line : {"垂直轴确认复位成功", "确认上光斑", "确认下光斑"})
+        EXPECT_FALSE(log.contains(QString::fromUtf8(line))) << line;
+    EXPECT_TRUE(bench->programme().isEmpty());
+    EXPECT_EQ(bench->upperSpot(), 0.0f);
+    EXPECT_EQ(bench->lowerSpot(), 0.0f);
+    // The programme's own slot takes the upper spot too: not from a turning turntable.
+    boxes.clear();
+    bench->LoadMovParameter();
+    EXPECT_EQ(boxTexts(), QStringList{refused.arg("读取位置")});
+    EXPECT_EQ(bench->upperSpot(), 0.0f);
+    EXPECT_EQ(bench->logLines().last(), QStringLiteral("读取上下转台位置失败！"));
+    ASSERT_TRUE(upDown.moving());
+
+    cw::advanceMonotonicClock(std::chrono::seconds(3));
+    ASSERT_FALSE(upDown.moving());
+    boxes.clear();
+    click("Btn_v_startconfirm");
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join("; ").toStdString();
+    EXPECT_EQ(upDown.clearsWhileMoving(), 0);
+    EXPECT_TRUE(bench->logLines().mid(logged).contains(QStringLiteral("垂直轴确认复位成功")));
+    EXPECT_EQ(upDown.position(), 0.0f);  // counted from where the jog ended
+    EXPECT_EQ(bench->programme().size(), 16);
+    confirmLowerSpotAt(30);
+    EXPECT_EQ(bench->lowerSpot(), 30.0f);
+    EXPECT_EQ(steps()[15], 30.0f);
+    EXPECT_EQ(bench->logLines().last(), QStringLiteral("更新光斑配置成功"));
+}
+
+// The up-down port released: the home and the spots no longer reach its controller (the
+// wrapper would reopen the released port), nothing is cleared and no spot is taken.
+TEST_F(AccuracyProgrammeTest, TheHomeAndTheSpotsNeedTheUpDownPortOpen)
+{
+    writeParameterFile(groupText("TQ16", 16, -15) + anglesText("theta16_", 16, 1));
+    buildOpen();
+    upDown.setPosition(5);
+    click("Btn_MotorOpen_2");
+    ASSERT_FALSE(bench->upDownOpen());
+    upDown.forgetCommands();
+    chooseSubModel("TQ_v4_0", "TQ16");
+    const int logged = bench->logLines().size();
+
+    click("Btn_v_startconfirm");
+    click("Btn_v_endconfirm");
+    EXPECT_TRUE(upDown.commands().empty());
+    EXPECT_TRUE(leftRight.commandsWithCode(FakeTurntable::kClear).empty());
+    EXPECT_EQ(bench->logLines().mid(logged),
+              (QStringList{QStringLiteral("垂直轴复位失败！"), QStringLiteral("读取上下转台位置失败！"),
+                           QStringLiteral("读取上下转台位置失败！")}));
+    EXPECT_EQ(bench->upperSpot(), 0.0f);
+    EXPECT_EQ(bench->lowerSpot(), 0.0f);
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join("; ").toStdString();
 }
 
 TEST_F(AccuracyProgrammeTest, SpanAboveTenSpreadsTheBuiltInTable)

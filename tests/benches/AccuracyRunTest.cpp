@@ -300,11 +300,19 @@ TEST_P(AccuracyRunReturns, AWayBackBeyondATurnGoesInPartsWithinIt)
             20000));
         processEventsUntil([] { return false; }, 50);  // the wait polls on
         {
-            const auto asked = std::chrono::steady_clock::now();
+            const auto asked = cw::monotonicNow();
+            const auto askedReally = std::chrono::steady_clock::now();
             bench.reset();
-            EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+            const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(cw::monotonicNow() - asked);
+            EXPECT_LT(held, std::chrono::seconds(2)) << held.count() << " ms";
+            EXPECT_LT(std::chrono::steady_clock::now() - askedReally, std::chrono::seconds(10));
         }
-        EXPECT_EQ(upDown.commandsWithCode(FakeTurntable::kSlowStop).size(), 1u);
+        // Stopped, seen standing where the part took it, and said to stand away from the
+        // run's start.
+        EXPECT_FALSE(upDown.commandsWithCode(FakeTurntable::kSlowStop).empty());
+        EXPECT_FALSE(upDown.moving());
+        EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 1 Motor 转台停在 %1，未到达指定位置 12.5！")
+                                              .arg(QString::number(double(upDown.position())))});
         break;
     case ReturnEnd::SecondPartRefused:
         ASSERT_TRUE(feedUntilLine("31"));
@@ -726,6 +734,13 @@ TEST_F(AccuracyRunTest, StartRefusalsComeInOrderAndTouchNoFile)
     upDown.setSilent(true);
     refusedWith(QStringLiteral("提示 读取转台位置失败，无法开始测试!!!"));
     upDown.setSilent(false);
+    // A jog still turning: the run would return to a place on the jog's way.
+    upDown.setUnitsPerSecond(1);
+    click("pushButton_U");
+    ASSERT_TRUE(upDown.moving());
+    refusedWith(QStringLiteral("提示 读取转台位置失败，无法开始测试!!!"));
+    cw::advanceMonotonicClock(std::chrono::seconds(2));
+    ASSERT_FALSE(upDown.moving());
     for (const char* name : {"../A7", "A/7", "A\\7"}) {
         setText("lineEdit_ID", name);
         refusedWith(QStringLiteral("提示 机器编号、雷达型号和测试距离中不能有“/”、“\\”或“..”：%1").arg(name));
@@ -850,9 +865,11 @@ struct CloseCase {
 class AccuracyRunCloses : public AccuracyRunTest, public ::testing::WithParamInterface<CloseCase> {};
 
 // A step waits for an up-down turntable that never arrives: the bench stops, joins and
-// releases within a second of the close or quit. The turntable is told to stop, nothing
-// turns back, and the result file ends as a stop ends it.
-TEST_P(AccuracyRunCloses, DuringATurntableWaitWithinASecond)
+// releases within about two seconds of the close or quit. The turntable is told to stop and
+// looked at; nothing turns back, and the result file ends as a stop ends it. A box, asked for
+// before the road returns, says where the turntable stands away from the run's start, or,
+// when its controller fell silent, that it was not read standing.
+TEST_P(AccuracyRunCloses, DuringATurntableWaitWithinAboutTwoSeconds)
 {
     const CloseCase& c = GetParam();
     prepare("RK16", "0");
@@ -869,15 +886,17 @@ TEST_P(AccuracyRunCloses, DuringATurntableWaitWithinASecond)
     processEventsUntil([] { return false; }, 100);  // the wait polls on
     const QString file = accuracyFiles().at(0);
 
-    // The second is the bench's own time, on the clock its waits and the turntable's read
-    // time limits are measured on (however slowly the threads run); real time only bounds a hang.
+    // The bench's own time, on the clock its waits and the turntable's read time limits are
+    // measured on (however slowly the threads run); real time only bounds a hang.
+    boxes.clear();
     const auto asked = cw::monotonicNow();
     const auto askedReally = std::chrono::steady_clock::now();
     if (c.quit)
         ASSERT_TRUE(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
     else
         bench.reset();
-    EXPECT_LT(cw::monotonicNow() - asked, std::chrono::seconds(1));
+    const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(cw::monotonicNow() - asked);
+    EXPECT_LT(held, std::chrono::seconds(2)) << held.count() << " ms";
     EXPECT_LT(std::chrono::steady_clock::now() - askedReally, std::chrono::seconds(10));
 
     if (c.quit) {
@@ -885,8 +904,11 @@ TEST_P(AccuracyRunCloses, DuringATurntableWaitWithinASecond)
         EXPECT_FALSE(bench->upDownOpen());
         EXPECT_FALSE(bench->leftRightOpen());
     }
+    const QString told = c.silent ? QStringLiteral("1 Motor 转台已发出停止指令，但未读到转台停稳后的位置！")
+                                  : QStringLiteral("1 Motor 转台停在 0.9，未到达指定位置 0！");
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + told});
     EXPECT_EQ(upDown.commandsWithCode(FakeTurntable::kMove).size(), 1u);
-    EXPECT_EQ(upDown.commandsWithCode(FakeTurntable::kSlowStop).size(), 1u);
+    EXPECT_FALSE(upDown.commandsWithCode(FakeTurntable::kSlowStop).empty());
     EXPECT_EQ(upDown.commands().back().code, FakeTurntable::kDriveDiv);  // released last
     EXPECT_TRUE(leftRight.commandsWithCode(FakeTurntable::kMove).empty());
     const QString result = accuracyText(file);

@@ -157,6 +157,12 @@ void FakeTurntable::setSilent(bool silent)
     silent_ = silent;
 }
 
+void FakeTurntable::setStopsIgnored(bool ignored)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    stopsIgnored_ = ignored;
+}
+
 void FakeTurntable::setMoveRule(std::function<MoveOutcome(int, float)> rule)
 {
     std::lock_guard<std::mutex> guard(mutex_);
@@ -357,7 +363,7 @@ Reply FakeTurntable::handle(const Bytes& request, TimePoint now)
     }
     case kQuickStop:
     case kSlowStop:
-        if (axis == 1)
+        if (axis == 1 && !stopsIgnored_)
             stopAt(now);
         return Reply::ok();
     case kClear:

@@ -95,6 +95,8 @@ public:
     enum class Change { Never, SetsOffAfterRunningQuery, StopsAfterPositionQuery };
     void setChangeInsideALook(Change change);
     void setSilent(bool silent);
+    // The controller answers a stop but the turntable runs on (a drive that ignores it).
+    void setStopsIgnored(bool ignored);
 
     // What the controller makes of one move: the status it answers (a refusal leaves the
     // turntable where it is) and how far the turntable goes.
@@ -171,6 +173,7 @@ private:
     int runningPolls_ = 0;
     int runningLeft_ = 0;
     bool silent_ = false;
+    bool stopsIgnored_ = false;
     Clear clear_ = Clear::Done;
     std::chrono::milliseconds counterResetAfter_{-1};
     TimePoint counterResetAt_{TimePoint::max()};

@@ -8,6 +8,7 @@
 #include <MotorSDK.h>
 #include <MoveLimits.h>
 #include <ServoDriver.h>
+#include <Sleep.h>
 #include <dialogs/NV/NvHostedTools.h>
 
 #include <gtest/gtest.h>
@@ -381,7 +382,8 @@ TEST_F(BenchTest, SweepSwingsTheTurntableUntilStoppedThenReturnsItToZero)
     click("pushButton_DistanceStar");
     ASSERT_TRUE(processEventsUntil([&] { return table.commandsWithCode(FakeTurntable::kMove).size() >= 4; }));
     click("pushButton_DistanceStar");
-    bench.reset();  // joins the sweep
+    ASSERT_TRUE(processEventsUntil([&] { return !bench->sweepOn(); }));  // home again
+    bench.reset();
 
     const auto clears = table.commandsWithCode(FakeTurntable::kClear);
     ASSERT_EQ(clears.size(), 3u);
@@ -418,7 +420,8 @@ TEST_F(BenchTest, ASwingTheControllerRefusesIsSaidInABoxAndNotTakenForArrival)
     processEventsUntil([] { return false; }, 100);
     EXPECT_TRUE(bench->pulseWidthRunning());  // the run records on
     click("pushButton_DistanceStar");
-    bench.reset();  // joins the sweep
+    ASSERT_TRUE(processEventsUntil([&] { return !bench->sweepOn(); }));
+    bench.reset();
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 0 Motor 转台控制器未接受转动指令（状态 5）！")});
     EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 2u);
     EXPECT_EQ(table.commandsWithCode(FakeTurntable::kGoPos).size(), 1u);
@@ -494,7 +497,7 @@ TEST_F(BenchTest, ASweepStartedAgainEndsTheRunningOneThenSwingsByTheNewStep)
 // button 2-4 s into a swing, on controllers that ignore, refuse, add up or replace a move
 // sent while one runs: the turntable is stopped, seen standing, and only then sent home,
 // which it reaches. No move goes to a turntable that turns, and nobody needs telling.
-class BenchSweepStops : public BenchFixture, public ::testing::WithParamInterface<FakeTurntable::Pending> {
+class BenchSweeps : public BenchFixture {
 protected:
     void connect(FakeTurntable& table)
     {
@@ -513,7 +516,11 @@ protected:
             return table.moving() && position > from && position < to;
         });
     }
+    // Lets the sweep end by itself, its way home included.
+    bool sweepEnds() { return processEventsUntil([this] { return !bench->sweepOn(); }, 20000); }
 };
+
+class BenchSweepStops : public BenchSweeps, public ::testing::WithParamInterface<FakeTurntable::Pending> {};
 
 TEST_P(BenchSweepStops, TheTurntableStopsStandsAndOnlyThenGoesHome)
 {
@@ -526,7 +533,8 @@ TEST_P(BenchSweepStops, TheTurntableStopsStandsAndOnlyThenGoesHome)
     click("pushButton_DistanceStar");
     ASSERT_TRUE(midSwing(table, 10, 20));
     click("pushButton_DistanceStar");
-    bench.reset();  // joins the sweep and its way home
+    ASSERT_TRUE(sweepEnds());
+    bench.reset();
 
     EXPECT_NEAR(table.position(), 0.0f, movelimit::kTurntableArrivalTolerance);  // counted from the clear
     EXPECT_FALSE(table.moving());
@@ -592,6 +600,7 @@ TEST_F(BenchSweepStops, ARunStartedOnTheWayHomeClearsTheCounterOnceTheTurntableS
     ASSERT_TRUE(processEventsUntil([&] { return table.commandsWithCode(FakeTurntable::kClear).size() >= 6; }));
     ASSERT_TRUE(midSwing(table, 5, 20));
     click("pushButton_DistanceStar");
+    ASSERT_TRUE(sweepEnds());
     bench.reset();
 
     EXPECT_EQ(table.clearsWhileMoving(), 0);
@@ -608,6 +617,163 @@ TEST_F(BenchSweepStops, ARunStartedOnTheWayHomeClearsTheCounterOnceTheTurntableS
     EXPECT_EQ(secondSwing->value, 30.0f);
     EXPECT_NEAR(table.position(), 0.0f, movelimit::kTurntableArrivalTolerance);
 }
+
+// A run started while a jog still turns the turntable: the sweep clears the counter and
+// reads its zero only once the jog has ended, then swings from there.
+TEST_F(BenchSweepStops, ARunStartedRightAfterAJogClearsTheCounterOnceTheJogHasEnded)
+{
+    FakeTurntable table;
+    table.setPosition(50.0f);
+    table.setUnitsPerSecond(0.5);  // the jog of 30 at speed 10: 6 s
+    connect(table);
+
+    click("pushButton_L");
+    ASSERT_TRUE(table.moving());
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(processEventsUntil([&] { return table.commandsWithCode(FakeTurntable::kMove).size() >= 2; }));
+    settle();
+
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join("; ").toStdString();
+    EXPECT_EQ(table.clearsWhileMoving(), 0);
+    EXPECT_EQ(table.movesWhileTurning(), 0);
+    EXPECT_TRUE(bench->logLines().contains(QStringLiteral(" 左右当前起始位置：当前位置： 0")));
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).at(1).value, 30.0f);
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(sweepEnds());
+    EXPECT_NEAR(table.position(), 0.0f, movelimit::kTurntableArrivalTolerance);  // where the jog ended
+}
+
+// The run's stop interrupts a swing, and the turntable runs on after the stop (a drive that
+// ignores it): the sweep waits for it to stand, one period, then says so in a box and does
+// not send it home from a place it has not seen.
+TEST_F(BenchSweepStops, AnInterruptedSwingThatNeverStandsIsToldAndNotSentHome)
+{
+    FakeTurntable table;
+    table.setUnitsPerSecond(0.5);
+    connect(table);
+
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(midSwing(table, 10, 20));
+    table.setStopsIgnored(true);
+    table.setRunningPolls(-1);  // and once there, it answers "running" for ever
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(sweepEnds());
+    settle();
+
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 0 Motor 转台已发出停止指令，但未读到转台停稳后的位置！")});
+    EXPECT_FALSE(table.commandsWithCode(FakeTurntable::kSlowStop).empty());
+    EXPECT_TRUE(table.commandsWithCode(FakeTurntable::kGoPos).empty());
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 1u);
+}
+
+// A run started while the way home of the run before fails on (the turntable no longer
+// turns: up to five periods of ten seconds): the bench says at once that this run's sweep
+// waits for the turntable, and clears nothing meanwhile.
+TEST_F(BenchSweepStops, ARunStartedWhileAFailingWayHomeRunsSaysItWaitsForTheTurntable)
+{
+    FakeTurntable table;
+    table.setUnitsPerSecond(0.5);
+    connect(table);
+
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(midSwing(table, 10, 20));
+    table.setMoveRule([](int, float) { return FakeTurntable::MoveOutcome{0, 0}; });
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(processEventsUntil([&] { return !table.commandsWithCode(FakeTurntable::kGoPos).empty(); }));
+    const size_t clears = table.commandsWithCode(FakeTurntable::kClear).size();
+
+    click("pushButton_DistanceStar");
+    EXPECT_TRUE(bench->pulseWidthRunning());
+    EXPECT_TRUE(bench->logLines().contains(
+        QStringLiteral("左右转台仍在结束上次采集的摆动并返回起点，本次采集等转台停稳后再摆动！")));
+    processEventsUntil([] { return false; }, 100);
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kClear).size(), clears);
+    EXPECT_TRUE(bench->sweepOn());
+}
+
+// Letting the turntable go while a sweep's way home runs: by its release button, the bench's
+// close or the quit. A turntable that no longer turns would be waited for five periods, a
+// healthy one going home at 4 units a second after a swing of 99.99 some twenty seconds. The
+// window is held about two seconds at most: the way home is stopped, the turntable looked
+// at, and a box, asked for before the road returns (so at a quit before the program is gone),
+// names where it stands against the run's start, or says that it was not read standing.
+// Nothing moves the turntable after.
+enum class Leaving { Release, Close, Quit };
+enum class WayHome { NeverTurns, Healthy, FallsSilent };
+struct LeavingCase {
+    const char* name;
+    Leaving road;
+    WayHome home;
+};
+
+class BenchLeaves : public BenchSweeps, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(BenchLeaves, TheWayHomeIsStoppedAndWhereTheTurntableStandsIsTold)
+{
+    const LeavingCase& c = GetParam();
+    FakeTurntable table;
+    table.setUnitsPerSecond(c.home == WayHome::Healthy ? 1 : 0.5);
+    connect(table);
+    if (c.home == WayHome::Healthy)
+        child<QDoubleSpinBox>("doubleSpinBox_LRangle")->setValue(99.99);
+
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(c.home == WayHome::Healthy ? midSwing(table, 40, 60) : midSwing(table, 10, 20));
+    if (c.home == WayHome::NeverTurns)
+        table.setMoveRule([](int, float) { return FakeTurntable::MoveOutcome{0, 0}; });
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(processEventsUntil([&] { return !table.commandsWithCode(FakeTurntable::kGoPos).empty(); }));
+    if (c.home == WayHome::Healthy)
+        ASSERT_TRUE(midSwing(table, 10, 30));
+    else
+        processEventsUntil([] { return false; }, 100);  // the way home polls on
+    if (c.home == WayHome::FallsSilent)
+        table.setSilent(true);
+
+    // The bench's own time, on the clock its waits and the controller's read time limits are
+    // measured on (however slowly the threads run); real time only bounds a hang.
+    const auto asked = cw::monotonicNow();
+    const auto askedReally = std::chrono::steady_clock::now();
+    switch (c.road) {
+    case Leaving::Release: click("Btn_MotorOpen"); break;
+    case Leaving::Close: bench.reset(); break;
+    case Leaving::Quit: ASSERT_TRUE(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection)); break;
+    }
+    const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(cw::monotonicNow() - asked);
+    EXPECT_LT(held, std::chrono::seconds(2)) << held.count() << " ms";
+    EXPECT_LT(std::chrono::steady_clock::now() - askedReally, std::chrono::seconds(10));
+
+    const QString told = c.home == WayHome::FallsSilent
+        ? QStringLiteral("0 Motor 转台已发出停止指令，但未读到转台停稳后的位置！")
+        : QStringLiteral("0 Motor 转台停在 %1，未到达指定位置 0！").arg(QString::number(double(table.position())));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + told});
+    if (bench) {
+        EXPECT_FALSE(bench->turntablePortOpen());
+        EXPECT_FALSE(bench->sweepOn());
+        EXPECT_TRUE(bench->logLines().contains(told));
+    }
+    const auto commands = table.commands();
+    EXPECT_EQ(commands.back().code, FakeTurntable::kDriveDiv);  // released last
+    if (c.home != WayHome::FallsSilent) {
+        EXPECT_FALSE(table.moving());
+        EXPECT_GT(std::fabs(table.position()), 1.0f);
+    }
+    processEventsUntil([] { return false; }, 100);
+    EXPECT_EQ(table.commands().size(), commands.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReleaseCloseQuit, BenchLeaves,
+    ::testing::Values(LeavingCase{"ReleaseNeverTurns", Leaving::Release, WayHome::NeverTurns},
+                      LeavingCase{"CloseNeverTurns", Leaving::Close, WayHome::NeverTurns},
+                      LeavingCase{"QuitNeverTurns", Leaving::Quit, WayHome::NeverTurns},
+                      LeavingCase{"ReleaseHealthy", Leaving::Release, WayHome::Healthy},
+                      LeavingCase{"CloseHealthy", Leaving::Close, WayHome::Healthy},
+                      LeavingCase{"QuitHealthy", Leaving::Quit, WayHome::Healthy},
+                      LeavingCase{"ReleaseFallsSilent", Leaving::Release, WayHome::FallsSilent},
+                      LeavingCase{"CloseFallsSilent", Leaving::Close, WayHome::FallsSilent},
+                      LeavingCase{"QuitFallsSilent", Leaving::Quit, WayHome::FallsSilent}),
+    [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
 
 // The bench with its rail open at 1000, a step typed, and the rail then silent: a move
 // waits until something ends it.
@@ -686,22 +852,23 @@ TEST_F(BenchRailTest, ABenchDestroyedWhileTheRailMovesEndsTheStepAtOnce)
     EXPECT_TRUE(waits.take().empty());  // no poll after the bench had gone
 }
 
-TEST_F(BenchTest, ReleasingTheTurntableEndsTheSweepFirst)
+TEST_F(BenchSweepStops, ReleasingTheTurntableEndsTheSweepFirst)
 {
     FakeTurntable table;
-    table.setRunningPolls(3);
-    build({{"ttyRail", "/dev/cw-none"}, {"ttyTable", QString::fromStdString(table.devicePath())}});
-    click("Btn_MotorOpen");
+    table.setUnitsPerSecond(0.5);
+    connect(table);
     click("pushButton_DistanceStar");
-    ASSERT_TRUE(processEventsUntil([&] { return table.commandsWithCode(FakeTurntable::kMove).size() >= 2; }));
+    ASSERT_TRUE(midSwing(table, 10, 20));
 
-    click("Btn_MotorOpen");  // released while the run and its sweep go on
+    click("Btn_MotorOpen");  // released in a swing while the run goes on
     EXPECT_FALSE(bench->turntablePortOpen());
     const auto commands = table.commands();
     ASSERT_FALSE(commands.empty());
-    // The sweep went home before the release, and nothing drives the turntable after it.
-    const auto home = firstHome(commands);
-    ASSERT_NE(home, commands.end());
+    // The sweep ended, the turntable was stopped where it was and said to stand away from
+    // the run's start; nothing drives it after the release.
+    EXPECT_TRUE(table.commandsWithCode(FakeTurntable::kGoPos).empty());
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 0 Motor 转台停在 %1，未到达指定位置 0！")
+                                          .arg(QString::number(double(table.position())))});
     EXPECT_EQ(commands.back().code, FakeTurntable::kDriveDiv);
     processEventsUntil([] { return false; }, 100);
     EXPECT_EQ(table.commands().size(), commands.size());
@@ -740,13 +907,17 @@ TEST_F(BenchTest, AQuitStopsTheRunJoinsTheSweepAndReleasesTheDevices)
     EXPECT_FALSE(bench->turntablePortOpen());
     EXPECT_FALSE(bench->railPortOpen());
     EXPECT_FALSE(bench->servoDriver()->isOpen());
-    // The sweep has ended (home first), the turntable is released, nothing moves it after.
+    // The sweep has ended, the turntable is released, nothing moves it after. Its moves end
+    // at once: it stands at the run's start or a swing away, and only then a box says where.
     const auto commands = table.commands();
-    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kGoPos).size(), 1u);
     EXPECT_EQ(commands.back().code, FakeTurntable::kDriveDiv);
     processEventsUntil([] { return false; }, 100);
     EXPECT_EQ(table.commands().size(), commands.size());
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_FALSE(table.moving());
+    const float stands = table.position();
+    EXPECT_EQ(boxTexts(), stands == 0 ? QStringList()
+                                      : QStringList{QStringLiteral("警告 0 Motor 转台停在 %1，未到达指定位置 0！")
+                                                        .arg(QString::number(double(stands)))});
 }
 
 TEST_F(BenchTest, ToolProgramsStartWhenNamedDotExeAndExecutable)

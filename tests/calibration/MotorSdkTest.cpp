@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -321,9 +322,10 @@ TEST_F(MotorSdkTest, AnAllowanceBoundsTheTravelTheSendsCanMake)
     EXPECT_EQ(sdk.travelSent(), 17.0);
 }
 
-// Nothing is planned from or sent to a turntable that still turns (a jog, say): a move that
-// returns at once is refused, the standing position is read once it stands, and a waiting
-// move goes out only then, from there.
+// Nothing is planned from, sent to or cleared on a turntable that still turns (a jog, say):
+// a move that returns at once and a clear are refused at the first look that answers
+// "running", the standing position is read once it stands, and a waiting move goes out only
+// then, from there.
 TEST_F(MotorSdkTest, NothingIsReadOrSentWhileTheTurntableTurns)
 {
     table.setPosition(10.0f);
@@ -332,14 +334,27 @@ TEST_F(MotorSdkTest, NothingIsReadOrSentWhileTheTurntableTurns)
 
     ASSERT_TRUE(sdk.startMotorMove(5.0f, 1.0f));
     ASSERT_TRUE(table.moving());
-    // Moves that return at once, too, go only to a standing turntable.
+    // Moves that return at once, the clear and a position kept for later, too, go only to or
+    // come only from a standing turntable.
     {
         QSignalSpy messages(&sdk, &MotorSDK::SendMessgeSignal);
+        table.forgetCommands();
+        float position = -1;
         EXPECT_FALSE(sdk.startMotorMove(1.0f, 1.0f));
         EXPECT_FALSE(sdk.moveToPosition(0.0f, 1.0f));
-        const QString refusal = QStringLiteral("左右转台没有回答停稳（可能仍在转动），未转动！");
-        EXPECT_EQ(signalTexts(messages, 1), (QStringList{refusal, refusal}));
+        EXPECT_FALSE(sdk.zeroAllAxes());
+        EXPECT_TRUE(sdk.moveWasRefused());
+        EXPECT_FALSE(sdk.readPositionIfStanding(&position));
+        EXPECT_FALSE(sdk.readPositionIfStanding(&position, false));
+        EXPECT_EQ(position, -1.0f);
+        const QString refusal = QStringLiteral("左右转台没有回答停稳（可能仍在转动），未%1！");
+        EXPECT_EQ(signalTexts(messages, 1), (QStringList{refusal.arg("转动"), refusal.arg("转动"),
+                                                         refusal.arg("清零"), refusal.arg("读取位置")}));
         EXPECT_EQ(table.movesWhileTurning(), 0);
+        EXPECT_TRUE(table.commandsWithCode(FakeTurntable::kClear).empty());
+        // One look each, not looked at again: "running" is an answer.
+        EXPECT_EQ(table.commandsWithCode(FakeTurntable::kIsRunning).size(), 10u);
+        EXPECT_TRUE(table.moving());
     }
     float position = 0;
     ASSERT_TRUE(sdk.readStandingPosition(&position));
@@ -358,6 +373,102 @@ TEST_F(MotorSdkTest, NothingIsReadOrSentWhileTheTurntableTurns)
     position = -1;
     EXPECT_FALSE(sdk.readStandingPosition(&position));
     EXPECT_EQ(position, -1.0f);
+}
+
+// A busy line: some of the running and position queries get no reply, or a short one. A
+// move that returns at once and a clear look again at a turntable that gives no full
+// answer, well under a second, so none of 200 to a standing turntable is refused.
+TEST_F(MotorSdkTest, MovesAndClearsThatReturnAtOnceLookAgainOnALossyLine)
+{
+    struct Line {
+        const char* name;
+        uint8_t code;  // 0: the position and running queries
+        int percent;
+        Fault fault;
+    };
+    const Line lines[] = {
+        {"running replies lost, 2 %", FakeTurntable::kIsRunning, 2, Fault::Silence},
+        {"replies short, 10 %", 0, 10, Fault::Short},
+    };
+    for (const Line& line : lines) {
+        ASSERT_TRUE(sdk.connectMotor(com));
+        table.setPosition(0);
+        table.setReplyFaults(line.code, line.percent, {line.fault}, 11);
+        table.forgetCommands();
+        QSignalSpy messages(&sdk, &MotorSDK::SendMessgeSignal);
+        int taken = 0;
+        for (int i = 0; i < 200; ++i) {
+            const auto begin = cw::monotonicNow();
+            // Jogs out and back, an absolute move and a clear, in turn.
+            switch (i % 4) {
+            case 0: taken += sdk.startMotorMove(1, 2); break;
+            case 1: taken += sdk.startMotorMove(-1, 2); break;
+            case 2: taken += sdk.moveToPosition(0.5f, 2); break;
+            default: taken += sdk.zeroAllAxes(); break;
+            }
+            EXPECT_LT(cw::monotonicNow() - begin, std::chrono::seconds(1)) << line.name << " " << i;
+        }
+        EXPECT_EQ(taken, 200) << line.name;
+        EXPECT_TRUE(signalTexts(messages, 1).isEmpty()) << line.name << ": " << signalTexts(messages, 1).join("; ").toStdString();
+        EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 100u) << line.name;
+        EXPECT_EQ(table.commandsWithCode(FakeTurntable::kGoPos).size(), 50u) << line.name;
+        EXPECT_EQ(table.commandsWithCode(FakeTurntable::kClear).size(), 150u) << line.name;
+    }
+}
+
+// Letting the turntable go (a release, a close, a quit): one that may still move is stopped
+// and looked at, kLeavingBound from the stop request at most; unless it then stands where it
+// was sent, a box and the log name where it stands, or say that it was not read standing.
+TEST_F(MotorSdkTest, LeavingStopsTheTurntableAndTellsWhereItStands)
+{
+    enum Before { Nothing, JogArrived, JogTurning, JogTurningThenSilent, StandsElsewhere };
+    struct Case {
+        const char* name;
+        Before before;
+        std::optional<float> expected;
+        const char* box;  // %1: where it stands; none: no word
+        bool stops;
+    };
+    const Case cases[] = {
+        {"nothing sent since the connection", Nothing, std::nullopt, nullptr, false},
+        {"a jog that has arrived", JogArrived, std::nullopt, nullptr, true},
+        {"a jog still turning", JogTurning, std::nullopt, "0 Motor 转台停在 %1，未到达指定位置 15！", true},
+        {"a jog still turning, the controller then silent", JogTurningThenSilent, std::nullopt,
+         "0 Motor 转台已发出停止指令，但未读到转台停稳后的位置！", true},
+        {"standing, away from where its owner expects it", StandsElsewhere, 0.0f,
+         "0 Motor 转台停在 %1，未到达指定位置 0！", true},
+    };
+    table.setUnitsPerSecond(1);  // the jog of 5 at speed 1: 5 s
+    for (const Case& c : cases) {
+        ASSERT_TRUE(sdk.connectMotor(com));
+        table.setSilent(false);
+        table.setPosition(10.0f);
+        if (c.before == JogArrived || c.before == JogTurning || c.before == JogTurningThenSilent)
+            ASSERT_TRUE(sdk.startMotorMove(5.0f, 1.0f));
+        if (c.before == JogArrived)
+            cw::advanceMonotonicClock(std::chrono::seconds(6));
+        if (c.before == JogTurning || c.before == JogTurningThenSilent)
+            cw::advanceMonotonicClock(std::chrono::seconds(2));
+        table.setSilent(c.before == JogTurningThenSilent);
+        table.forgetCommands();
+        QSignalSpy messages(&sdk, &MotorSDK::SendMessgeSignal);
+
+        const auto asked = cw::monotonicNow();
+        sdk.leave(c.expected);
+        const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(cw::monotonicNow() - asked);
+        EXPECT_LT(held, std::chrono::seconds(2)) << c.name << ": " << held.count() << " ms";
+        const float stands = table.position();
+        const QStringList told = c.box ? QStringList{QString::fromUtf8(c.box).arg(QString::number(double(stands)))} : QStringList();
+        EXPECT_EQ(signalTexts(messages, 1), told) << c.name;
+        EXPECT_EQ(signalTexts(messages, 0), told) << c.name;
+        EXPECT_EQ(table.commandsWithCode(FakeTurntable::kSlowStop).size(), c.stops ? 1u : 0u) << c.name;
+        EXPECT_TRUE(table.commandsWithCode(FakeTurntable::kMove).empty()) << c.name;
+        EXPECT_TRUE(sdk.stopRequested()) << c.name;
+        if (c.before != JogTurningThenSilent)
+            EXPECT_FALSE(table.moving()) << c.name;
+        if (c.before == Nothing)
+            EXPECT_TRUE(table.commands().empty());
+    }
 }
 
 TEST_F(MotorSdkTest, MovesNoTurntableCanMakeAreRefusedWithABoxAndSendNothing)

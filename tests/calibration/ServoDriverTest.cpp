@@ -26,12 +26,17 @@ class ServoDriverTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(driver.openPort(rail.devicePath())); }
 
-    // Opens with the rail at `position` and waits until the driver knows it.
+    // Opens with the rail at `position` and waits until the driver has taken the reply to
+    // this query: a position it knew already (the last case's target) is no sign of it, and
+    // a reply still on its way would meet the next request.
     void learnPosition(int position)
     {
         rail.setPosition(position);
+        QSignalSpy replies(&driver, &ServoDriver::setMessageEventLog);
         driver.queryPosition(nullptr);
-        ASSERT_TRUE(processEventsUntil([&] { return driver.positionKnown() && driver.position() == position; }));
+        const QString reply = QStringLiteral("导轨返回当前值为:%1").arg(position);
+        ASSERT_TRUE(processEventsUntil([&] { return signalTexts(replies).contains(reply); }));
+        ASSERT_EQ(driver.position(), float(position));
     }
 
     FastWaits waits;
@@ -87,7 +92,9 @@ TEST_F(ServoDriverTest, MovesSendTheDistanceAndWaitUnlessClose)
         ASSERT_TRUE(rail.waitForFrames(before + 1, std::chrono::seconds(2)));
         EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(rail.frames().back().data()), 7), QByteArray::fromHex(c.frame));
         EXPECT_EQ(signalTexts(messages).last().left(19), QStringLiteral("绝对走位导轨到达指定位置，导轨距离为:"));
-        processEventsUntil([&] { return driver.position() == c.to; }, 1000);
+        // A move closer than the window returns before its reply: the next case's query must
+        // not meet that reply.
+        ASSERT_TRUE(processEventsUntil([&] { return driver.position() == c.to; }));
     }
 
     const size_t before = rail.frames().size();
