@@ -939,7 +939,7 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
         QByteArray text;
         std::vector<std::vector<uint8_t>> sends;
         QString link = {};        // a symbolic link made first, below the temporary folder,
-        QString linkTarget = {};  // to this folder
+        QString linkTarget = {};  // to this folder, or to this file when the link is the path
         // When the names chosen and the real path disagree: the markers each names, and
         // where the file really lies (below the temporary folder).
         QStringList disagreement = {};
@@ -1012,6 +1012,11 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
          "linked/NV_S1_RangeCalibration_DataLoad", "share/NV_S1_ReflectivityCalibration_DataLoad",
          {QStringLiteral("“RangeCalibration”"), QStringLiteral("“ReflectivityCalibration”"),
           "share/NV_S1_ReflectivityCalibration_DataLoad" + dated}},
+        // The chosen file is itself a link: its real name's markers count as the folders' do.
+        {"root", "stick/NV500W_RangeCalibration_x.csv", rangeText(8), none, "stick/NV500W_RangeCalibration_x.csv",
+         "share/plain/PD_RangeCalibration_x.csv",
+         {QStringLiteral("“NV500W_”、“RangeCalibration”"), QStringLiteral("“PD_”、“RangeCalibration”"),
+          "share/plain/PD_RangeCalibration_x.csv"}},
     };
     places.insert(places.end(), std::begin(others), std::end(others));
 
@@ -1019,7 +1024,8 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
     for (const Place& place : places) {
         SCOPED_TRACE((place.root + " " + place.path).toStdString());
         if (!place.link.isEmpty() && !QFileInfo(top.path() + "/" + place.link).isSymLink()) {
-            ASSERT_TRUE(QDir().mkpath(top.path() + "/" + place.linkTarget));
+            const QString target = top.path() + "/" + place.linkTarget;
+            ASSERT_TRUE(QDir().mkpath(place.link == place.path ? QFileInfo(target).path() : target));
             ASSERT_TRUE(QDir().mkpath(QFileInfo(top.path() + "/" + place.link).path()));
             ASSERT_TRUE(QFile::link(top.path() + "/" + place.linkTarget, top.path() + "/" + place.link));
         }
