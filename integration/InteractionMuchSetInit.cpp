@@ -229,6 +229,8 @@ InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(c
 {
     if (!refreshDone)
         return WriteResult::NotRefreshed;
+    if (packetAge.refusesWrite(this))
+        return WriteResult::AwaitingReport;
     if (write.addressesOk && !write.addressesOk()) {
         refreshDone = false;
         return WriteResult::AddressRefused;
@@ -254,15 +256,20 @@ InteractionMuchSetInit::WriteResult InteractionMuchSetInit::writeConfiguration(c
     const cw::config::SendPlan plan =
         write.sendPlan.empty() ? cw::config::repeatedSends(write.sendCount, write.pauseMs) : write.sendPlan;
     bool allSent = true;
+    bool anySent = false;
     for (const cw::config::PlannedSend& send : plan) {
         if (send.pauseBeforeMs > 0)
             cw::sleepFor(std::chrono::milliseconds(send.pauseBeforeMs));
         if (send.standby)
             commandPacket[cw::config::kStandbyOffset] = *send.standby;
-        allSent = SendPacketToLidar(commandPacket.data(), destination.c_str(), kPacketSize,
-                                    cw::config::kLidarCommandPort) && allSent;
+        const bool sent =
+            SendPacketToLidar(commandPacket.data(), destination.c_str(), kPacketSize, cw::config::kLidarCommandPort);
+        allSent = sent && allSent;
+        anySent = sent || anySent;
         cw::sleepFor(std::chrono::milliseconds(send.pauseAfterMs));
     }
+    if (anySent)
+        cw::countWrite();
     unloggedWriteTold = !logged;
     if (!logged)
         warnUnlogged();
@@ -291,6 +298,7 @@ void InteractionMuchSetInit::storeDevicePacket(const unsigned char* data, bool f
     if (!data)
         return;
     std::copy(data, data + kPacketSize, difopPacket.begin());
+    packetAge.reported();
     packetReceived = true;
     refreshDone = true;
 }

@@ -6,6 +6,7 @@
 // virtual operations through which the integration object drives the windows. It shows
 // nothing itself.
 #include "CodeDialog.h"
+#include "DevicePacketAge.h"
 #include "LidarCommandPacket.h"
 
 #include <QDateTime>
@@ -78,10 +79,11 @@ public:
         // the write.
         bool settledByWindow = false;
     };
-    enum class WriteResult { NotRefreshed, AddressRefused, FieldRefused, SendFailed, Sent };
-    // Runs a configuration write: refresh check, address checks, "Before" log, field
-    // checks, the command packet, "Modify" log, the sends. The window shows its own text
-    // for the result.
+    enum class WriteResult { NotRefreshed, AwaitingReport, AddressRefused, FieldRefused, SendFailed, Sent };
+    // Runs a configuration write: refresh check, the device packet's age (AwaitingReport,
+    // with the box of DevicePacketAge, when a write was counted since it came), address
+    // checks, "Before" log, field checks, the command packet, "Modify" log, the write
+    // counted, the sends. The window shows its own text for the other results.
     WriteResult writeConfiguration(const ConfigurationWrite& write);
     // After a write whose packet went out, or failed to: the next write needs a new device
     // packet, and a sent one waits for its "New" log. Other results change nothing.
@@ -113,6 +115,7 @@ public:
     QString logTypeName;
     QDateTime lastWriteTime;
     Packet difopPacket{};
+    cw::DevicePacketAge packetAge;  // of difopPacket, stamped by storeDevicePacket
     Packet commandPacket{};
     bool statusRefresh = false;
     bool deviceError = false;

@@ -1,6 +1,6 @@
 #include "CalibrationTableSender.h"
 
-#include "TableWrites.h"
+#include <DevicePacketAge.h>
 
 #include <IntegrationSeams.h>
 
@@ -54,7 +54,7 @@ bool CalibrationTableSender::start(Run run)
     m_run = std::move(run);
     m_next = 0;
     runningSender = this;
-    cw::tablewrite::countWrite();
+    cw::countWrite();
     sendNext();
     return true;
 }
@@ -92,7 +92,7 @@ void CalibrationTableSender::finish(bool allSent)
     m_timer.stop();
     if (runningSender == this)
         runningSender = nullptr;
-    cw::tablewrite::countWrite();  // a device packet that came during the run may predate its end
+    cw::countWrite();  // a device packet that came during the run may predate its end
     const int sent = static_cast<int>(m_next);
     m_run = Run();
     emit finished(allSent, sent);

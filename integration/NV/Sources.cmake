@@ -6,7 +6,6 @@ target_sources(LidarIntegration PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CalibrationTableSender.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InquireData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableFileRead.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TableWrites.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InquireData.ui
 )
 target_include_directories(LidarIntegration PRIVATE ${CMAKE_CURRENT_LIST_DIR})

@@ -32,7 +32,7 @@ QString resolvedFolder(const QString& folder)
 // Where a path really lies: its folders with links, "." and ".." resolved as the system
 // resolves them, so that a file reached through a link to the lab folder lies below a root
 // named without it (and the other way round). The last name stays as chosen: it is the name
-// the file was picked by, and a link there is the chosen file's own affair (ChosenFile).
+// the file was picked by (PathMarkers follows a link there for the real path's markers).
 QString realLocation(const QString& absolute)
 {
     const int slash = absolute.lastIndexOf(QLatin1Char('/'));
@@ -181,9 +181,15 @@ bool channelOf(const Field& field, int& channel)
 PathMarkers::PathMarkers(const QString& path)
 {
     const QString absolute = absoluteOf(path);
-    m_realPath = realLocation(absolute);
+    const QString location = realLocation(absolute);
+    // A chosen file that is itself a link lies where it leads: its real name's markers count
+    // as those of the folders do. Whether the chosen names lie below the root stays a matter
+    // of the folder the user chose the file in.
+    const QFileInfo chosenFile(location);
+    const QString target = chosenFile.isSymLink() ? chosenFile.canonicalFilePath() : QString();
+    m_realPath = target.isEmpty() ? location : target;
     const QString root = realRoot();
-    m_chosen = chosenCounted(absolute, m_realPath, root);
+    m_chosen = chosenCounted(absolute, location, root);
     m_real = realCounted(m_realPath, root);
 }
 

@@ -29,7 +29,8 @@ enum class Kind { None, Range, Reflectivity };
 // That rule is read twice: on the names as the user chose them, which count, and on the real
 // path, which speaks for a group of markers (kind, model, level) only where the chosen names
 // hold none of it. A folder reached through a link keeps the model its link's name gives, and
-// a name that a link hides from the chosen spelling still counts by its real one.
+// a name that a link hides from the chosen spelling still counts by its real one: the file's
+// own name too, when the chosen file is a link.
 class PathMarkers {
 public:
     explicit PathMarkers(const QString& path);

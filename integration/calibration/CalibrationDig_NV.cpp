@@ -10,7 +10,6 @@
 
 #include <IntegrationSeams.h>
 #include <NV/CalibrationTableSender.h>
-#include <NV/TableWrites.h>
 #include <dialogs/FormSnapshot.h>
 #include <Sleep.h>
 
@@ -186,7 +185,7 @@ void CalibrationDig_NV::setLidarDifoData(const unsigned char* packet)
         return;
     std::memcpy(devicePacket_.data(), packet, kDevicePacketSize);
     devicePacketReceived_ = true;
-    writesAtDevicePacket_ = cw::tablewrite::writesSoFar();
+    devicePacketAge_.reported();
 }
 
 void CalibrationDig_NV::setAngleRange(QVector<int> angles)

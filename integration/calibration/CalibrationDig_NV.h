@@ -9,6 +9,8 @@
 #include "AcquisitionCsv.h"
 #include "CalibrationTables.h"
 
+#include <DevicePacketAge.h>
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -47,7 +49,7 @@ public:
     ~CalibrationDig_NV() override;
 
     // A copy of the lidar's last device-information packet; every table write built on it
-    // waits for a fresh one.
+    // waits for a fresh one, and for one newer than the process's last write (DevicePacketAge).
     void setLidarDifoData(const unsigned char* packet);
     // The picked angle window in hundredths of a degree: [0] minimum horizontal, [1] maximum
     // horizontal, [2] maximum vertical, [3] minimum vertical.
@@ -160,13 +162,14 @@ private:
     // A paced table run of this or another window is writing into the lidar: every write
     // waits for it to end (with a warning).
     bool tableWriteRefused();
-    // The lidar's address for a write built on the device packet: the flag is tested (and
-    // consumed when asked) only once the address is known to name a single host.
-    std::optional<std::string> takeDevicePacket(bool consume);
-    // A write of one channel keeps the others as the device packet reports them, so it needs
-    // a packet that came after the last table write of the process (TableWrites.h). True,
-    // after a box that says the lidar's report is awaited, when the packet held is older.
-    bool tablesReportAwaited();
+    // The lidar's address for a write built on the device packet. Tested in turn, each with
+    // its box: the flag; that no write of the process was counted since the packet came
+    // (DevicePacketAge), said with `awaitedText`, or left to the caller when that is empty;
+    // the address naming a single host. The flag is consumed, when asked, only after all.
+    std::optional<std::string> takeDevicePacket(bool consume, const QString& awaitedText);
+    // True, after a box with `awaitedText`, when a write was counted since the device packet
+    // came: a packet built over it would put back what that write changed.
+    bool awaitsNewerDevicePacket(const QString& awaitedText);
     bool saveTableText(const QString& path, const QString& text);
     // A chosen file opened to read; nothing, with a box, when it names no regular file or
     // cannot be opened.
@@ -228,7 +231,7 @@ private:
     int channelCount_ = 4;
     std::array<unsigned char, kDevicePacketSize> devicePacket_{};
     bool devicePacketReceived_ = false;
-    uint64_t writesAtDevicePacket_ = 0;  // the process's table writes when it came
+    cw::DevicePacketAge devicePacketAge_;
     ServoDriver* servoDriver_ = nullptr;  // a child of the bench
     std::unique_ptr<MotorSDK> motorSdk_;
     bool railPortOpen_ = false;

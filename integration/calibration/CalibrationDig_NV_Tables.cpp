@@ -14,7 +14,6 @@
 #include <LidarCommandPacket.h>
 #include <NV/CalibrationTableSender.h>
 #include <NV/TableFileRead.h>
-#include <NV/TableWrites.h>
 #include <dialogs/DeviceFields.h>
 #include <Sleep.h>
 
@@ -32,6 +31,10 @@ const char* const kConnectionText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "请�
 const char* const kOpenFailedText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "Error: opening file fail!!!");
 const char* const kWrittenText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "寫入完成");
 const char* const kSavedText = QT_TRANSLATE_NOOP("CalibrationDig_NV", "数据保存完毕，保存路径为：");
+// A write of one channel keeps the others as the device packet reports them.
+const char* const kSingleChannelAwaitedText = QT_TRANSLATE_NOOP(
+    "CalibrationDig_NV",
+    "校准表已写入，雷达尚未在设备包中报告写入后的校准表：收到下一个设备包后才能写入单通道校准表，未写入！");
 constexpr uint16_t kLidarPort = 2368;
 
 using benchpath::kDataFolder;
@@ -273,12 +276,14 @@ bool CalibrationDig_NV::namesAreSafe()
     return true;
 }
 
-std::optional<std::string> CalibrationDig_NV::takeDevicePacket(bool consume)
+std::optional<std::string> CalibrationDig_NV::takeDevicePacket(bool consume, const QString& awaitedText)
 {
     if (!devicePacketReceived_) {
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("warring"), tr(kConnectionText), this);
         return std::nullopt;
     }
+    if (!awaitedText.isEmpty() && awaitsNewerDevicePacket(awaitedText))
+        return std::nullopt;
     const uint8_t* address = devicePacket_.data() + cw::config::kLidarAddressOffset;
     const auto destination = cw::dialogs::singleHostDestination(address);
     if (!destination) {
@@ -291,11 +296,11 @@ std::optional<std::string> CalibrationDig_NV::takeDevicePacket(bool consume)
     return destination->toStdString();
 }
 
-bool CalibrationDig_NV::tablesReportAwaited()
+bool CalibrationDig_NV::awaitsNewerDevicePacket(const QString& awaitedText)
 {
-    if (!devicePacketReceived_ || writesAtDevicePacket_ == cw::tablewrite::writesSoFar())
+    if (devicePacketAge_.current())
         return false;
-    emit SendMessgeSignal(tr("校准表已写入，雷达尚未在设备包中报告写入后的校准表：收到下一个设备包后才能写入单通道校准表，未写入！"), 1);
+    emit SendMessgeSignal(awaitedText, 1);
     return true;
 }
 
@@ -387,11 +392,11 @@ bool CalibrationDig_NV::sendConfigurationPacket(const caltable::Packet& packet, 
                                                 const QString& doneText)
 {
     caltable::Packet copy = packet;
-    cw::tablewrite::countWrite();
     if (!SendPacketToLidar(copy.data(), destination.c_str(), int(copy.size()), kLidarPort)) {
         emit SendMessgeSignal(tr("发送失败：数据包未能发往雷达 %1").arg(QString::fromStdString(destination)), 1);
         return false;
     }
+    cw::countWrite();
     cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("提示"), doneText, this);
     return true;
 }
@@ -430,7 +435,7 @@ bool CalibrationDig_NV::RangeLoad(QString path)
         emit SendMessgeSignal(built.refusal, 1);
         return false;
     }
-    const auto destination = takeDevicePacket(true);
+    const auto destination = takeDevicePacket(true, cw::DevicePacketAge::awaitedText());
     if (!destination)
         return false;
     const QString text = caltable::rangeTableText(built.table, channels, channelCount_);
@@ -457,9 +462,9 @@ void CalibrationDig_NV::on_btn_SingleRangeLoad(QVector<QVector<double>>& X, QVec
         emit SendMessgeSignal(built.refusal, 1);
         return;
     }
-    if (!namesAreSafe() || tablesReportAwaited())
+    if (!namesAreSafe())
         return;
-    const auto destination = takeDevicePacket(true);
+    const auto destination = takeDevicePacket(true, tr(kSingleChannelAwaitedText));
     if (!destination)
         return;
     const QString text = caltable::rangeTableText(built.table, {channel}, channelCount_);
@@ -485,7 +490,7 @@ bool CalibrationDig_NV::SendPacketToLidarClear()
 {
     if (tableWriteRefused())
         return false;
-    const auto destination = takeDevicePacket(true);
+    const auto destination = takeDevicePacket(true, cw::DevicePacketAge::awaitedText());
     if (!destination)
         return false;
     return sendConfigurationPacket(caltable::rangeTableClearPacket(devicePacket_.data()), *destination,
@@ -529,7 +534,9 @@ void CalibrationDig_NV::on_btn_load2write()
 
 void CalibrationDig_NV::RangeLoadFromFile(QString path)
 {
-    const auto destination = takeDevicePacket(false);  // the same device packet serves any number of file writes
+    // Which text says that a newer device packet is awaited depends on the file's table: its
+    // age is tested once the file is read.
+    const auto destination = takeDevicePacket(false, QString());
     if (!destination)
         return;
     channelCount_ = acquisition::pathHolds(path, QStringLiteral("NV500W_")) ? 8 : 4;
@@ -541,11 +548,11 @@ void CalibrationDig_NV::RangeLoadFromFile(QString path)
         return;
     // A table of one channel that the single-channel load saved goes out as that load sent
     // it: only its channel, the others as the lidar reports them (never cleared). So, like
-    // that load, it goes out only over a device packet that came after the last table write,
-    // and waits for a fresh one after it: a stale packet would bring back the old tables of
-    // the other channels.
+    // that load, it goes out only over a device packet that came after the last write, and
+    // waits for a fresh one after it: a stale packet would bring back the old tables of the
+    // other channels.
     if (const auto channel = caltable::singleChannelOf(read, channelCount_)) {
-        if (tablesReportAwaited())
+        if (awaitsNewerDevicePacket(tr(kSingleChannelAwaitedText)))
             return;
         emit SendMessgeSignal(tr("%1：单通道校准表，只写入通道%2，其他通道保持雷达当前的值").arg(path).arg(*channel), 0);
         emit SendMessgeSignal(caltable::rangeTableText(read.table, {*channel}, channelCount_), 0);
@@ -555,7 +562,8 @@ void CalibrationDig_NV::RangeLoadFromFile(QString path)
             *destination, tr("通道%1写入完成，其他通道未改变").arg(*channel));
         return;
     }
-    if (tableIncomplete(path, caltable::missingRows(read, channelCount_)))
+    if (tableIncomplete(path, caltable::missingRows(read, channelCount_)) ||
+        awaitsNewerDevicePacket(cw::DevicePacketAge::awaitedText()))
         return;
     emit SendMessgeSignal(caltable::rangeTableText(read.table, firstChannels(channelCount_), channelCount_), 0);
     sendConfigurationPacket(caltable::rangeTablePacket(devicePacket_.data(), read.table, channelCount_), *destination,
@@ -586,7 +594,7 @@ bool CalibrationDig_NV::ReflectivityLoad_PD(QString path)
         emit SendMessgeSignal(built.refusal, 1);
         return false;
     }
-    const auto destination = takeDevicePacket(true);
+    const auto destination = takeDevicePacket(true, cw::DevicePacketAge::awaitedText());
     if (!destination || path.isEmpty())
         return false;
     saveTableText(path, caltable::reflectivityTableText(built.table, caltable::kPdChannels, caltable::kPdEntries));
@@ -631,7 +639,7 @@ void CalibrationDig_NV::writeReflectivityTableFromFile(QString path)
 void CalibrationDig_NV::writeReflectivityTableFromFile_PD(QString path)
 {
     // A refused file leaves the device packet for the next write.
-    const auto destination = takeDevicePacket(false);
+    const auto destination = takeDevicePacket(false, cw::DevicePacketAge::awaitedText());
     if (!destination)
         return;
     const auto bytes = readTableFileOrReport(path);

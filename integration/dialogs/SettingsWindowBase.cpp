@@ -398,9 +398,15 @@ void SettingsWindowBase::onReSetCilcked()
             return;
         }
     }
-    const Packet packet = factoryResetPacket(packetReceived ? difopPacket.data() : nullptr, resetLayout());
+    // Built over the device packet only while it shows every write of the process: over an
+    // older one it would put back what a later write changed, so it starts from zeros, as
+    // when no device packet came since this window's last write.
+    const bool current = packetReceived && packetAge.current();
+    const Packet packet = factoryResetPacket(current ? difopPacket.data() : nullptr, resetLayout());
     const QByteArray address = typed.toLatin1();
     const bool sent = SendPacketToLidar(packet.data(), address.constData(), static_cast<int>(kPacketSize), kResetPort);
+    if (sent)
+        cw::countWrite();
     cw::sleepFor(std::chrono::milliseconds(kSettingsPauseMs));
     if (sent)
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, QStringLiteral("Tips"), text("Reset completed !"),

@@ -4155,6 +4155,17 @@
     </message>
 </context>
 <context>
+    <name>DevicePacketAge</name>
+    <message>
+        <source>参数或校准表已写入雷达，雷达尚未在设备包中报告写入后的值：收到雷达的下一个设备包后才能写入，未写入！</source>
+        <translation>Parameters or calibration tables were written to the lidar and the lidar has not yet reported the values after that write in a device packet: this write can be made only after the lidar&apos;s next device packet; nothing written!</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
     <name>DimmingToolWindow</name>
     <message>
         <source>正在测试采集数据, 请等待...</source>

@@ -4155,6 +4155,17 @@
     </message>
 </context>
 <context>
+    <name>DevicePacketAge</name>
+    <message>
+        <source>参数或校准表已写入雷达，雷达尚未在设备包中报告写入后的值：收到雷达的下一个设备包后才能写入，未写入！</source>
+        <translation>매개변수 또는 보정표를 라이다에 썼으나 라이다가 아직 장치 패킷으로 쓴 뒤의 값을 알리지 않았습니다. 라이다의 다음 장치 패킷을 받은 뒤에야 쓸 수 있으므로 쓰지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>경고</translation>
+    </message>
+</context>
+<context>
     <name>DimmingToolWindow</name>
     <message>
         <source>正在测试采集数据, 请等待...</source>

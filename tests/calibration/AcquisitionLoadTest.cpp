@@ -210,6 +210,10 @@ TEST_F(AcquisitionLoadTest, FilesItCannotUseOpenNoWindow)
     EXPECT_TRUE(QFile::link(files.path() + "/share/PD_batch", files.path() + "/NV500W_line"));
     const QString realFile = writeCsv("share/PD_batch/ReflectivityCalibration_A01_10%_x.csv", rowsFor(4, 2, 100));
     const QString linked = files.path() + "/NV500W_line/ReflectivityCalibration_A01_10%_x.csv";
+    // A file that is itself a link named for one model, to a file named for another.
+    const QString linkedTo = writeCsv("share/PD_ReflectivityCalibration_A01_10%_y.csv", rowsFor(4, 2, 100));
+    const QString fileLink = files.path() + "/NV500W_ReflectivityCalibration_A01_10%_y.csv";
+    EXPECT_TRUE(QFile::link(linkedTo, fileLink));
     const Case cases[] = {
         {"no level marker", {noLevel}, noLevel + levelMarkers},
         {"models that disagree", {good, linked},
@@ -222,6 +226,10 @@ TEST_F(AcquisitionLoadTest, FilesItCannotUseOpenNoWindow)
         {"header only", {headerOnly}, headerOnly + noRows},
         {"no usable row", {good, unusable}, unusable + noRows},
         {"cannot be opened", {files.path() + "/gone_RangeCalibration_10%_.csv"}, "Error: opening file fail!!!"},
+        {"a file link whose real name names another model", {good, fileLink},
+         fileLink + QStringLiteral("：所选路径标明“NV500W_”、“ReflectivityCalibration”，而文件实际所在的路径") +
+             QFileInfo(linkedTo).canonicalFilePath() +
+             QStringLiteral("标明“PD_”、“ReflectivityCalibration”，无法确定校准数据的型号和类型，未加载！")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

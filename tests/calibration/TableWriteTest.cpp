@@ -1,8 +1,9 @@
 // Table writes through the bench with the send seam: refusals before anything is consumed,
 // the single-channel write from a picking window, the query read back and written again,
-// clears, reflectivity images paced by the sender with their packet log, the PD packet,
-// reflectivity tables and the tool's file from files, and one table run at a time with the
-// advanced form's table writer.
+// no write over a device packet older than the last write of any window, clears,
+// reflectivity images paced by the sender with their packet log, the PD packet, reflectivity
+// tables and the tool's file from files, and one table run at a time with the advanced
+// form's table writer.
 #include "BenchFixture.h"
 #include "NotRegularFiles.h"
 
@@ -10,9 +11,15 @@
 #include <NV/CalibrationBinPacket.h>
 #include <NV/CalibrationTableSender.h>
 #include <NV/InquireData.h>
+#include <dialogs/ChangeIP/ChangeIP.h>
+#include <dialogs/NV/ACWPSettingUI.h>
+#include <dialogs/NV/InteractionMuchSet_NV.h>
+#include <dialogs/RK/AdvancedParameteSet_RK128.h>
 
 #include <QComboBox>
 #include <QFile>
+#include <QSlider>
+#include <QSpinBox>
 
 #include <numeric>
 
@@ -311,13 +318,19 @@ TEST_F(TableWriteTest, SingleChannelTableFileGoesOutAsTheSingleChannelLoadSentIt
     }
 }
 
-// After a table write the device packet held shows the lidar's tables from before it: one
-// channel written over it would put the old tables of the other channels back. So after any
-// table write (a whole range table from a file, which keeps the device packet for more whole
-// tables; a reflectivity table; the advanced form's table) the single-channel file and the
-// picking window's single-channel load send and save nothing and say that the lidar's report
-// of its new tables is awaited; the next device packet is the one the channel goes out over.
-TEST_F(TableWriteTest, OneChannelGoesOutOnlyOverTheLidarsReportAfterTheLastTableWrite)
+// A configuration packet is the device packet with the region of one write replaced, so one
+// built over a device packet from before another write of the process puts back what that
+// write changed: a range table written from a file, say, undone by the PD reflectivity table
+// chosen right after it, both boxes saying "寫入完成". So after any write of any window, every
+// road that builds over the device packet sends and saves nothing and says that the lidar's
+// report is awaited (the single-channel roads in their own words), and the next device packet
+// is the one it goes out over; the factory reset, which needs no device packet, starts from
+// zeros instead. Paced table runs build over no device packet but count as writes, and a
+// device packet during one predates its end. Where a window's own rule already holds its next
+// write (a consumed flag, a closed gate, the spin box's own steps) the pair is left out; the
+// writes that leave the bench's flag set (files, paced runs) hold the bench's roads by this
+// rule alone.
+TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
 {
     const auto sample = sampleTables();
     caltable::RangeTable single;
@@ -330,35 +343,86 @@ TEST_F(TableWriteTest, OneChannelGoesOutOnlyOverTheLidarsReportAfterTheLastTable
                                         caltable::rangeTableText(sample.first, firstChannels(4), 4).toLatin1() + "\r\n");
     const QString reflectivityFile = writeFile("NV_S1_ReflectivityCalibration_DataLoad/t.csv",
                                                caltable::reflectivityTableText(sample.second, 4, 15).toLatin1());
+    const QString pdFile = writeFile("PD_ReflectivityCalibration_DataLoad/t.csv",
+                                     caltable::reflectivityTableText(sample.second, 4, 15).toLatin1());
     const QString binFile = writeFile("table.bin", QByteArray(600, '\x5A'));
+    QByteArray toolText;
+    for (int channel = 0; channel < 32; ++channel)
+        for (int group = 1; group <= 3; ++group)
+            toolText += QStringLiteral("[%1 %2]: ").arg(channel).arg(group).toLatin1() + QByteArray("1A2B ").repeated(30) +
+                        "\n";
+    const QString toolFile = writeFile("tool.txt", toolText);
+
+    // The other windows that hold the device packet (the NV advanced form without its tools,
+    // the NV settings window, an advanced window of the shared base), the table writer and
+    // the IP changer.
+    const NvHostedToolsFactory realTools = setNvHostedToolsFactory([](QWidget*) { return NvHostedTools{}; });
+    ACWPSettingUI form;
+    setNvHostedToolsFactory(realTools);
+    form.setLidarType(24, "GetLidarDataType_NV_S1S2_AdvancedParameteChange_v2.5.6_20240320");
+    InteractionMuchSet_NV settings;
+    settings.setLidarType(24, "GetLidarDataType_NV_S1S2_display_v2.5.6_20240320");
+    AdvancedParameteSet_RK128 advanced;
+    advanced.setLidarType(37, "GetLidarDataType_RK128_AdvancedParameteChange_v2.5.6_20240320");
+    ChangeIP changeIp;
     InquireData page;
     page.tableSender.setPacketPause(0);
+    form.refreshRequest = settings.refreshRequest = advanced.refreshRequest = 2;  // fill their forms
 
+    // Every holder gets each device packet; its byte 1165, which no write changes, tells
+    // which one a datagram was built over.
+    constexpr size_t kGeneration = 1165;
+    const auto report = [&](uint8_t generation) {
+        device = devicePacketFixture(127, 0, 0, 1);
+        const uint8_t network[] = {192, 168, 1, 102, 0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E, 0x09, 0x40, 0x09,
+                                   0x41, 0,   0,   0,   0,    192,  168,  1,    1,    255,  255,  255,  0};
+        std::copy(std::begin(network), std::end(network), device.begin() + 14);
+        device[kGeneration] = generation;
+        bench->setLidarDifoData(device.data());
+        form.onLidarDifoData(device.data());
+        settings.onLidarDifoData(device.data());
+        advanced.onLidarDifoData(device.data());
+    };
+    const auto toggle = [](int value, int a, int b) { return value == a ? b : a; };
+    const auto loadAndWrite = [&](const QString& file) {
+        answers << QStringList{file};
+        click("Btn_LoadParam2Write");
+    };
+
+    enum class Window { Bench, Form, Settings, Advanced, Other };
     struct Write {
         const char* name;
+        Window window;
+        bool keepsItsWindowsPacket;  // its window's own rule lets the window's next write through
         std::function<void()> write;
     };
     const Write writes[] = {
-        {"range table from a file",
+        {"a range table from a file", Window::Bench, true, [&] { loadAndWrite(rangeFile); }},
+        {"a PD reflectivity table from a file", Window::Bench, false, [&] { loadAndWrite(pdFile); }},
+        {"a reflectivity table from a file", Window::Bench, true,
          [&] {
-             answers << QStringList{rangeFile};
-             click("Btn_LoadParam2Write");
-         }},
-        {"reflectivity table from a file",
-         [&] {
-             answers << QStringList{reflectivityFile};
-             click("Btn_LoadParam2Write");
+             loadAndWrite(reflectivityFile);
              ASSERT_TRUE(waitForSender());
          }},
-        {"reflectivity table from a file, a device packet during its run",
+        {"a reflectivity table from a file, a device packet during its run", Window::Bench, true,
          [&] {
-             answers << QStringList{reflectivityFile};
-             click("Btn_LoadParam2Write");
+             loadAndWrite(reflectivityFile);
              ASSERT_TRUE(bench->reflectivitySender()->isBusy());
-             deliverDevicePacket();  // the lidar's report from before the table's end
+             report(1);  // the lidar's report from before the table's end
              ASSERT_TRUE(waitForSender());
          }},
-        {"the advanced form's table",
+        {"the reflectivity clear", Window::Bench, true,
+         [&] {
+             click("Btn_ClearData_Reflectivity");
+             ASSERT_TRUE(waitForSender());
+         }},
+        {"the tool's table", Window::Bench, true,
+         [&] {
+             answers << QStringList{toolFile};
+             click("Btn_WriteEXE_Data");
+             ASSERT_TRUE(waitForSender());
+         }},
+        {"the advanced form's .bin table", Window::Other, true,
          [&] {
              answers << QStringList{binFile};
              page.findChild<QPushButton*>("pushButton_OpenBinFile")->click();
@@ -366,58 +430,155 @@ TEST_F(TableWriteTest, OneChannelGoesOutOnlyOverTheLidarsReportAfterTheLastTable
              page.findChild<QPushButton*>("pushButton_wirteLidar")->click();
              ASSERT_TRUE(processEventsUntil([&] { return !page.tableSender.isBusy(); }));
          }},
+        {"the NV advanced form's full write", Window::Form, false, [&] { form.onOK_Clicked(); }},
+        {"the NV advanced form's spin box", Window::Form, false,
+         [&] {
+             auto* spin = form.findChild<QSpinBox*>("spBox_Channel3_10");
+             spin->setValue(toggle(spin->value(), 21, 22));
+         }},
+        {"the NV settings window's write", Window::Settings, false,
+         [&] {
+             settings.findChild<QLineEdit*>("lineEdit_SourceIP")->setText("192.168.1.201");
+             settings.onOK_Clicked();
+         }},
+        {"the factory reset", Window::Settings, true,
+         [&] {
+             settings.findChild<QLineEdit*>("Edit_ReSetIP")->setText("127.0.0.1");
+             settings.onReSetCilcked();
+         }},
+        {"an advanced window's write", Window::Advanced, false, [&] { advanced.onOK_Clicked(); }},
+        {"the IP change", Window::Other, true, [&] { changeIp.findChild<QPushButton*>("pushButton_OK")->click(); }},
     };
+
     Points x(8), y(8);
     for (int i = 0; i < 6; ++i)
         x[2].append(120 + 40 * i), y[2].append(25 - 4 * i);
     const auto picked = caltable::buildRangeTable(x, y, {2});
     ASSERT_TRUE(picked.ok());
+    const QString rangePicksFile = files.path() + "/range_picks.csv";
+    const QString pdPicksFile = files.path() + "/pd_picks.csv";
+    const QDir loads(root.dir.path() + "/LidarCalibrationData/NV_SingleChannelLoad");
+    const QString awaited = QStringLiteral("参数或校准表已写入雷达，雷达尚未在设备包中报告写入后的值：收到雷达的下一个"
+                                           "设备包后才能写入，未写入！");
+    const QString singleAwaited = QStringLiteral("校准表已写入，雷达尚未在设备包中报告写入后的校准表：收到下一个"
+                                                 "设备包后才能写入单通道校准表，未写入！");
     struct Road {
         const char* name;
+        Window window;
         std::function<void()> write;
-        caltable::RangeTable table;
-        const char* done;
+        QString awaited;  // empty: the road starts from zeros instead of waiting
+        // The datagram it sends over the given device packet, when the test knows it whole.
+        std::function<std::vector<uint8_t>()> sent = {};
     };
     const Road roads[] = {
-        {"single-channel file",
+        {"the range table from picks", Window::Bench,
          [&] {
-             answers << QStringList{singleFile};
-             click("Btn_LoadParam2Write");
+             pickRange(4);
+             bench->RangeLoad(rangePicksFile);
          },
-         single, "提示 通道2写入完成，其他通道未改变"},
-        {"single-channel load", [&] { bench->on_btn_SingleRangeLoad(x, y, 2); }, picked.table, "提示 寫入完成"},
+         awaited},
+        {"a range table from a file", Window::Bench, [&] { loadAndWrite(rangeFile); }, awaited,
+         [&] { return bytes(caltable::rangeTablePacket(device.data(), sample.first, 4)); }},
+        {"the single-channel file", Window::Bench, [&] { loadAndWrite(singleFile); }, singleAwaited,
+         [&] { return bytes(caltable::singleChannelRangePacket(device.data(), single, 2, 4)); }},
+        {"the single-channel load", Window::Bench, [&] { bench->on_btn_SingleRangeLoad(x, y, 2); }, singleAwaited,
+         [&] { return bytes(caltable::singleChannelRangePacket(device.data(), picked.table, 2, 4)); }},
+        {"the range clear", Window::Bench, [&] { bench->SendPacketToLidarClear(); }, awaited,
+         [&] { return bytes(caltable::rangeTableClearPacket(device.data())); }},
+        {"the PD reflectivity table from picks", Window::Bench,
+         [&] {
+             pickReflectivity(4, 0);
+             bench->ReflectivityLoad_PD(pdPicksFile);
+         },
+         awaited},
+        {"a PD reflectivity table from a file", Window::Bench, [&] { loadAndWrite(pdFile); }, awaited,
+         [&] { return bytes(caltable::pdReflectivityPacket(device.data(), sample.second)); }},
+        {"the NV advanced form's full write", Window::Form, [&] { form.onOK_Clicked(); }, awaited},
+        {"the NV advanced form's released slider", Window::Form,
+         [&] {
+             auto* slider = form.findChild<QSlider*>("Slider_Channel2_200");
+             slider->setSliderDown(true);
+             slider->setValue(toggle(slider->value(), 300, 400));
+             slider->setSliderDown(false);
+         },
+         awaited},
+        {"the NV advanced form's channel spin box", Window::Form,
+         [&] {
+             auto* spin = form.findChild<QSpinBox*>("spBox_Channel1_70");
+             spin->setValue(toggle(spin->value(), 11, 12));
+         },
+         awaited},
+        {"the NV advanced form's all-channel increment", Window::Form,
+         [&] {
+             auto* spin = form.findChild<QSpinBox*>("spBox_ChannelAll_70");
+             spin->setValue(toggle(spin->value(), 11, 12));
+             emit spin->editingFinished();
+         },
+         awaited},
+        {"the NV advanced form's offset edit", Window::Form,
+         [&] {
+             auto* edit = form.findChild<QLineEdit*>("Edit_Offset_200");
+             edit->setText(edit->text() == "11" ? "12" : "11");
+             edit->setModified(true);
+             emit edit->editingFinished();
+         },
+         awaited},
+        // Before the settings window's write: the refresh that write asks of the next device
+        // packet marks the packet as used, and a reset then starts from zeros whatever its age.
+        {"the factory reset", Window::Settings,
+         [&] {
+             settings.findChild<QLineEdit*>("Edit_ReSetIP")->setText("127.0.0.1");
+             settings.onReSetCilcked();
+         },
+         QString()},
+        {"the NV settings window's write", Window::Settings,
+         [&] {
+             settings.findChild<QLineEdit*>("lineEdit_SourceIP")->setText("192.168.1.201");
+             settings.onOK_Clicked();
+         },
+         awaited},
+        {"an advanced window's write", Window::Advanced, [&] { advanced.onOK_Clicked(); }, awaited},
     };
-    const QString awaited = QStringLiteral("警告 校准表已写入，雷达尚未在设备包中报告写入后的校准表：收到下一个"
-                                           "设备包后才能写入单通道校准表，未写入！");
-    const QDir loads(root.dir.path() + "/LidarCalibrationData/NV_SingleChannelLoad");
+
     for (const Write& write : writes) {
         for (const Road& road : roads) {
+            if (write.window == road.window && !write.keepsItsWindowsPacket)
+                continue;
             SCOPED_TRACE(std::string(road.name) + " after " + write.name);
-            device = devicePacketFixture(127, 0, 0, 1);
-            deliverDevicePacket();
+            report(1);
             sends.sent.clear();
             write.write();
             ASSERT_FALSE(sends.sent.empty());
 
             sends.sent.clear();
             boxes.boxes.clear();
-            QDir(loads).removeRecursively();
             road.write();
-            EXPECT_TRUE(sends.sent.empty());
-            EXPECT_EQ(boxTexts(), QStringList{awaited});
+            if (road.awaited.isEmpty()) {
+                ASSERT_EQ(sends.sent.size(), 1u);
+                EXPECT_EQ(sends.sent[0].bytes[kGeneration], 0);  // nothing of the older packet
+            } else {
+                EXPECT_TRUE(sends.sent.empty());
+                EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + road.awaited});
+            }
             EXPECT_FALSE(loads.exists());
-            EXPECT_TRUE(bench->devicePacketReceived());
+            EXPECT_FALSE(QFile::exists(rangePicksFile));
+            EXPECT_FALSE(QFile::exists(pdPicksFile));
+            if (road.window == Window::Bench)
+                EXPECT_TRUE(bench->devicePacketReceived());
 
-            // The lidar reports the tables it holds now: the channel goes out over them.
-            device = deviceWithStoredTable(devicePacketFixture(127, 0, 0, 1));
-            deliverDevicePacket();
+            // The lidar reports itself after the write: the road goes out over that report.
+            report(2);
             sends.sent.clear();
+            boxes.boxes.clear();
             road.write();
-            EXPECT_EQ(sends.sent.size(), 1u);
-            if (!sends.sent.empty())
-                EXPECT_EQ(sends.sent[0].bytes,
-                          bytes(caltable::singleChannelRangePacket(device.data(), road.table, 2, 4)));
-            EXPECT_EQ(boxTexts().last(), road.done);
+            ASSERT_FALSE(sends.sent.empty()) << boxTexts().join(" / ").toStdString();
+            EXPECT_EQ(sends.sent[0].address, "127.0.0.1");
+            EXPECT_EQ(sends.sent[0].bytes[kGeneration], 2);
+            if (road.sent)
+                EXPECT_EQ(sends.sent[0].bytes, road.sent());
+            QDir(loads).removeRecursively();
+            QFile::remove(rangePicksFile);
+            QFile::remove(pdPicksFile);
         }
     }
 }
@@ -592,6 +753,8 @@ TEST_F(TableWriteTest, OneTableRunAtATimeAcrossWindows)
     EXPECT_TRUE(page.findChild<QPushButton*>("pushButton_wirteLidar")->isEnabled());  // tried again later
 }
 
+// The file writer needs a device packet and leaves its flag set, but a second write over the
+// same packet waits for the next one (NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite).
 TEST_F(TableWriteTest, RangeTableFromFileNeedsButKeepsTheDevicePacket)
 {
     caltable::RangeTable table;
@@ -608,11 +771,13 @@ TEST_F(TableWriteTest, RangeTableFromFileNeedsButKeepsTheDevicePacket)
     deliverDevicePacket();
     answers << QStringList{path} << QStringList{path};
     click("Btn_LoadParam2Write");
-    click("Btn_LoadParam2Write");
-    ASSERT_EQ(sends.sent.size(), 2u);
-    EXPECT_EQ(sends.sent[1].bytes, bytes(caltable::rangeTablePacket(device.data(), table, 8)));
+    ASSERT_EQ(sends.sent.size(), 1u);
+    EXPECT_EQ(sends.sent[0].bytes, bytes(caltable::rangeTablePacket(device.data(), table, 8)));
     EXPECT_EQ(bench->channelCount(), 8);
     EXPECT_TRUE(bench->devicePacketReceived());
+    click("Btn_LoadParam2Write");
+    EXPECT_EQ(sends.sent.size(), 1u);
+    EXPECT_TRUE(boxTexts().last().endsWith(QStringLiteral("收到雷达的下一个设备包后才能写入，未写入！")));
 }
 
 TEST_F(TableWriteTest, ToolFileGoesOutInTwentyThreePacketsOrNotAtAll)
@@ -939,7 +1104,7 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
         QByteArray text;
         std::vector<std::vector<uint8_t>> sends;
         QString link = {};        // a symbolic link made first, below the temporary folder,
-        QString linkTarget = {};  // to this folder
+        QString linkTarget = {};  // to this folder, or to this file when the link is the path
         // When the names chosen and the real path disagree: the markers each names, and
         // where the file really lies (below the temporary folder).
         QStringList disagreement = {};
@@ -1012,6 +1177,11 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
          "linked/NV_S1_RangeCalibration_DataLoad", "share/NV_S1_ReflectivityCalibration_DataLoad",
          {QStringLiteral("“RangeCalibration”"), QStringLiteral("“ReflectivityCalibration”"),
           "share/NV_S1_ReflectivityCalibration_DataLoad" + dated}},
+        // The chosen file is itself a link: its real name's markers count as the folders' do.
+        {"root", "stick/NV500W_RangeCalibration_x.csv", rangeText(8), none, "stick/NV500W_RangeCalibration_x.csv",
+         "share/plain/PD_RangeCalibration_x.csv",
+         {QStringLiteral("“NV500W_”、“RangeCalibration”"), QStringLiteral("“PD_”、“RangeCalibration”"),
+          "share/plain/PD_RangeCalibration_x.csv"}},
     };
     places.insert(places.end(), std::begin(others), std::end(others));
 
@@ -1019,7 +1189,8 @@ TEST_F(TableWriteTest, TablesAreRoutedByTheMarkersOfTheirWholePath)
     for (const Place& place : places) {
         SCOPED_TRACE((place.root + " " + place.path).toStdString());
         if (!place.link.isEmpty() && !QFileInfo(top.path() + "/" + place.link).isSymLink()) {
-            ASSERT_TRUE(QDir().mkpath(top.path() + "/" + place.linkTarget));
+            const QString target = top.path() + "/" + place.linkTarget;
+            ASSERT_TRUE(QDir().mkpath(place.link == place.path ? QFileInfo(target).path() : target));
             ASSERT_TRUE(QDir().mkpath(QFileInfo(top.path() + "/" + place.link).path()));
             ASSERT_TRUE(QFile::link(top.path() + "/" + place.linkTarget, top.path() + "/" + place.link));
         }

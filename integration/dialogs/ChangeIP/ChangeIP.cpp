@@ -4,6 +4,7 @@
 #include "ui_ChangeIP.h"
 
 #include <DebugLog.h>
+#include <DevicePacketAge.h>
 #include <IntegrationSeams.h>
 #include <LidarCommandPacket.h>
 #include <Sleep.h>
@@ -164,11 +165,17 @@ void ChangeIP::on_pushButton_OK_clicked()
     const Packet packet = changeIpPacket(fields);
     const std::string destination = current.toStdString();
     bool allSent = true;
+    bool anySent = false;
     for (int i = 0; i < kSends; ++i) {
-        allSent = cw::seam::sendDatagram(destination, cw::config::kLidarCommandPort, packet.data(), packet.size())
-            && allSent;
+        const bool sent =
+            cw::seam::sendDatagram(destination, cw::config::kLidarCommandPort, packet.data(), packet.size());
+        allSent = sent && allSent;
+        anySent = sent || anySent;
         cw::sleepFor(kPauseAfterSend);
     }
+    // Built from zeros, but it changes what every device packet held by a window reports.
+    if (anySent)
+        cw::countWrite();
     if (!allSent) {
         refuse(tr("The new address could not be sent to the lidar at %1!").arg(current));
         return;

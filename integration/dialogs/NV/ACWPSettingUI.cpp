@@ -354,6 +354,7 @@ void ACWPSettingUI::onLidarDifoData(const unsigned char* data)
     if (!data)
         return;
     storeDevicePacket(data);
+    m_spinWritten.reset();  // the lidar's report after them
     if (m_calibrationBench && m_tools.setBenchDevicePacket)
         m_tools.setBenchDevicePacket(data);
     showStatus(decodeNvStatus(difopPacket.data(), lidarType));
@@ -563,18 +564,24 @@ bool ACWPSettingUI::changedSinceRefresh(const QWidget* w) const
 
 bool ACWPSettingUI::gateOpen()
 {
-    if (refreshDone)
-        return true;
-    cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("warning"),
-                             tr("Please click on the the Refresh State!!!"), this);
-    return false;
+    if (!refreshDone) {
+        cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("warning"),
+                                 tr("Please click on the the Refresh State!!!"), this);
+        return false;
+    }
+    return !packetAge.refusesWrite(this);
+}
+
+const ACWPSettingUI::Packet& ACWPSettingUI::writeBase() const
+{
+    return m_spinWritten ? *m_spinWritten : difopPacket;
 }
 
 void ACWPSettingUI::onOK_Clicked()
 {
     if (!gateOpen())
         return;
-    Packet packet = difopPacket;
+    Packet packet = writeBase();
     uint8_t* p = packet.data();
     if (!writeFormFields(p) || !writeAdcModuleParams(p) || !writeGalvanometerParams(p))
         return;
@@ -701,6 +708,13 @@ bool ACWPSettingUI::sendCommand(Packet packet, WriteKind kind)
         cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("warning"),
                                  tr("The parameters could not be sent to the lidar at %1!").arg(*to), this);
         return false;
+    }
+    // Counted before any box: a device packet decoded while one is open comes after the write.
+    if (kind == WriteKind::SpinBox) {
+        packetAge.countOwnWriteBuiltOn();
+        m_spinWritten = commandPacket;
+    } else {
+        cw::countWrite();
     }
     cw::sleepFor(kPauseAfterSend);
     if (kind != WriteKind::SpinBox) {
@@ -1049,7 +1063,7 @@ void ACWPSettingUI::onEditingFinished()
             refuse(t.caption->text(), edit->text(), nvNumberLimits(t.kind));
             return;
         }
-        Packet packet = difopPacket;
+        Packet packet = writeBase();
         putNvNumber(t.kind, *raw, packet.data() + t.offset);
         if (!sendCommand(packet, WriteKind::Edit))
             edit->setModified(true);
@@ -1059,7 +1073,7 @@ void ACWPSettingUI::onEditingFinished()
 
 void ACWPSettingUI::sendChannelValue(const IncrementRow& row, int value, WriteKind kind)
 {
-    Packet packet = difopPacket;
+    Packet packet = writeBase();
     putNvNumber(NvNumber::Signed16, value, packet.data() + reflectivityOffset(row.channel, row.level));
     const std::array<QCheckBox*, 4> channelInStep = {ui->checkBox_InStep, ui->checkBox_InStep_2, ui->checkBox_InStep_3,
                                                      ui->checkBox_InStep_4};
@@ -1082,11 +1096,12 @@ void ACWPSettingUI::sendChannelValue(const IncrementRow& row, int value, WriteKi
 std::optional<ACWPSettingUI::Packet> ACWPSettingUI::allChannelIncrementPacket(int level, int increment)
 {
     // Always added to what the lidar reported last, so two increments never pile up.
-    Packet packet = difopPacket;
+    Packet packet = writeBase();
     const char* levelNames[] = {"200%", "70%", "10%"};
     for (int channel = 1; channel <= 4; ++channel) {
-        uint8_t* at = packet.data() + reflectivityOffset(channel, level);
-        const auto reported = static_cast<int16_t>(cw::be16(at));
+        const size_t offset = reflectivityOffset(channel, level);
+        uint8_t* at = packet.data() + offset;
+        const auto reported = static_cast<int16_t>(cw::be16(difopPacket.data() + offset));
         const auto sum = addIncrement(reported, increment);
         if (!sum) {
             refuse(tr("Channel %1 at %2: %3 plus").arg(channel).arg(QLatin1String(levelNames[level])).arg(reported),

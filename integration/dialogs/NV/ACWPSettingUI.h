@@ -145,7 +145,12 @@ private:
     // datagram, the pause, the confirmation and the flags. False when nothing left.
     bool sendCommand(Packet packet, WriteKind kind);
     std::optional<QString> destination(WriteKind kind);
+    // A write waits for a device packet after the form's last write that closed the gate,
+    // and for one newer than any write of the process (DevicePacketAge); false after a box.
     bool gateOpen();
+    // What a write is built over: the device packet, or, after spin-box writes since it came,
+    // the packet as the last of them went out, so that no write puts their values back.
+    const Packet& writeBase() const;
 
     QList<QAbstractButton*> rawAngleButtons() const;
     QList<QWidget*> distanceRows5To8() const;  // the NV500W's values 5-8 with their labels
@@ -173,4 +178,7 @@ private:
     std::array<bool, 3> m_incrementTyped{};
     std::array<QVector<QLabel*>, 8> adcStateLamps;  // per ADC channel, element b: the lamp of bit b
     QHash<const QWidget*, QVariant> m_refreshedState;
+    // The last spin-box write since the device packet came: a spin box sends every step
+    // without waiting for the lidar's report of the one before.
+    std::optional<Packet> m_spinWritten;
 };

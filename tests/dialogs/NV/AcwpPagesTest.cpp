@@ -72,20 +72,34 @@ TEST_F(AcwpFormTest, ChannelIncrementsGoAtOnceWithTheirInStepPartners)
     EXPECT_EQ(child<QSlider>(form.get(), "Slider_Channel3_70")->value(), -500);
     EXPECT_EQ(child<QSlider>(form.get(), "Slider_Channel1_70")->value(), -500);
     EXPECT_TRUE(boxes.boxes.empty());  // a spin box confirms nothing and keeps the gate open
+    // The next step goes out without the lidar's report of the one before, so it is built
+    // over what that one sent: it never puts the reported values back.
     child<QSpinBox>(form.get(), "spBox_Channel4_10")->setValue(7);
-    EXPECT_EQ(sends.sent.size(), 2u);
+    ASSERT_EQ(sends.sent.size(), 2u);
+    expected[reflectivityOffset(4, 2)] = 0x00, expected[reflectivityOffset(4, 2) + 1] = 0x07;
+    EXPECT_EQ(differingBytes(sends.sent[1].bytes, expected), std::vector<size_t>{});
 
     // A released slider confirms and closes the gate until the next device packet.
     release(child<QSlider>(form.get(), "Slider_Channel2_200"), 300);
     ASSERT_EQ(sends.sent.size(), 3u);
     EXPECT_EQ(s16At(sends.sent[2].bytes, reflectivityOffset(2, 0)), 300);
     EXPECT_EQ(s16At(sends.sent[2].bytes, reflectivityOffset(1, 0)), 100);
+    EXPECT_EQ(s16At(sends.sent[2].bytes, reflectivityOffset(3, 1)), -500);
+    EXPECT_EQ(s16At(sends.sent[2].bytes, reflectivityOffset(4, 2)), 7);
     EXPECT_EQ(shown(form.get(), "spBox_Channel2_200"), "300");
     EXPECT_EQ(boxTexts(), QStringList{"Tips|Setup completed"});
     release(child<QSlider>(form.get(), "Slider_Channel2_200"), 400);
     EXPECT_EQ(sends.sent.size(), 3u);
     EXPECT_EQ(boxTexts().last(), "warning|Please click on the the Refresh State!!!");
     EXPECT_EQ(shown(form.get(), "spBox_Channel2_200"), "300");  // the partner follows only a send
+
+    // The next device packet is the lidar's report after them all: writes build over it again.
+    auto reported = device;
+    reported[reflectivityOffset(4, 2)] = 0x00, reported[reflectivityOffset(4, 2) + 1] = 0x09;
+    form->onLidarDifoData(reported.data());
+    child<QSpinBox>(form.get(), "spBox_Channel2_10")->setValue(5);
+    ASSERT_EQ(sends.sent.size(), 4u);
+    EXPECT_EQ(s16At(sends.sent[3].bytes, reflectivityOffset(4, 2)), 9);
 
     // Select-all boxes set their row and send nothing.
     auto* all = child<QCheckBox>(form.get(), "checkBox_AllInStep");
@@ -97,7 +111,7 @@ TEST_F(AcwpFormTest, ChannelIncrementsGoAtOnceWithTheirInStepPartners)
         EXPECT_FALSE(child<QCheckBox>(form.get(), box)->isChecked()) << box;
     child<QCheckBox>(form.get(), "checkBox_InStep1")->click();
     EXPECT_TRUE(child<QCheckBox>(form.get(), "checkBox_InStep_10")->isChecked());
-    EXPECT_EQ(sends.sent.size(), 3u);
+    EXPECT_EQ(sends.sent.size(), 4u);
 }
 
 TEST_F(AcwpFormTest, AllChannelIncrementIsAddedOnceToTheReportedValues)
@@ -125,13 +139,18 @@ TEST_F(AcwpFormTest, AllChannelIncrementIsAddedOnceToTheReportedValues)
     emit spin->editingFinished();
     ASSERT_EQ(sends.sent.size(), 2u);
     EXPECT_EQ(s16At(sends.sent[1].bytes, reflectivityOffset(3, 1)), 301 + 50);
+    // The next one goes without a new device packet, still added to the reported values.
+    spin->setValue(60);
+    emit spin->editingFinished();
+    ASSERT_EQ(sends.sent.size(), 3u);
+    EXPECT_EQ(s16At(sends.sent[2].bytes, reflectivityOffset(3, 1)), 301 + 60);
 
     // A sum that leaves 16 bits is refused, not wrapped.
     device[reflectivityOffset(2, 0)] = 0x7F, device[reflectivityOffset(2, 0) + 1] = 0xFF;
     form->onLidarDifoData(device.data());
     boxes.boxes.clear();
     release(child<QSlider>(form.get(), "Slider_ChannelAll_200"), 100);
-    EXPECT_EQ(sends.sent.size(), 2u);
+    EXPECT_EQ(sends.sent.size(), 3u);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].text.startsWith("Channel 2 at 200%: 32767 plus \"100\""))
         << boxes.boxes[0].text.toStdString();
