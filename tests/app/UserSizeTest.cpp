@@ -9,14 +9,17 @@
 // parked it, show no size on the way but the one before and the one after, none beyond the
 // screen's area, and keep the frame exactly once the content asks no more. The fit's log
 // of a page change names the layout, never the user.
+#include "RealInput.h"
 #include "WindowFitSupport.h"
 
+#include <FittedWindow.h>
 #include <InteractionMuchSetInit.h>
 #include <MyPushButton.h>
 #include <ScreenFit.h>
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -24,6 +27,7 @@
 #include <QStackedWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -228,6 +232,8 @@ const UserRow kUserRows[] = {
     {"PagesAndBack_RK128x1_Advanced_Chinese_1920x1080", kRK128x1, true, kChinese, k1920, Act::PagesAndBack, false,
      true},
     {"PagesAndBack_GZ03_Advanced_English_1920x1080", kGZ03, true, kEnglish, k1920, Act::PagesAndBack, false, true},
+    {"TQ_v4_0_Advanced_Chinese_1920x1080", kTQ_v4_0, true, kChinese, k1920, Act::MinimiseAndFill, false, true},
+    {"RK128x1_Settings_English_1920x1080", kRK128x1, false, kEnglish, k1920, Act::MinimiseAndFill, false, true},
 };
 
 // A device packet of the length the windows take, every byte following its position: the
@@ -384,8 +390,6 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
             settleOnDesktop(window);
             EXPECT_EQ(describe(window->geometry()), describe(walked)) << "again, " << where.toStdString();
         });
-        const QStringList taken = saysUser(log.take());
-        EXPECT_TRUE(taken.isEmpty()) << taken.join(QLatin1Char('\n')).toStdString();
         break;
     }
     case Act::Park: {
@@ -403,6 +407,10 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
         break;
     }
     }
+    // No user acted: whatever the program, its layout and the window manager did is told as
+    // theirs (as the program opened it, since it showed).
+    const QStringList taken = saysUser(log.take());
+    EXPECT_TRUE(taken.isEmpty()) << taken.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScrollingWindows, UserSizeTest, ::testing::ValuesIn(kUserRows),
@@ -449,6 +457,7 @@ TEST_P(LanguageSwitchTest, ShowsNoSizeOnTheWayAndKeepsTheUsersFrame)
     const Opened opened = modelWindows(context, row.model);
     QWidget* window = context.integration->m_AdvancedWindow;
     ASSERT_NE(window, nullptr);
+    FitLog switchLog;
     ASSERT_TRUE(shownOnDesktop(window));
     EXPECT_TRUE(area.contains(frameOnScreen(window))) << "opens " << describe(frameOnScreen(window));
 
@@ -509,17 +518,207 @@ TEST_P(LanguageSwitchTest, ShowsNoSizeOnTheWayAndKeepsTheUsersFrame)
     if (row.screen.area == k1920.area) {
         window->move(area.topLeft() + QPoint(100, 50));
         settleOnDesktop(window);
-        FitLog log;
         FrameTrail trail(window);
         pagesAndBack(window, [&](const QString&) { settleOnDesktop(window); });
-        const QStringList taken = saysUser(log.take());
-        EXPECT_TRUE(taken.isEmpty()) << taken.join(QLatin1Char('\n')).toStdString();
         for (const QRect& seen : trail.take())
             EXPECT_TRUE(seen.width() <= area.width() && seen.height() <= area.height()) << describe(seen);
     }
+    // The program sized and placed it, its layout and the window manager answered: no user.
+    const QStringList taken = saysUser(switchLog.take());
+    EXPECT_TRUE(taken.isEmpty()) << taken.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(AdvancedWindows, LanguageSwitchTest, ::testing::ValuesIn(kSwitchRows),
                          [](const ::testing::TestParamInfo<SwitchRow>& info) { return std::string(info.param.name); });
+
+// ---- a user's hand --------------------------------------------------------------------------
+
+// A window of a model on a screen, in a language.
+struct HandRow {
+    const char* name;
+    const char* model;
+    bool advanced;
+    const Language& language;
+    const Screen& screen;
+    bool grows = true;  // parked: English asks more width than Chinese
+};
+
+void PrintTo(const HandRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class HandTest : public ::testing::TestWithParam<HandRow> {
+protected:
+    const apptest::ScreenArea m_Screen{GetParam().screen.area};
+};
+
+// A window's frame when it is first exposed: what the user sees first.
+class FirstExposedFrame : public QObject {
+public:
+    explicit FirstExposedFrame(QWidget* window) : m_Window(window) { qApp->installEventFilter(this); }
+    ~FirstExposedFrame() override { qApp->removeEventFilter(this); }
+    const QRect& frame() const { return m_Frame; }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && m_Frame.isNull() && watched == m_Window->windowHandle() &&
+            m_Window->windowHandle()->isExposed())
+            m_Frame = frameOnScreen(m_Window);
+        return false;
+    }
+
+private:
+    QWidget* m_Window;
+    QRect m_Frame;
+};
+
+InteractionMuchSetInit* openWindow(Context& context, const HandRow& row, Opened& opened)
+{
+    opened = modelWindows(context, row.model);
+    return row.advanced ? context.integration->m_AdvancedWindow : context.integration->m_SettingsWindow;
+}
+
+// The user drags the window's bottom right corner (openbox's Alt and right button) a tenth
+// of a second after it opened: the window keeps the size and the log names the user.
+const HandRow kSoonDragRows[] = {
+    {"TQ_v4_0_Settings_English_1920x1080", kTQ_v4_0, false, kEnglish, k1920},
+    {"TQ_v4_0_Advanced_English_1280x720", kTQ_v4_0, true, kEnglish, k1280},
+    {"RK128x1_Settings_Chinese_1024x600", kRK128x1, false, kChinese, k1024},
+};
+
+TEST_P(HandTest, ADragSoonAfterTheWindowOpensIsTheUsers)
+{
+    const HandRow& row = GetParam();
+    ASSERT_TRUE(onDesktop(row.screen));
+    RealInput hand;
+    ASSERT_TRUE(hand.connected()) << "no XTest on the display";
+    Context context;
+    Catalogues catalogues(row.language);
+    Opened opened;
+    QWidget* window = openWindow(context, row, opened);
+    ASSERT_NE(window, nullptr);
+    FitLog log;
+    QElapsedTimer open;
+    window->show();
+    open.start();
+    ASSERT_TRUE(apptest::waitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    apptest::waitFor([&] { return open.elapsed() >= 100; });
+    // Smaller where its fields scroll (the window then fills the screen), else larger.
+    const QRect before = window->geometry();
+    const int step = ScreenFit::contentScrollArea(window) ? -60 : 60;
+    const QPoint grip = before.bottomRight() - QPoint(8, 8);
+    hand.altDrag(RealInput::Button::Right, grip.x(), grip.y(), grip.x() + step, grip.y() + step);
+    ASSERT_TRUE(apptest::waitFor([&] { return window->size() != before.size(); }, 3000)) << describe(before);
+    settleOnDesktop(window);
+    const QSize dragged = window->size();
+    EXPECT_EQ(FittedWindow::find(window)->given().size(), dragged);
+    const QStringList lines = log.take();
+    const QString userLine = QStringLiteral("sized %1 by the user").arg(fitText(dragged));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(userLine); }))
+        << "no \"" << userLine.toStdString() << "\" in\n" << lines.join(QLatin1Char('\n')).toStdString();
+    // A device packet whose values ask no more keeps the user's size.
+    const std::vector<unsigned char> packet = patternPacket();
+    static_cast<InteractionMuchSetInit*>(window)->onLidarDifoData(packet.data());
+    settleOnDesktop(window);
+    EXPECT_EQ(window->height(), dragged.height()) << "after a device packet";
+}
+
+INSTANTIATE_TEST_SUITE_P(SoonAfterOpening, HandTest, ::testing::ValuesIn(kSoonDragRows),
+                         [](const ::testing::TestParamInfo<HandRow>& info) { return std::string(info.param.name); });
+
+// The user parks the window half past the screen's right edge (openbox's Alt and left
+// button); a switch to English asks more width: the window grows once, back by the growth
+// so that as much of it shows as before, and shows no other place on the way. (The RK16
+// settings window fits its English texts in the width it opened with: it keeps its place.)
+class ParkedSwitchTest : public HandTest {};
+
+const HandRow kParkedRows[] = {
+    {"RK16_Settings_1280x720", "GetLidarDataType_RK16", false, kChinese, k1280, false},
+    {"RK16_Advanced_1280x720", "GetLidarDataType_RK16", true, kChinese, k1280},
+    {"RK16_Settings_1920x1080", "GetLidarDataType_RK16", false, kChinese, k1920, false},
+    {"RK16_Advanced_1024x600", "GetLidarDataType_RK16", true, kChinese, k1024},
+};
+
+TEST_P(ParkedSwitchTest, AParkedWindowThatGrowsShowsAsMuchOfItselfAndNoPlaceOnTheWay)
+{
+    const HandRow& row = GetParam();
+    ASSERT_TRUE(onDesktop(row.screen));
+    RealInput hand;
+    ASSERT_TRUE(hand.connected()) << "no XTest on the display";
+    const QRect area = row.screen.area;
+    Context context;
+    std::optional<Catalogues> catalogues;
+    catalogues.emplace(row.language);
+    Opened opened;
+    QWidget* window = openWindow(context, row, opened);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(shownOnDesktop(window));
+    const QRect shown = frameOnScreen(window);
+    const QPoint grip = window->geometry().center();
+    const int right = area.right() + 1 + shown.width() / 2;  // where the frame's right edge goes
+    hand.altDrag(RealInput::Button::Left, grip.x(), grip.y(), grip.x() + right - 1 - shown.right(), grip.y());
+    ASSERT_TRUE(apptest::waitFor([&] { return frameOnScreen(window).right() > area.right(); }, 3000));
+    settleOnDesktop(window);
+    const QRect parked = frameOnScreen(window);
+    ASSERT_GT(parked.right(), area.right()) << describe(parked);
+
+    FitLog log;
+    FrameTrail trail(window);
+    catalogues.reset();
+    catalogues.emplace(kEnglish);
+    opened.retranslate();
+    settleOnDesktop(window);
+    const QRect after = frameOnScreen(window);
+    const QStringList lines = log.take();
+    if (row.grows)
+        ASSERT_GT(after.width(), parked.width()) << "English asks more width here: " << describe(parked) << "\n"
+                                                 << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(after.right(), parked.right()) << describe(parked) << " -> " << describe(after);
+    EXPECT_EQ(after.top(), parked.top());
+    for (const QRect& seen : trail.take())
+        EXPECT_TRUE(seen.topLeft() == parked.topLeft() || seen.topLeft() == after.topLeft())
+            << describe(seen) << " on the way from " << describe(parked) << " to " << describe(after);
+    const QStringList taken = saysUser(lines);
+    EXPECT_TRUE(taken.isEmpty()) << taken.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(SwitchToEnglish, ParkedSwitchTest, ::testing::ValuesIn(kParkedRows),
+                         [](const ::testing::TestParamInfo<HandRow>& info) { return std::string(info.param.name); });
+
+// With the program's main window maximised (a window manager frames it with less than
+// others), a window the program opens shows its first frame inside the screen's area.
+class FirstFrameTest : public HandTest {};
+
+const HandRow kFirstFrameRows[] = {
+    {"GZ03_Advanced_1024x600", kGZ03, true, kEnglish, k1024},
+    {"RK128x1_Advanced_1024x600", kRK128x1, true, kEnglish, k1024},
+    {"NV_Advanced_1280x720", kNV, true, kEnglish, k1280},
+    {"RK128x1_Advanced_1280x720", kRK128x1, true, kChinese, k1280},
+    {"NV_Advanced_1920x1080", kNV, true, kEnglish, k1920},
+    {"TQ_v4_0_Settings_1920x1080", kTQ_v4_0, false, kChinese, k1920},
+};
+
+TEST_P(FirstFrameTest, TheFirstFrameIsInsideTheArea)
+{
+    const HandRow& row = GetParam();
+    ASSERT_TRUE(onDesktop(row.screen));
+    QMainWindow main;
+    main.setWindowState(Qt::WindowMaximized);
+    main.show();
+    ASSERT_TRUE(apptest::waitFor([&] { return main.windowHandle()->isExposed() && main.isMaximized(); }));
+    settleOnDesktop(&main);
+    Context context;
+    Catalogues catalogues(row.language);
+    Opened opened;
+    QWidget* window = openWindow(context, row, opened);
+    ASSERT_NE(window, nullptr);
+    FirstExposedFrame first(window);
+    ASSERT_TRUE(shownOnDesktop(window));
+    EXPECT_TRUE(row.screen.area.contains(first.frame())) << "first frame " << describe(first.frame());
+    EXPECT_TRUE(row.screen.area.contains(frameOnScreen(window))) << describe(frameOnScreen(window));
+}
+
+INSTANTIATE_TEST_SUITE_P(BesideAMaximisedMainWindow, FirstFrameTest, ::testing::ValuesIn(kFirstFrameRows),
+                         [](const ::testing::TestParamInfo<HandRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

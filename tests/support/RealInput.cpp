@@ -1,0 +1,63 @@
+#include "RealInput.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+Display* display(void* handle)
+{
+    return static_cast<Display*>(handle);
+}
+
+// Time for the window manager to take each step in, as a hand's motion gives it.
+void pause()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+}
+
+}  // namespace
+
+RealInput::RealInput() : m_display(XOpenDisplay(nullptr))
+{
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (m_display && !XTestQueryExtension(display(m_display), &event, &error, &major, &minor)) {
+        XCloseDisplay(display(m_display));
+        m_display = nullptr;
+    }
+}
+
+RealInput::~RealInput()
+{
+    if (m_display)
+        XCloseDisplay(display(m_display));
+}
+
+void RealInput::pointTo(int x, int y)
+{
+    XTestFakeMotionEvent(display(m_display), -1, x, y, CurrentTime);
+    XSync(display(m_display), False);
+    pause();
+}
+
+void RealInput::altDrag(Button button, int fromX, int fromY, int toX, int toY)
+{
+    Display* d = display(m_display);
+    const KeyCode alt = XKeysymToKeycode(d, XK_Alt_L);
+    pointTo(fromX, fromY);
+    XTestFakeKeyEvent(d, alt, True, CurrentTime);
+    XTestFakeButtonEvent(d, static_cast<unsigned>(button), True, CurrentTime);
+    XSync(d, False);
+    pause();
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+        pointTo(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
+    XTestFakeButtonEvent(d, static_cast<unsigned>(button), False, CurrentTime);
+    XTestFakeKeyEvent(d, alt, False, CurrentTime);
+    XSync(d, False);
+    pause();
+}
