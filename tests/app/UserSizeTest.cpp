@@ -1,14 +1,15 @@
 // The settings and advanced windows as a user meets them on a desktop: an X display of the
 // row's screen size whose windows a window manager (openbox) frames, places and sizes, as
-// ctest runs these rows (tests/support/UnderWindowManager.sh). A size and place the user
-// gives a window survive a minimise and restore, a maximise and restore, a device packet
-// that fills its read-back values, a visit to every page and back (a page shown before never
-// grows it again), and device packets while it is parked half past the screen's edge; its
-// invisible buttons stay invisible with their clicks counted. Language switches between
-// Chinese and English, as the program opened a window and where the user placed, sized or
-// parked it, show no size on the way but the one before and the one after, none beyond the
-// screen's area, and keep the frame exactly once the content asks no more. The fit's log
-// of a page change names the layout, never the user.
+// ctest runs these rows (tests/support/UnderWindowManager.sh); the user's moves and resizes
+// reach the window manager as pointer input. A size and place the user gives a window (and
+// only those are logged as the user's) survive a minimise and restore, a maximise and
+// restore, a device packet that fills its read-back values, a visit to every page and back
+// (a page shown before never grows it again), and device packets while it is parked half
+// past the screen's edge; its invisible buttons stay invisible with their clicks counted.
+// Language switches between Chinese and English, as the program opened a window and where
+// the user placed, sized or parked it, show no size on the way but the one before and the
+// one after, none beyond the screen's area, and keep the frame exactly once the content asks
+// no more. The fit's log of a page change names the layout, never the user.
 #include "RealInput.h"
 #include "WindowFitSupport.h"
 
@@ -102,6 +103,44 @@ std::string describe(const QRect& rect)
         .arg(rect.x())
         .arg(rect.y())
         .toStdString();
+}
+
+// ---- the user's moves and resizes ---------------------------------------------------------
+// What the user does to a window reaches the window manager as pointer input (RealInput), as
+// a user's hand gives it; the program hears only the window manager's answer.
+
+// The user drags the window by its frame (openbox's Alt and left button) until the frame's
+// top left corner is at corner; the grip is a point of the window inside the screen, near
+// its top left corner, so that the pointer stays on the screen while the window goes past
+// an edge. The window ends where the window manager put it.
+::testing::AssertionResult userMoves(RealInput& hand, QWidget* window, QPoint corner)
+{
+    const QRect frame = frameOnScreen(window);
+    const QPoint grip = (window->geometry() & QGuiApplication::primaryScreen()->geometry()).topLeft() + QPoint(20, 20);
+    hand.altDrag(RealInput::Button::Left, grip.x(), grip.y(), grip.x() + corner.x() - frame.x(),
+                 grip.y() + corner.y() - frame.y());
+    const bool moved = apptest::waitFor([&] { return frameOnScreen(window).topLeft() != frame.topLeft(); }, 3000);
+    settleOnDesktop(window);
+    if (!moved)
+        return ::testing::AssertionFailure() << "the window manager did not move " << describe(frame);
+    return ::testing::AssertionSuccess();
+}
+
+// The user drags the window's bottom right corner (openbox's Alt and right button) until the
+// window is of size, or as near as the window manager lets it come (its minimum).
+::testing::AssertionResult userSizes(RealInput& hand, QWidget* window, QSize size)
+{
+    const QRect before = window->geometry();
+    const QPoint grip = before.bottomRight() - QPoint(8, 8);
+    hand.altDrag(RealInput::Button::Right, grip.x(), grip.y(), grip.x() + size.width() - before.width(),
+                 grip.y() + size.height() - before.height());
+    const bool sized = apptest::waitFor([&] { return window->size() != before.size(); }, 3000);
+    settleOnDesktop(window);
+    if (!sized)
+        return ::testing::AssertionFailure() << "the window manager did not resize " << describe(before) << " (framed "
+                                             << describe(frameOnScreen(window)) << ", at least "
+                                             << window->minimumWidth() << "x" << window->minimumHeight() << ")";
+    return ::testing::AssertionSuccess();
 }
 
 // Every frame the window shows while alive: each size and place the program sets and the
@@ -298,15 +337,21 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
     const auto exposed = [window] { return window->windowHandle() && window->windowHandle()->isExposed(); };
     const QRect area = row.screen.area;
 
-    // A user makes it smaller, so that its fields scroll, and places it.
-    const auto placeAt = [window](QPoint corner) {
-        window->move(corner);  // where the frame goes
-        const bool placed = apptest::waitFor([window, corner] { return window->pos() == corner; }, 3000);
-        settleOnDesktop(window);
-        return placed;
+    // A user makes it smaller, so that its fields scroll, and places it: the size and place
+    // are the user's from then on.
+    RealInput hand;
+    ASSERT_TRUE(hand.connected()) << "no XTest on the display";
+    const auto placeAt = [&](QPoint corner) {
+        const ::testing::AssertionResult moved = userMoves(hand, window, corner);
+        EXPECT_EQ(FittedWindow::find(window)->given(), window->geometry()) << "placed by the user";
+        return moved;
     };
     if (!row.asOpened) {
-        window->resize(341, 355);
+        ASSERT_TRUE(userSizes(hand, window, QSize(341, 355)));
+        const QString sized = QStringLiteral("sized %1 by the user").arg(fitText(window->size()));
+        const QStringList lines = log.take();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(sized); }))
+            << "no \"" << sized.toStdString() << "\" in\n" << lines.join(QLatin1Char('\n')).toStdString();
         ASSERT_TRUE(placeAt(QPoint(60, 40)));
         const QScrollArea* scroll = ScreenFit::contentScrollArea(window);
         ASSERT_NE(scroll, nullptr);
@@ -396,6 +441,7 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
         // Half past the right edge: packets that fill its values and fill them again leave it
         // there; where they ask more width it grows by that, its right edge where it was.
         ASSERT_TRUE(placeAt(QPoint(area.right() + 1 - frameOnScreen(window).width() / 2, 40)));
+        log.take();  // the user parked it
         const QRect parked = window->geometry();
         for (int i = 0; i < 2; ++i) {
             window->onLidarDifoData(packet.data());
@@ -499,25 +545,25 @@ TEST_P(LanguageSwitchTest, ShowsNoSizeOnTheWayAndKeepsTheUsersFrame)
     switchEightTimes("as opened");
 
     // The user makes it a little smaller and places it inside the screen.
+    RealInput hand;
+    ASSERT_TRUE(hand.connected()) << "no XTest on the display";
     const QSize framing = frameOnScreen(window).size() - window->size();
-    window->resize((window->size() - QSize(40, 40)).boundedTo(area.size() - QSize(140, 90) - framing));
-    settleOnDesktop(window);
-    const QPoint placed = area.topLeft() + QPoint(100, 50);
-    window->move(placed);
-    apptest::waitFor([&] { return window->pos() == placed; }, 3000);
-    settleOnDesktop(window);
+    ASSERT_TRUE(userSizes(hand, window, (window->size() - QSize(40, 40)).boundedTo(area.size() - QSize(140, 90) - framing)));
+    ASSERT_TRUE(userMoves(hand, window, area.topLeft() + QPoint(100, 50)));
     ASSERT_TRUE(area.contains(frameOnScreen(window))) << describe(frameOnScreen(window));
+    switchLog.take();  // what the user did
     switchEightTimes("placed and sized by the user");
 
     // The user parks it with half its height below the screen's bottom edge.
-    window->move(QPoint(60, area.bottom() + 1 - frameOnScreen(window).height() / 2));
-    settleOnDesktop(window);
+    ASSERT_TRUE(userMoves(hand, window, QPoint(60, area.bottom() + 1 - frameOnScreen(window).height() / 2)));
+    ASSERT_GT(frameOnScreen(window).bottom(), area.bottom()) << describe(frameOnScreen(window));
+    switchLog.take();
     switchEightTimes("parked by the user");
 
     // Its pages and back: what its layout does on the way is told as the layout's.
     if (row.screen.area == k1920.area) {
-        window->move(area.topLeft() + QPoint(100, 50));
-        settleOnDesktop(window);
+        ASSERT_TRUE(userMoves(hand, window, area.topLeft() + QPoint(100, 50)));
+        switchLog.take();
         FrameTrail trail(window);
         pagesAndBack(window, [&](const QString&) { settleOnDesktop(window); });
         for (const QRect& seen : trail.take())
