@@ -53,15 +53,6 @@ using apptest::Screen;
     return ::testing::AssertionSuccess();
 }
 
-// The frame as the window system has it now. QWidget::frameGeometry() adds a frame it
-// learns only from the window system's move and resize reports, so it can lag behind the
-// window manager's frame; the window's own handle asks for the frame each time.
-QRect frameOnScreen(const QWidget* window)
-{
-    const QWindow* handle = window->windowHandle();
-    return handle ? handle->frameGeometry() : window->frameGeometry();
-}
-
 // As the event loop runs between a user's acts: the posted work done and the window
 // manager's answers in, until the frame has stood still for a while.
 void settleOnDesktop(const QWidget* window)
@@ -343,7 +334,7 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
     ASSERT_TRUE(hand.connected()) << "no XTest on the display";
     const auto placeAt = [&](QPoint corner) {
         const ::testing::AssertionResult moved = userMoves(hand, window, corner);
-        EXPECT_EQ(FittedWindow::find(window)->given(), window->geometry()) << "placed by the user";
+        EXPECT_EQ(describe(FittedWindow::find(window)->given()), describe(window->geometry())) << "placed by the user";
         return moved;
     };
     if (!row.asOpened) {
@@ -391,9 +382,15 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
         break;
     }
     case Act::MaximiseAndRestore: {
-        // The window manager gives a maximised window its geometry; what comes while it is
-        // maximised (read-back values, another page) leaves the user's for the restore.
-        window->showMaximized();
+        // The user maximises it (a double click on its title bar); the window manager gives
+        // a maximised window its geometry; what comes while it is maximised (read-back
+        // values, another page) leaves the user's for the restore, again a double click.
+        const auto titleBar = [window] {
+            const QRect frame = frameOnScreen(window);
+            return QPoint(frame.center().x(), frame.top() + (window->geometry().top() - frame.top()) / 2);
+        };
+        const QPoint title = titleBar();
+        hand.doubleClick(title.x(), title.y());
         EXPECT_TRUE(apptest::waitFor([&] { return window->isMaximized() && window->width() > user.width(); }, 3000))
             << describe(frameOnScreen(window));
         settleOnDesktop(window);
@@ -408,7 +405,8 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
             settleOnDesktop(window);
         }
         EXPECT_EQ(describe(window->geometry()), describe(maximised)) << "maximised";
-        window->showNormal();
+        const QPoint maximisedTitle = titleBar();
+        hand.doubleClick(maximisedTitle.x(), maximisedTitle.y());
         EXPECT_TRUE(apptest::waitFor([&] { return window->geometry() == user; }, 3000));
         settleOnDesktop(window);
         EXPECT_EQ(describe(window->geometry()), describe(user)) << "restored";

@@ -427,7 +427,7 @@ protected:
         EXPECT_TRUE(seen.isEmpty()) << what << ": invisible buttons drawn: "
                                     << seen.join(QStringLiteral(", ")).toStdString();
         const auto expectInside = [&](const QString& state) {
-            const QRect frame = window->frameGeometry();
+            const QRect frame = frameOnScreen(window);
             EXPECT_TRUE(area.contains(frame)) << what << ", " << state.toStdString() << ": frame (" << frame.x() << ","
                                               << frame.y() << " " << frame.width() << "x" << frame.height()
                                               << ") outside " << area.width() << "x" << area.height();

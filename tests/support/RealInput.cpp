@@ -61,3 +61,19 @@ void RealInput::altDrag(Button button, int fromX, int fromY, int toX, int toY)
     XSync(d, False);
     pause();
 }
+
+void RealInput::click()
+{
+    Display* d = display(m_display);
+    XTestFakeButtonEvent(d, static_cast<unsigned>(Button::Left), True, CurrentTime);
+    XTestFakeButtonEvent(d, static_cast<unsigned>(Button::Left), False, CurrentTime);
+    XSync(d, False);
+}
+
+void RealInput::doubleClick(int x, int y)
+{
+    pointTo(x, y);
+    click();
+    click();
+    pause();
+}

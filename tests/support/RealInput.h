@@ -17,8 +17,12 @@ public:
     // right one it resizes it from its nearest corner.
     enum class Button { Left = 1, Right = 3 };
     void altDrag(Button button, int fromX, int fromY, int toX, int toY);
+    // Two clicks of the left button at a point, quick enough for a double click (on a
+    // window's title bar, openbox maximises the window or restores it).
+    void doubleClick(int x, int y);
 
 private:
     void pointTo(int x, int y);
+    void click();
     void * m_display = nullptr;
 };
