@@ -366,6 +366,8 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
                 EXPECT_EQ(counter->clickCount, ++clicks) << button->objectName().toStdString();
             }
         }
+        // Minimised and restored as a taskbar does it for the user: a request to the window
+        // manager, which iconifies the window and maps it again.
         window->showMinimized();
         EXPECT_TRUE(apptest::waitFor([&] { return !exposed(); }, 3000));
         settle();
