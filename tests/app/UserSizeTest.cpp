@@ -723,7 +723,8 @@ TEST_P(ParkedSwitchTest, AParkedWindowThatGrowsShowsAsMuchOfItselfAndNoPlaceOnTh
     EXPECT_EQ(after.top(), parked.top());
     for (const QRect& seen : trail.take())
         EXPECT_TRUE(seen.topLeft() == parked.topLeft() || seen.topLeft() == after.topLeft())
-            << describe(seen) << " on the way from " << describe(parked) << " to " << describe(after);
+            << describe(seen) << " on the way from " << describe(parked) << " to " << describe(after) << "\n"
+            << lines.join(QLatin1Char('\n')).toStdString();
     const QStringList taken = saysUser(lines);
     EXPECT_TRUE(taken.isEmpty()) << taken.join(QLatin1Char('\n')).toStdString();
 }

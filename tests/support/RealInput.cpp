@@ -20,6 +20,36 @@ void pause()
     std::this_thread::sleep_for(std::chrono::milliseconds(15));
 }
 
+// Until the window manager has taken in every event the hand gave before (three seconds at
+// most). A window manager takes events in turn: it answers a request for a window's frame
+// (EWMH's _NET_REQUEST_FRAME_EXTENTS, on a window of our own that is never shown) only
+// after the press, steps and release before it. On a busy machine it may still be moving
+// or resizing a window well after the hand let go.
+void awaitWindowManager(Display* d)
+{
+    const Window root = DefaultRootWindow(d);
+    const Window probe = XCreateSimpleWindow(d, root, 0, 0, 1, 1, 0, 0, 0);
+    const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+    XSelectInput(d, probe, PropertyChangeMask);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = probe;
+    request.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(d, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XSync(d, False);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (bool answered = false; !answered && std::chrono::steady_clock::now() < limit;) {
+        XEvent event;
+        while (!answered && XCheckTypedWindowEvent(d, probe, PropertyNotify, &event))
+            answered = event.xproperty.atom == extents;
+        if (!answered)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    XDestroyWindow(d, probe);
+    XSync(d, False);
+}
+
 }  // namespace
 
 RealInput::RealInput() : m_display(XOpenDisplay(nullptr))
@@ -59,7 +89,7 @@ void RealInput::altDrag(Button button, int fromX, int fromY, int toX, int toY)
     XTestFakeButtonEvent(d, static_cast<unsigned>(button), False, CurrentTime);
     XTestFakeKeyEvent(d, alt, False, CurrentTime);
     XSync(d, False);
-    pause();
+    awaitWindowManager(d);
 }
 
 void RealInput::click()
@@ -75,5 +105,5 @@ void RealInput::doubleClick(int x, int y)
     pointTo(x, y);
     click();
     click();
-    pause();
+    awaitWindowManager(display(m_display));
 }

@@ -14,11 +14,13 @@ public:
 
     // Holds Alt and drags with a button from one point of the screen to the other, in
     // steps: with the left button openbox moves the window under the pointer, with the
-    // right one it resizes it from its nearest corner.
+    // right one it resizes it from its nearest corner. Returns once the window manager has
+    // taken in the whole drag (done with the move or resize).
     enum class Button { Left = 1, Right = 3 };
     void altDrag(Button button, int fromX, int fromY, int toX, int toY);
     // Two clicks of the left button at a point, quick enough for a double click (on a
-    // window's title bar, openbox maximises the window or restores it).
+    // window's title bar, openbox maximises the window or restores it); returns once the
+    // window manager has taken them in.
     void doubleClick(int x, int y);
 
 private:
