@@ -120,9 +120,22 @@ void FittedWindow::releaseMinimum()
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->activate();
     const QSize laidOut = layout->totalMinimumSize();
-    window->setMinimumSize(m_minimumFollowsLayout & Qt::Horizontal ? laidOut.width() : window->minimumWidth(),
-                           m_minimumFollowsLayout & Qt::Vertical ? laidOut.height() : window->minimumHeight());
-    m_minimumSet = window->minimumSize();
+    m_minimumWanted = QSize(m_minimumFollowsLayout & Qt::Horizontal ? laidOut.width() : window->minimumWidth(),
+                            m_minimumFollowsLayout & Qt::Vertical ? laidOut.height() : window->minimumHeight());
+    setMinimumWithinReported();
+}
+
+void FittedWindow::setMinimumWithinReported()
+{
+    // A window manager may take a new minimum before the geometry asked just before it
+    // (openbox takes a window's property changes ahead of its other requests): a minimum
+    // larger than the size the window has there would grow the window where it stands, and
+    // openbox would then pull it onto the screen on the way. So the minimum stays within
+    // the size the window system last reported, until it reports the size asked.
+    const QSize minimum = m_minimumWanted.boundedTo(m_reported.size());
+    if (window()->minimumSize() != minimum)
+        window()->setMinimumSize(minimum);
+    m_minimumSet = minimum;
 }
 
 void FittedWindow::opened(QSize need)
@@ -157,6 +170,8 @@ void FittedWindow::reported(const QEvent* event)
     else
         m_reported.moveTopLeft(static_cast<const QMoveEvent*>(event)->pos());
     m_asked.reported(m_reported);
+    if (m_minimumWanted.isValid() && !m_holding && m_minimumSet != m_minimumWanted.boundedTo(m_reported.size()))
+        setMinimumWithinReported();
 }
 
 void FittedWindow::notice(const QEvent* event)

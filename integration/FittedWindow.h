@@ -6,8 +6,9 @@
 // never grows it again, and moves it only as far as such growth takes it past the screen.
 // The window's minimum is the fit's from its first look on: its layout no longer raises it
 // (and so never resizes the shown window on its own), and each look sets it after it has
-// given the window its size and place, so content that asks more reaches the window
-// system once, as one geometry, when the fit looks. Every geometry code gives the shown
+// given the window its size and place, no larger than the size the window system has
+// reported, so content that asks more reaches the window system once, as one geometry,
+// when the fit looks. Every geometry code gives the shown
 // window is asked of the window system (AskedGeometries); what it reports that answers no
 // ask is the user's act, and only that resets the most the content asked.
 #include "AskedGeometries.h"
@@ -102,6 +103,7 @@ private:
     QWidget* window() const;
     void holdMinimum();
     void releaseMinimum();
+    void setMinimumWithinReported();
     void asked(const QRect& geometry);
 
     QRect m_given;
@@ -113,6 +115,9 @@ private:
     // or the program set it), and the minimum the fit set last.
     Qt::Orientations m_minimumFollowsLayout = Qt::Horizontal | Qt::Vertical;
     QSize m_minimumSet;
+    // The minimum the fit gave the window at its last look; it takes it once the window
+    // system has reported a size that holds it.
+    QSize m_minimumWanted;
     bool m_minimumOwned = false;
     // The layout that held the window when the fit first held its minimum, and its own rule.
     QPointer<QLayout> m_heldLayout;

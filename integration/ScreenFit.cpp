@@ -455,7 +455,10 @@ void ScreenFit::refit(QWidget* window, const QMargins& frame, bool mayScroll)
     QSize need = unscrolledNeed(window);
     const QSize largest = record->largestNeed();
     const bool asksMore = need.width() > largest.width() || need.height() > largest.height();
-    if (!asksMore && window->size() == record->given().size()) {
+    // Fields that do not scroll are shown whole: a window the program made smaller than they
+    // ask since grows back here, in one geometry, rather than by its minimum.
+    const bool holdsFields = contentScrollArea(window) || window->size().expandedTo(need) == window->size();
+    if (!asksMore && holdsFields && window->size() == record->given().size()) {
         record->measured(need);
         return;  // a page shown before, rows hidden, shorter values: the window stays as it is
     }

@@ -537,6 +537,29 @@ TEST_F(ScreenFitTest, AWindowsMinimumFollowsRowsItHidesAndShowsLater)
     EXPECT_TRUE(outsideTheirParents(form.window).isEmpty()) << outsideTheirParents(form.window).join(", ").toStdString();
 }
 
+// A window manager may take a window's new minimum ahead of the geometry asked just before
+// it (openbox takes property changes first): a minimum larger than the size the window has
+// there would grow it where it stands, and openbox then pulls it onto the screen on the way.
+// The window's minimum rises only once the window system has reported the size asked.
+TEST_F(ScreenFitTest, AWindowsMinimumRisesOnlyOnceTheWindowSystemHasTheSizeAsked)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new QLineEdit(&window);
+    layout->addWidget(field);
+    show(window);
+    const QSize before = window.size();
+    field->setMinimumWidth(before.width() + 100);
+    // The fit looks (posted events alone): the window system has not answered yet.
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::sendPostedEvents();
+    ASSERT_GE(window.width(), before.width() + 100) << "the fit asked no larger size";
+    EXPECT_LE(window.minimumWidth(), before.width());
+    settle();
+    EXPECT_EQ(window.minimumWidth(), window.layout()->totalMinimumSize().width());
+    EXPECT_GE(window.windowHandle()->geometry().width(), before.width() + 100);
+}
+
 // A form of two pages above its command row: a tall narrow page and a wide one whose row of
 // fixed fields needs 900 px, on a screen where the form scrolls up and down.
 struct TwoPageForm {
