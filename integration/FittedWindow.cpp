@@ -131,8 +131,10 @@ void FittedWindow::setMinimumWithinReported()
     // (openbox takes a window's property changes ahead of its other requests): a minimum
     // larger than the size the window has there would grow the window where it stands, and
     // openbox would then pull it onto the screen on the way. So the minimum stays within
-    // the size the window system last reported, until it reports the size asked.
-    const QSize minimum = m_minimumWanted.boundedTo(m_reported.size());
+    // the size the window system last reported, until it reports the size asked; and within
+    // the window's own size, which may lag behind the report: a minimum beyond it would
+    // resize the window on a road of its own.
+    const QSize minimum = m_minimumWanted.boundedTo(m_reported.size()).boundedTo(window()->size());
     if (window()->minimumSize() != minimum)
         window()->setMinimumSize(minimum);
     m_minimumSet = minimum;
@@ -170,7 +172,12 @@ void FittedWindow::reported(const QEvent* event)
     else
         m_reported.moveTopLeft(static_cast<const QMoveEvent*>(event)->pos());
     m_asked.reported(m_reported);
-    if (m_minimumWanted.isValid() && !m_holding && m_minimumSet != m_minimumWanted.boundedTo(m_reported.size()))
+    raiseMinimum();
+}
+
+void FittedWindow::raiseMinimum()
+{
+    if (m_minimumWanted.isValid() && !m_holding && m_minimumSet != m_minimumWanted)
         setMinimumWithinReported();
 }
 
@@ -179,6 +186,7 @@ void FittedWindow::notice(const QEvent* event)
     QWidget* window = this->window();
     const QRect now = window->geometry();
     const bool resized = event->type() == QEvent::Resize;
+    raiseMinimum();  // the window's own size caught up with the window system's report
     if (m_acting) {
         asked(now);
         return;

@@ -104,6 +104,7 @@ private:
     void holdMinimum();
     void releaseMinimum();
     void setMinimumWithinReported();
+    void raiseMinimum();
     void asked(const QRect& geometry);
 
     QRect m_given;
