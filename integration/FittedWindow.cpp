@@ -1,24 +1,14 @@
 #include "FittedWindow.h"
 
+#include <Sleep.h>
+
 #include <QLayout>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QWidget>
 
 Q_LOGGING_CATEGORY(lcWindowFit, "cloudwright.fit", QtWarningMsg)
-
-namespace {
-
-// Enough for the geometries of one fit and the layout's growth before the window system
-// has reported them back.
-constexpr int kAskedKept = 8;
-
-// How long after the last ask the window system's reports are its answers: a window
-// manager answers within milliseconds; a user's drag that starts sooner is taken as the
-// user's once this has passed.
-constexpr int kAnswerMs = 1000;
-
-}  // namespace
 
 QString fitText(QSize size)
 {
@@ -30,7 +20,7 @@ QString fitText(QPoint place)
     return QStringLiteral("(%1, %2)").arg(place.x()).arg(place.y());
 }
 
-FittedWindow::FittedWindow(QWidget* window) : QObject(window) {}
+FittedWindow::FittedWindow(QWidget* window) : QObject(window), m_reported(window->geometry()) {}
 
 FittedWindow* FittedWindow::of(QWidget* window)
 {
@@ -60,57 +50,94 @@ QWidget* FittedWindow::window() const
     return static_cast<QWidget*>(parent());
 }
 
-FittedWindow::Acting::Acting(QWidget* window) : m_record(FittedWindow::of(window))
+FittedWindow::Acting::Acting(QWidget* window, bool holdsMinimum)
+    : m_record(FittedWindow::of(window)), m_holds(holdsMinimum)
 {
     ++m_record->m_acting;
+    if (m_holds)
+        m_record->holdMinimum();
 }
 
 FittedWindow::Acting::~Acting()
 {
-    if (m_record)
-        --m_record->m_acting;
+    if (!m_record)
+        return;
+    if (m_holds)
+        m_record->releaseMinimum();
+    --m_record->m_acting;
 }
 
-FittedWindow::Holding::Holding(QWidget* window) : m_record(FittedWindow::of(window)), m_layout(window->layout())
+void FittedWindow::holdMinimum()
 {
-    if (!m_layout)
+    if (m_holding++ > 0)
         return;
-    ++m_record->m_holding;
-    m_constraint = m_layout->sizeConstraint();
-    m_layout->setSizeConstraint(QLayout::SetNoConstraint);
-    const Qt::Orientations follows = m_record->m_minimumFollowsLayout;
-    window->setMinimumSize(follows & Qt::Horizontal ? 0 : window->minimumWidth(),
-                           follows & Qt::Vertical ? 0 : window->minimumHeight());
-}
-
-FittedWindow::Holding::~Holding()
-{
-    if (!m_record || !m_layout)
+    QWidget* window = this->window();
+    QLayout* layout = window->layout();
+    if (!layout)
         return;
-    --m_record->m_holding;
-    // The window's layout may have moved into a scroll area meanwhile, and a new one holds
-    // the window: the window's minimum is the one the window holds now.
-    const auto constraint = static_cast<QLayout::SizeConstraint>(m_constraint);
-    m_layout->setSizeConstraint(constraint);
-    if (QLayout* now = m_record->window()->layout()) {
-        now->setSizeConstraint(constraint);
-        now->activate();
+    if (!m_minimumOwned) {
+        // As the form and the layout left it: where the window's minimum is its layout's
+        // (laid out now), the layout's minimum is the window's from now on.
+        layout->activate();
+        const QSize laidOut = layout->totalMinimumSize();
+        m_minimumFollowsLayout = {};
+        if (window->minimumWidth() == laidOut.width())
+            m_minimumFollowsLayout |= Qt::Horizontal;
+        if (window->minimumHeight() == laidOut.height())
+            m_minimumFollowsLayout |= Qt::Vertical;
+        m_minimumOwned = true;
+    } else {
+        // A minimum the program set since the last look is the form's from then on.
+        if (window->minimumWidth() != m_minimumSet.width())
+            m_minimumFollowsLayout &= ~Qt::Horizontal;
+        if (window->minimumHeight() != m_minimumSet.height())
+            m_minimumFollowsLayout &= ~Qt::Vertical;
     }
-    m_record->noteMinimum();
+    if (layout != m_heldLayout) {
+        m_heldLayout = layout;
+        m_heldConstraint = layout->sizeConstraint();
+    }
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    window->setMinimumSize(m_minimumFollowsLayout & Qt::Horizontal ? 0 : window->minimumWidth(),
+                           m_minimumFollowsLayout & Qt::Vertical ? 0 : window->minimumHeight());
 }
 
-void FittedWindow::noteMinimum()
+void FittedWindow::releaseMinimum()
 {
-    const QWidget* window = this->window();
-    const QLayout* layout = window->layout();
-    if (!layout || m_holding)
+    if (--m_holding > 0)
         return;
+    QWidget* window = this->window();
+    QLayout* layout = window->layout();
+    if (!layout)
+        return;
+    // The window's layout may have moved into a scroll area meanwhile, and a new one holds
+    // the window: the moved one lays out the fields as the form had it.
+    if (m_heldLayout && m_heldLayout != layout) {
+        m_heldLayout->setSizeConstraint(static_cast<QLayout::SizeConstraint>(m_heldConstraint));
+        m_heldLayout = layout;
+        m_heldConstraint = layout->sizeConstraint();
+    }
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->activate();
     const QSize laidOut = layout->totalMinimumSize();
-    m_minimumFollowsLayout = {};
-    if (window->minimumWidth() == laidOut.width())
-        m_minimumFollowsLayout |= Qt::Horizontal;
-    if (window->minimumHeight() == laidOut.height())
-        m_minimumFollowsLayout |= Qt::Vertical;
+    m_minimumWanted = QSize(m_minimumFollowsLayout & Qt::Horizontal ? laidOut.width() : window->minimumWidth(),
+                            m_minimumFollowsLayout & Qt::Vertical ? laidOut.height() : window->minimumHeight());
+    setMinimumWithinReported();
+}
+
+void FittedWindow::setMinimumWithinReported()
+{
+    // A window manager may take a new minimum before the geometry asked just before it
+    // (openbox takes a window's property changes ahead of its other requests): a minimum
+    // larger than the size the window has there would grow the window where it stands, and
+    // openbox would then pull it onto the screen on the way. So the minimum stays within
+    // the size the window system last reported, until it reports the size asked; and within
+    // the window's own size, which may lag behind the report: a minimum beyond it would
+    // resize the window on a road of its own.
+    const QSize minimum = m_minimumWanted.boundedTo(m_reported.size()).boundedTo(window()->size());
+    if (window()->minimumSize() != minimum)
+        window()->setMinimumSize(minimum);
+    m_minimumSet = minimum;
 }
 
 void FittedWindow::opened(QSize need)
@@ -130,87 +157,73 @@ void FittedWindow::grew(QSize need)
 void FittedWindow::measured(QSize need)
 {
     m_lastNeed = need;
-    noteMinimum();
 }
 
 void FittedWindow::asked(const QRect& geometry)
 {
-    m_answering.setRemainingTime(kAnswerMs);
-    if (!m_asked.isEmpty() && m_asked.last() == geometry)
-        return;
-    m_asked.append(geometry);
-    while (m_asked.size() > kAskedKept)
-        m_asked.removeFirst();
+
+    m_asked.ask(geometry, cw::monotonicNow());
 }
 
-// A report of the window system that answers what the fit or the layout asked: any while
-// the answers are due (the window manager may place or size what was asked its own way),
-// after that one that reports a size or a place asked.
-bool FittedWindow::answersAsked(const QEvent* event, const QRect& geometry) const
+void FittedWindow::reported(const QEvent* event)
 {
-    if (m_asked.isEmpty())
-        return false;
-    if (!m_answering.hasExpired())
-        return true;
-    for (const QRect& asked : m_asked)
-        if (event->type() == QEvent::Resize ? asked.size() == geometry.size() : asked.topLeft() == geometry.topLeft())
-            return true;
-    return false;
+    if (event->type() == QEvent::Resize)
+        m_reported.setSize(static_cast<const QResizeEvent*>(event)->size());
+    else
+        m_reported.moveTopLeft(static_cast<const QMoveEvent*>(event)->pos());
+    m_asked.reported(m_reported);
+    raiseMinimum();
 }
 
-// The size the window's bounds force on it: its layout gives the content its new minimum
-// (or its fixed size).
-bool FittedWindow::forcedByBounds(const QEvent* event) const
+void FittedWindow::raiseMinimum()
 {
-    if (event->type() != QEvent::Resize)
-        return false;
-    const QWidget* window = this->window();
-    const auto* resize = static_cast<const QResizeEvent*>(event);
-    return resize->size() == resize->oldSize().expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
-}
-
-void FittedWindow::userActed()
-{
-    m_asked.clear();
-    m_answering = QDeadlineTimer();
+    if (m_minimumWanted.isValid() && !m_holding && m_minimumSet != m_minimumWanted)
+        setMinimumWithinReported();
 }
 
 void FittedWindow::notice(const QEvent* event)
 {
     QWidget* window = this->window();
     const QRect now = window->geometry();
+    const bool resized = event->type() == QEvent::Resize;
+    raiseMinimum();  // the window's own size caught up with the window system's report
     if (m_acting) {
         asked(now);
         return;
     }
     if (!window->isVisible() || window->isMinimized() || sizedByWindowManager(window))
         return;
-    // Code sets the geometry (the layout, or code acting for the user); the window system
-    // reports it (its answers, or the user's drag).
-    if (event->spontaneous() ? answersAsked(event, now) : forcedByBounds(event)) {
-        if (!event->spontaneous()) {
-            asked(now);
-            qCDebug(lcWindowFit).noquote() << nameOf(window) << "grown to" << fitText(now.size())
-                                           << "by its layout for its content's minimum";
-        }
+    if (!event->spontaneous()) {
+        // Code gives the window a geometry: asked of the window system before its answer
+        // can come back, and never the user's.
+        asked(now);
+        if (resized ? now.size() != m_given.size() : now.topLeft() != m_given.topLeft())
+            qCDebug(lcWindowFit).noquote() << nameOf(window) << (resized ? "sized" : "placed at")
+                                           << (resized ? fitText(now.size()) : fitText(now.topLeft()))
+                                           << "by the program";
+        m_given = now;
         return;
     }
-    if (event->type() == QEvent::Move) {
+    // The window system reports a geometry: its answer to what was asked, or the user's act.
+    if (m_asked.answers(resized, now, cw::monotonicNow())) {
+        m_given = now;
+        return;
+    }
+    if (!resized) {
         if (now.topLeft() == m_given.topLeft())
             return;
         m_given.moveTopLeft(now.topLeft());
-        userActed();
-        qCDebug(lcWindowFit).noquote() << nameOf(window) << "placed at" << fitText(now.topLeft())
-                                       << "by the user or the window manager";
+        m_asked.forget();
+        qCDebug(lcWindowFit).noquote() << nameOf(window) << "placed at" << fitText(now.topLeft()) << "by the user";
         return;
     }
     if (now.size() == m_given.size())
         return;
     m_given.setSize(now.size());
     m_largestNeed = m_lastNeed;
-    userActed();
+    m_asked.forget();
     qCDebug(lcWindowFit).noquote() << nameOf(window) << "sized" << fitText(now.size())
-                                   << "by the user or the window manager; its content asks" << fitText(m_largestNeed);
+                                   << "by the user; its content asks" << fitText(m_largestNeed);
 }
 
 bool FittedWindow::startFollowing(QStackedWidget* stack)

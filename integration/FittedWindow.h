@@ -4,15 +4,18 @@
 // its content grew) and the most its content has asked since the user last sized it. The fit
 // grows a window only for content that asks more than that, so a page it has shown before
 // never grows it again, and moves it only as far as such growth takes it past the screen.
-// The user's acts are told from the fit's and the layout's by what was asked of the window
-// system lately: the geometries the fit set, and those the window's layout forced on it to
-// give its content its minimum, are kept for a while; a size or place the window system
-// reports that answers them (also where the window manager placed what was asked) is
-// theirs. Every other report, a window manager's drag, and what code sets for the user, is
-// the user's. The layout's growth is the content's: the fit places it when it looks next.
-#include <QDeadlineTimer>
+// The window's minimum is the fit's from its first look on: its layout no longer raises it
+// (and so never resizes the shown window on its own), and each look sets it after it has
+// given the window its size and place, no larger than the size the window system has
+// reported, so content that asks more reaches the window system once, as one geometry,
+// when the fit looks. Every geometry code gives the shown
+// window is asked of the window system (AskedGeometries); what it reports that answers no
+// ask is the user's act, and only that resets the most the content asked.
+#include "AskedGeometries.h"
+
 #include <QList>
 #include <QLoggingCategory>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -42,35 +45,23 @@ public:
     // screen): neither the user's acts nor the fit's growth then.
     static bool sizedByWindowManager(const QWidget* window);
 
-    // While one is alive, the resizes and moves of the window are the fit's own.
+    // One look of the fit at the window: while one is alive, the resizes and moves of the
+    // window are the fit's own. With holdsMinimum (the program's own forms; the toolkit's
+    // dialogs size themselves) what measures and settles the window's content (every page
+    // of it while a language change settles the texts) sees what the content asks now:
+    // where the window's minimum is its layout's it is lowered for the while. At the end,
+    // once the fit has given the window its size and place, the window's minimum is what
+    // its layout asks then.
     class Acting {
     public:
-        explicit Acting(QWidget* window);
+        explicit Acting(QWidget* window, bool holdsMinimum = true);
         ~Acting();
         Acting(const Acting&) = delete;
         Acting& operator=(const Acting&) = delete;
 
     private:
         QPointer<FittedWindow> m_record;
-    };
-
-    // While one is alive, what measures and settles the window's content (every page of it
-    // while a language change settles the texts) never resizes the window: its layout lays
-    // the content out within the window's size and does not raise the window's minimum, so
-    // that no size reaches the window system on the way. Where the window's minimum is its
-    // layout's it is lowered for the while, so that what measures the window sees what its
-    // content asks now. At the end the layout carries the window's minimum again.
-    class Holding {
-    public:
-        explicit Holding(QWidget* window);
-        ~Holding();
-        Holding(const Holding&) = delete;
-        Holding& operator=(const Holding&) = delete;
-
-    private:
-        QPointer<FittedWindow> m_record;
-        QPointer<QLayout> m_layout;
-        int m_constraint = 0;
+        bool m_holds = false;
     };
 
     // The fit sized and placed the window as the program showed it, for content that asks
@@ -80,8 +71,22 @@ public:
     void grew(QSize need);
     // The fit measured what the window's content asks now (opened and grew do as well).
     void measured(QSize need);
-    // A resize or move event of the window.
+    // A resize or move event of the window's widget: code gave it a geometry, or the window
+    // system reported one the widget did not have.
     void notice(const QEvent* event);
+    // A resize or move the window system reported for the window's handle (every report
+    // that changed what it reported before, also the answers the widget already has).
+    void reported(const QEvent* event);
+    // The program shows the window, fitted within that frame (known or estimated): the
+    // window manager places it until it is exposed.
+    void showing(const QMargins& frame)
+    {
+        m_openedWithin = frame;
+        m_asked.awaitPlacement();
+    }
+    QMargins openedWithin() const { return m_openedWithin; }
+    // The window is exposed with its frame.
+    void framed() { m_asked.placed(); }
 
     // The window's geometry as it was last given, by the user or by the fit.
     QRect given() const { return m_given; }
@@ -96,11 +101,11 @@ public:
 private:
     explicit FittedWindow(QWidget* window);
     QWidget* window() const;
-    void noteMinimum();
+    void holdMinimum();
+    void releaseMinimum();
+    void setMinimumWithinReported();
+    void raiseMinimum();
     void asked(const QRect& geometry);
-    bool answersAsked(const QEvent* event, const QRect& geometry) const;
-    bool forcedByBounds(const QEvent* event) const;
-    void userActed();
 
     QRect m_given;
     QSize m_largestNeed;
@@ -108,13 +113,21 @@ private:
     // every change of the content makes it look.
     QSize m_lastNeed;
     // The dimensions in which the window's minimum is its layout's (in the others the form
-    // or the program set it), as the fit last saw them outside a hold.
+    // or the program set it), and the minimum the fit set last.
     Qt::Orientations m_minimumFollowsLayout = Qt::Horizontal | Qt::Vertical;
+    QSize m_minimumSet;
+    // The minimum the fit gave the window at its last look; it takes it once the window
+    // system has reported a size that holds it.
+    QSize m_minimumWanted;
+    bool m_minimumOwned = false;
+    // The layout that held the window when the fit first held its minimum, and its own rule.
+    QPointer<QLayout> m_heldLayout;
+    int m_heldConstraint = 0;
     int m_holding = 0;
-    // What the fit and the layout asked of the window system lately, and until when its
-    // reports are taken for the answers to them.
-    QList<QRect> m_asked;
-    QDeadlineTimer m_answering;
+    // What was asked of the window system, and the geometry it reported last.
+    AskedGeometries m_asked;
+    QRect m_reported;
+    QMargins m_openedWithin;
     int m_acting = 0;
     QList<QPointer<QStackedWidget>> m_followedStacks;
 };

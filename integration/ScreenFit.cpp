@@ -278,21 +278,30 @@ void resizeTo(QWidget* window, QSize size)
         window->resize(size);
 }
 
-// Puts the frame's top left corner there: move() places the frame once the window manager
-// has framed the window, the window itself before, and the frame Qt knows so far tells which.
-void moveFrameTo(QWidget* window, QPoint corner, const QMargins& frame)
+// Gives the window its size and the frame's top left corner in one geometry: a window
+// manager that got the size alone first might place the window its own way on the way.
+void giveGeometry(QWidget* window, QSize size, QPoint corner, const QMargins& frame)
 {
-    const QPoint knownFrame = window->geometry().topLeft() - window->pos();
-    window->move(corner + QPoint(frame.left(), frame.top()) - knownFrame);
+    if (ScreenFit::contentScrollArea(window))
+        window->setMaximumSize(window->maximumSize().expandedTo(size));
+    const QRect geometry(corner + QPoint(frame.left(), frame.top()), size);
+    if (geometry != window->geometry())
+        window->setGeometry(geometry);
+}
+
+// The frame's rectangle of a window of that size where the window is now.
+QRect frameAt(const QWidget* window, QSize size, const QMargins& frame)
+{
+    return QRect(window->geometry().topLeft(), size).marginsAdded(frame);
 }
 
 // Gives the window the size, within the room, and moves it inside the area.
 void place(QWidget* window, QSize size, const QRect& area, const QMargins& frame)
 {
-    resizeTo(window, size.boundedTo(roomIn(area, frame)));
-    const QRect framed = ScreenFit::frameRect(window, frame);
+    size = size.boundedTo(roomIn(area, frame));
+    const QRect framed = frameAt(window, size, frame);
     if (area.contains(framed))
-        return;
+        return resizeTo(window, size);
     // A window the program placed stays as near its place as fits; one it left to the
     // window manager goes to the middle.
     QPoint corner = framed.topLeft();
@@ -300,7 +309,7 @@ void place(QWidget* window, QSize size, const QRect& area, const QMargins& frame
         corner = area.center() - QPoint(framed.width() / 2, framed.height() / 2);
     corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - framed.width())));
     corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - framed.height())));
-    moveFrameTo(window, corner, frame);
+    giveGeometry(window, size, corner, frame);
 }
 
 // How far the rectangle lies past the area's right and bottom edges.
@@ -313,29 +322,27 @@ QPoint overhang(const QRect& rect, const QRect& area)
 // size beyond the room that the user gave stays), and moves it back by what the growth took
 // it further past the area's right or bottom edge: a window the user placed partly outside
 // shows as much of itself as before, one inside stays inside, and one that did not grow
-// stays where it is.
+// stays where it is. The new size and place reach the window system together.
 void growInPlace(QWidget* window, QSize size, QSize given, const QRect& area, const QMargins& frame)
 {
     const QSize room = roomIn(area, frame);
     const auto grown = [](int wanted, int was, int room) {
         return wanted > was ? std::max(was, std::min(wanted, room)) : wanted;
     };
-    const QSize before = window->size();
-    resizeTo(window, QSize(grown(size.width(), given.width(), room.width()),
-                           grown(size.height(), given.height(), room.height())));
-    if (window->size() != given)
+    size = QSize(grown(size.width(), given.width(), room.width()), grown(size.height(), given.height(), room.height()));
+    if (size != given)
         qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "sized from" << fitText(given) << "to"
-                                       << fitText(window->size()) << (window->size() == before ? "by its layout" : "");
-    const QRect now = ScreenFit::frameRect(window, frame);
+                                       << fitText(size);
+    const QRect now = frameAt(window, size, frame);
     const QPoint back = overhang(now, area) - overhang(QRect(now.topLeft(), given.grownBy(frame)), area);
     if (back.x() <= 0 && back.y() <= 0)
-        return;
+        return giveGeometry(window, size, now.topLeft(), frame);
     // Never further left or up than the area's edge, unless the user put it there.
     const QPoint corner(std::max(now.left() - std::max(0, back.x()), std::min(now.left(), area.left())),
                         std::max(now.top() - std::max(0, back.y()), std::min(now.top(), area.top())));
     qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "moves by" << fitText(corner - now.topLeft())
                                    << "as its growth took it past the screen's edge";
-    moveFrameTo(window, corner, frame);
+    giveGeometry(window, size, corner, frame);
 }
 
 void settleWindowLayout(QWidget* window)
@@ -410,9 +417,13 @@ void ScreenFit::fit(QWidget* window, const QMargins& frame, bool mayScroll)
         scrollIfTooLarge(window, frame);
     settleWindowLayout(window);
     const QSize need = unscrolledNeed(window);
+    // A window the program shows again may have been given less than its content asks
+    // since: its minimum is the fit's to raise.
     QSize size = window->size();
     if (const QScrollArea* scroll = contentScrollArea(window))
         size = size.expandedTo(withScrollBars(scroll, need, roomIn(area, frame)));
+    else
+        size = size.expandedTo(need);
     place(window, size, area, frame);
     FittedWindow::of(window)->opened(need);
     qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "opens" << fitText(window->size()) << "at"
@@ -444,7 +455,10 @@ void ScreenFit::refit(QWidget* window, const QMargins& frame, bool mayScroll)
     QSize need = unscrolledNeed(window);
     const QSize largest = record->largestNeed();
     const bool asksMore = need.width() > largest.width() || need.height() > largest.height();
-    if (!asksMore && window->size() == record->given().size()) {
+    // Fields that do not scroll are shown whole: a window the program made smaller than they
+    // ask since grows back here, in one geometry, rather than by its minimum.
+    const bool holdsFields = contentScrollArea(window) || window->size().expandedTo(need) == window->size();
+    if (!asksMore && holdsFields && window->size() == record->given().size()) {
         record->measured(need);
         return;  // a page shown before, rows hidden, shorter values: the window stays as it is
     }
@@ -463,6 +477,8 @@ void ScreenFit::refit(QWidget* window, const QMargins& frame, bool mayScroll)
             return (withScrollBars(scroll, asked, room) - size).expandedTo(QSize(0, 0));
         };
         size += (lacking(need) - lacking(largest)).expandedTo(QSize(0, 0));
+    } else if (!scroll) {
+        size = size.expandedTo(need);  // the fields whole: their layout no longer grows the window itself
     }
     if (asksMore)
         qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "content asks" << fitText(need) << "beyond"

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -87,10 +88,22 @@ QMargins WindowFit::frameEstimate(const QWidget* window)
     const QWindow* own = window->windowHandle();
     if (own && !own->frameMargins().isNull())
         return own->frameMargins();
-    for (const QWindow* other : QGuiApplication::topLevelWindows())
-        if (other != own && other->isExposed() && (other->type() == Qt::Window || other->type() == Qt::Dialog))
-            return other->frameMargins();  // none where no window manager frames windows
-    return kTypicalFrame;
+    // Until the window manager has framed it, at least a title bar's and a border's worth,
+    // and more on each side where a framed window of the program has more: a window
+    // manager frames a maximised window, or one of a fixed size, with less than others.
+    QMargins frame = kTypicalFrame;
+    for (const QWindow* other : QGuiApplication::topLevelWindows()) {
+        if (other == own || !other->isExposed() || (other->type() != Qt::Window && other->type() != Qt::Dialog))
+            continue;
+        const QMargins margins = other->frameMargins();
+        if (margins.isNull())
+            return margins;  // no window manager frames the program's windows
+        if (other->windowState() != Qt::WindowNoState)
+            continue;
+        frame = QMargins(std::max(frame.left(), margins.left()), std::max(frame.top(), margins.top()),
+                         std::max(frame.right(), margins.right()), std::max(frame.bottom(), margins.bottom()));
+    }
+    return frame;
 }
 
 bool WindowFit::eventFilter(QObject* watched, QEvent* event)
@@ -122,10 +135,18 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Resize:
     case QEvent::Move:
-        // Told apart from the fit's own: the user's size and place, kept from then on.
-        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-            if (FittedWindow* record = FittedWindow::find(static_cast<QWidget*>(watched)))
-                record->notice(event);
+        // What code gives a window is asked of the window system; what the window system
+        // reports answers it, or is the user's size and place, kept from then on. The
+        // window's handle hears every report first, also one its widget already has.
+        if (watched->isWidgetType()) {
+            if (static_cast<QWidget*>(watched)->isWindow())
+                if (FittedWindow* record = FittedWindow::find(static_cast<QWidget*>(watched)))
+                    record->notice(event);
+        } else if (auto* handle = qobject_cast<QWindow*>(watched); handle && event->spontaneous()) {
+            if (QWidget* window = widgetOf(handle))
+                if (FittedWindow* record = FittedWindow::find(window))
+                    record->reported(event);
+        }
         break;
     case QEvent::Expose:
         if (auto* handle = qobject_cast<QWindow*>(watched); handle && handle->isExposed())
@@ -151,9 +172,10 @@ void WindowFit::settleTexts(QWidget* window, const QMargins& frame)
 
 void WindowFit::fitShown(QWidget* window)
 {
-    const FittedWindow::Acting acting(window);
+    const FittedWindow::Acting acting(window, !isToolkitDialog(window));
     qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "shown by the program";
     const QMargins frame = frameEstimate(window);
+    FittedWindow::of(window)->showing(frame);
     settleTexts(window, frame);
     ScreenFit::fit(window, frame, false);  // whether the fields scroll is settled above
     if (QWindow* handle = window->windowHandle(); handle && !m_awaitingFrame.contains(handle))
@@ -162,13 +184,12 @@ void WindowFit::fitShown(QWidget* window)
 
 void WindowFit::fitRetranslated(QWidget* window)
 {
-    const FittedWindow::Acting acting(window);
-    qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "language changed";
-    const QMargins frame = frameEstimate(window);
-    // Every page counts while the texts settle: its size held, the window shows no size on
+    // Every page counts while the texts settle: the window's size held, it shows no size on
     // the way, and then grows (once) only by what its content asks beyond the most it asked
     // since the user sized it.
-    const FittedWindow::Holding held(window);
+    const FittedWindow::Acting acting(window, !isToolkitDialog(window));
+    qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "language changed";
+    const QMargins frame = frameEstimate(window);
     settleTexts(window, frame);
     ScreenFit::refit(window, frame, false);
 }
@@ -194,8 +215,8 @@ void WindowFit::fitAwaiting()
     for (QWidget* window : changed) {
         if (!window || !window->isVisible() || retranslated.contains(window))
             continue;
-        const FittedWindow::Acting acting(window);
         const bool ownForm = !isToolkitDialog(window);
+        const FittedWindow::Acting acting(window, ownForm);
         if (ownForm)
             CurrentPages::follow(window);  // stacks added since it showed
         ScreenFit::refit(window, frameEstimate(window), ownForm);
@@ -210,11 +231,16 @@ void WindowFit::checkFramed(QWindow* handle)
     QWidget* window = widgetOf(handle);
     if (!window || !window->isVisible())
         return;
+    FittedWindow* record = FittedWindow::of(window);
+    record->framed();
+    // It opened within a frame estimated with a margin: with the window manager's own it
+    // may take the room that margin kept (or, should the frame be larger, come back inside).
     const QMargins frame = handle->frameMargins();
     const QRect area = cw::seam::availableArea(window);
-    if (area.isEmpty() || area.contains(ScreenFit::frameRect(window, frame)))
+    const bool estimated = !frame.isNull() && frame != record->openedWithin();
+    if (area.isEmpty() || (!estimated && area.contains(ScreenFit::frameRect(window, frame))))
         return;
-    const FittedWindow::Acting acting(window);
-    qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "framed past the screen's edge";
+    const FittedWindow::Acting acting(window, !isToolkitDialog(window));
+    qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "framed: fitted with its own frame";
     ScreenFit::fit(window, frame, !isToolkitDialog(window));
 }

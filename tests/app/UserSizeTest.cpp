@@ -1,22 +1,26 @@
 // The settings and advanced windows as a user meets them on a desktop: an X display of the
 // row's screen size whose windows a window manager (openbox) frames, places and sizes, as
-// ctest runs these rows (tests/support/UnderWindowManager.sh). A size and place the user
-// gives a window survive a minimise and restore, a maximise and restore, a device packet
-// that fills its read-back values, a visit to every page and back (a page shown before never
-// grows it again), and device packets while it is parked half past the screen's edge; its
-// invisible buttons stay invisible with their clicks counted. Language switches between
-// Chinese and English, as the program opened a window and where the user placed, sized or
-// parked it, show no size on the way but the one before and the one after, none beyond the
-// screen's area, and keep the frame exactly once the content asks no more. The fit's log
-// of a page change names the layout, never the user.
+// ctest runs these rows (tests/support/UnderWindowManager.sh); the user's moves and resizes
+// reach the window manager as pointer input. A size and place the user gives a window (and
+// only those are logged as the user's) survive a minimise and restore, a maximise and
+// restore, a device packet that fills its read-back values, a visit to every page and back
+// (a page shown before never grows it again), and device packets while it is parked half
+// past the screen's edge; its invisible buttons stay invisible with their clicks counted.
+// Language switches between Chinese and English, as the program opened a window and where
+// the user placed, sized or parked it, show no size on the way but the one before and the
+// one after, none beyond the screen's area, and keep the frame exactly once the content asks
+// no more. The fit's log of a page change names the layout, never the user.
+#include "RealInput.h"
 #include "WindowFitSupport.h"
 
+#include <FittedWindow.h>
 #include <InteractionMuchSetInit.h>
 #include <MyPushButton.h>
 #include <ScreenFit.h>
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -24,6 +28,7 @@
 #include <QStackedWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -46,15 +51,6 @@ using apptest::Screen;
                << "the display's available area is " << available.width() << "x" << available.height() << ", the row's "
                << screen.name << "; ctest runs each screen's rows on a display of that size";
     return ::testing::AssertionSuccess();
-}
-
-// The frame as the window system has it now. QWidget::frameGeometry() adds a frame it
-// learns only from the window system's move and resize reports, so it can lag behind the
-// window manager's frame; the window's own handle asks for the frame each time.
-QRect frameOnScreen(const QWidget* window)
-{
-    const QWindow* handle = window->windowHandle();
-    return handle ? handle->frameGeometry() : window->frameGeometry();
 }
 
 // As the event loop runs between a user's acts: the posted work done and the window
@@ -98,6 +94,44 @@ std::string describe(const QRect& rect)
         .arg(rect.x())
         .arg(rect.y())
         .toStdString();
+}
+
+// ---- the user's moves and resizes ---------------------------------------------------------
+// What the user does to a window reaches the window manager as pointer input (RealInput), as
+// a user's hand gives it; the program hears only the window manager's answer.
+
+// The user drags the window by its frame (openbox's Alt and left button) until the frame's
+// top left corner is at corner; the grip is a point of the window inside the screen, near
+// its top left corner, so that the pointer stays on the screen while the window goes past
+// an edge. The window ends where the window manager put it.
+::testing::AssertionResult userMoves(RealInput& hand, QWidget* window, QPoint corner)
+{
+    const QRect frame = frameOnScreen(window);
+    const QPoint grip = (window->geometry() & QGuiApplication::primaryScreen()->geometry()).topLeft() + QPoint(20, 20);
+    hand.altDrag(RealInput::Button::Left, grip.x(), grip.y(), grip.x() + corner.x() - frame.x(),
+                 grip.y() + corner.y() - frame.y());
+    const bool moved = apptest::waitFor([&] { return frameOnScreen(window).topLeft() != frame.topLeft(); }, 3000);
+    settleOnDesktop(window);
+    if (!moved)
+        return ::testing::AssertionFailure() << "the window manager did not move " << describe(frame);
+    return ::testing::AssertionSuccess();
+}
+
+// The user drags the window's bottom right corner (openbox's Alt and right button) until the
+// window is of size, or as near as the window manager lets it come (its minimum).
+::testing::AssertionResult userSizes(RealInput& hand, QWidget* window, QSize size)
+{
+    const QRect before = window->geometry();
+    const QPoint grip = before.bottomRight() - QPoint(8, 8);
+    hand.altDrag(RealInput::Button::Right, grip.x(), grip.y(), grip.x() + size.width() - before.width(),
+                 grip.y() + size.height() - before.height());
+    const bool sized = apptest::waitFor([&] { return window->size() != before.size(); }, 3000);
+    settleOnDesktop(window);
+    if (!sized)
+        return ::testing::AssertionFailure() << "the window manager did not resize " << describe(before) << " (framed "
+                                             << describe(frameOnScreen(window)) << ", at least "
+                                             << window->minimumWidth() << "x" << window->minimumHeight() << ")";
+    return ::testing::AssertionSuccess();
 }
 
 // Every frame the window shows while alive: each size and place the program sets and the
@@ -228,6 +262,8 @@ const UserRow kUserRows[] = {
     {"PagesAndBack_RK128x1_Advanced_Chinese_1920x1080", kRK128x1, true, kChinese, k1920, Act::PagesAndBack, false,
      true},
     {"PagesAndBack_GZ03_Advanced_English_1920x1080", kGZ03, true, kEnglish, k1920, Act::PagesAndBack, false, true},
+    {"TQ_v4_0_Advanced_Chinese_1920x1080", kTQ_v4_0, true, kChinese, k1920, Act::MinimiseAndFill, false, true},
+    {"RK128x1_Settings_English_1920x1080", kRK128x1, false, kEnglish, k1920, Act::MinimiseAndFill, false, true},
 };
 
 // A device packet of the length the windows take, every byte following its position: the
@@ -292,15 +328,21 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
     const auto exposed = [window] { return window->windowHandle() && window->windowHandle()->isExposed(); };
     const QRect area = row.screen.area;
 
-    // A user makes it smaller, so that its fields scroll, and places it.
-    const auto placeAt = [window](QPoint corner) {
-        window->move(corner);  // where the frame goes
-        const bool placed = apptest::waitFor([window, corner] { return window->pos() == corner; }, 3000);
-        settleOnDesktop(window);
-        return placed;
+    // A user makes it smaller, so that its fields scroll, and places it: the size and place
+    // are the user's from then on.
+    RealInput hand;
+    ASSERT_TRUE(hand.connected()) << "no XTest on the display";
+    const auto placeAt = [&](QPoint corner) {
+        const ::testing::AssertionResult moved = userMoves(hand, window, corner);
+        EXPECT_EQ(describe(FittedWindow::find(window)->given()), describe(window->geometry())) << "placed by the user";
+        return moved;
     };
     if (!row.asOpened) {
-        window->resize(341, 355);
+        ASSERT_TRUE(userSizes(hand, window, QSize(341, 355)));
+        const QString sized = QStringLiteral("sized %1 by the user").arg(fitText(window->size()));
+        const QStringList lines = log.take();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(sized); }))
+            << "no \"" << sized.toStdString() << "\" in\n" << lines.join(QLatin1Char('\n')).toStdString();
         ASSERT_TRUE(placeAt(QPoint(60, 40)));
         const QScrollArea* scroll = ScreenFit::contentScrollArea(window);
         ASSERT_NE(scroll, nullptr);
@@ -324,6 +366,8 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
                 EXPECT_EQ(counter->clickCount, ++clicks) << button->objectName().toStdString();
             }
         }
+        // Minimised and restored as a taskbar does it for the user: a request to the window
+        // manager, which iconifies the window and maps it again.
         window->showMinimized();
         EXPECT_TRUE(apptest::waitFor([&] { return !exposed(); }, 3000));
         settle();
@@ -340,9 +384,15 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
         break;
     }
     case Act::MaximiseAndRestore: {
-        // The window manager gives a maximised window its geometry; what comes while it is
-        // maximised (read-back values, another page) leaves the user's for the restore.
-        window->showMaximized();
+        // The user maximises it (a double click on its title bar); the window manager gives
+        // a maximised window its geometry; what comes while it is maximised (read-back
+        // values, another page) leaves the user's for the restore, again a double click.
+        const auto titleBar = [window] {
+            const QRect frame = frameOnScreen(window);
+            return QPoint(frame.center().x(), frame.top() + (window->geometry().top() - frame.top()) / 2);
+        };
+        const QPoint title = titleBar();
+        hand.doubleClick(title.x(), title.y());
         EXPECT_TRUE(apptest::waitFor([&] { return window->isMaximized() && window->width() > user.width(); }, 3000))
             << describe(frameOnScreen(window));
         settleOnDesktop(window);
@@ -357,7 +407,8 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
             settleOnDesktop(window);
         }
         EXPECT_EQ(describe(window->geometry()), describe(maximised)) << "maximised";
-        window->showNormal();
+        const QPoint maximisedTitle = titleBar();
+        hand.doubleClick(maximisedTitle.x(), maximisedTitle.y());
         EXPECT_TRUE(apptest::waitFor([&] { return window->geometry() == user; }, 3000));
         settleOnDesktop(window);
         EXPECT_EQ(describe(window->geometry()), describe(user)) << "restored";
@@ -384,14 +435,13 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
             settleOnDesktop(window);
             EXPECT_EQ(describe(window->geometry()), describe(walked)) << "again, " << where.toStdString();
         });
-        const QStringList taken = saysUser(log.take());
-        EXPECT_TRUE(taken.isEmpty()) << taken.join(QLatin1Char('\n')).toStdString();
         break;
     }
     case Act::Park: {
         // Half past the right edge: packets that fill its values and fill them again leave it
         // there; where they ask more width it grows by that, its right edge where it was.
         ASSERT_TRUE(placeAt(QPoint(area.right() + 1 - frameOnScreen(window).width() / 2, 40)));
+        log.take();  // the user parked it
         const QRect parked = window->geometry();
         for (int i = 0; i < 2; ++i) {
             window->onLidarDifoData(packet.data());
@@ -403,6 +453,10 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
         break;
     }
     }
+    // No user acted: whatever the program, its layout and the window manager did is told as
+    // theirs (as the program opened it, since it showed).
+    const QStringList taken = saysUser(log.take());
+    EXPECT_TRUE(taken.isEmpty()) << taken.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScrollingWindows, UserSizeTest, ::testing::ValuesIn(kUserRows),
@@ -449,6 +503,7 @@ TEST_P(LanguageSwitchTest, ShowsNoSizeOnTheWayAndKeepsTheUsersFrame)
     const Opened opened = modelWindows(context, row.model);
     QWidget* window = context.integration->m_AdvancedWindow;
     ASSERT_NE(window, nullptr);
+    FitLog switchLog;
     ASSERT_TRUE(shownOnDesktop(window));
     EXPECT_TRUE(area.contains(frameOnScreen(window))) << "opens " << describe(frameOnScreen(window));
 
@@ -490,36 +545,227 @@ TEST_P(LanguageSwitchTest, ShowsNoSizeOnTheWayAndKeepsTheUsersFrame)
     switchEightTimes("as opened");
 
     // The user makes it a little smaller and places it inside the screen.
+    RealInput hand;
+    ASSERT_TRUE(hand.connected()) << "no XTest on the display";
     const QSize framing = frameOnScreen(window).size() - window->size();
-    window->resize((window->size() - QSize(40, 40)).boundedTo(area.size() - QSize(140, 90) - framing));
-    settleOnDesktop(window);
-    const QPoint placed = area.topLeft() + QPoint(100, 50);
-    window->move(placed);
-    apptest::waitFor([&] { return window->pos() == placed; }, 3000);
-    settleOnDesktop(window);
+    ASSERT_TRUE(userSizes(hand, window, (window->size() - QSize(40, 40)).boundedTo(area.size() - QSize(140, 90) - framing)));
+    ASSERT_TRUE(userMoves(hand, window, area.topLeft() + QPoint(100, 50)));
     ASSERT_TRUE(area.contains(frameOnScreen(window))) << describe(frameOnScreen(window));
+    switchLog.take();  // what the user did
     switchEightTimes("placed and sized by the user");
 
     // The user parks it with half its height below the screen's bottom edge.
-    window->move(QPoint(60, area.bottom() + 1 - frameOnScreen(window).height() / 2));
-    settleOnDesktop(window);
+    ASSERT_TRUE(userMoves(hand, window, QPoint(60, area.bottom() + 1 - frameOnScreen(window).height() / 2)));
+    ASSERT_GT(frameOnScreen(window).bottom(), area.bottom()) << describe(frameOnScreen(window));
+    switchLog.take();
     switchEightTimes("parked by the user");
 
     // Its pages and back: what its layout does on the way is told as the layout's.
     if (row.screen.area == k1920.area) {
-        window->move(area.topLeft() + QPoint(100, 50));
-        settleOnDesktop(window);
-        FitLog log;
+        ASSERT_TRUE(userMoves(hand, window, area.topLeft() + QPoint(100, 50)));
+        switchLog.take();
         FrameTrail trail(window);
         pagesAndBack(window, [&](const QString&) { settleOnDesktop(window); });
-        const QStringList taken = saysUser(log.take());
-        EXPECT_TRUE(taken.isEmpty()) << taken.join(QLatin1Char('\n')).toStdString();
         for (const QRect& seen : trail.take())
             EXPECT_TRUE(seen.width() <= area.width() && seen.height() <= area.height()) << describe(seen);
     }
+    // The program sized and placed it, its layout and the window manager answered: no user.
+    const QStringList taken = saysUser(switchLog.take());
+    EXPECT_TRUE(taken.isEmpty()) << taken.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(AdvancedWindows, LanguageSwitchTest, ::testing::ValuesIn(kSwitchRows),
                          [](const ::testing::TestParamInfo<SwitchRow>& info) { return std::string(info.param.name); });
+
+// ---- a user's hand --------------------------------------------------------------------------
+
+// A window of a model on a screen, in a language.
+struct HandRow {
+    const char* name;
+    const char* model;
+    bool advanced;
+    const Language& language;
+    const Screen& screen;
+    bool grows = true;  // parked: English asks more width than Chinese
+};
+
+void PrintTo(const HandRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class HandTest : public ::testing::TestWithParam<HandRow> {
+protected:
+    const apptest::ScreenArea m_Screen{GetParam().screen.area};
+};
+
+// A window's frame when it is first exposed: what the user sees first.
+class FirstExposedFrame : public QObject {
+public:
+    explicit FirstExposedFrame(QWidget* window) : m_Window(window) { qApp->installEventFilter(this); }
+    ~FirstExposedFrame() override { qApp->removeEventFilter(this); }
+    const QRect& frame() const { return m_Frame; }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && m_Frame.isNull() && watched == m_Window->windowHandle() &&
+            m_Window->windowHandle()->isExposed())
+            m_Frame = frameOnScreen(m_Window);
+        return false;
+    }
+
+private:
+    QWidget* m_Window;
+    QRect m_Frame;
+};
+
+InteractionMuchSetInit* openWindow(Context& context, const HandRow& row, Opened& opened)
+{
+    opened = modelWindows(context, row.model);
+    return row.advanced ? context.integration->m_AdvancedWindow : context.integration->m_SettingsWindow;
+}
+
+// The user drags the window's bottom right corner (openbox's Alt and right button) a tenth
+// of a second after it opened: the window keeps the size and the log names the user.
+const HandRow kSoonDragRows[] = {
+    {"TQ_v4_0_Settings_English_1920x1080", kTQ_v4_0, false, kEnglish, k1920},
+    {"TQ_v4_0_Advanced_English_1280x720", kTQ_v4_0, true, kEnglish, k1280},
+    {"RK128x1_Settings_Chinese_1024x600", kRK128x1, false, kChinese, k1024},
+};
+
+TEST_P(HandTest, ADragSoonAfterTheWindowOpensIsTheUsers)
+{
+    const HandRow& row = GetParam();
+    ASSERT_TRUE(onDesktop(row.screen));
+    RealInput hand;
+    ASSERT_TRUE(hand.connected()) << "no XTest on the display";
+    Context context;
+    Catalogues catalogues(row.language);
+    Opened opened;
+    QWidget* window = openWindow(context, row, opened);
+    ASSERT_NE(window, nullptr);
+    FitLog log;
+    QElapsedTimer open;
+    window->show();
+    open.start();
+    ASSERT_TRUE(apptest::waitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    apptest::waitFor([&] { return open.elapsed() >= 100; });
+    // Smaller where its fields scroll (the window then fills the screen), else larger.
+    const QRect before = window->geometry();
+    const int step = ScreenFit::contentScrollArea(window) ? -60 : 60;
+    const QPoint grip = before.bottomRight() - QPoint(8, 8);
+    hand.altDrag(RealInput::Button::Right, grip.x(), grip.y(), grip.x() + step, grip.y() + step);
+    ASSERT_TRUE(apptest::waitFor([&] { return window->size() != before.size(); }, 3000)) << describe(before);
+    settleOnDesktop(window);
+    const QSize dragged = window->size();
+    EXPECT_EQ(FittedWindow::find(window)->given().size(), dragged);
+    const QStringList lines = log.take();
+    const QString userLine = QStringLiteral("sized %1 by the user").arg(fitText(dragged));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(userLine); }))
+        << "no \"" << userLine.toStdString() << "\" in\n" << lines.join(QLatin1Char('\n')).toStdString();
+    // A device packet whose values ask no more keeps the user's size.
+    const std::vector<unsigned char> packet = patternPacket();
+    static_cast<InteractionMuchSetInit*>(window)->onLidarDifoData(packet.data());
+    settleOnDesktop(window);
+    EXPECT_EQ(window->height(), dragged.height()) << "after a device packet";
+}
+
+INSTANTIATE_TEST_SUITE_P(SoonAfterOpening, HandTest, ::testing::ValuesIn(kSoonDragRows),
+                         [](const ::testing::TestParamInfo<HandRow>& info) { return std::string(info.param.name); });
+
+// The user parks the window half past the screen's right edge (openbox's Alt and left
+// button); a switch to English asks more width: the window grows once, back by the growth
+// so that as much of it shows as before, and shows no other place on the way. (The RK16
+// settings window fits its English texts in the width it opened with: it keeps its place.)
+class ParkedSwitchTest : public HandTest {};
+
+const HandRow kParkedRows[] = {
+    {"RK16_Settings_1280x720", "GetLidarDataType_RK16", false, kChinese, k1280, false},
+    {"RK16_Advanced_1280x720", "GetLidarDataType_RK16", true, kChinese, k1280},
+    {"RK16_Settings_1920x1080", "GetLidarDataType_RK16", false, kChinese, k1920, false},
+    {"RK16_Advanced_1024x600", "GetLidarDataType_RK16", true, kChinese, k1024},
+};
+
+TEST_P(ParkedSwitchTest, AParkedWindowThatGrowsShowsAsMuchOfItselfAndNoPlaceOnTheWay)
+{
+    const HandRow& row = GetParam();
+    ASSERT_TRUE(onDesktop(row.screen));
+    RealInput hand;
+    ASSERT_TRUE(hand.connected()) << "no XTest on the display";
+    const QRect area = row.screen.area;
+    Context context;
+    std::optional<Catalogues> catalogues;
+    catalogues.emplace(row.language);
+    Opened opened;
+    QWidget* window = openWindow(context, row, opened);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(shownOnDesktop(window));
+    const QRect shown = frameOnScreen(window);
+    const QPoint grip = window->geometry().center();
+    const int right = area.right() + 1 + shown.width() / 2;  // where the frame's right edge goes
+    hand.altDrag(RealInput::Button::Left, grip.x(), grip.y(), grip.x() + right - 1 - shown.right(), grip.y());
+    ASSERT_TRUE(apptest::waitFor([&] { return frameOnScreen(window).right() > area.right(); }, 3000));
+    settleOnDesktop(window);
+    const QRect parked = frameOnScreen(window);
+    ASSERT_GT(parked.right(), area.right()) << describe(parked);
+
+    FitLog log;
+    FrameTrail trail(window);
+    catalogues.reset();
+    catalogues.emplace(kEnglish);
+    opened.retranslate();
+    settleOnDesktop(window);
+    const QRect after = frameOnScreen(window);
+    const QStringList lines = log.take();
+    if (row.grows)
+        ASSERT_GT(after.width(), parked.width()) << "English asks more width here: " << describe(parked) << "\n"
+                                                 << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(after.right(), parked.right()) << describe(parked) << " -> " << describe(after);
+    EXPECT_EQ(after.top(), parked.top());
+    for (const QRect& seen : trail.take())
+        EXPECT_TRUE(seen.topLeft() == parked.topLeft() || seen.topLeft() == after.topLeft())
+            << describe(seen) << " on the way from " << describe(parked) << " to " << describe(after) << "\n"
+            << lines.join(QLatin1Char('\n')).toStdString();
+    const QStringList taken = saysUser(lines);
+    EXPECT_TRUE(taken.isEmpty()) << taken.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(SwitchToEnglish, ParkedSwitchTest, ::testing::ValuesIn(kParkedRows),
+                         [](const ::testing::TestParamInfo<HandRow>& info) { return std::string(info.param.name); });
+
+// With the program's main window maximised (a window manager frames it with less than
+// others), a window the program opens shows its first frame inside the screen's area.
+class FirstFrameTest : public HandTest {};
+
+const HandRow kFirstFrameRows[] = {
+    {"GZ03_Advanced_1024x600", kGZ03, true, kEnglish, k1024},
+    {"RK128x1_Advanced_1024x600", kRK128x1, true, kEnglish, k1024},
+    {"NV_Advanced_1280x720", kNV, true, kEnglish, k1280},
+    {"RK128x1_Advanced_1280x720", kRK128x1, true, kChinese, k1280},
+    {"NV_Advanced_1920x1080", kNV, true, kEnglish, k1920},
+    {"TQ_v4_0_Settings_1920x1080", kTQ_v4_0, false, kChinese, k1920},
+};
+
+TEST_P(FirstFrameTest, TheFirstFrameIsInsideTheArea)
+{
+    const HandRow& row = GetParam();
+    ASSERT_TRUE(onDesktop(row.screen));
+    QMainWindow main;
+    main.setWindowState(Qt::WindowMaximized);
+    main.show();
+    ASSERT_TRUE(apptest::waitFor([&] { return main.windowHandle()->isExposed() && main.isMaximized(); }));
+    settleOnDesktop(&main);
+    Context context;
+    Catalogues catalogues(row.language);
+    Opened opened;
+    QWidget* window = openWindow(context, row, opened);
+    ASSERT_NE(window, nullptr);
+    FirstExposedFrame first(window);
+    ASSERT_TRUE(shownOnDesktop(window));
+    EXPECT_TRUE(row.screen.area.contains(first.frame())) << "first frame " << describe(first.frame());
+    EXPECT_TRUE(row.screen.area.contains(frameOnScreen(window))) << describe(frameOnScreen(window));
+}
+
+INSTANTIATE_TEST_SUITE_P(BesideAMaximisedMainWindow, FirstFrameTest, ::testing::ValuesIn(kFirstFrameRows),
+                         [](const ::testing::TestParamInfo<HandRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -78,6 +78,11 @@ Opened modelWindows(Context& context, const char* model);
 // the window per posted request, and a hosted tool's page lies a dozen levels deep.
 void settle();
 
+// The window's frame as the window system has it now. QWidget::frameGeometry() adds a frame
+// it learns only from the window system's move and resize reports, so under a window
+// manager it can lag behind the frame; the window's own handle asks for the frame each time.
+QRect frameOnScreen(const QWidget* window);
+
 // Shows the stack's page, a tab widget's own pages through its tab bar.
 void showPage(QStackedWidget* stack, int index);
 

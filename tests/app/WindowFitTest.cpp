@@ -42,10 +42,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QMoveEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -60,6 +63,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -408,9 +412,71 @@ QStringList invisibleButtonsSeen(QWidget* window)
     return seen;
 }
 
+// The window system's answers to the geometries the program gives its windows. A window
+// manager answers after the program has asked, and may answer an earlier ask after a later
+// one (a window shown again, then fitted for a new language): until the answer to the last
+// ask is in, the window shows a size and place it will not keep, and what a user sees is
+// the one after.
+class WindowSystemAnswers : public QObject {
+public:
+    WindowSystemAnswers() { qApp->installEventFilter(this); }
+    ~WindowSystemAnswers() override { qApp->removeEventFilter(this); }
+
+    // Until the window system has answered the last geometry given to the window (two
+    // seconds at most: a window manager may grant another), or gives the window its own
+    // (maximised).
+    void await(const QWidget* window) const
+    {
+        apptest::waitFor(
+            [&] {
+                const auto found = m_Windows.find(window);
+                return found == m_Windows.end() || !found->second.asked || found->second.reported == *found->second.asked ||
+                       (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+            },
+            2000);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Resize && event->type() != QEvent::Move)
+            return false;
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow()) {
+            // The first the window is seen with (as shown the first time) is the window
+            // system's already; what code gives it later is asked.
+            const auto [found, first] = m_Windows.try_emplace(widget, Answer{widget->geometry(), widget->geometry()});
+            if (first)
+                connect(widget, &QObject::destroyed, this, [this, widget] { m_Windows.erase(widget); });
+            Answer& answer = found->second;
+            answer.handle = widget->windowHandle();
+            if (!first && !event->spontaneous() && widget->geometry() != answer.known)
+                answer.asked = widget->geometry();
+            answer.known = widget->geometry();
+        } else if (auto* handle = qobject_cast<QWindow*>(watched); handle && event->spontaneous()) {
+            for (auto& [window, answer] : m_Windows)
+                if (answer.handle == handle) {
+                    if (event->type() == QEvent::Resize)
+                        answer.reported.setSize(static_cast<QResizeEvent*>(event)->size());
+                    else
+                        answer.reported.moveTopLeft(static_cast<QMoveEvent*>(event)->pos());
+                }
+        }
+        return false;
+    }
+
+private:
+    struct Answer {
+        QRect known;                  // the window's geometry as last seen
+        QRect reported;               // as the window system last reported it
+        std::optional<QRect> asked;  // as code last gave it
+        QPointer<QWindow> handle;
+    };
+    std::map<const QWidget*, Answer> m_Windows;
+};
+
 class WindowFitTest : public ::testing::TestWithParam<std::tuple<Row, Screen>> {
 protected:
     const apptest::ScreenArea m_Screen{std::get<1>(GetParam()).area};
+    WindowSystemAnswers m_Answers;
 
     // Shows the window and checks it on every page and with rows hidden.
     void expectFits(QWidget* window, const char* language, const char* when)
@@ -419,6 +485,7 @@ protected:
         const std::string what = std::string(window->metaObject()->className()) + " " + language + " " + when;
         window->show();
         apptest::waitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 3000);
+        m_Answers.await(window);
         settle();
         const QStringList hidden = commandButtonsOutOfView(window);
         EXPECT_TRUE(hidden.isEmpty()) << what << ": command buttons out of view: "
@@ -427,7 +494,9 @@ protected:
         EXPECT_TRUE(seen.isEmpty()) << what << ": invisible buttons drawn: "
                                     << seen.join(QStringLiteral(", ")).toStdString();
         const auto expectInside = [&](const QString& state) {
-            const QRect frame = window->frameGeometry();
+            m_Answers.await(window);
+            settle();
+            const QRect frame = frameOnScreen(window);
             EXPECT_TRUE(area.contains(frame)) << what << ", " << state.toStdString() << ": frame (" << frame.x() << ","
                                               << frame.y() << " " << frame.width() << "x" << frame.height()
                                               << ") outside " << area.width() << "x" << area.height();

@@ -12,6 +12,7 @@
 // system's answers to what the fit asked are not taken for the user's.
 #include "LanguageChangeSupport.h"
 
+#include <AskedGeometries.h>
 #include <FittedWindow.h>
 #include <IntegrationSeams.h>
 #include <ScreenFit.h>
@@ -36,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -535,6 +537,29 @@ TEST_F(ScreenFitTest, AWindowsMinimumFollowsRowsItHidesAndShowsLater)
     EXPECT_TRUE(outsideTheirParents(form.window).isEmpty()) << outsideTheirParents(form.window).join(", ").toStdString();
 }
 
+// A window manager may take a window's new minimum ahead of the geometry asked just before
+// it (openbox takes property changes first): a minimum larger than the size the window has
+// there would grow it where it stands, and openbox then pulls it onto the screen on the way.
+// The window's minimum rises only once the window system has reported the size asked.
+TEST_F(ScreenFitTest, AWindowsMinimumRisesOnlyOnceTheWindowSystemHasTheSizeAsked)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new QLineEdit(&window);
+    layout->addWidget(field);
+    show(window);
+    const QSize before = window.size();
+    field->setMinimumWidth(before.width() + 100);
+    // The fit looks (posted events alone): the window system has not answered yet.
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::sendPostedEvents();
+    ASSERT_GE(window.width(), before.width() + 100) << "the fit asked no larger size";
+    EXPECT_LE(window.minimumWidth(), before.width());
+    settle();
+    EXPECT_EQ(window.minimumWidth(), window.layout()->totalMinimumSize().width());
+    EXPECT_GE(window.windowHandle()->geometry().width(), before.width() + 100);
+}
+
 // A form of two pages above its command row: a tall narrow page and a wide one whose row of
 // fixed fields needs 900 px, on a screen where the form scrolls up and down.
 struct TwoPageForm {
@@ -693,38 +718,98 @@ TEST_F(ScreenFitTest, ALanguageChangeKeepsTheMinimumTheFormGaveTheWindow)
     }
 }
 
-// The window system's reports: one soon after the fit asked a geometry is its answer, also
-// where the window manager sized or placed what was asked its own way, and leaves the most
-// the content asked since the user sized the window; once the answers are in, a report of a
-// size nobody asked is the user's (a drag), and what the content asks then is the most.
+// The window system's reports: a report that answers what the fit asked leaves the most the
+// content asked since the user sized the window; a size nobody asked, also right after the
+// fit's answers came in, is the user's (a drag), and what the content asks then is the most.
 TEST_F(ScreenFitTest, TheWindowSystemsAnswersToTheFitAreNotTakenForTheUsers)
 {
     m_Area = QRect(0, 0, 1600, 900);
     TwoPageForm form;
     show(form.window);
-    form.window.resize(450, form.window.height());  // the user's size
-    settle();
-    const FittedWindow* record = FittedWindow::find(&form.window);
-    ASSERT_NE(record, nullptr);
-    const QSize narrow = record->largestNeed();
-    form.tabs->setCurrentIndex(1);  // asks more: the fit grows the window
-    settle();
-    form.tabs->setCurrentIndex(0);
-    settle();
-    const QSize wide = record->largestNeed();
-    ASSERT_GT(wide.width(), narrow.width());
     const auto report = [&](QRect geometry) {  // as the window system reports a geometry
         form.window.windowHandle()->setGeometry(geometry);
         settle();
         return form.window.geometry() == geometry;
     };
-    ASSERT_TRUE(report(form.window.geometry().adjusted(0, 0, -12, 0)));
-    EXPECT_EQ(record->largestNeed(), wide) << "the answer to the fit's growth";
-    QThread::msleep(1100);
+    ASSERT_TRUE(report(form.window.geometry().adjusted(0, 0, 450 - form.window.width(), 0)));  // the user's size
+    const FittedWindow* record = FittedWindow::find(&form.window);
+    ASSERT_NE(record, nullptr);
+    const QSize narrow = record->largestNeed();
+    form.tabs->setCurrentIndex(1);  // asks more: the fit grows the window
+    settle();
+    const QRect grown = form.window.geometry();
+    form.tabs->setCurrentIndex(0);
+    settle();
+    const QSize wide = record->largestNeed();
+    ASSERT_GT(wide.width(), narrow.width());
+    form.window.resize(grown.width() - 5, grown.height());  // the program's size: asked, not the user's
+    settle();
+    ASSERT_TRUE(report(grown));  // a late answer that repeats the fit's growth
+    EXPECT_EQ(record->largestNeed(), wide) << "the answers to the fit's growth and the program's size";
+    EXPECT_EQ(record->given(), grown);
     const QRect dragged = form.window.geometry().adjusted(0, 0, -30, 0);
     ASSERT_TRUE(report(dragged));
     EXPECT_EQ(record->given(), dragged) << "the user's drag";
     EXPECT_EQ(record->largestNeed(), narrow);
+}
+
+// Whether a report of the window system answers what was asked, by the time it comes.
+struct AnswerCase {
+    const char* name;
+    bool answeredInFull;  // the window system reported the asked geometry before
+    bool resized;         // the report changed the size, else the place
+    QRect reported;
+    int afterMs;          // after the ask
+    bool answers;
+};
+
+void PrintTo(const AnswerCase& answer, std::ostream* out)
+{
+    *out << answer.name;
+}
+
+class AnswerTest : public ::testing::TestWithParam<AnswerCase> {};
+
+const QRect kAsked(100, 80, 400, 300);
+const QRect kEarlier(60, 40, 380, 280);
+
+TEST_P(AnswerTest, AReportAnswersWhatWasAskedOrIsTheUsers)
+{
+    const AnswerCase& answer = GetParam();
+    const AskedGeometries::Clock::time_point start{std::chrono::seconds(50)};
+    AskedGeometries asked;
+    asked.ask(kEarlier, start);
+    asked.ask(kAsked, start);
+    if (answer.answeredInFull)
+        asked.reported(kAsked);
+    EXPECT_EQ(asked.answers(answer.resized, answer.reported, start + std::chrono::milliseconds(answer.afterMs)),
+              answer.answers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, AnswerTest,
+    ::testing::Values(
+        // A busy window system's late answer repeats a size or place that was asked.
+        AnswerCase{"LateRepeatOfAnAskedSize", true, true, QRect(0, 0, 380, 280), 5000, true},
+        AnswerCase{"LateRepeatOfAnAskedPlace", true, false, QRect(60, 40, 10, 10), 5000, true},
+        // The window manager keeps the window on the screen its own way, within the second.
+        AnswerCase{"PlaceOfItsOwnWhileDue", false, false, QRect(20, 80, 400, 300), 999, true},
+        AnswerCase{"PlaceOfItsOwnAfterTheSecond", false, false, QRect(20, 80, 400, 300), 1000, false},
+        // A size nobody asked is the user's, even while an answer is due.
+        AnswerCase{"SizeNobodyAskedWhileDue", false, true, QRect(100, 80, 360, 250), 100, false},
+        // Once the asked geometry was reported, a place nobody asked is the user's at once.
+        AnswerCase{"PlaceNobodyAskedOnceAnswered", true, false, QRect(20, 80, 400, 300), 100, false}),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+TEST(AnswerPlacementTest, EveryReportBeforeTheWindowIsExposedIsTheWindowManagersPlacement)
+{
+    AskedGeometries asked;
+    const AskedGeometries::Clock::time_point start{std::chrono::seconds(50)};
+    asked.ask(kAsked, start);
+    asked.awaitPlacement();
+    EXPECT_TRUE(asked.answers(true, QRect(0, 0, 350, 250), start + std::chrono::seconds(3)));
+    asked.placed();
+    EXPECT_FALSE(asked.answers(true, QRect(0, 0, 350, 250), start + std::chrono::seconds(3)));
 }
 
 // A row of six captions the form fixes at 120 px, each beside a field, and below it rows of
