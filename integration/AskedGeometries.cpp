@@ -35,6 +35,13 @@ bool AskedGeometries::answers(bool resized, const QRect& geometry, Clock::time_p
     return !resized && m_due && now - m_askedAt < kAnswerTime;
 }
 
+std::optional<QRect> AskedGeometries::onItsWay(Clock::time_point now) const
+{
+    if (m_due && !m_asked.isEmpty() && now - m_askedAt < kAnswerTime)
+        return m_asked.last();
+    return std::nullopt;
+}
+
 void AskedGeometries::forget()
 {
     m_asked.clear();

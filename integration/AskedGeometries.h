@@ -16,6 +16,7 @@
 #include <QRect>
 
 #include <chrono>
+#include <optional>
 
 class AskedGeometries {
 public:
@@ -35,6 +36,10 @@ public:
     bool answers(bool resized, const QRect& geometry, Clock::time_point now) const;
     // The user sized or placed the window: nothing asked before is answered any more.
     void forget();
+    // The last geometry asked while the window system has not reported it and its answer
+    // is still due (within the answer time): the window is on its way there, whatever an
+    // older answer reports meanwhile. Else none.
+    std::optional<QRect> onItsWay(Clock::time_point now) const;
 
 private:
     QList<QRect> m_asked;  // the latest last

@@ -206,7 +206,9 @@ void FittedWindow::notice(const QEvent* event)
     }
     // The window system reports a geometry: its answer to what was asked, or the user's act.
     if (m_asked.answers(resized, now, cw::monotonicNow())) {
-        m_given = now;
+        // An older answer while a later geometry is on its way leaves what was given last.
+        if (!m_asked.onItsWay(cw::monotonicNow()))
+            m_given = now;
         return;
     }
     if (!resized) {
@@ -224,6 +226,14 @@ void FittedWindow::notice(const QEvent* event)
     m_asked.forget();
     qCDebug(lcWindowFit).noquote() << nameOf(window) << "sized" << fitText(now.size())
                                    << "by the user; its content asks" << fitText(m_largestNeed);
+}
+
+QRect FittedWindow::heading(const QWidget* window)
+{
+    if (const FittedWindow* record = find(window); record && !sizedByWindowManager(window))
+        if (const std::optional<QRect> onItsWay = record->m_asked.onItsWay(cw::monotonicNow()))
+            return *onItsWay;
+    return window->geometry();
 }
 
 bool FittedWindow::startFollowing(QStackedWidget* stack)

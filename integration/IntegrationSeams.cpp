@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <mutex>
 #include <utility>
@@ -22,6 +23,7 @@ ClockHook g_clockHook;
 UdpSendHook g_udpSendHook;
 PathHook g_pathHook;
 AvailableAreaHook g_availableAreaHook;
+FrameMarginsHook g_frameMarginsHook;
 
 template <typename Hook>
 Hook current(const Hook& hook)
@@ -145,6 +147,18 @@ QRect availableArea(const QWidget* window)
 AvailableAreaHook setAvailableAreaHook(AvailableAreaHook hook)
 {
     return exchange(g_availableAreaHook, std::move(hook));
+}
+
+QMargins frameMargins(const QWindow* window)
+{
+    if (auto hook = current(g_frameMarginsHook))
+        return hook(window);
+    return window ? window->frameMargins() : QMargins();
+}
+
+FrameMarginsHook setFrameMarginsHook(FrameMarginsHook hook)
+{
+    return exchange(g_frameMarginsHook, std::move(hook));
 }
 
 }  // namespace cw::seam

@@ -1,9 +1,11 @@
 #pragma once
 // Seams through which the integration library meets the user and the outside world:
-// message boxes, the wall clock, the UDP sends of configuration packets and the screen room
-// a window opens in. Tests install hooks to answer a box, move the clock, catch a datagram
-// before it leaves or give every window a screen of a chosen size.
+// message boxes, the wall clock, the UDP sends of configuration packets, the screen room
+// a window opens in and the frame the window manager gives it. Tests install hooks to
+// answer a box, move the clock, catch a datagram before it leaves, give every window a
+// screen of a chosen size or frame windows late.
 #include <QDateTime>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,7 @@
 #include <string>
 
 class QWidget;
+class QWindow;
 
 namespace cw::seam {
 
@@ -58,5 +61,12 @@ UdpSendHook setUdpSendHook(UdpSendHook hook);
 using AvailableAreaHook = std::function<QRect(const QWidget* window)>;
 QRect availableArea(const QWidget* window);
 AvailableAreaHook setAvailableAreaHook(AvailableAreaHook hook);
+
+// The frame the window manager put around a window, as the window system has it now: none
+// while the window is not framed yet, or where no window manager frames windows. A hook
+// stands in for the window manager.
+using FrameMarginsHook = std::function<QMargins(const QWindow* window)>;
+QMargins frameMargins(const QWindow* window);
+FrameMarginsHook setFrameMarginsHook(FrameMarginsHook hook);
 
 }  // namespace cw::seam

@@ -268,18 +268,9 @@ QSize withScrollBars(const QScrollArea* scroll, QSize need, QSize room)
     return wanted;
 }
 
-// Gives the window the size; a form of fixed size gets the room of the scroll bars it did
-// not plan for.
-void resizeTo(QWidget* window, QSize size)
-{
-    if (ScreenFit::contentScrollArea(window))
-        window->setMaximumSize(window->maximumSize().expandedTo(size));
-    if (size != window->size())
-        window->resize(size);
-}
-
 // Gives the window its size and the frame's top left corner in one geometry: a window
 // manager that got the size alone first might place the window its own way on the way.
+// A form of fixed size gets the room of the scroll bars it did not plan for.
 void giveGeometry(QWidget* window, QSize size, QPoint corner, const QMargins& frame)
 {
     if (ScreenFit::contentScrollArea(window))
@@ -292,7 +283,7 @@ void giveGeometry(QWidget* window, QSize size, QPoint corner, const QMargins& fr
 // The frame's rectangle of a window of that size where the window is now.
 QRect frameAt(const QWidget* window, QSize size, const QMargins& frame)
 {
-    return QRect(window->geometry().topLeft(), size).marginsAdded(frame);
+    return QRect(FittedWindow::heading(window).topLeft(), size).marginsAdded(frame);
 }
 
 // Gives the window the size, within the room, and moves it inside the area.
@@ -301,7 +292,7 @@ void place(QWidget* window, QSize size, const QRect& area, const QMargins& frame
     size = size.boundedTo(roomIn(area, frame));
     const QRect framed = frameAt(window, size, frame);
     if (area.contains(framed))
-        return resizeTo(window, size);
+        return giveGeometry(window, size, framed.topLeft(), frame);  // where it is headed
     // A window the program placed stays as near its place as fits; one it left to the
     // window manager goes to the middle.
     QPoint corner = framed.topLeft();
@@ -355,7 +346,7 @@ void settleWindowLayout(QWidget* window)
 
 QRect ScreenFit::frameRect(const QWidget* window, const QMargins& frame)
 {
-    return window->geometry().marginsAdded(frame);
+    return FittedWindow::heading(window).marginsAdded(frame);
 }
 
 bool ScreenFit::isScrolledContent(const QWidget* widget)
@@ -419,7 +410,7 @@ void ScreenFit::fit(QWidget* window, const QMargins& frame, bool mayScroll)
     const QSize need = unscrolledNeed(window);
     // A window the program shows again may have been given less than its content asks
     // since: its minimum is the fit's to raise.
-    QSize size = window->size();
+    QSize size = FittedWindow::heading(window).size();
     if (const QScrollArea* scroll = contentScrollArea(window))
         size = size.expandedTo(withScrollBars(scroll, need, roomIn(area, frame)));
     else
@@ -457,8 +448,11 @@ void ScreenFit::refit(QWidget* window, const QMargins& frame, bool mayScroll)
     const bool asksMore = need.width() > largest.width() || need.height() > largest.height();
     // Fields that do not scroll are shown whole: a window the program made smaller than they
     // ask since grows back here, in one geometry, rather than by its minimum.
-    const bool holdsFields = contentScrollArea(window) || window->size().expandedTo(need) == window->size();
-    if (!asksMore && holdsFields && window->size() == record->given().size()) {
+    // Measured by where the window is headed: a busy window system may report an older
+    // geometry before its answer to the last one the fit gave.
+    const QSize headed = FittedWindow::heading(window).size();
+    const bool holdsFields = contentScrollArea(window) || headed.expandedTo(need) == headed;
+    if (!asksMore && holdsFields && headed == record->given().size()) {
         record->measured(need);
         return;  // a page shown before, rows hidden, shorter values: the window stays as it is
     }
@@ -470,7 +464,7 @@ void ScreenFit::refit(QWidget* window, const QMargins& frame, bool mayScroll)
     // What the window lacks to show its fields whole grows by what the content asks beyond
     // the most it asked since the user sized the window, and no more: the rest of what the
     // user took away stays so.
-    QSize size = window->size();
+    QSize size = headed;
     if (const QScrollArea* scroll = contentScrollArea(window); scroll && asksMore) {
         const QSize room = roomIn(area, frame);
         const auto lacking = [&](QSize asked) {

@@ -7,11 +7,13 @@
 #include "TextRoom.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -43,6 +45,10 @@ bool isToolkitDialog(const QWidget* window)
             return true;
     return false;
 }
+
+// When a window exposed without its frame is looked at again: a window manager sets the
+// frame within a moment, also on a busy machine.
+constexpr std::array<int, 3> kLateFrameLooksMs{50, 250, 1000};
 
 // What a window manager's title bar and border usually take, until one is known.
 const QMargins kTypicalFrame(8, 32, 8, 8);
@@ -86,8 +92,8 @@ WindowFit::WindowFit(QObject* parent) : QObject(parent) {}
 QMargins WindowFit::frameEstimate(const QWidget* window)
 {
     const QWindow* own = window->windowHandle();
-    if (own && !own->frameMargins().isNull())
-        return own->frameMargins();
+    if (own && !cw::seam::frameMargins(own).isNull())
+        return cw::seam::frameMargins(own);
     // Until the window manager has framed it, at least a title bar's and a border's worth,
     // and more on each side where a framed window of the program has more: a window
     // manager frames a maximised window, or one of a fixed size, with less than others.
@@ -95,7 +101,7 @@ QMargins WindowFit::frameEstimate(const QWidget* window)
     for (const QWindow* other : QGuiApplication::topLevelWindows()) {
         if (other == own || !other->isExposed() || (other->type() != Qt::Window && other->type() != Qt::Dialog))
             continue;
-        const QMargins margins = other->frameMargins();
+        const QMargins margins = cw::seam::frameMargins(other);
         if (margins.isNull())
             return margins;  // no window manager frames the program's windows
         if (other->windowState() != Qt::WindowNoState)
@@ -146,6 +152,7 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event)
             if (QWidget* window = widgetOf(handle))
                 if (FittedWindow* record = FittedWindow::find(window))
                     record->reported(event);
+            checkFramed(handle);
         }
         break;
     case QEvent::Expose:
@@ -226,21 +233,50 @@ void WindowFit::fitAwaiting()
 void WindowFit::checkFramed(QWindow* handle)
 {
     m_awaitingFrame.removeAll(nullptr);
-    if (!m_awaitingFrame.removeAll(handle))
+    if (!m_awaitingFrame.contains(handle) || !handle->isExposed())
         return;
     QWidget* window = widgetOf(handle);
-    if (!window || !window->isVisible())
+    if (!window || !window->isVisible()) {
+        m_awaitingFrame.removeAll(handle);
         return;
+    }
     FittedWindow* record = FittedWindow::of(window);
     record->framed();
+    const QMargins frame = cw::seam::frameMargins(handle);
+    if (frame.isNull()) {
+        // Exposed before the window system had its frame (a busy window manager sets it
+        // late), or no window manager frames it: look again on its next report and shortly
+        // after, so a frame that comes late still finds the window inside.
+        awaitLateFrame(handle);
+        return;
+    }
+    m_awaitingFrame.removeAll(handle);
     // It opened within a frame estimated with a margin: with the window manager's own it
     // may take the room that margin kept (or, should the frame be larger, come back inside).
-    const QMargins frame = handle->frameMargins();
     const QRect area = cw::seam::availableArea(window);
-    const bool estimated = !frame.isNull() && frame != record->openedWithin();
+    const bool estimated = frame != record->openedWithin();
     if (area.isEmpty() || (!estimated && area.contains(ScreenFit::frameRect(window, frame))))
         return;
     const FittedWindow::Acting acting(window, !isToolkitDialog(window));
     qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "framed: fitted with its own frame";
     ScreenFit::fit(window, frame, !isToolkitDialog(window));
+}
+
+void WindowFit::awaitLateFrame(QWindow* handle)
+{
+    if (m_lateFrameLooks.contains(handle))
+        return;
+    m_lateFrameLooks.append(handle);
+    const QPointer<QWindow> awaited(handle);
+    for (const int afterMs : kLateFrameLooksMs)
+        QTimer::singleShot(afterMs, this, [this, awaited, afterMs] {
+            if (!awaited)
+                return;
+            checkFramed(awaited);
+            if (afterMs == kLateFrameLooksMs.back()) {
+                // Still none: no window manager frames it.
+                m_awaitingFrame.removeAll(awaited.data());
+                m_lateFrameLooks.removeAll(awaited.data());
+            }
+        });
 }

@@ -36,11 +36,13 @@ private:
     void fitShown(QWidget* window);
     void fitRetranslated(QWidget* window);
     void checkFramed(QWindow* handle);
+    void awaitLateFrame(QWindow* handle);
     // Once the events in hand are done, as often as it is asked before.
     void fitLater(QList<QPointer<QWidget>>& awaiting, QWidget* window);
     void fitAwaiting();
 
     QList<QPointer<QWindow>> m_awaitingFrame;        // shown, not yet exposed with their frame
+    QList<QPointer<QWindow>> m_lateFrameLooks;       // exposed without a frame: looked at again
     QList<QPointer<QWidget>> m_awaitingLanguageFit;  // their language changed
     QList<QPointer<QWidget>> m_awaitingRecheck;      // their layout asked to be done again
     bool m_fitQueued = false;

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -39,6 +40,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -753,6 +755,39 @@ TEST_F(ScreenFitTest, TheWindowSystemsAnswersToTheFitAreNotTakenForTheUsers)
     EXPECT_EQ(record->largestNeed(), narrow);
 }
 
+// A busy window manager may frame a window only after it was exposed, and its place then stays
+// as asked for a window without a frame: the fit looks again and brings the frame inside.
+// (Beside another of the program's windows not framed yet, the fit opened it within none.)
+TEST_F(ScreenFitTest, AFrameThatComesAfterTheWindowWasExposedEndsInsideTheScreen)
+{
+    m_Area = QRect(0, 0, 1024, 600);
+    const QMargins lateFrame(1, 20, 1, 4);
+    bool framed = false;
+    const cw::seam::FrameMarginsHook previous =
+        cw::seam::setFrameMarginsHook([&](const QWindow*) { return framed ? lateFrame : QMargins(); });
+    QWidget other;
+    other.resize(300, 200);
+    other.move(600, 300);
+    show(other);
+    TwoPageForm form;
+    form.window.move(0, 0);
+    show(form.window);
+    ASSERT_TRUE(form.window.windowHandle() && form.window.windowHandle()->isExposed());
+    ASSERT_FALSE(m_Area.contains(form.window.geometry().marginsAdded(lateFrame)))
+        << "opened with its title bar where the frame will put it above the screen";
+    framed = true;
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_Area.contains(form.window.geometry().marginsAdded(lateFrame)) && waited.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    cw::seam::setFrameMarginsHook(previous);
+    const QRect frame = form.window.geometry().marginsAdded(lateFrame);
+    EXPECT_TRUE(m_Area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                        << frame.height();
+}
+
 // Whether a report of the window system answers what was asked, by the time it comes.
 struct AnswerCase {
     const char* name;
@@ -810,6 +845,36 @@ TEST(AnswerPlacementTest, EveryReportBeforeTheWindowIsExposedIsTheWindowManagers
     EXPECT_TRUE(asked.answers(true, QRect(0, 0, 350, 250), start + std::chrono::seconds(3)));
     asked.placed();
     EXPECT_FALSE(asked.answers(true, QRect(0, 0, 350, 250), start + std::chrono::seconds(3)));
+}
+
+// Where the window is headed while the window system has not answered the last geometry
+// asked: a busy one reports an older geometry first, and the fit measures by the last asked,
+// not by the older one; once the last is reported, or its answer is no longer due, by the
+// window's own.
+TEST(AnswerPlacementTest, AnOlderAnswerLeavesTheWindowHeadedForTheLastAsk)
+{
+    const AskedGeometries::Clock::time_point start{std::chrono::seconds(50)};
+    struct Case {
+        const char* name;
+        bool lastReported;
+        bool userActed;
+        int afterMs;
+        std::optional<QRect> heading;
+    };
+    for (const Case& row : {Case{"older answer first", false, false, 20, kAsked},
+                            Case{"last one reported", true, false, 20, std::nullopt},
+                            Case{"answer no longer due", false, false, 1000, std::nullopt},
+                            Case{"the user acted", false, true, 20, std::nullopt}}) {
+        AskedGeometries asked;
+        asked.ask(kEarlier, start);
+        asked.ask(kAsked, start);
+        asked.reported(kEarlier);  // the older geometry reported
+        if (row.lastReported)
+            asked.reported(kAsked);
+        if (row.userActed)
+            asked.forget();
+        EXPECT_EQ(asked.onItsWay(start + std::chrono::milliseconds(row.afterMs)), row.heading) << row.name;
+    }
 }
 
 // A row of six captions the form fixes at 120 px, each beside a field, and below it rows of
