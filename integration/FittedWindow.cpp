@@ -206,9 +206,7 @@ void FittedWindow::notice(const QEvent* event)
     }
     // The window system reports a geometry: its answer to what was asked, or the user's act.
     if (m_asked.answers(resized, now, cw::monotonicNow())) {
-        // An older answer while a later geometry is on its way leaves what was given last.
-        if (!m_asked.onItsWay(cw::monotonicNow()))
-            m_given = now;
+        m_given = now;
         return;
     }
     if (!resized) {

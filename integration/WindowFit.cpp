@@ -152,7 +152,6 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event)
             if (QWidget* window = widgetOf(handle))
                 if (FittedWindow* record = FittedWindow::find(window))
                     record->reported(event);
-            checkFramed(handle);
         }
         break;
     case QEvent::Expose:
@@ -245,8 +244,8 @@ void WindowFit::checkFramed(QWindow* handle)
     const QMargins frame = cw::seam::frameMargins(handle);
     if (frame.isNull()) {
         // Exposed before the window system had its frame (a busy window manager sets it
-        // late), or no window manager frames it: look again on its next report and shortly
-        // after, so a frame that comes late still finds the window inside.
+        // late), or no window manager frames it: look again shortly after, so a frame that
+        // comes late still finds the window inside.
         awaitLateFrame(handle);
         return;
     }
