@@ -77,14 +77,18 @@ public:
     // A resize or move the window system reported for the window's handle (every report
     // that changed what it reported before, also the answers the widget already has).
     void reported(const QEvent* event);
-    // The program shows the window, fitted within that frame (known or estimated): the
-    // window manager places it until it is exposed.
+    // The program shows the window, fitted within that frame (known, announced or
+    // estimated): the window manager places it until it is exposed.
     void showing(const QMargins& frame)
     {
         m_openedWithin = frame;
         m_asked.awaitPlacement();
     }
     QMargins openedWithin() const { return m_openedWithin; }
+    // The frame the window manager announced before the window mapped at its last show
+    // (none when it announced none).
+    void announced(const QMargins& frame) { m_announced = frame; }
+    QMargins announcedFrame() const { return m_announced; }
     // The window is exposed with its frame.
     void framed() { m_asked.placed(); }
 
@@ -132,6 +136,7 @@ private:
     AskedGeometries m_asked;
     QRect m_reported;
     QMargins m_openedWithin;
+    QMargins m_announced;
     int m_acting = 0;
     QList<QPointer<QStackedWidget>> m_followedStacks;
 };

@@ -1,5 +1,6 @@
 #include "IntegrationSeams.h"
 
+#include <AnnouncedFrame.h>
 #include <UdpSocket.h>
 
 #include <QFileDialog>
@@ -24,6 +25,7 @@ UdpSendHook g_udpSendHook;
 PathHook g_pathHook;
 AvailableAreaHook g_availableAreaHook;
 FrameMarginsHook g_frameMarginsHook;
+AnnouncedFrameHook g_announcedFrameHook;
 
 template <typename Hook>
 Hook current(const Hook& hook)
@@ -159,6 +161,23 @@ QMargins frameMargins(const QWindow* window)
 FrameMarginsHook setFrameMarginsHook(FrameMarginsHook hook)
 {
     return exchange(g_frameMarginsHook, std::move(hook));
+}
+
+QMargins announcedFrame(const QWindow* window)
+{
+    if (auto hook = current(g_announcedFrameHook))
+        return hook(window);
+    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return QMargins();
+    // A window manager answers within a millisecond; a second covers a busy one, and the
+    // fit estimates the frame when none answers.
+    const std::optional<FrameExtents> frame = cw::announcedFrame(window->winId(), std::chrono::seconds(1));
+    return frame ? QMargins(frame->left, frame->top, frame->right, frame->bottom) : QMargins();
+}
+
+AnnouncedFrameHook setAnnouncedFrameHook(AnnouncedFrameHook hook)
+{
+    return exchange(g_announcedFrameHook, std::move(hook));
 }
 
 }  // namespace cw::seam

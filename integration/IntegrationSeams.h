@@ -1,7 +1,7 @@
 #pragma once
 // Seams through which the integration library meets the user and the outside world:
 // message boxes, the wall clock, the UDP sends of configuration packets, the screen room
-// a window opens in and the frame the window manager gives it. Tests install hooks to
+// a window opens in and the frame the window manager gives it (or announces it will give). Tests install hooks to
 // answer a box, move the clock, catch a datagram before it leaves, give every window a
 // screen of a chosen size or frame windows late.
 #include <QDateTime>
@@ -68,5 +68,12 @@ AvailableAreaHook setAvailableAreaHook(AvailableAreaHook hook);
 using FrameMarginsHook = std::function<QMargins(const QWindow* window)>;
 QMargins frameMargins(const QWindow* window);
 FrameMarginsHook setFrameMarginsHook(FrameMarginsHook hook);
+
+// The frame the window manager announces for a window it has not framed yet, asked of it
+// before the window maps: none where no window manager announces frames, or none answers
+// within a second. A hook stands in for the window manager.
+using AnnouncedFrameHook = std::function<QMargins(const QWindow* window)>;
+QMargins announcedFrame(const QWindow* window);
+AnnouncedFrameHook setAnnouncedFrameHook(AnnouncedFrameHook hook);
 
 }  // namespace cw::seam

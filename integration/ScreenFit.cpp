@@ -270,11 +270,12 @@ QSize withScrollBars(const QScrollArea* scroll, QSize need, QSize room)
 
 // Gives the window its size and the frame's top left corner in one geometry: a window
 // manager that got the size alone first might place the window its own way on the way.
-// A form of fixed size gets the room of the scroll bars it did not plan for.
+// A maximum below the size is raised to it: a form of fixed size gets the room of the scroll
+// bars it did not plan for, and a window whose maximum the program set below its minimum
+// (so that it takes its minimum height) takes the height its content asks.
 void giveGeometry(QWidget* window, QSize size, QPoint corner, const QMargins& frame)
 {
-    if (ScreenFit::contentScrollArea(window))
-        window->setMaximumSize(window->maximumSize().expandedTo(size));
+    window->setMaximumSize(window->maximumSize().expandedTo(size));
     const QRect geometry(corner + QPoint(frame.left(), frame.top()), size);
     if (geometry != window->geometry())
         window->setGeometry(geometry);

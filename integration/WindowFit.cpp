@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -94,10 +95,13 @@ QMargins WindowFit::frameEstimate(const QWidget* window)
     const QWindow* own = window->windowHandle();
     if (own && !cw::seam::frameMargins(own).isNull())
         return cw::seam::frameMargins(own);
-    // Until the window manager has framed it, at least a title bar's and a border's worth,
-    // and more on each side where a framed window of the program has more: a window
-    // manager frames a maximised window, or one of a fixed size, with less than others.
-    QMargins frame = kTypicalFrame;
+    if (const FittedWindow* record = FittedWindow::find(window); record && !record->announcedFrame().isNull())
+        return record->announcedFrame();
+    // Until the window manager has framed it, the frame of the program's framed windows: a
+    // window manager frames a program's windows alike, but a maximised window (left out) or
+    // one of a fixed size with less, so the largest on each side. With none, a title bar's
+    // and a border's worth.
+    std::optional<QMargins> framed;
     for (const QWindow* other : QGuiApplication::topLevelWindows()) {
         if (other == own || !other->isExposed() || (other->type() != Qt::Window && other->type() != Qt::Dialog))
             continue;
@@ -106,10 +110,12 @@ QMargins WindowFit::frameEstimate(const QWidget* window)
             return margins;  // no window manager frames the program's windows
         if (other->windowState() != Qt::WindowNoState)
             continue;
-        frame = QMargins(std::max(frame.left(), margins.left()), std::max(frame.top(), margins.top()),
-                         std::max(frame.right(), margins.right()), std::max(frame.bottom(), margins.bottom()));
+        framed = framed ? QMargins(std::max(framed->left(), margins.left()), std::max(framed->top(), margins.top()),
+                                   std::max(framed->right(), margins.right()),
+                                   std::max(framed->bottom(), margins.bottom()))
+                        : margins;
     }
-    return frame;
+    return framed.value_or(kTypicalFrame);
 }
 
 bool WindowFit::eventFilter(QObject* watched, QEvent* event)
@@ -180,8 +186,13 @@ void WindowFit::fitShown(QWidget* window)
 {
     const FittedWindow::Acting acting(window, !isToolkitDialog(window));
     qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "shown by the program";
+    // Asked before the window maps: fitted within the frame it will get, its first frame
+    // is its end frame.
+    FittedWindow* record = FittedWindow::of(window);
+    const QWindow* handle = window->windowHandle();
+    record->announced(handle && cw::seam::frameMargins(handle).isNull() ? cw::seam::announcedFrame(handle) : QMargins());
     const QMargins frame = frameEstimate(window);
-    FittedWindow::of(window)->showing(frame);
+    record->showing(frame);
     settleTexts(window, frame);
     ScreenFit::fit(window, frame, false);  // whether the fields scroll is settled above
     if (QWindow* handle = window->windowHandle(); handle && !m_awaitingFrame.contains(handle))

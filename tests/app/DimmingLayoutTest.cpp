@@ -56,7 +56,7 @@ void settle()
 void showAndSettle(QWidget& window)
 {
     window.show();
-    apptest::waitFor([&window] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 3000);
+    apptest::waitFor([&window] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 60000);
     settle();
 }
 

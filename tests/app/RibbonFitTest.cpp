@@ -57,7 +57,7 @@ public:
         buildSwitches() = BuildSwitches{false, false, false};
         window = std::make_unique<manwindow>();
         window->show();
-        apptest::waitFor([this] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 3000);
+        apptest::waitFor([this] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 60000);
         settle();
     }
 

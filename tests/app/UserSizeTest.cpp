@@ -10,6 +10,7 @@
 // the user placed, sized or parked it, show no size on the way but the one before and the
 // one after, none beyond the screen's area, and keep the frame exactly once the content asks
 // no more. The fit's log of a page change names the layout, never the user.
+#include "DesktopView.h"
 #include "RealInput.h"
 #include "WindowFitSupport.h"
 
@@ -38,6 +39,9 @@ using apptest::kScreens;
 using apptest::Screen;
 
 // ---- the desktop ------------------------------------------------------------------------
+
+// The window manager's answer reaches the program late on a loaded machine: a minute at most.
+constexpr int kHeardMs = 60000;
 
 // The row's screen is the display's, and a window manager runs on it.
 ::testing::AssertionResult onDesktop(const Screen& screen)
@@ -78,7 +82,7 @@ void settleOnDesktop(const QWidget* window)
 ::testing::AssertionResult shownOnDesktop(QWidget* window)
 {
     window->show();
-    if (!apptest::waitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 5000))
+    if (!apptest::waitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); }, kHeardMs))
         return ::testing::AssertionFailure() << "never shown";
     settleOnDesktop(window);
     if (window->windowHandle()->frameMargins().isNull())
@@ -100,6 +104,36 @@ std::string describe(const QRect& rect)
 // What the user does to a window reaches the window manager as pointer input (RealInput), as
 // a user's hand gives it; the program hears only the window manager's answer.
 
+// The user's drag (Alt and a button held from one point of the screen to another), given
+// again where the window manager took none of it: on a loaded machine it may miss an XTest
+// press, and a user then drags again. True once the X server shows the window moved or
+// resized.
+bool dragTaken(RealInput& hand, const QWidget* window, RealInput::Button button, QPoint from, QPoint to)
+{
+    const DesktopView desktop;
+    for (int drag = 0; drag < 3; ++drag) {
+        const DesktopView::Shown before = desktop.shown(window->winId());
+        hand.altDrag(button, from.x(), from.y(), to.x(), to.y());
+        if (!desktop.shown(window->winId()).sameFrameAs(before))
+            return true;
+    }
+    return false;
+}
+
+// The user's double click on the window's title bar, given again where the window manager
+// took none of it; true once the X server shows the window maximised or restored.
+bool doubleClickTaken(RealInput& hand, const QWidget* window, QPoint at)
+{
+    const DesktopView desktop;
+    for (int click = 0; click < 3; ++click) {
+        const DesktopView::Shown before = desktop.shown(window->winId());
+        hand.doubleClick(at.x(), at.y());
+        if (!desktop.shown(window->winId()).sameFrameAs(before))
+            return true;
+    }
+    return false;
+}
+
 // The user drags the window by its frame (openbox's Alt and left button) until the frame's
 // top left corner is at corner; the grip is a point of the window inside the screen, near
 // its top left corner, so that the pointer stays on the screen while the window goes past
@@ -108,9 +142,8 @@ std::string describe(const QRect& rect)
 {
     const QRect frame = frameOnScreen(window);
     const QPoint grip = (window->geometry() & QGuiApplication::primaryScreen()->geometry()).topLeft() + QPoint(20, 20);
-    hand.altDrag(RealInput::Button::Left, grip.x(), grip.y(), grip.x() + corner.x() - frame.x(),
-                 grip.y() + corner.y() - frame.y());
-    const bool moved = apptest::waitFor([&] { return frameOnScreen(window).topLeft() != frame.topLeft(); }, 3000);
+    const bool moved = dragTaken(hand, window, RealInput::Button::Left, grip, grip + corner - frame.topLeft()) &&
+                       apptest::waitFor([&] { return frameOnScreen(window).topLeft() != frame.topLeft(); }, kHeardMs);
     settleOnDesktop(window);
     if (!moved)
         return ::testing::AssertionFailure() << "the window manager did not move " << describe(frame);
@@ -123,9 +156,9 @@ std::string describe(const QRect& rect)
 {
     const QRect before = window->geometry();
     const QPoint grip = before.bottomRight() - QPoint(8, 8);
-    hand.altDrag(RealInput::Button::Right, grip.x(), grip.y(), grip.x() + size.width() - before.width(),
-                 grip.y() + size.height() - before.height());
-    const bool sized = apptest::waitFor([&] { return window->size() != before.size(); }, 3000);
+    const QPoint to = grip + QPoint(size.width() - before.width(), size.height() - before.height());
+    const bool sized = dragTaken(hand, window, RealInput::Button::Right, grip, to) &&
+                       apptest::waitFor([&] { return window->size() != before.size(); }, kHeardMs);
     settleOnDesktop(window);
     if (!sized)
         return ::testing::AssertionFailure() << "the window manager did not resize " << describe(before) << " (framed "
@@ -369,10 +402,10 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
         // Minimised and restored as a taskbar does it for the user: a request to the window
         // manager, which iconifies the window and maps it again.
         window->showMinimized();
-        EXPECT_TRUE(apptest::waitFor([&] { return !exposed(); }, 3000));
+        EXPECT_TRUE(apptest::waitFor([&] { return !exposed(); }, kHeardMs));
         settle();
         window->showNormal();
-        EXPECT_TRUE(apptest::waitFor(exposed, 3000));
+        EXPECT_TRUE(apptest::waitFor(exposed, kHeardMs));
         settleOnDesktop(window);
         EXPECT_EQ(describe(window->geometry()), describe(user)) << "restored";
 
@@ -392,8 +425,8 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
             return QPoint(frame.center().x(), frame.top() + (window->geometry().top() - frame.top()) / 2);
         };
         const QPoint title = titleBar();
-        hand.doubleClick(title.x(), title.y());
-        EXPECT_TRUE(apptest::waitFor([&] { return window->isMaximized() && window->width() > user.width(); }, 3000))
+        EXPECT_TRUE(doubleClickTaken(hand, window, title));
+        EXPECT_TRUE(apptest::waitFor([&] { return window->isMaximized() && window->width() > user.width(); }, kHeardMs))
             << describe(frameOnScreen(window));
         settleOnDesktop(window);
         const QRect maximised = window->geometry();
@@ -408,8 +441,8 @@ TEST_P(UserSizeTest, KeepsTheSizeAndPlaceAUserGivesIt)
         }
         EXPECT_EQ(describe(window->geometry()), describe(maximised)) << "maximised";
         const QPoint maximisedTitle = titleBar();
-        hand.doubleClick(maximisedTitle.x(), maximisedTitle.y());
-        EXPECT_TRUE(apptest::waitFor([&] { return window->geometry() == user; }, 3000));
+        EXPECT_TRUE(doubleClickTaken(hand, window, maximisedTitle));
+        EXPECT_TRUE(apptest::waitFor([&] { return window->geometry() == user; }, kHeardMs));
         settleOnDesktop(window);
         EXPECT_EQ(describe(window->geometry()), describe(user)) << "restored";
         break;
@@ -647,14 +680,16 @@ TEST_P(HandTest, ADragSoonAfterTheWindowOpensIsTheUsers)
     QElapsedTimer open;
     window->show();
     open.start();
-    ASSERT_TRUE(apptest::waitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    ASSERT_TRUE(apptest::waitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); },
+                                 kHeardMs));
     apptest::waitFor([&] { return open.elapsed() >= 100; });
     // Smaller where its fields scroll (the window then fills the screen), else larger.
     const QRect before = window->geometry();
     const int step = ScreenFit::contentScrollArea(window) ? -60 : 60;
     const QPoint grip = before.bottomRight() - QPoint(8, 8);
-    hand.altDrag(RealInput::Button::Right, grip.x(), grip.y(), grip.x() + step, grip.y() + step);
-    ASSERT_TRUE(apptest::waitFor([&] { return window->size() != before.size(); }, 3000)) << describe(before);
+    ASSERT_TRUE(dragTaken(hand, window, RealInput::Button::Right, grip, grip + QPoint(step, step)) &&
+                apptest::waitFor([&] { return window->size() != before.size(); }, kHeardMs))
+        << describe(before);
     settleOnDesktop(window);
     const QSize dragged = window->size();
     EXPECT_EQ(FittedWindow::find(window)->given().size(), dragged);
@@ -702,8 +737,8 @@ TEST_P(ParkedSwitchTest, AParkedWindowThatGrowsShowsAsMuchOfItselfAndNoPlaceOnTh
     const QRect shown = frameOnScreen(window);
     const QPoint grip = window->geometry().center();
     const int right = area.right() + 1 + shown.width() / 2;  // where the frame's right edge goes
-    hand.altDrag(RealInput::Button::Left, grip.x(), grip.y(), grip.x() + right - 1 - shown.right(), grip.y());
-    ASSERT_TRUE(apptest::waitFor([&] { return frameOnScreen(window).right() > area.right(); }, 3000));
+    ASSERT_TRUE(dragTaken(hand, window, RealInput::Button::Left, grip, grip + QPoint(right - 1 - shown.right(), 0)) &&
+                apptest::waitFor([&] { return frameOnScreen(window).right() > area.right(); }, kHeardMs));
     settleOnDesktop(window);
     const QRect parked = frameOnScreen(window);
     ASSERT_GT(parked.right(), area.right()) << describe(parked);
@@ -752,7 +787,7 @@ TEST_P(FirstFrameTest, TheFirstFrameIsInsideTheArea)
     QMainWindow main;
     main.setWindowState(Qt::WindowMaximized);
     main.show();
-    ASSERT_TRUE(apptest::waitFor([&] { return main.windowHandle()->isExposed() && main.isMaximized(); }));
+    ASSERT_TRUE(apptest::waitFor([&] { return main.windowHandle()->isExposed() && main.isMaximized(); }, kHeardMs));
     settleOnDesktop(&main);
     Context context;
     Catalogues catalogues(row.language);

@@ -484,7 +484,7 @@ protected:
         const QRect area = std::get<1>(GetParam()).area;
         const std::string what = std::string(window->metaObject()->className()) + " " + language + " " + when;
         window->show();
-        apptest::waitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 3000);
+        apptest::waitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 60000);
         m_Answers.await(window);
         settle();
         const QStringList hidden = commandButtonsOutOfView(window);

@@ -935,7 +935,8 @@ TEST_F(BenchTest, ToolProgramsStartWhenNamedDotExeAndExecutable)
     }
     build({});
     click("Btn_RunExe");
-    EXPECT_TRUE(processEventsUntil([&] { return QFile::exists(workDir.filePath("a.exe.ran")); }));
+    // A started program runs when the system gets to it: on a loaded machine, seconds later.
+    EXPECT_TRUE(processEventsUntil([&] { return QFile::exists(workDir.filePath("a.exe.ran")); }, 60000));
     processEventsUntil([] { return false; }, 200);
     EXPECT_FALSE(QFile::exists(workDir.filePath("b.EXE.ran")));
     EXPECT_FALSE(QFile::exists(workDir.filePath("c.exe.txt.ran")));

@@ -1,5 +1,7 @@
 #include "RealInput.h"
 
+#include <AnnouncedFrame.h>
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -20,32 +22,16 @@ void pause()
     std::this_thread::sleep_for(std::chrono::milliseconds(15));
 }
 
-// Until the window manager has taken in every event the hand gave before (three seconds at
-// most). A window manager takes events in turn: it answers a request for a window's frame
-// (EWMH's _NET_REQUEST_FRAME_EXTENTS, on a window of our own that is never shown) only
-// after the press, steps and release before it. On a busy machine it may still be moving
-// or resizing a window well after the hand let go.
+// Until the window manager has taken in every event the hand gave before (a minute at most:
+// a loaded machine's window manager answers late). A window manager takes events in turn:
+// it announces a window's frame (asked on a window of our own that is never shown) only
+// after the press, steps and release before it. On a busy machine it may still be moving or
+// resizing a window well after the hand let go.
 void awaitWindowManager(Display* d)
 {
-    const Window root = DefaultRootWindow(d);
-    const Window probe = XCreateSimpleWindow(d, root, 0, 0, 1, 1, 0, 0, 0);
-    const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
-    XSelectInput(d, probe, PropertyChangeMask);
-    XEvent request{};
-    request.xclient.type = ClientMessage;
-    request.xclient.window = probe;
-    request.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
-    request.xclient.format = 32;
-    XSendEvent(d, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    const Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
     XSync(d, False);
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    for (bool answered = false; !answered && std::chrono::steady_clock::now() < limit;) {
-        XEvent event;
-        while (!answered && XCheckTypedWindowEvent(d, probe, PropertyNotify, &event))
-            answered = event.xproperty.atom == extents;
-        if (!answered)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    cw::announcedFrame(probe, std::chrono::minutes(1));
     XDestroyWindow(d, probe);
     XSync(d, False);
 }

@@ -19,11 +19,12 @@ stop() {
 }
 trap stop EXIT
 trap 'exit 1' INT TERM
-# Waits (10 s at most) until the file is there and not empty, while the process lives.
+# Waits until the file is there and not empty, while the process lives: a minute at most,
+# as a loaded machine starts the X server and the window manager late.
 await() {
   tries=0
   while [ ! -s "$1" ]; do
-    if ! kill -0 "$2" 2>/dev/null || [ "$tries" -ge 100 ]; then
+    if ! kill -0 "$2" 2>/dev/null || [ "$tries" -ge 600 ]; then
       echo "UnderWindowManager: $3 did not start" >&2
       cat "$work"/*.log >&2 || true
       exit 1

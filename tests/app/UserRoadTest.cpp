@@ -1,0 +1,321 @@
+// Every window the program opens, opened as a user opens it: the program's main window on a
+// desktop (an X display of the row's screen size whose windows openbox frames and places, as
+// ctest runs these rows through tests/support/UnderWindowManager.sh), a type chosen through
+// Connect and the model chooser, then the main window's button (or, on the road a button
+// takes, the window's own). Each row asks the X server, not the toolkit, what the user sees:
+// the window is viewable, framed by the window manager, its frame inside the screen, its own
+// size at least what its content asks or its fields scrolled, and its first frame is its end
+// frame (no size or place after it that no user asked for).
+#include "DesktopView.h"
+#include "TestHelpers.h"
+#include "WindowFitSupport.h"
+
+#include <FittedWindow.h>
+#include <InteractionMuchSetInit.h>
+#include <LidarIntegration.h>
+#include <MyPushButton.h>
+#include <ScreenFit.h>
+#include <SelectLidar.h>
+#include <manwindow.h>
+
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QWindow>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace fittest;
+
+// The screens a user's desktop has, from a small laptop's to a large monitor's.
+const apptest::Screen kDesktops[] = {{"1024x600", QRect(0, 0, 1024, 600)},
+                                     {"1280x720", QRect(0, 0, 1280, 720)},
+                                     {"1366x768", QRect(0, 0, 1366, 768)},
+                                     {"1920x1080", QRect(0, 0, 1920, 1080)},
+                                     {"2560x1440", QRect(0, 0, 2560, 1440)}};
+
+// A wait on the X server and the window manager: on a loaded machine they answer late, so
+// the bound is generous; the wait ends as soon as the answer is there.
+constexpr int kWindowManagerBoundMs = 60000;
+
+// The types the chooser lists, one of each window family.
+const char* const kTypes = "GetLidarDataType_RK16 GetLidarDataType_RK64 GetLidarDataType_WD64S1 "
+                           "GetLidarDataType_TQ_v3_0 GetLidarDataType_TQ_v4_0 GetLidarDataType_RK256 "
+                           "GetLidarDataType_GZ03 GetLidarDataType_HVW GetLidarDataType_NV500W "
+                           "GetLidarDataType_NV_S1S2";
+
+// The program's folder: its types, this computer as the lidar's destination, and data and
+// device ports free now (no other test's), in the row's language.
+QString configText(const Language& language)
+{
+    return QStringLiteral("[Config]\nLidarType_RK=%1\nLidarDestIP=127.0.0.1\nLidarGroupIP=224.1.1.1\n"
+                          "LidarDataPort=%2\nLidarDevPort=%3\nLanguageType=%4\n")
+        .arg(QString::fromLatin1(kTypes))
+        .arg(FreePort())
+        .arg(FreePort())
+        .arg(QString::fromLatin1(language.catalogue));
+}
+
+// The user clicks a button of the main window's ribbon: the ribbon shows its page first.
+void clickRibbonButton(manwindow& window, const char* name)
+{
+    auto* button = window.findChild<QToolButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    auto* ribbon = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    ASSERT_NE(ribbon, nullptr);
+    for (int i = 0; i < ribbon->count(); ++i)
+        if (ribbon->widget(i)->isAncestorOf(button))
+            ribbon->setCurrentIndex(i);
+    settle();
+    ASSERT_TRUE(button->isVisible()) << name << " is not shown to the user";
+    button->click();
+}
+
+// Connect, then the type in the chooser and its OK, as the user picks it.
+void chooseType(manwindow& window, const char* type)
+{
+    ASSERT_NO_FATAL_FAILURE(clickRibbonButton(window, "toolButton_Lidar"));
+    SelectLidar* chooser = window.modelChooser();
+    ASSERT_TRUE(apptest::waitFor([chooser] { return chooser->isVisible(); }));
+    const QList<QListWidgetItem*> found = chooser->list()->findItems(QString::fromLatin1(type), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << type;
+    chooser->list()->setCurrentItem(found.first());
+    chooser->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
+    ASSERT_TRUE(apptest::waitFor([&] { return window.isLidarRunning(); })) << type << " did not start";
+    settle();
+}
+
+// Five clicks on a settings window's invisible button, as the access-code prompt asks.
+void fiveClicksOnTheHiddenButton(QWidget* settings)
+{
+    auto* hidden = settings->findChild<MyPushButton*>(QStringLiteral("Btn_ResetShow"));
+    ASSERT_NE(hidden, nullptr);
+    for (int i = 0; i < 5; ++i) {
+        const QPointF middle = QRectF(hidden->rect()).center();
+        QMouseEvent press(QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, middle, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(hidden, &press);
+        QCoreApplication::sendEvent(hidden, &release);
+    }
+}
+
+// One window and the road to it.
+struct Road {
+    const char* name;
+    const char* window;  // the class of the window it opens
+    bool engineering;  // the engineering build's buttons (the shipped build hides them)
+    // The user's acts up to the click that opens the window.
+    std::function<void(manwindow&)> walk;
+};
+
+// A window the main window opens with a button, after the type was chosen (where one is
+// named): "Setting" opens the model's settings window, "AdvancedSet" of the engineering
+// build its advanced window.
+Road button(const char* name, const char* window, const char* type, const char* button, bool engineering = false)
+{
+    return {name, window, engineering, [type, button](manwindow& w) {
+                if (type)
+                    ASSERT_NO_FATAL_FAILURE(chooseType(w, type));
+                clickRibbonButton(w, button);
+            }};
+}
+
+// A window the model's settings window opens: the settings window opened, then the act.
+Road fromSettings(const char* name, const char* window, const char* type, void (*act)(QWidget* settings))
+{
+    return {name, window, false, [type, act](manwindow& w) {
+                ASSERT_NO_FATAL_FAILURE(button("", "", type, "toolButton_Setting").walk(w));
+                QWidget* settings = w.integration()->m_SettingsWindow;
+                ASSERT_TRUE(apptest::waitFor([settings] { return settings->isVisible(); }));
+                settle();
+                act(settings);
+            }};
+}
+
+const char* const kRK16 = "GetLidarDataType_RK16";
+const char* const kTQ_v4_0 = "GetLidarDataType_TQ_v4_0";
+const char* const kRK128x1 = "GetLidarDataType_RK256";
+const char* const kNV = "GetLidarDataType_NV500W";
+
+const Road kRoads[] = {
+    {"Chooser", "SelectLidar", false, [](manwindow& w) { clickRibbonButton(w, "toolButton_Lidar"); }},
+    button("RK16_Settings", "InteractionMuchSet_RK16", kRK16, "toolButton_Setting"),
+    button("RK64_Settings", "InteractionMuchSet_RK64", "GetLidarDataType_RK64", "toolButton_Setting"),
+    button("WD64S1_Settings", "InteractionMuchSet_WD64S1", "GetLidarDataType_WD64S1", "toolButton_Setting"),
+    button("TQ_v3_0_Settings", "InteractionMuchSet_TQ_v3_0", "GetLidarDataType_TQ_v3_0", "toolButton_Setting"),
+    button("TQ_v4_0_Settings", "InteractionMuchSet_TQ_v4_0", kTQ_v4_0, "toolButton_Setting"),
+    button("RK128x1_Settings", "InteractionMuchSet_RK128x1", kRK128x1, "toolButton_Setting"),
+    button("GZ03_Settings", "InteractionMuchSet_GZ0", "GetLidarDataType_GZ03", "toolButton_Setting"),
+    button("HVW_Settings", "InteractionMuchSet_HVW", "GetLidarDataType_HVW", "toolButton_Setting"),
+    button("NV500W_Settings", "InteractionMuchSet_NV", kNV, "toolButton_Setting"),
+    button("RK16_Advanced", "AdvancedParameteSet_RK16", kRK16, "toolButton_AdvancedParamSet", true),
+    button("TQ_v3_0_Advanced", "AdvancedParameteSet_TQ_v3_0", "GetLidarDataType_TQ_v3_0", "toolButton_AdvancedParamSet", true),
+    button("TQ_v4_0_Advanced", "AdvancedParameteSet_TQ_v4_0", kTQ_v4_0, "toolButton_AdvancedParamSet", true),
+    button("RK128x1_Advanced", "AdvancedParameteSet_RK128x1", kRK128x1, "toolButton_AdvancedParamSet", true),
+    button("WD64S1_Advanced", "AdvancedParameteSet_RK128x1", "GetLidarDataType_WD64S1", "toolButton_AdvancedParamSet", true),
+    button("GZ03_Advanced", "AdvancedParameteSet_GZ0", "GetLidarDataType_GZ03", "toolButton_AdvancedParamSet", true),
+    button("NV500W_Advanced", "ACWPSettingUI", kNV, "toolButton_AdvancedParamSet", true),
+    button("RK16_About", "About", kRK16, "toolButton_About"),
+    button("RK128x1_About", "About", kRK128x1, "toolButton_About"),
+    button("Channels", "QLaserSelectionMuch", kRK16, "toolButton_Channel"),
+    button("SaveData", "SaveData", kRK16, "toolButton_SaveData"),
+    button("RecordChoice", "selectSaveDataPacket", kRK16, "toolButton_SavePacketData"),
+    button("MeasurementGrid", "SetMeasurementGrid", nullptr, "toolButton_MeaGrid"),
+    button("PointRange", "SelectPointRange", nullptr, "toolButton_select_Range"),
+    button("PlaybackChoice", "selectSaveDataPacket", nullptr, "toolButton_OpenPacket"),
+    button("RepAccuracy", "RepAccuracy", nullptr, "toolButton_ref", true),
+    button("AccuracyTest", "AccuracyTest", nullptr, "toolButton_accuracy", true),
+    button("AccuracyTest_TQ", "AccuracyTest_TQ", kRK16, "toolButton_accuracy", true),
+    button("AccuracyTest_NV", "AccuracyTest_NV", kNV, "toolButton_accuracy", true),
+    button("PointDetectioRate", "PointDetectioRate", "GetLidarDataType_NV_S1S2", "toolButton_PointDetectioRate", true),
+    fromSettings("ChangeIP", "ChangeIP", kRK128x1,
+                 [](QWidget* settings) {
+                     settings->findChild<QPushButton*>(QStringLiteral("pushButton_openChangeIP"))->click();
+                 }),
+    fromSettings("CodeDialog", "CodeDialog", kRK16, fiveClicksOnTheHiddenButton),
+};
+
+// The program's shows of windows while alive, the latest last: what the user sees come up.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    // The window shown last that is still shown.
+    QWidget* last() const
+    {
+        for (auto window = m_Shown.rbegin(); window != m_Shown.rend(); ++window)
+            if (*window && (*window)->isVisible())
+                return *window;
+        return nullptr;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog))
+                m_Shown.push_back(widget);
+        }
+        return false;
+    }
+
+private:
+    std::vector<QPointer<QWidget>> m_Shown;
+};
+
+struct Row {
+    const Road* road;
+    const apptest::Screen* screen;
+    const Language* language;
+    std::string name;
+};
+
+std::vector<Row> rows()
+{
+    std::vector<Row> all;
+    for (size_t s = 0; s < std::size(kDesktops); ++s)
+        for (size_t r = 0; r < std::size(kRoads); ++r) {
+            // Each window in every language over the screens.
+            const Language& language = kLanguages[(r + s) % std::size(kLanguages)];
+            all.push_back({&kRoads[r], &kDesktops[s], &language,
+                           std::string(kRoads[r].name) + "_" + language.name + "_" + kDesktops[s].name});
+        }
+    return all;
+}
+
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+std::string describe(const DesktopView::Shown& shown)
+{
+    return std::to_string(shown.width) + "x" + std::to_string(shown.height) + " at (" + std::to_string(shown.x) +
+           ", " + std::to_string(shown.y) + ")" + (shown.viewable ? "" : ", not viewable") +
+           (shown.framed ? "" : ", not framed");
+}
+
+class UserRoadTest : public ::testing::TestWithParam<Row> {};
+
+TEST_P(UserRoadTest, TheWindowShowsFramedInsideTheScreenAndStays)
+{
+    const Row& row = GetParam();
+    const QRect area = row.screen->area;
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
+        << "ctest runs these rows on an X display with a window manager (tests/support/UnderWindowManager.sh)";
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), area) << "a display of the row's size";
+    DesktopView desktop;
+    ASSERT_TRUE(desktop.connected());
+
+    apptest::ProgramFolder folder(configText(*row.language));
+    buildSwitches().restricted = !row.road->engineering;
+    apptest::BoxRecorder boxes;
+    apptest::NoLongWaits noWaits;
+    manwindow main;
+    main.show();
+    ASSERT_TRUE(apptest::waitFor(
+        [&] { return desktop.shown(main.winId()).viewable; }, kWindowManagerBoundMs));
+    settle();
+
+    ShownWindows shown;
+    ASSERT_NO_FATAL_FAILURE(row.road->walk(main));
+    QWidget* window = shown.last();
+    ASSERT_NE(window, nullptr) << "no window opened";
+    ASSERT_TRUE(window->inherits(row.road->window)) << window->metaObject()->className() << " opened";
+    const std::string what = FittedWindow::nameOf(window).toStdString();
+    // The user sees it once the window manager has framed and mapped it.
+    DesktopView::Shown first;
+    const bool seen = apptest::waitFor(
+        [&] {
+            first = desktop.shown(window->winId());
+            return first.viewable && first.framed;
+        },
+        kWindowManagerBoundMs);
+    ASSERT_TRUE(seen) << what << " never shows: " << describe(first);
+    // What follows without an act of the user.
+    DesktopView::Shown last = first;
+    QElapsedTimer still;
+    still.start();
+    QElapsedTimer watched;
+    watched.start();
+    while (watched.elapsed() < 1500 || still.elapsed() < 500) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+        const DesktopView::Shown now = desktop.shown(window->winId());
+        if (!now.sameFrameAs(last)) {
+            ADD_FAILURE() << what << " moves or resizes by itself " << watched.elapsed() << " ms after it showed: "
+                          << describe(last) << " -> " << describe(now);
+            last = now;
+            still.restart();
+        }
+        if (watched.elapsed() > kWindowManagerBoundMs)
+            break;
+    }
+    EXPECT_TRUE(last.viewable && last.framed) << what << ": " << describe(last);
+    EXPECT_TRUE(area.contains(QRect(last.x, last.y, last.width, last.height)))
+        << what << ": frame " << describe(last) << " outside " << row.screen->name;
+    const QSize need = ScreenFit::unscrolledNeed(window);
+    const QScrollArea* scroll = ScreenFit::contentScrollArea(window);
+    if (!scroll)
+        EXPECT_TRUE(last.ownWidth >= need.width() && last.ownHeight >= need.height())
+            << what << " is " << last.ownWidth << "x" << last.ownHeight << ", its content asks "
+            << need.width() << "x" << need.height();
+    else
+        EXPECT_TRUE(scroll->isVisible() && scroll->viewport()->height() > 0) << what << ": its fields scroll out of sight";
+    window->close();
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, UserRoadTest, ::testing::ValuesIn(rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+}  // namespace
