@@ -6,6 +6,7 @@
 // form's table writer.
 #include "BenchFixture.h"
 #include "NotRegularFiles.h"
+#include "TypingSupport.h"
 
 #include <CalibrationTables.h>
 #include <NV/CalibrationBinPacket.h>
@@ -13,6 +14,8 @@
 #include <NV/InquireData.h>
 #include <dialogs/ChangeIP/ChangeIP.h>
 #include <dialogs/NV/ACWPSettingUI.h>
+#include <dialogs/NV/NvParamCodec.h>
+#include <dialogs/NV/NvParamLayout.h>
 #include <dialogs/NV/InteractionMuchSet_NV.h>
 #include <dialogs/RK/AdvancedParameteSet_RK128.h>
 
@@ -21,6 +24,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -104,10 +108,29 @@ protected:
         return channels;
     }
 
+    // The NV advanced form of an NV_S1S2 lidar, without the tools it hosts (the bench is the
+    // test's own).
+    static std::unique_ptr<ACWPSettingUI> toolLessForm()
+    {
+        const NvHostedToolsFactory realTools = setNvHostedToolsFactory([](QWidget*) { return NvHostedTools{}; });
+        auto form = std::make_unique<ACWPSettingUI>();
+        setNvHostedToolsFactory(realTools);
+        form->setLidarType(24, "GetLidarDataType_NV_S1S2_AdvancedParameteChange_v2.5.6_20240320");
+        return form;
+    }
+    void loadAndWrite(const QString& file)
+    {
+        answers << QStringList{file};
+        click("Btn_LoadParam2Write");
+    }
+
     SendLog sends;
     std::vector<unsigned char> device;
     QTemporaryDir files;
 };
+
+const QString kAwaited = QStringLiteral("参数或校准表已写入雷达，雷达尚未在设备包中报告写入后的值：收到雷达的下一个"
+                                        "设备包后才能写入，未写入！");
 
 TEST_F(TableWriteTest, RangeWriteChecksPicksNamesAndAddressBeforeTakingTheDevicePacket)
 {
@@ -194,10 +217,12 @@ TEST_F(TableWriteTest, QueryShowsTheStoredTablesAndWritingThemBackKeepsStartsAnd
             EXPECT_EQ(sent[374 + 30 * c + i], device[374 + 30 * c + i]) << "channel " << c << " byte " << i;
     }
 
-    // A window the operator closed opens anew at the next query.
+    // A window the operator closed opens anew at the next query (over the lidar's report
+    // after the write).
     delete bench->chooseWindows()[1].data();
     EXPECT_EQ(bench->chooseWindows()[1], nullptr);
     closeWindows();
+    deliverDevicePacket();
     click("Btn_queryData");
     ASSERT_EQ(bench->chooseWindows().size(), 4);
     EXPECT_NE(bench->chooseWindows()[1], nullptr);
@@ -275,10 +300,10 @@ TEST_F(TableWriteTest, SingleChannelTableFileGoesOutAsTheSingleChannelLoadSentIt
         child<QLineEdit>("lineEdit_InitialDistance")->setText("1500");
         child<QComboBox>("comboBox_lidartype")->setCurrentText(c.model);
         bench->fourChannelModel = c.channels == 8 ? 0 : 1;
-        click("Btn_queryData");  // the dialog is cancelled: the lidar's channels in picking windows
-        ASSERT_EQ(bench->channelCount(), c.channels);
         device = deviceWithStoredTable(devicePacketFixture(127, 0, 0, 1));
         deliverDevicePacket();
+        click("Btn_queryData");  // the dialog is cancelled: the lidar's channels in picking windows
+        ASSERT_EQ(bench->channelCount(), c.channels);
         sends.sent.clear();
         boxes.boxes.clear();
 
@@ -356,10 +381,8 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
     // The other windows that hold the device packet (the NV advanced form without its tools,
     // the NV settings window, an advanced window of the shared base), the table writer and
     // the IP changer.
-    const NvHostedToolsFactory realTools = setNvHostedToolsFactory([](QWidget*) { return NvHostedTools{}; });
-    ACWPSettingUI form;
-    setNvHostedToolsFactory(realTools);
-    form.setLidarType(24, "GetLidarDataType_NV_S1S2_AdvancedParameteChange_v2.5.6_20240320");
+    const std::unique_ptr<ACWPSettingUI> formOwned = toolLessForm();
+    ACWPSettingUI& form = *formOwned;
     InteractionMuchSet_NV settings;
     settings.setLidarType(24, "GetLidarDataType_NV_S1S2_display_v2.5.6_20240320");
     AdvancedParameteSet_RK128 advanced;
@@ -384,10 +407,6 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
         advanced.onLidarDifoData(device.data());
     };
     const auto toggle = [](int value, int a, int b) { return value == a ? b : a; };
-    const auto loadAndWrite = [&](const QString& file) {
-        answers << QStringList{file};
-        click("Btn_LoadParam2Write");
-    };
 
     enum class Window { Bench, Form, Settings, Advanced, Other };
     struct Write {
@@ -395,6 +414,7 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
         Window window;
         bool keepsItsWindowsPacket;  // its window's own rule lets the window's next write through
         std::function<void()> write;
+        std::function<void()> end = {};  // a write that is still on when the roads are first tried
     };
     const Write writes[] = {
         {"a range table from a file", Window::Bench, true, [&] { loadAndWrite(rangeFile); }},
@@ -407,8 +427,24 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
         {"a reflectivity table from a file, a device packet during its run", Window::Bench, true,
          [&] {
              loadAndWrite(reflectivityFile);
+             if (!sends.succeed)
+                 return;  // its first datagram did not leave: no run is on
              ASSERT_TRUE(bench->reflectivitySender()->isBusy());
              report(1);  // the lidar's report from before the table's end
+             ASSERT_TRUE(waitForSender());
+         }},
+        // The bench's own writes wait for the run with their own box.
+        {"a reflectivity table from a file, the roads during its run after a device packet", Window::Bench, false,
+         [&] {
+             bench->reflectivitySender()->setPacketPause(60000);
+             loadAndWrite(reflectivityFile);
+             if (!sends.succeed)
+                 return;
+             ASSERT_TRUE(bench->reflectivitySender()->isBusy());
+             report(1);
+         },
+         [&] {
+             bench->reflectivitySender()->setPacketPause(0);
              ASSERT_TRUE(waitForSender());
          }},
         {"the reflectivity clear", Window::Bench, true,
@@ -458,8 +494,7 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
     const QString rangePicksFile = files.path() + "/range_picks.csv";
     const QString pdPicksFile = files.path() + "/pd_picks.csv";
     const QDir loads(root.dir.path() + "/LidarCalibrationData/NV_SingleChannelLoad");
-    const QString awaited = QStringLiteral("参数或校准表已写入雷达，雷达尚未在设备包中报告写入后的值：收到雷达的下一个"
-                                           "设备包后才能写入，未写入！");
+    const QString awaited = kAwaited;
     const QString singleAwaited = QStringLiteral("校准表已写入，雷达尚未在设备包中报告写入后的校准表：收到下一个"
                                                  "设备包后才能写入单通道校准表，未写入！");
     struct Road {
@@ -567,6 +602,8 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
                 EXPECT_TRUE(bench->devicePacketReceived());
 
             // The lidar reports itself after the write: the road goes out over that report.
+            if (write.end)
+                write.end();
             report(2);
             sends.sent.clear();
             boxes.boxes.clear();
@@ -580,6 +617,216 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
             QFile::remove(rangePicksFile);
             QFile::remove(pdPicksFile);
         }
+    }
+
+    // A write none of whose datagrams left changed nothing in the lidar: the device packet
+    // from before it still shows the lidar, and another window's write goes out over it.
+    const auto roadNamed = [&](const char* name) -> const Road& {
+        return *std::find_if(std::begin(roads), std::end(roads),
+                             [name](const Road& road) { return std::string(road.name) == name; });
+    };
+    const Road& formsWrite = roadNamed("the NV advanced form's full write");
+    const Road& rangeClear = roadNamed("the range clear");
+    for (const Write& write : writes) {
+        const Road& road = write.window == Window::Bench ? formsWrite : rangeClear;
+        SCOPED_TRACE(std::string(road.name) + " after " + write.name + ", not sent");
+        report(1);
+        sends.sent.clear();
+        sends.succeed = false;
+        write.write();
+        if (write.end)
+            write.end();
+        sends.succeed = true;
+        ASSERT_FALSE(sends.sent.empty());
+
+        sends.sent.clear();
+        boxes.boxes.clear();
+        road.write();
+        ASSERT_EQ(sends.sent.size(), 1u) << boxTexts().join(" / ").toStdString();
+        EXPECT_EQ(sends.sent[0].bytes[kGeneration], 1);
+    }
+}
+
+// An entry of the NV advanced form's reflectivity page goes out as it is made. One that
+// waits for the lidar's report after another window's write shows the lidar's value again
+// with the first device packet after that write (not with one that came while a table was
+// still going out), so that nothing refused looks sent; entered again, it goes out over
+// that packet.
+TEST_F(TableWriteTest, AnEntryThatWaitsShowsTheLidarsValueAgainAndGoesWhenEnteredAgain)
+{
+    const auto sample = sampleTables();
+    const QString rangeFile = writeFile("NV_S1_RangeCalibration_DataLoad/t.csv",
+                                        caltable::rangeTableText(sample.first, firstChannels(4), 4).toLatin1() + "\r\n");
+    const QString reflectivityFile = writeFile("NV_S1_ReflectivityCalibration_DataLoad/t.csv",
+                                               caltable::reflectivityTableText(sample.second, 4, 15).toLatin1());
+    // Channel c at 70 %: 100 c + 10; the offset at 200 %: 20.
+    for (int channel = 1; channel <= 4; ++channel) {
+        const size_t at = cw::nv::reflectivityOffset(channel, 1);
+        const int value = 100 * channel + 10;
+        device[at] = static_cast<uint8_t>(value >> 8), device[at + 1] = static_cast<uint8_t>(value);
+    }
+    device[cw::nv::kReflectivityOffsets] = 20;
+    std::unique_ptr<ACWPSettingUI> form;
+    const auto report = [&] {
+        bench->setLidarDifoData(device.data());
+        form->onLidarDifoData(device.data());
+    };
+    const auto s16 = [](const std::vector<uint8_t>& bytes, size_t at) { return int16_t(bytes[at] << 8 | bytes[at + 1]); };
+
+    struct OtherWrite {
+        const char* name;
+        std::function<void()> start;
+        bool reportsDuringIt;  // a device packet comes while its table still goes out
+    };
+    const OtherWrite others[] = {
+        {"a range table from a file", [&] { loadAndWrite(rangeFile); }, false},
+        {"a reflectivity table from a file",
+         [&] {
+             loadAndWrite(reflectivityFile);
+             ASSERT_TRUE(waitForSender());
+         },
+         false},
+        {"a reflectivity table from a file, entered during its run",
+         [&] {
+             bench->reflectivitySender()->setPacketPause(60000);
+             loadAndWrite(reflectivityFile);
+         },
+         true},
+    };
+    struct Entry {
+        const char* name;
+        const char* control;
+        std::function<void(QWidget*)> enter;
+        QString entered;
+        QString reported;
+        std::function<void(const std::vector<uint8_t>&)> checkSent;
+    };
+    const Entry entries[] = {
+        {"a step of a channel's spin box", "spBox_Channel1_70",
+         [](QWidget* w) { static_cast<QSpinBox*>(w)->stepBy(1); }, "111", "110",
+         [&](const std::vector<uint8_t>& sent) { EXPECT_EQ(s16(sent, cw::nv::reflectivityOffset(1, 1)), 111); }},
+        {"an offset typed, Return", "Edit_Offset_200",
+         [](QWidget* w) {
+             typeInto(static_cast<QLineEdit*>(w), "33");
+             QTest::keyClick(w, Qt::Key_Return);
+         },
+         "33", "20", [&](const std::vector<uint8_t>& sent) { EXPECT_EQ(sent[cw::nv::kReflectivityOffsets], 33); }},
+        {"an all-channel increment typed, Return", "spBox_ChannelAll_70",
+         [](QWidget* w) {
+             typeInto(static_cast<QSpinBox*>(w), "5");
+             QTest::keyClick(w, Qt::Key_Return);
+         },
+         "5", "0",
+         [&](const std::vector<uint8_t>& sent) {
+             for (int channel = 1; channel <= 4; ++channel)
+                 EXPECT_EQ(s16(sent, cw::nv::reflectivityOffset(channel, 1)), 100 * channel + 10 + 5) << channel;
+         }},
+    };
+    const auto shown = [&](const char* name) {
+        QWidget* w = form->findChild<QWidget*>(name);
+        if (auto* spin = qobject_cast<QSpinBox*>(w))
+            return QString::number(spin->value());
+        return static_cast<QLineEdit*>(w)->text();
+    };
+
+    for (const OtherWrite& other : others) {
+        for (const Entry& entry : entries) {
+            SCOPED_TRACE(std::string(entry.name) + " after " + other.name);
+            form = toolLessForm();
+            form->refreshRequest = 1;  // the page shows the lidar's values
+            report();
+            ASSERT_EQ(shown(entry.control), entry.reported);
+            sends.sent.clear();
+            other.start();
+            ASSERT_FALSE(sends.sent.empty());
+
+            sends.sent.clear();
+            boxes.boxes.clear();
+            QWidget* control = form->findChild<QWidget*>(entry.control);
+            entry.enter(control);
+            EXPECT_TRUE(sends.sent.empty());
+            EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + kAwaited});
+            if (other.reportsDuringIt) {
+                report();  // it may not show the table yet
+                EXPECT_EQ(shown(entry.control), entry.entered);
+                bench->reflectivitySender()->setPacketPause(0);
+                ASSERT_TRUE(waitForSender());
+                sends.sent.clear();
+            }
+
+            report();
+            EXPECT_EQ(shown(entry.control), entry.reported);
+            boxes.boxes.clear();
+            entry.enter(control);
+            ASSERT_EQ(sends.sent.size(), 1u) << boxTexts().join(" / ").toStdString();
+            EXPECT_EQ(sends.sent[0].address, "127.0.0.1");
+            entry.checkSent(sends.sent[0].bytes);
+            EXPECT_EQ(shown(entry.control), entry.entered);
+        }
+    }
+}
+
+// The query shows the tables the lidar holds now: with no device packet, or with none since
+// the last write of the process (a table still going out included), it says so and neither
+// opens a file dialog nor shows or picks a table.
+TEST_F(TableWriteTest, QueryShowsOnlyTheTablesOfADevicePacketAfterTheLastWrite)
+{
+    const auto sample = sampleTables();
+    const QString rangeFile = writeFile("NV_S1_RangeCalibration_DataLoad/t.csv",
+                                        caltable::rangeTableText(sample.first, firstChannels(4), 4).toLatin1() + "\r\n");
+    const QString connection = QStringLiteral("warring 请确定雷达是否正常连接!");
+    const QString awaited = QStringLiteral("警告 ") + kAwaited;
+    ChangeIP changeIp;
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // after the lidar's first report
+        QString box;
+        std::function<void()> end = {};
+    };
+    const Case cases[] = {
+        {"no device packet yet", {}, connection},
+        {"right after a range table from a file", [&] { loadAndWrite(rangeFile); }, awaited},
+        {"right after another window's write", [&] { changeIp.findChild<QPushButton*>("pushButton_OK")->click(); },
+         awaited},
+        {"during a paced table run, after a device packet",
+         [&] {
+             bench->reflectivitySender()->setPacketPause(60000);
+             click("Btn_ClearData_Reflectivity");
+             deliverDevicePacket();
+         },
+         awaited,
+         [&] {
+             bench->reflectivitySender()->setPacketPause(0);
+             ASSERT_TRUE(waitForSender());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build();
+        bench->reflectivitySender()->setPacketPause(0);
+        bench->fourChannelModel = 1;
+        pickRange(4);  // the operator's own picks: channel 1 starts at 101
+        device = deviceWithStoredTable(devicePacketFixture(127, 0, 0, 1));
+        if (c.before) {
+            deliverDevicePacket();
+            c.before();
+        }
+        boxes.boxes.clear();
+        questions.clear();
+        click("Btn_queryData");
+        EXPECT_EQ(boxTexts(), QStringList{c.box});
+        EXPECT_TRUE(questions.empty());
+        EXPECT_TRUE(bench->chooseWindows().isEmpty());
+        ASSERT_EQ(bench->pickedX()[1].size(), 6);
+        EXPECT_EQ(bench->pickedX()[1][0], 101);
+
+        // The lidar's next report: its tables are shown and picked.
+        if (c.end)
+            c.end();
+        deliverDevicePacket();
+        click("Btn_queryData");
+        ASSERT_EQ(bench->chooseWindows().size(), 4);
+        EXPECT_EQ(bench->pickedX()[1][0], 110);
     }
 }
 
@@ -700,6 +947,11 @@ TEST_F(TableWriteTest, ReflectivityTableFromFileNeedsOnlyASafeMachineCode)
 // a run of the bench holds the form's; the run on goes out whole.
 TEST_F(TableWriteTest, OneTableRunAtATimeAcrossWindows)
 {
+    bench->fourChannelModel = 1;
+    deliverDevicePacket();
+    click("Btn_queryData");  // the dialog is cancelled: the stored table in four picking windows
+    ASSERT_EQ(bench->chooseWindows().size(), 4);
+
     QByteArray binTable(1000, '\0');
     for (int i = 0; i < binTable.size(); ++i)
         binTable[i] = char(i * 7);
@@ -711,10 +963,7 @@ TEST_F(TableWriteTest, OneTableRunAtATimeAcrossWindows)
     ASSERT_TRUE(page.tableSender.isBusy());
     ASSERT_EQ(sends.sent.size(), 1u);  // the rest waits for the sender's timer
 
-    bench->fourChannelModel = 1;
     deliverDevicePacket();
-    click("Btn_queryData");  // the dialog is cancelled: the stored table in four picking windows
-    ASSERT_EQ(bench->chooseWindows().size(), 4);
     pickReflectivity(4, 3);
     boxes.boxes.clear();
     questions.clear();

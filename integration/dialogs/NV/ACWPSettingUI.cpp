@@ -365,6 +365,8 @@ void ACWPSettingUI::onLidarDifoData(const unsigned char* data)
         onLidarDifoData_JF01(data);
     if (refreshRequest > 0)
         onRefreshCilcked();
+    if (!m_refusedEntries.isEmpty() && packetAge.current())
+        showRefusedEntriesAgain();
 }
 
 void ACWPSettingUI::showStatus(const NvStatus& s)
@@ -962,23 +964,58 @@ void ACWPSettingUI::showIncrementPage(const uint8_t* d)
         setQuietly(row.slider, value);
         setQuietly(row.spin, value);
     }
-    const std::pair<QLineEdit*, QString> edits[] = {
+    for (const auto& [edit, text] : incrementEdits(d)) {
+        const QSignalBlocker block(edit);
+        edit->setText(text);  // also marks the text as not typed
+    }
+}
+
+std::vector<std::pair<QLineEdit*, QString>> ACWPSettingUI::incrementEdits(const uint8_t* d) const
+{
+    return {
         {ui->Edit_Offset_200, nvNumberText(NvNumber::Byte, d + kReflectivityOffsets)},
         {ui->Edit_Offset_70, nvNumberText(NvNumber::Byte, d + kReflectivityOffsets + 1)},
         {ui->Edit_Offset_10, nvNumberText(NvNumber::Byte, d + kReflectivityOffsets + 2)},
         {ui->Edit_Reserved, nvNumberText(NvNumber::Unsigned16, d + kReflectivityReserved)},
         {ui->Edit_Reserved2, nvNumberText(NvNumber::Unsigned16, d + kReflectivityReserved + 2)},
     };
-    for (const auto& [edit, text] : edits) {
-        const QSignalBlocker block(edit);
-        edit->setText(text);  // also marks the text as not typed
+}
+
+bool ACWPSettingUI::entryGateOpen(const QObject* control)
+{
+    if (gateOpen())
+        return true;
+    m_refusedEntries.insert(control);
+    return false;
+}
+
+void ACWPSettingUI::showRefusedEntriesAgain()
+{
+    const uint8_t* d = difopPacket.data();
+    for (const IncrementRow& row : m_incrementRows) {
+        if (!m_refusedEntries.contains(row.slider) && !m_refusedEntries.contains(row.spin))
+            continue;
+        const size_t level = static_cast<size_t>(row.level);
+        const int value = row.channel == 0 ? m_incrementApplied[level]
+                                           : static_cast<int16_t>(cw::be16(d + reflectivityOffset(row.channel, row.level)));
+        if (row.channel == 0)
+            m_incrementTyped[level] = false;
+        setQuietly(row.slider, value);
+        setQuietly(row.spin, value);
     }
+    for (const auto& [edit, text] : incrementEdits(d)) {
+        if (!m_refusedEntries.contains(edit))
+            continue;
+        const QSignalBlocker block(edit);
+        edit->setText(text);
+    }
+    m_refusedEntries.clear();
 }
 
 void ACWPSettingUI::onSliderReleased()
 {
     const IncrementRow* row = incrementRow(sender());
-    if (!row || !gateOpen())
+    if (!row || !entryGateOpen(row->slider))
         return;
     const int value = row->slider->value();
     setQuietly(row->spin, value);
@@ -987,8 +1024,9 @@ void ACWPSettingUI::onSliderReleased()
         return;
     }
     m_incrementTyped[static_cast<size_t>(row->level)] = false;  // the box now shows what goes out
-    if (const auto packet = allChannelIncrementPacket(row->level, value))
-        sendCommand(*packet, WriteKind::SliderRelease);
+    if (const auto packet = allChannelIncrementPacket(row->level, value);
+        packet && sendCommand(*packet, WriteKind::SliderRelease))
+        m_incrementApplied[static_cast<size_t>(row->level)] = value;
 }
 
 void ACWPSettingUI::onValueChanged(int value)
@@ -1001,7 +1039,7 @@ void ACWPSettingUI::onValueChanged(int value)
         setQuietly(row->slider, value);
         return;
     }
-    if (!gateOpen())
+    if (!entryGateOpen(row->spin))
         return;
     setQuietly(row->slider, value);
     sendChannelValue(*row, value, WriteKind::SpinBox);
@@ -1028,12 +1066,15 @@ void ACWPSettingUI::onEditingFinished()
         if (!typed)
             return;  // untouched, or already applied
         typed = false;
-        if (!gateOpen())
+        if (!entryGateOpen(row->spin))
             return;
         const int value = row->spin->value();
         setQuietly(row->slider, value);
-        if (const auto packet = allChannelIncrementPacket(row->level, value))
+        if (const auto packet = allChannelIncrementPacket(row->level, value)) {
             typed = !sendCommand(*packet, WriteKind::SpinBox);
+            if (!typed)
+                m_incrementApplied[static_cast<size_t>(row->level)] = value;
+        }
         return;
     }
     auto* edit = qobject_cast<QLineEdit*>(sender());
@@ -1056,7 +1097,7 @@ void ACWPSettingUI::onEditingFinished()
     for (const Target& t : targets) {
         if (t.edit != edit)
             continue;
-        if (!gateOpen())
+        if (!entryGateOpen(edit))
             return;
         const auto raw = nvNumberValue(t.kind, edit->text());
         if (!raw) {
