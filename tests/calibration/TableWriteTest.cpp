@@ -659,7 +659,8 @@ TEST_F(TableWriteTest, AnEntryThatWaitsShowsTheLidarsValueAgainAndGoesWhenEntere
                                         caltable::rangeTableText(sample.first, firstChannels(4), 4).toLatin1() + "\r\n");
     const QString reflectivityFile = writeFile("NV_S1_ReflectivityCalibration_DataLoad/t.csv",
                                                caltable::reflectivityTableText(sample.second, 4, 15).toLatin1());
-    // Channel c at 70 %: 100 c + 10; the offset at 200 %: 20.
+    // The page's bytes: zero but for channel c at 70 %, 100 c + 10, and the offset at 200 %, 20.
+    std::fill(device.begin() + cw::nv::kReflectivityOffsets, device.begin() + cw::nv::kReflectivityReserved + 4, 0);
     for (int channel = 1; channel <= 4; ++channel) {
         const size_t at = cw::nv::reflectivityOffset(channel, 1);
         const int value = 100 * channel + 10;
@@ -693,40 +694,75 @@ TEST_F(TableWriteTest, AnEntryThatWaitsShowsTheLidarsValueAgainAndGoesWhenEntere
          },
          true},
     };
+    // What a user does to the controls: a step, a release, a value typed and Return.
+    const auto step = [](QWidget* w) { static_cast<QSpinBox*>(w)->stepBy(1); };
+    const auto release = [](int value) {
+        return [value](QWidget* w) {
+            auto* slider = static_cast<QSlider*>(w);
+            slider->setSliderDown(true);
+            slider->setValue(value);
+            slider->setSliderDown(false);
+        };
+    };
+    const auto typed = [](const QString& text) {
+        return [text](QWidget* w) {
+            if (auto* spin = qobject_cast<QSpinBox*>(w))
+                typeInto(spin, text);
+            else
+                typeInto(static_cast<QLineEdit*>(w), text);
+            QTest::keyClick(w, Qt::Key_Return);
+        };
+    };
+    const auto addedAt = [&](int level, int increment, std::function<int(int)> reported) {
+        return [=](const std::vector<uint8_t>& sent) {
+            for (int channel = 1; channel <= 4; ++channel)
+                EXPECT_EQ(s16(sent, cw::nv::reflectivityOffset(channel, level)), reported(channel) + increment)
+                    << channel;
+        };
+    };
+    const auto reported70 = [](int channel) { return 100 * channel + 10; };
+    const auto none = [](int) { return 0; };
     struct Entry {
         const char* name;
-        const char* control;
+        std::vector<const char*> controls;  // the one entered first, then its partner
         std::function<void(QWidget*)> enter;
         QString entered;
-        QString reported;
+        QString reported;  // what the controls show before and, again, after the lidar's report
         std::function<void(const std::vector<uint8_t>&)> checkSent;
+        std::function<void()> before = {};  // before the other window's write
     };
     const Entry entries[] = {
-        {"a step of a channel's spin box", "spBox_Channel1_70",
-         [](QWidget* w) { static_cast<QSpinBox*>(w)->stepBy(1); }, "111", "110",
+        {"a step of a channel's spin box", {"spBox_Channel1_70", "Slider_Channel1_70"}, step, "111", "110",
          [&](const std::vector<uint8_t>& sent) { EXPECT_EQ(s16(sent, cw::nv::reflectivityOffset(1, 1)), 111); }},
-        {"an offset typed, Return", "Edit_Offset_200",
-         [](QWidget* w) {
-             typeInto(static_cast<QLineEdit*>(w), "33");
-             QTest::keyClick(w, Qt::Key_Return);
-         },
-         "33", "20", [&](const std::vector<uint8_t>& sent) { EXPECT_EQ(sent[cw::nv::kReflectivityOffsets], 33); }},
-        {"an all-channel increment typed, Return", "spBox_ChannelAll_70",
-         [](QWidget* w) {
-             typeInto(static_cast<QSpinBox*>(w), "5");
-             QTest::keyClick(w, Qt::Key_Return);
-         },
-         "5", "0",
+        {"a channel's slider released", {"Slider_Channel2_70", "spBox_Channel2_70"}, release(250), "250", "210",
+         [&](const std::vector<uint8_t>& sent) { EXPECT_EQ(s16(sent, cw::nv::reflectivityOffset(2, 1)), 250); }},
+        {"an offset typed", {"Edit_Offset_200"}, typed("33"), "33", "20",
+         [&](const std::vector<uint8_t>& sent) { EXPECT_EQ(sent[cw::nv::kReflectivityOffsets], 33); }},
+        {"a reserved value typed", {"Edit_Reserved"}, typed("300"), "300", "0",
          [&](const std::vector<uint8_t>& sent) {
-             for (int channel = 1; channel <= 4; ++channel)
-                 EXPECT_EQ(s16(sent, cw::nv::reflectivityOffset(channel, 1)), 100 * channel + 10 + 5) << channel;
+             EXPECT_EQ(sent[cw::nv::kReflectivityReserved], 0x01);
+             EXPECT_EQ(sent[cw::nv::kReflectivityReserved + 1], 0x2C);
          }},
+        {"an all-channel increment typed", {"spBox_ChannelAll_70", "Slider_ChannelAll_70"}, typed("5"), "5", "0",
+         addedAt(1, 5, reported70)},
+        {"an all-channel slider released", {"Slider_ChannelAll_10", "spBox_ChannelAll_10"}, release(7), "7", "0",
+         addedAt(2, 7, none)},
+        // The box shows the increment it applied last, not the lidar's values.
+        {"an all-channel increment typed after one applied", {"spBox_ChannelAll_200", "Slider_ChannelAll_200"},
+         typed("5"), "5", "50", addedAt(0, 5, none),
+         [&] { typed("50")(form->findChild<QWidget*>("spBox_ChannelAll_200")); }},
     };
     const auto shown = [&](const char* name) {
         QWidget* w = form->findChild<QWidget*>(name);
         if (auto* spin = qobject_cast<QSpinBox*>(w))
             return QString::number(spin->value());
+        if (auto* slider = qobject_cast<QSlider*>(w))
+            return QString::number(slider->value());
         return static_cast<QLineEdit*>(w)->text();
+    };
+    const auto allShow = [&](const Entry& entry, const QString& value) {
+        for (const char* control : entry.controls)
+            EXPECT_EQ(shown(control), value) << control;
     };
 
     for (const OtherWrite& other : others) {
@@ -735,35 +771,63 @@ TEST_F(TableWriteTest, AnEntryThatWaitsShowsTheLidarsValueAgainAndGoesWhenEntere
             form = toolLessForm();
             form->refreshRequest = 1;  // the page shows the lidar's values
             report();
-            ASSERT_EQ(shown(entry.control), entry.reported);
+            if (entry.before) {
+                entry.before();
+                report();
+            }
+            allShow(entry, entry.reported);
             sends.sent.clear();
             other.start();
             ASSERT_FALSE(sends.sent.empty());
 
             sends.sent.clear();
             boxes.boxes.clear();
-            QWidget* control = form->findChild<QWidget*>(entry.control);
+            QWidget* control = form->findChild<QWidget*>(entry.controls[0]);
             entry.enter(control);
             EXPECT_TRUE(sends.sent.empty());
             EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + kAwaited});
             if (other.reportsDuringIt) {
                 report();  // it may not show the table yet
-                EXPECT_EQ(shown(entry.control), entry.entered);
+                EXPECT_EQ(shown(entry.controls[0]), entry.entered);
                 bench->reflectivitySender()->setPacketPause(0);
                 ASSERT_TRUE(waitForSender());
                 sends.sent.clear();
             }
 
             report();
-            EXPECT_EQ(shown(entry.control), entry.reported);
+            allShow(entry, entry.reported);
             boxes.boxes.clear();
             entry.enter(control);
             ASSERT_EQ(sends.sent.size(), 1u) << boxTexts().join(" / ").toStdString();
             EXPECT_EQ(sends.sent[0].address, "127.0.0.1");
             entry.checkSent(sends.sent[0].bytes);
-            EXPECT_EQ(shown(entry.control), entry.entered);
+            allShow(entry, entry.entered);
         }
     }
+}
+
+// A paced run ends with its sender: a bench that goes while its table still goes out holds
+// no write afterwards, and a device packet that came during that run waits for the next.
+TEST_F(TableWriteTest, APacedRunEndsWithItsSender)
+{
+    const std::unique_ptr<ACWPSettingUI> form = toolLessForm();
+    form->refreshRequest = 1;
+    form->onLidarDifoData(device.data());
+    bench->reflectivitySender()->setPacketPause(60000);
+    click("Btn_ClearData_Reflectivity");
+    ASSERT_TRUE(bench->reflectivitySender()->isBusy());
+    form->onLidarDifoData(device.data());
+    build();
+    EXPECT_FALSE(CalibrationTableSender::anyBusy());
+
+    sends.sent.clear();
+    boxes.boxes.clear();
+    form->onOK_Clicked();
+    EXPECT_TRUE(sends.sent.empty());
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + kAwaited});
+    form->onLidarDifoData(device.data());
+    form->onOK_Clicked();
+    EXPECT_EQ(sends.sent.size(), 1u);
 }
 
 // The query shows the tables the lidar holds now: with no device packet, or with none since

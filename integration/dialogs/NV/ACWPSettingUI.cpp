@@ -957,17 +957,28 @@ void ACWPSettingUI::setQuietly(QSlider* slider, int value)
 
 void ACWPSettingUI::showIncrementPage(const uint8_t* d)
 {
-    for (const IncrementRow& row : m_incrementRows) {
-        if (row.channel == 0)
-            continue;  // the all-channel controls keep their state
-        const int value = static_cast<int16_t>(cw::be16(d + reflectivityOffset(row.channel, row.level)));
-        setQuietly(row.slider, value);
-        setQuietly(row.spin, value);
-    }
-    for (const auto& [edit, text] : incrementEdits(d)) {
-        const QSignalBlocker block(edit);
-        edit->setText(text);  // also marks the text as not typed
-    }
+    for (const IncrementRow& row : m_incrementRows)
+        if (row.channel != 0)  // the all-channel controls keep their state
+            showRow(row, reportedIncrement(row, d));
+    for (const auto& [edit, text] : incrementEdits(d))
+        setQuietly(edit, text);
+}
+
+int ACWPSettingUI::reportedIncrement(const IncrementRow& row, const uint8_t* d)
+{
+    return static_cast<int16_t>(cw::be16(d + reflectivityOffset(row.channel, row.level)));
+}
+
+void ACWPSettingUI::showRow(const IncrementRow& row, int value)
+{
+    setQuietly(row.slider, value);
+    setQuietly(row.spin, value);
+}
+
+void ACWPSettingUI::setQuietly(QLineEdit* edit, const QString& text)
+{
+    const QSignalBlocker block(edit);
+    edit->setText(text);  // also marks the text as not typed
 }
 
 std::vector<std::pair<QLineEdit*, QString>> ACWPSettingUI::incrementEdits(const uint8_t* d) const
@@ -995,20 +1006,18 @@ void ACWPSettingUI::showRefusedEntriesAgain()
     for (const IncrementRow& row : m_incrementRows) {
         if (!m_refusedEntries.contains(row.slider) && !m_refusedEntries.contains(row.spin))
             continue;
-        const size_t level = static_cast<size_t>(row.level);
-        const int value = row.channel == 0 ? m_incrementApplied[level]
-                                           : static_cast<int16_t>(cw::be16(d + reflectivityOffset(row.channel, row.level)));
-        if (row.channel == 0)
-            m_incrementTyped[level] = false;
-        setQuietly(row.slider, value);
-        setQuietly(row.spin, value);
-    }
-    for (const auto& [edit, text] : incrementEdits(d)) {
-        if (!m_refusedEntries.contains(edit))
+        if (row.channel != 0) {
+            showRow(row, reportedIncrement(row, d));
             continue;
-        const QSignalBlocker block(edit);
-        edit->setText(text);
+        }
+        // Nothing typed is left to apply when the box is left.
+        const size_t level = static_cast<size_t>(row.level);
+        m_incrementTyped[level] = false;
+        showRow(row, m_incrementApplied[level]);
     }
+    for (const auto& [edit, text] : incrementEdits(d))
+        if (m_refusedEntries.contains(edit))
+            setQuietly(edit, text);
     m_refusedEntries.clear();
 }
 

@@ -130,6 +130,10 @@ private:
     std::optional<Packet> allChannelIncrementPacket(int level, int increment);
     const IncrementRow* incrementRow(const QObject* control) const;
     static void setQuietly(QSpinBox* spin, int value);
+    static void setQuietly(QSlider* slider, int value);
+    static void setQuietly(QLineEdit* edit, const QString& text);
+    static int reportedIncrement(const IncrementRow& row, const uint8_t* device);
+    static void showRow(const IncrementRow& row, int value);
     // The gate for an entry of the reflectivity page (a released slider, a spin box, an
     // edit). A refused entry shows what was entered only until the first device packet that
     // shows every write: that one shows the lidar's value in it again (an all-channel row the
@@ -137,7 +141,6 @@ private:
     // again sends it.
     bool entryGateOpen(const QObject* control);
     void showRefusedEntriesAgain();
-    static void setQuietly(QSlider* slider, int value);
 
     // skipPageSteps: leave the bytes a page of the type writes itself.
     bool writeNumbers(const std::vector<NumberField>& fields, uint8_t* packet, bool skipPageSteps = false);
