@@ -674,25 +674,29 @@ TEST_F(TableWriteTest, AnEntryThatWaitsShowsTheLidarsValueAgainAndGoesWhenEntere
     };
     const auto s16 = [](const std::vector<uint8_t>& bytes, size_t at) { return int16_t(bytes[at] << 8 | bytes[at + 1]); };
 
+    // When the lidar's first report after the refused entry comes.
+    enum class Report { Later, WhileTheBoxIsOpen, DuringTheRunThenLater };
     struct OtherWrite {
         const char* name;
         std::function<void()> start;
-        bool reportsDuringIt;  // a device packet comes while its table still goes out
+        Report report;
     };
     const OtherWrite others[] = {
-        {"a range table from a file", [&] { loadAndWrite(rangeFile); }, false},
+        {"a range table from a file", [&] { loadAndWrite(rangeFile); }, Report::Later},
+        {"a range table from a file, a device packet while the box is open", [&] { loadAndWrite(rangeFile); },
+         Report::WhileTheBoxIsOpen},
         {"a reflectivity table from a file",
          [&] {
              loadAndWrite(reflectivityFile);
              ASSERT_TRUE(waitForSender());
          },
-         false},
+         Report::Later},
         {"a reflectivity table from a file, entered during its run",
          [&] {
              bench->reflectivitySender()->setPacketPause(60000);
              loadAndWrite(reflectivityFile);
          },
-         true},
+         Report::DuringTheRunThenLater},
     };
     // What a user does to the controls: a step, a release, a value typed and Return.
     const auto step = [](QWidget* w) { static_cast<QSpinBox*>(w)->stepBy(1); };
@@ -783,10 +787,18 @@ TEST_F(TableWriteTest, AnEntryThatWaitsShowsTheLidarsValueAgainAndGoesWhenEntere
             sends.sent.clear();
             boxes.boxes.clear();
             QWidget* control = form->findChild<QWidget*>(entry.controls[0]);
+            const cw::seam::MessageBoxParentHook answer = cw::seam::setMessageBoxParentHook(nullptr);
+            cw::seam::setMessageBoxParentHook([&](cw::seam::BoxKind kind, const QString& title, const QString& text,
+                                                  QWidget* parent) {
+                answer(kind, title, text, parent);
+                if (other.report == Report::WhileTheBoxIsOpen)
+                    report();
+            });
             entry.enter(control);
+            cw::seam::setMessageBoxParentHook(answer);
             EXPECT_TRUE(sends.sent.empty());
             EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + kAwaited});
-            if (other.reportsDuringIt) {
+            if (other.report == Report::DuringTheRunThenLater) {
                 report();  // it may not show the table yet
                 EXPECT_EQ(shown(entry.controls[0]), entry.entered);
                 bench->reflectivitySender()->setPacketPause(0);
@@ -794,7 +806,8 @@ TEST_F(TableWriteTest, AnEntryThatWaitsShowsTheLidarsValueAgainAndGoesWhenEntere
                 sends.sent.clear();
             }
 
-            report();
+            if (other.report != Report::WhileTheBoxIsOpen)
+                report();
             allShow(entry, entry.reported);
             boxes.boxes.clear();
             entry.enter(control);

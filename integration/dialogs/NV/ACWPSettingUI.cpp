@@ -994,10 +994,12 @@ std::vector<std::pair<QLineEdit*, QString>> ACWPSettingUI::incrementEdits(const 
 
 bool ACWPSettingUI::entryGateOpen(const QObject* control)
 {
-    if (gateOpen())
-        return true;
+    // Marked before the refusal box: a device packet that comes while it is open is newer.
     m_refusedEntries.insert(control);
-    return false;
+    if (!gateOpen())
+        return false;
+    m_refusedEntries.remove(control);
+    return true;
 }
 
 void ACWPSettingUI::showRefusedEntriesAgain()
