@@ -365,8 +365,8 @@ void ACWPSettingUI::onLidarDifoData(const unsigned char* data)
         onLidarDifoData_JF01(data);
     if (refreshRequest > 0)
         onRefreshCilcked();
-    if (!m_refusedEntries.isEmpty() && packetAge.current())
-        showRefusedEntriesAgain();
+    if (!m_entered.isEmpty() && packetAge.current())
+        showEnteredAsReported();
 }
 
 void ACWPSettingUI::showStatus(const NvStatus& s)
@@ -994,19 +994,16 @@ std::vector<std::pair<QLineEdit*, QString>> ACWPSettingUI::incrementEdits(const 
 
 bool ACWPSettingUI::entryGateOpen(const QObject* control)
 {
-    // Marked before the refusal box: a device packet that comes while it is open is newer.
-    m_refusedEntries.insert(control);
-    if (!gateOpen())
-        return false;
-    m_refusedEntries.remove(control);
-    return true;
+    // Marked before any box: a device packet that comes while one is open is newer.
+    m_entered.insert(control);
+    return gateOpen();
 }
 
-void ACWPSettingUI::showRefusedEntriesAgain()
+void ACWPSettingUI::showEnteredAsReported()
 {
     const uint8_t* d = difopPacket.data();
     for (const IncrementRow& row : m_incrementRows) {
-        if (!m_refusedEntries.contains(row.slider) && !m_refusedEntries.contains(row.spin))
+        if (!m_entered.contains(row.slider) && !m_entered.contains(row.spin))
             continue;
         if (row.channel != 0) {
             showRow(row, reportedIncrement(row, d));
@@ -1018,9 +1015,9 @@ void ACWPSettingUI::showRefusedEntriesAgain()
         showRow(row, m_incrementApplied[level]);
     }
     for (const auto& [edit, text] : incrementEdits(d))
-        if (m_refusedEntries.contains(edit))
+        if (m_entered.contains(edit))
             setQuietly(edit, text);
-    m_refusedEntries.clear();
+    m_entered.clear();
 }
 
 void ACWPSettingUI::onSliderReleased()

@@ -135,12 +135,12 @@ private:
     static int reportedIncrement(const IncrementRow& row, const uint8_t* device);
     static void showRow(const IncrementRow& row, int value);
     // The gate for an entry of the reflectivity page (a released slider, a spin box, an
-    // edit). A refused entry shows what was entered only until the first device packet that
-    // shows every write: that one shows the lidar's value in it again (an all-channel row the
-    // increment it last applied), so that nothing refused looks sent, and entering the value
-    // again sends it.
+    // edit). An entry shows what was entered only until the first device packet that shows
+    // every write: that one shows the lidar's value in it again (an all-channel row the
+    // increment it last applied), so that an entry refused or not sent never looks sent;
+    // entering the value again sends it.
     bool entryGateOpen(const QObject* control);
-    void showRefusedEntriesAgain();
+    void showEnteredAsReported();
 
     // skipPageSteps: leave the bytes a page of the type writes itself.
     bool writeNumbers(const std::vector<NumberField>& fields, uint8_t* packet, bool skipPageSteps = false);
@@ -191,7 +191,7 @@ private:
     // out, so finishing its edit applies it; untouched or applied, finishing sends nothing.
     std::array<bool, 3> m_incrementTyped{};
     std::array<int, 3> m_incrementApplied{};  // per level: the all-channel increment that last went out
-    QSet<const QObject*> m_refusedEntries;    // controls of the page whose entry the gate refused
+    QSet<const QObject*> m_entered;           // controls of the page entered since such a device packet
     std::array<QVector<QLabel*>, 8> adcStateLamps;  // per ADC channel, element b: the lamp of bit b
     QHash<const QWidget*, QVariant> m_refreshedState;
     // The last spin-box write since the device packet came: a spin box sends every step

@@ -191,6 +191,16 @@ TEST_F(AcwpFormTest, FinishedEditGoesOutOnceThoughItsBoxTakesTheFocus)
     ASSERT_EQ(sends.sent.size(), 3u);
     EXPECT_EQ(sends.sent[2].bytes[kReflectivityOffsets], 46);
     EXPECT_EQ(lastBox(), "Tips|Setup completed");
+
+    // Not tried again before the next device packet: that one shows the lidar's value.
+    form->onLidarDifoData(device.data());
+    sends.succeed = false;
+    typeAndReturn(edit, "47");
+    form->onLidarDifoData(device.data());
+    EXPECT_EQ(edit->text(), "0");
+    sends.succeed = true;
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(sends.sent.size(), 4u);
 }
 
 TEST_F(AcwpFormTest, AllChannelBoxAppliesEachCommittedChangeOnce)
