@@ -1,6 +1,8 @@
 // Table writes through the bench with the send seam: refusals before anything is consumed,
 // the single-channel write from a picking window, the query read back and written again,
-// no write over a device packet older than the last write of any window, clears,
+// no write over a device packet older than the last write of any window (nor during a paced
+// run), the NV advanced form's entries that wait shown again, the query of the tables the
+// lidar reports after the last write, clears,
 // reflectivity images paced by the sender with their packet log, the PD packet, reflectivity
 // tables and the tool's file from files, and one table run at a time with the advanced
 // form's table writer.
@@ -351,10 +353,11 @@ TEST_F(TableWriteTest, SingleChannelTableFileGoesOutAsTheSingleChannelLoadSentIt
 // report is awaited (the single-channel roads in their own words), and the next device packet
 // is the one it goes out over; the factory reset, which needs no device packet, starts from
 // zeros instead. Paced table runs build over no device packet but count as writes, and a
-// device packet during one predates its end. Where a window's own rule already holds its next
-// write (a consumed flag, a closed gate, the spin box's own steps) the pair is left out; the
-// writes that leave the bench's flag set (files, paced runs) hold the bench's roads by this
-// rule alone.
+// device packet during one predates its end: while one is on, the roads of the other windows
+// wait as well. Where a window's own rule already holds its next write (a consumed flag, a
+// closed gate, the spin box's own steps) the pair is left out; the writes that leave the
+// bench's flag set (files, paced runs) hold the bench's roads by this rule alone. A write none
+// of whose datagrams left counts as none.
 TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
 {
     const auto sample = sampleTables();
