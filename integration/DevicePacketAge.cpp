@@ -8,6 +8,7 @@ namespace cw {
 namespace {
 
 uint64_t writes = 0;
+bool runOn = false;
 
 }  // namespace
 
@@ -21,6 +22,18 @@ void countWrite()
     ++writes;
 }
 
+void startWriteRun()
+{
+    runOn = true;
+}
+
+void endWriteRun(bool anySent)
+{
+    runOn = false;
+    if (anySent)
+        countWrite();  // a device packet that came during the run may predate its end
+}
+
 void DevicePacketAge::reported()
 {
     writesAtReport_ = writes;
@@ -28,7 +41,7 @@ void DevicePacketAge::reported()
 
 bool DevicePacketAge::current() const
 {
-    return writesAtReport_ == writes;
+    return !runOn && writesAtReport_ == writes;
 }
 
 void DevicePacketAge::countOwnWriteBuiltOn()

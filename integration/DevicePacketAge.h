@@ -10,11 +10,13 @@
 //
 // Counted: every send of a packet built over a device packet (the calibration bench's table
 // packets, the NV advanced form's writes, the settings and advanced windows' writes, the
-// factory reset), the IP change, and a paced table run when it starts and again when it ends
-// (a device packet that came during the run may predate its end). GUI thread only.
+// factory reset), the IP change, and the end of a paced table run; a send of which no
+// datagram left counts nothing. While a paced table run is on, no copy is current: a device
+// packet that comes during the run may not show its table yet. GUI thread only.
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -22,13 +24,19 @@ namespace cw {
 
 uint64_t writesSoFar();
 void countWrite();
+// A paced table run into the lidar: on from its start until its end, which counts as a
+// write when any of its datagrams left.
+void startWriteRun();
+void endWriteRun(bool anySent);
 
 class DevicePacketAge {
 public:
     // A device packet came: it shows every write counted so far.
     void reported();
-    // No write was counted since the packet came.
+    // A device packet came, no write was counted since, and no paced table run is on.
     bool current() const;
+    // No device packet came yet.
+    bool none() const { return !writesAtReport_; }
     // Counts a write of the holder that its next writes build over as it was sent (so that
     // they keep it): the holder's copy stays current for them, and only for them.
     void countOwnWriteBuiltOn();
@@ -38,7 +46,7 @@ public:
     static QString awaitedText();
 
 private:
-    uint64_t writesAtReport_ = 0;
+    std::optional<uint64_t> writesAtReport_;
 };
 
 }  // namespace cw

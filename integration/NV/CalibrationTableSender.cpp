@@ -28,8 +28,15 @@ CalibrationTableSender::CalibrationTableSender(QObject* parent) : QObject(parent
 CalibrationTableSender::~CalibrationTableSender()
 {
     // A run ends with its sender; its owner is going, so nobody is told.
-    if (runningSender == this)
-        runningSender = nullptr;
+    endRun();
+}
+
+void CalibrationTableSender::endRun()
+{
+    if (runningSender != this)
+        return;
+    runningSender = nullptr;
+    cw::endWriteRun(m_next > 0);
 }
 
 bool CalibrationTableSender::anyBusy()
@@ -54,7 +61,7 @@ bool CalibrationTableSender::start(Run run)
     m_run = std::move(run);
     m_next = 0;
     runningSender = this;
-    cw::countWrite();
+    cw::startWriteRun();
     sendNext();
     return true;
 }
@@ -90,9 +97,7 @@ void CalibrationTableSender::sendNext()
 void CalibrationTableSender::finish(bool allSent)
 {
     m_timer.stop();
-    if (runningSender == this)
-        runningSender = nullptr;
-    cw::countWrite();  // a device packet that came during the run may predate its end
+    endRun();
     const int sent = static_cast<int>(m_next);
     m_run = Run();
     emit finished(allSent, sent);

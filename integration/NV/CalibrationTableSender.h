@@ -48,6 +48,8 @@ signals:
 private:
     void sendNext();
     void finish(bool allSent);
+    // The process's run is no longer this sender's; what of it left counts as a write.
+    void endRun();
 
     QTimer m_timer;
     Run m_run;

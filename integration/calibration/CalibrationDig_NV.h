@@ -170,6 +170,8 @@ private:
     // True, after a box with `awaitedText`, when a write was counted since the device packet
     // came: a packet built over it would put back what that write changed.
     bool awaitsNewerDevicePacket(const QString& awaitedText);
+    // No device packet to build on or to show: the box that asks for the lidar's connection.
+    void tellNoDevicePacket();
     bool saveTableText(const QString& path, const QString& text);
     // A chosen file opened to read; nothing, with a box, when it names no regular file or
     // cannot be opened.

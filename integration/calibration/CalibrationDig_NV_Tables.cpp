@@ -226,6 +226,14 @@ void CalibrationDig_NV::on_GetXY(QVector<QVector<double>>& X, QVector<QVector<do
 
 void CalibrationDig_NV::on_btn_queryData()
 {
+    // The tables the lidar holds now: a device packet from before the last write of the
+    // process would show, and make the picks of, the tables that write replaced.
+    if (devicePacketAge_.none()) {
+        tellNoDevicePacket();
+        return;
+    }
+    if (awaitsNewerDevicePacket(cw::DevicePacketAge::awaitedText()))
+        return;
     const bool loaded = on_pbn_loadData();
     const bool eightChannels = fourChannelModel == 0;
     if (eightChannels)
@@ -279,7 +287,7 @@ bool CalibrationDig_NV::namesAreSafe()
 std::optional<std::string> CalibrationDig_NV::takeDevicePacket(bool consume, const QString& awaitedText)
 {
     if (!devicePacketReceived_) {
-        cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("warring"), tr(kConnectionText), this);
+        tellNoDevicePacket();
         return std::nullopt;
     }
     if (!awaitedText.isEmpty() && awaitsNewerDevicePacket(awaitedText))
@@ -294,6 +302,11 @@ std::optional<std::string> CalibrationDig_NV::takeDevicePacket(bool consume, con
     if (consume)
         devicePacketReceived_ = false;  // the next write waits for a fresh device packet
     return destination->toStdString();
+}
+
+void CalibrationDig_NV::tellNoDevicePacket()
+{
+    cw::seam::showMessageBox(cw::seam::BoxKind::Information, tr("warring"), tr(kConnectionText), this);
 }
 
 bool CalibrationDig_NV::awaitsNewerDevicePacket(const QString& awaitedText)

@@ -1,11 +1,14 @@
 // Table writes through the bench with the send seam: refusals before anything is consumed,
 // the single-channel write from a picking window, the query read back and written again,
-// no write over a device packet older than the last write of any window, clears,
+// no write over a device packet older than the last write of any window (nor during a paced
+// run), the NV advanced form's entries that wait shown again, the query of the tables the
+// lidar reports after the last write, clears,
 // reflectivity images paced by the sender with their packet log, the PD packet, reflectivity
 // tables and the tool's file from files, and one table run at a time with the advanced
 // form's table writer.
 #include "BenchFixture.h"
 #include "NotRegularFiles.h"
+#include "TypingSupport.h"
 
 #include <CalibrationTables.h>
 #include <NV/CalibrationBinPacket.h>
@@ -13,6 +16,8 @@
 #include <NV/InquireData.h>
 #include <dialogs/ChangeIP/ChangeIP.h>
 #include <dialogs/NV/ACWPSettingUI.h>
+#include <dialogs/NV/NvParamCodec.h>
+#include <dialogs/NV/NvParamLayout.h>
 #include <dialogs/NV/InteractionMuchSet_NV.h>
 #include <dialogs/RK/AdvancedParameteSet_RK128.h>
 
@@ -21,6 +26,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -104,10 +110,29 @@ protected:
         return channels;
     }
 
+    // The NV advanced form of an NV_S1S2 lidar, without the tools it hosts (the bench is the
+    // test's own).
+    static std::unique_ptr<ACWPSettingUI> toolLessForm()
+    {
+        const NvHostedToolsFactory realTools = setNvHostedToolsFactory([](QWidget*) { return NvHostedTools{}; });
+        auto form = std::make_unique<ACWPSettingUI>();
+        setNvHostedToolsFactory(realTools);
+        form->setLidarType(24, "GetLidarDataType_NV_S1S2_AdvancedParameteChange_v2.5.6_20240320");
+        return form;
+    }
+    void loadAndWrite(const QString& file)
+    {
+        answers << QStringList{file};
+        click("Btn_LoadParam2Write");
+    }
+
     SendLog sends;
     std::vector<unsigned char> device;
     QTemporaryDir files;
 };
+
+const QString kAwaited = QStringLiteral("参数或校准表已写入雷达，雷达尚未在设备包中报告写入后的值：收到雷达的下一个"
+                                        "设备包后才能写入，未写入！");
 
 TEST_F(TableWriteTest, RangeWriteChecksPicksNamesAndAddressBeforeTakingTheDevicePacket)
 {
@@ -194,10 +219,12 @@ TEST_F(TableWriteTest, QueryShowsTheStoredTablesAndWritingThemBackKeepsStartsAnd
             EXPECT_EQ(sent[374 + 30 * c + i], device[374 + 30 * c + i]) << "channel " << c << " byte " << i;
     }
 
-    // A window the operator closed opens anew at the next query.
+    // A window the operator closed opens anew at the next query (over the lidar's report
+    // after the write).
     delete bench->chooseWindows()[1].data();
     EXPECT_EQ(bench->chooseWindows()[1], nullptr);
     closeWindows();
+    deliverDevicePacket();
     click("Btn_queryData");
     ASSERT_EQ(bench->chooseWindows().size(), 4);
     EXPECT_NE(bench->chooseWindows()[1], nullptr);
@@ -275,10 +302,10 @@ TEST_F(TableWriteTest, SingleChannelTableFileGoesOutAsTheSingleChannelLoadSentIt
         child<QLineEdit>("lineEdit_InitialDistance")->setText("1500");
         child<QComboBox>("comboBox_lidartype")->setCurrentText(c.model);
         bench->fourChannelModel = c.channels == 8 ? 0 : 1;
-        click("Btn_queryData");  // the dialog is cancelled: the lidar's channels in picking windows
-        ASSERT_EQ(bench->channelCount(), c.channels);
         device = deviceWithStoredTable(devicePacketFixture(127, 0, 0, 1));
         deliverDevicePacket();
+        click("Btn_queryData");  // the dialog is cancelled: the lidar's channels in picking windows
+        ASSERT_EQ(bench->channelCount(), c.channels);
         sends.sent.clear();
         boxes.boxes.clear();
 
@@ -326,10 +353,11 @@ TEST_F(TableWriteTest, SingleChannelTableFileGoesOutAsTheSingleChannelLoadSentIt
 // report is awaited (the single-channel roads in their own words), and the next device packet
 // is the one it goes out over; the factory reset, which needs no device packet, starts from
 // zeros instead. Paced table runs build over no device packet but count as writes, and a
-// device packet during one predates its end. Where a window's own rule already holds its next
-// write (a consumed flag, a closed gate, the spin box's own steps) the pair is left out; the
-// writes that leave the bench's flag set (files, paced runs) hold the bench's roads by this
-// rule alone.
+// device packet during one predates its end: while one is on, the roads of the other windows
+// wait as well. Where a window's own rule already holds its next write (a consumed flag, a
+// closed gate, the spin box's own steps) the pair is left out; the writes that leave the
+// bench's flag set (files, paced runs) hold the bench's roads by this rule alone. A write none
+// of whose datagrams left counts as none.
 TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
 {
     const auto sample = sampleTables();
@@ -356,10 +384,8 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
     // The other windows that hold the device packet (the NV advanced form without its tools,
     // the NV settings window, an advanced window of the shared base), the table writer and
     // the IP changer.
-    const NvHostedToolsFactory realTools = setNvHostedToolsFactory([](QWidget*) { return NvHostedTools{}; });
-    ACWPSettingUI form;
-    setNvHostedToolsFactory(realTools);
-    form.setLidarType(24, "GetLidarDataType_NV_S1S2_AdvancedParameteChange_v2.5.6_20240320");
+    const std::unique_ptr<ACWPSettingUI> formOwned = toolLessForm();
+    ACWPSettingUI& form = *formOwned;
     InteractionMuchSet_NV settings;
     settings.setLidarType(24, "GetLidarDataType_NV_S1S2_display_v2.5.6_20240320");
     AdvancedParameteSet_RK128 advanced;
@@ -384,10 +410,6 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
         advanced.onLidarDifoData(device.data());
     };
     const auto toggle = [](int value, int a, int b) { return value == a ? b : a; };
-    const auto loadAndWrite = [&](const QString& file) {
-        answers << QStringList{file};
-        click("Btn_LoadParam2Write");
-    };
 
     enum class Window { Bench, Form, Settings, Advanced, Other };
     struct Write {
@@ -395,6 +417,7 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
         Window window;
         bool keepsItsWindowsPacket;  // its window's own rule lets the window's next write through
         std::function<void()> write;
+        std::function<void()> end = {};  // a write that is still on when the roads are first tried
     };
     const Write writes[] = {
         {"a range table from a file", Window::Bench, true, [&] { loadAndWrite(rangeFile); }},
@@ -407,8 +430,24 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
         {"a reflectivity table from a file, a device packet during its run", Window::Bench, true,
          [&] {
              loadAndWrite(reflectivityFile);
+             if (!sends.succeed)
+                 return;  // its first datagram did not leave: no run is on
              ASSERT_TRUE(bench->reflectivitySender()->isBusy());
              report(1);  // the lidar's report from before the table's end
+             ASSERT_TRUE(waitForSender());
+         }},
+        // The bench's own writes wait for the run with their own box.
+        {"a reflectivity table from a file, the roads during its run after a device packet", Window::Bench, false,
+         [&] {
+             bench->reflectivitySender()->setPacketPause(60000);
+             loadAndWrite(reflectivityFile);
+             if (!sends.succeed)
+                 return;
+             ASSERT_TRUE(bench->reflectivitySender()->isBusy());
+             report(1);
+         },
+         [&] {
+             bench->reflectivitySender()->setPacketPause(0);
              ASSERT_TRUE(waitForSender());
          }},
         {"the reflectivity clear", Window::Bench, true,
@@ -458,8 +497,7 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
     const QString rangePicksFile = files.path() + "/range_picks.csv";
     const QString pdPicksFile = files.path() + "/pd_picks.csv";
     const QDir loads(root.dir.path() + "/LidarCalibrationData/NV_SingleChannelLoad");
-    const QString awaited = QStringLiteral("参数或校准表已写入雷达，雷达尚未在设备包中报告写入后的值：收到雷达的下一个"
-                                           "设备包后才能写入，未写入！");
+    const QString awaited = kAwaited;
     const QString singleAwaited = QStringLiteral("校准表已写入，雷达尚未在设备包中报告写入后的校准表：收到下一个"
                                                  "设备包后才能写入单通道校准表，未写入！");
     struct Road {
@@ -567,6 +605,8 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
                 EXPECT_TRUE(bench->devicePacketReceived());
 
             // The lidar reports itself after the write: the road goes out over that report.
+            if (write.end)
+                write.end();
             report(2);
             sends.sent.clear();
             boxes.boxes.clear();
@@ -580,6 +620,293 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
             QFile::remove(rangePicksFile);
             QFile::remove(pdPicksFile);
         }
+    }
+
+    // A write none of whose datagrams left changed nothing in the lidar: the device packet
+    // from before it still shows the lidar, and another window's write goes out over it.
+    const auto roadNamed = [&](const char* name) -> const Road& {
+        return *std::find_if(std::begin(roads), std::end(roads),
+                             [name](const Road& road) { return std::string(road.name) == name; });
+    };
+    const Road& formsWrite = roadNamed("the NV advanced form's full write");
+    const Road& rangeClear = roadNamed("the range clear");
+    for (const Write& write : writes) {
+        const Road& road = write.window == Window::Bench ? formsWrite : rangeClear;
+        SCOPED_TRACE(std::string(road.name) + " after " + write.name + ", not sent");
+        report(1);
+        sends.sent.clear();
+        sends.succeed = false;
+        write.write();
+        if (write.end)
+            write.end();
+        sends.succeed = true;
+        ASSERT_FALSE(sends.sent.empty());
+
+        sends.sent.clear();
+        boxes.boxes.clear();
+        road.write();
+        ASSERT_EQ(sends.sent.size(), 1u) << boxTexts().join(" / ").toStdString();
+        EXPECT_EQ(sends.sent[0].bytes[kGeneration], 1);
+    }
+}
+
+// An entry of the NV advanced form's reflectivity page goes out as it is made. One that
+// waits for the lidar's report after another window's write shows the lidar's value again
+// with the first device packet after that write (not with one that came while a table was
+// still going out), so that nothing refused looks sent; entered again, it goes out over
+// that packet.
+TEST_F(TableWriteTest, AnEntryThatWaitsShowsTheLidarsValueAgainAndGoesWhenEnteredAgain)
+{
+    const auto sample = sampleTables();
+    const QString rangeFile = writeFile("NV_S1_RangeCalibration_DataLoad/t.csv",
+                                        caltable::rangeTableText(sample.first, firstChannels(4), 4).toLatin1() + "\r\n");
+    const QString reflectivityFile = writeFile("NV_S1_ReflectivityCalibration_DataLoad/t.csv",
+                                               caltable::reflectivityTableText(sample.second, 4, 15).toLatin1());
+    // The page's bytes: zero but for channel c at 70 %, 100 c + 10, and the offset at 200 %, 20.
+    std::fill(device.begin() + cw::nv::kReflectivityOffsets, device.begin() + cw::nv::kReflectivityReserved + 4, 0);
+    for (int channel = 1; channel <= 4; ++channel) {
+        const size_t at = cw::nv::reflectivityOffset(channel, 1);
+        const int value = 100 * channel + 10;
+        device[at] = static_cast<uint8_t>(value >> 8), device[at + 1] = static_cast<uint8_t>(value);
+    }
+    device[cw::nv::kReflectivityOffsets] = 20;
+    std::unique_ptr<ACWPSettingUI> form;
+    const auto report = [&] {
+        bench->setLidarDifoData(device.data());
+        form->onLidarDifoData(device.data());
+    };
+    const auto s16 = [](const std::vector<uint8_t>& bytes, size_t at) { return int16_t(bytes[at] << 8 | bytes[at + 1]); };
+
+    // When the lidar's first report after the refused entry comes.
+    enum class Report { Later, WhileTheBoxIsOpen, DuringTheRunThenLater };
+    struct OtherWrite {
+        const char* name;
+        std::function<void()> start;
+        Report report;
+    };
+    const OtherWrite others[] = {
+        {"a range table from a file", [&] { loadAndWrite(rangeFile); }, Report::Later},
+        {"a range table from a file, a device packet while the box is open", [&] { loadAndWrite(rangeFile); },
+         Report::WhileTheBoxIsOpen},
+        {"a reflectivity table from a file",
+         [&] {
+             loadAndWrite(reflectivityFile);
+             ASSERT_TRUE(waitForSender());
+         },
+         Report::Later},
+        {"a reflectivity table from a file, entered during its run",
+         [&] {
+             bench->reflectivitySender()->setPacketPause(60000);
+             loadAndWrite(reflectivityFile);
+         },
+         Report::DuringTheRunThenLater},
+    };
+    // What a user does to the controls: a step, a release, a value typed and Return.
+    const auto step = [](QWidget* w) { static_cast<QSpinBox*>(w)->stepBy(1); };
+    const auto release = [](int value) {
+        return [value](QWidget* w) {
+            auto* slider = static_cast<QSlider*>(w);
+            slider->setSliderDown(true);
+            slider->setValue(value);
+            slider->setSliderDown(false);
+        };
+    };
+    const auto typed = [](const QString& text) {
+        return [text](QWidget* w) {
+            if (auto* spin = qobject_cast<QSpinBox*>(w))
+                typeInto(spin, text);
+            else
+                typeInto(static_cast<QLineEdit*>(w), text);
+            QTest::keyClick(w, Qt::Key_Return);
+        };
+    };
+    const auto addedAt = [&](int level, int increment, std::function<int(int)> reported) {
+        return [=](const std::vector<uint8_t>& sent) {
+            for (int channel = 1; channel <= 4; ++channel)
+                EXPECT_EQ(s16(sent, cw::nv::reflectivityOffset(channel, level)), reported(channel) + increment)
+                    << channel;
+        };
+    };
+    const auto reported70 = [](int channel) { return 100 * channel + 10; };
+    const auto none = [](int) { return 0; };
+    struct Entry {
+        const char* name;
+        std::vector<const char*> controls;  // the one entered first, then its partner
+        std::function<void(QWidget*)> enter;
+        QString entered;
+        QString reported;  // what the controls show before and, again, after the lidar's report
+        std::function<void(const std::vector<uint8_t>&)> checkSent;
+        std::function<void()> before = {};  // before the other window's write
+    };
+    const Entry entries[] = {
+        {"a step of a channel's spin box", {"spBox_Channel1_70", "Slider_Channel1_70"}, step, "111", "110",
+         [&](const std::vector<uint8_t>& sent) { EXPECT_EQ(s16(sent, cw::nv::reflectivityOffset(1, 1)), 111); }},
+        {"a channel's slider released", {"Slider_Channel2_70", "spBox_Channel2_70"}, release(250), "250", "210",
+         [&](const std::vector<uint8_t>& sent) { EXPECT_EQ(s16(sent, cw::nv::reflectivityOffset(2, 1)), 250); }},
+        {"an offset typed", {"Edit_Offset_200"}, typed("33"), "33", "20",
+         [&](const std::vector<uint8_t>& sent) { EXPECT_EQ(sent[cw::nv::kReflectivityOffsets], 33); }},
+        {"a reserved value typed", {"Edit_Reserved"}, typed("300"), "300", "0",
+         [&](const std::vector<uint8_t>& sent) {
+             EXPECT_EQ(sent[cw::nv::kReflectivityReserved], 0x01);
+             EXPECT_EQ(sent[cw::nv::kReflectivityReserved + 1], 0x2C);
+         }},
+        {"an all-channel increment typed", {"spBox_ChannelAll_70", "Slider_ChannelAll_70"}, typed("5"), "5", "0",
+         addedAt(1, 5, reported70)},
+        {"an all-channel slider released", {"Slider_ChannelAll_10", "spBox_ChannelAll_10"}, release(7), "7", "0",
+         addedAt(2, 7, none)},
+        // The box shows the increment it applied last, not the lidar's values.
+        {"an all-channel increment typed after one applied", {"spBox_ChannelAll_200", "Slider_ChannelAll_200"},
+         typed("5"), "5", "50", addedAt(0, 5, none),
+         [&] { typed("50")(form->findChild<QWidget*>("spBox_ChannelAll_200")); }},
+    };
+    const auto shown = [&](const char* name) {
+        QWidget* w = form->findChild<QWidget*>(name);
+        if (auto* spin = qobject_cast<QSpinBox*>(w))
+            return QString::number(spin->value());
+        if (auto* slider = qobject_cast<QSlider*>(w))
+            return QString::number(slider->value());
+        return static_cast<QLineEdit*>(w)->text();
+    };
+    const auto allShow = [&](const Entry& entry, const QString& value) {
+        for (const char* control : entry.controls)
+            EXPECT_EQ(shown(control), value) << control;
+    };
+
+    for (const OtherWrite& other : others) {
+        for (const Entry& entry : entries) {
+            SCOPED_TRACE(std::string(entry.name) + " after " + other.name);
+            form = toolLessForm();
+            form->refreshRequest = 1;  // the page shows the lidar's values
+            report();
+            if (entry.before) {
+                entry.before();
+                report();
+            }
+            allShow(entry, entry.reported);
+            sends.sent.clear();
+            other.start();
+            ASSERT_FALSE(sends.sent.empty());
+
+            sends.sent.clear();
+            boxes.boxes.clear();
+            QWidget* control = form->findChild<QWidget*>(entry.controls[0]);
+            const cw::seam::MessageBoxParentHook answer = cw::seam::setMessageBoxParentHook(nullptr);
+            cw::seam::setMessageBoxParentHook([&](cw::seam::BoxKind kind, const QString& title, const QString& text,
+                                                  QWidget* parent) {
+                answer(kind, title, text, parent);
+                if (other.report == Report::WhileTheBoxIsOpen)
+                    report();
+            });
+            entry.enter(control);
+            cw::seam::setMessageBoxParentHook(answer);
+            EXPECT_TRUE(sends.sent.empty());
+            EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + kAwaited});
+            if (other.report == Report::DuringTheRunThenLater) {
+                report();  // it may not show the table yet
+                EXPECT_EQ(shown(entry.controls[0]), entry.entered);
+                bench->reflectivitySender()->setPacketPause(0);
+                ASSERT_TRUE(waitForSender());
+                sends.sent.clear();
+            }
+
+            if (other.report != Report::WhileTheBoxIsOpen)
+                report();
+            allShow(entry, entry.reported);
+            boxes.boxes.clear();
+            entry.enter(control);
+            ASSERT_EQ(sends.sent.size(), 1u) << boxTexts().join(" / ").toStdString();
+            EXPECT_EQ(sends.sent[0].address, "127.0.0.1");
+            entry.checkSent(sends.sent[0].bytes);
+            allShow(entry, entry.entered);
+        }
+    }
+}
+
+// A paced run ends with its sender: a bench that goes while its table still goes out holds
+// no write afterwards, and a device packet that came during that run waits for the next.
+TEST_F(TableWriteTest, APacedRunEndsWithItsSender)
+{
+    const std::unique_ptr<ACWPSettingUI> form = toolLessForm();
+    form->refreshRequest = 1;
+    form->onLidarDifoData(device.data());
+    bench->reflectivitySender()->setPacketPause(60000);
+    click("Btn_ClearData_Reflectivity");
+    ASSERT_TRUE(bench->reflectivitySender()->isBusy());
+    form->onLidarDifoData(device.data());
+    build();
+    EXPECT_FALSE(CalibrationTableSender::anyBusy());
+
+    sends.sent.clear();
+    boxes.boxes.clear();
+    form->onOK_Clicked();
+    EXPECT_TRUE(sends.sent.empty());
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + kAwaited});
+    form->onLidarDifoData(device.data());
+    form->onOK_Clicked();
+    EXPECT_EQ(sends.sent.size(), 1u);
+}
+
+// The query shows the tables the lidar holds now: with no device packet, or with none since
+// the last write of the process (a table still going out included), it says so and neither
+// opens a file dialog nor shows or picks a table.
+TEST_F(TableWriteTest, QueryShowsOnlyTheTablesOfADevicePacketAfterTheLastWrite)
+{
+    const auto sample = sampleTables();
+    const QString rangeFile = writeFile("NV_S1_RangeCalibration_DataLoad/t.csv",
+                                        caltable::rangeTableText(sample.first, firstChannels(4), 4).toLatin1() + "\r\n");
+    const QString connection = QStringLiteral("warring 请确定雷达是否正常连接!");
+    const QString awaited = QStringLiteral("警告 ") + kAwaited;
+    ChangeIP changeIp;
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // after the lidar's first report
+        QString box;
+        std::function<void()> end = {};
+    };
+    const Case cases[] = {
+        {"no device packet yet", {}, connection},
+        {"right after a range table from a file", [&] { loadAndWrite(rangeFile); }, awaited},
+        {"right after another window's write", [&] { changeIp.findChild<QPushButton*>("pushButton_OK")->click(); },
+         awaited},
+        {"during a paced table run, after a device packet",
+         [&] {
+             bench->reflectivitySender()->setPacketPause(60000);
+             click("Btn_ClearData_Reflectivity");
+             deliverDevicePacket();
+         },
+         awaited,
+         [&] {
+             bench->reflectivitySender()->setPacketPause(0);
+             ASSERT_TRUE(waitForSender());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build();
+        bench->reflectivitySender()->setPacketPause(0);
+        bench->fourChannelModel = 1;
+        pickRange(4);  // the operator's own picks: channel 1 starts at 101
+        device = deviceWithStoredTable(devicePacketFixture(127, 0, 0, 1));
+        if (c.before) {
+            deliverDevicePacket();
+            c.before();
+        }
+        boxes.boxes.clear();
+        questions.clear();
+        click("Btn_queryData");
+        EXPECT_EQ(boxTexts(), QStringList{c.box});
+        EXPECT_TRUE(questions.empty());
+        EXPECT_TRUE(bench->chooseWindows().isEmpty());
+        ASSERT_EQ(bench->pickedX()[1].size(), 6);
+        EXPECT_EQ(bench->pickedX()[1][0], 101);
+
+        // The lidar's next report: its tables are shown and picked.
+        if (c.end)
+            c.end();
+        deliverDevicePacket();
+        click("Btn_queryData");
+        ASSERT_EQ(bench->chooseWindows().size(), 4);
+        EXPECT_EQ(bench->pickedX()[1][0], 110);
     }
 }
 
@@ -700,6 +1027,11 @@ TEST_F(TableWriteTest, ReflectivityTableFromFileNeedsOnlyASafeMachineCode)
 // a run of the bench holds the form's; the run on goes out whole.
 TEST_F(TableWriteTest, OneTableRunAtATimeAcrossWindows)
 {
+    bench->fourChannelModel = 1;
+    deliverDevicePacket();
+    click("Btn_queryData");  // the dialog is cancelled: the stored table in four picking windows
+    ASSERT_EQ(bench->chooseWindows().size(), 4);
+
     QByteArray binTable(1000, '\0');
     for (int i = 0; i < binTable.size(); ++i)
         binTable[i] = char(i * 7);
@@ -711,10 +1043,7 @@ TEST_F(TableWriteTest, OneTableRunAtATimeAcrossWindows)
     ASSERT_TRUE(page.tableSender.isBusy());
     ASSERT_EQ(sends.sent.size(), 1u);  // the rest waits for the sender's timer
 
-    bench->fourChannelModel = 1;
     deliverDevicePacket();
-    click("Btn_queryData");  // the dialog is cancelled: the stored table in four picking windows
-    ASSERT_EQ(bench->chooseWindows().size(), 4);
     pickReflectivity(4, 3);
     boxes.boxes.clear();
     questions.clear();

@@ -365,6 +365,8 @@ void ACWPSettingUI::onLidarDifoData(const unsigned char* data)
         onLidarDifoData_JF01(data);
     if (refreshRequest > 0)
         onRefreshCilcked();
+    if (!m_entered.isEmpty() && packetAge.current())
+        showEnteredAsReported();
 }
 
 void ACWPSettingUI::showStatus(const NvStatus& s)
@@ -955,30 +957,73 @@ void ACWPSettingUI::setQuietly(QSlider* slider, int value)
 
 void ACWPSettingUI::showIncrementPage(const uint8_t* d)
 {
-    for (const IncrementRow& row : m_incrementRows) {
-        if (row.channel == 0)
-            continue;  // the all-channel controls keep their state
-        const int value = static_cast<int16_t>(cw::be16(d + reflectivityOffset(row.channel, row.level)));
-        setQuietly(row.slider, value);
-        setQuietly(row.spin, value);
-    }
-    const std::pair<QLineEdit*, QString> edits[] = {
+    for (const IncrementRow& row : m_incrementRows)
+        if (row.channel != 0)  // the all-channel controls keep their state
+            showRow(row, reportedIncrement(row, d));
+    for (const auto& [edit, text] : incrementEdits(d))
+        setQuietly(edit, text);
+}
+
+int ACWPSettingUI::reportedIncrement(const IncrementRow& row, const uint8_t* d)
+{
+    return static_cast<int16_t>(cw::be16(d + reflectivityOffset(row.channel, row.level)));
+}
+
+void ACWPSettingUI::showRow(const IncrementRow& row, int value)
+{
+    setQuietly(row.slider, value);
+    setQuietly(row.spin, value);
+}
+
+void ACWPSettingUI::setQuietly(QLineEdit* edit, const QString& text)
+{
+    const QSignalBlocker block(edit);
+    edit->setText(text);  // also marks the text as not typed
+}
+
+std::vector<std::pair<QLineEdit*, QString>> ACWPSettingUI::incrementEdits(const uint8_t* d) const
+{
+    return {
         {ui->Edit_Offset_200, nvNumberText(NvNumber::Byte, d + kReflectivityOffsets)},
         {ui->Edit_Offset_70, nvNumberText(NvNumber::Byte, d + kReflectivityOffsets + 1)},
         {ui->Edit_Offset_10, nvNumberText(NvNumber::Byte, d + kReflectivityOffsets + 2)},
         {ui->Edit_Reserved, nvNumberText(NvNumber::Unsigned16, d + kReflectivityReserved)},
         {ui->Edit_Reserved2, nvNumberText(NvNumber::Unsigned16, d + kReflectivityReserved + 2)},
     };
-    for (const auto& [edit, text] : edits) {
-        const QSignalBlocker block(edit);
-        edit->setText(text);  // also marks the text as not typed
+}
+
+bool ACWPSettingUI::entryGateOpen(const QObject* control)
+{
+    // Marked before any box: a device packet that comes while one is open is newer.
+    m_entered.insert(control);
+    return gateOpen();
+}
+
+void ACWPSettingUI::showEnteredAsReported()
+{
+    const uint8_t* d = difopPacket.data();
+    for (const IncrementRow& row : m_incrementRows) {
+        if (!m_entered.contains(row.slider) && !m_entered.contains(row.spin))
+            continue;
+        if (row.channel != 0) {
+            showRow(row, reportedIncrement(row, d));
+            continue;
+        }
+        // Nothing typed is left to apply when the box is left.
+        const size_t level = static_cast<size_t>(row.level);
+        m_incrementTyped[level] = false;
+        showRow(row, m_incrementApplied[level]);
     }
+    for (const auto& [edit, text] : incrementEdits(d))
+        if (m_entered.contains(edit))
+            setQuietly(edit, text);
+    m_entered.clear();
 }
 
 void ACWPSettingUI::onSliderReleased()
 {
     const IncrementRow* row = incrementRow(sender());
-    if (!row || !gateOpen())
+    if (!row || !entryGateOpen(row->slider))
         return;
     const int value = row->slider->value();
     setQuietly(row->spin, value);
@@ -987,8 +1032,9 @@ void ACWPSettingUI::onSliderReleased()
         return;
     }
     m_incrementTyped[static_cast<size_t>(row->level)] = false;  // the box now shows what goes out
-    if (const auto packet = allChannelIncrementPacket(row->level, value))
-        sendCommand(*packet, WriteKind::SliderRelease);
+    if (const auto packet = allChannelIncrementPacket(row->level, value);
+        packet && sendCommand(*packet, WriteKind::SliderRelease))
+        m_incrementApplied[static_cast<size_t>(row->level)] = value;
 }
 
 void ACWPSettingUI::onValueChanged(int value)
@@ -1001,7 +1047,7 @@ void ACWPSettingUI::onValueChanged(int value)
         setQuietly(row->slider, value);
         return;
     }
-    if (!gateOpen())
+    if (!entryGateOpen(row->spin))
         return;
     setQuietly(row->slider, value);
     sendChannelValue(*row, value, WriteKind::SpinBox);
@@ -1028,12 +1074,15 @@ void ACWPSettingUI::onEditingFinished()
         if (!typed)
             return;  // untouched, or already applied
         typed = false;
-        if (!gateOpen())
+        if (!entryGateOpen(row->spin))
             return;
         const int value = row->spin->value();
         setQuietly(row->slider, value);
-        if (const auto packet = allChannelIncrementPacket(row->level, value))
+        if (const auto packet = allChannelIncrementPacket(row->level, value)) {
             typed = !sendCommand(*packet, WriteKind::SpinBox);
+            if (!typed)
+                m_incrementApplied[static_cast<size_t>(row->level)] = value;
+        }
         return;
     }
     auto* edit = qobject_cast<QLineEdit*>(sender());
@@ -1056,7 +1105,7 @@ void ACWPSettingUI::onEditingFinished()
     for (const Target& t : targets) {
         if (t.edit != edit)
             continue;
-        if (!gateOpen())
+        if (!entryGateOpen(edit))
             return;
         const auto raw = nvNumberValue(t.kind, edit->text());
         if (!raw) {

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QVariant>
 #include <QVector>
 
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ui {
@@ -118,6 +120,8 @@ private:
     void onRefreshCilcked_WNT4(const uint8_t* device);
     bool onOK_Clicked_WNT4(uint8_t* packet);
     void showIncrementPage(const uint8_t* device);
+    // The page's edits with the text of the device packet's field.
+    std::vector<std::pair<QLineEdit*, QString>> incrementEdits(const uint8_t* device) const;
 
     // Reflectivity page writes: one channel value (with its in-step partners), or the packet
     // that adds one increment to all four channels (nothing, after a refusal box, when a sum
@@ -127,6 +131,16 @@ private:
     const IncrementRow* incrementRow(const QObject* control) const;
     static void setQuietly(QSpinBox* spin, int value);
     static void setQuietly(QSlider* slider, int value);
+    static void setQuietly(QLineEdit* edit, const QString& text);
+    static int reportedIncrement(const IncrementRow& row, const uint8_t* device);
+    static void showRow(const IncrementRow& row, int value);
+    // The gate for an entry of the reflectivity page (a released slider, a spin box, an
+    // edit). An entry shows what was entered only until the first device packet that shows
+    // every write: that one shows the lidar's value in it again (an all-channel row the
+    // increment it last applied), so that an entry refused or not sent never looks sent;
+    // entering the value again sends it.
+    bool entryGateOpen(const QObject* control);
+    void showEnteredAsReported();
 
     // skipPageSteps: leave the bytes a page of the type writes itself.
     bool writeNumbers(const std::vector<NumberField>& fields, uint8_t* packet, bool skipPageSteps = false);
@@ -176,6 +190,8 @@ private:
     // Per level: the all-channel spin box was changed or typed into since its value last went
     // out, so finishing its edit applies it; untouched or applied, finishing sends nothing.
     std::array<bool, 3> m_incrementTyped{};
+    std::array<int, 3> m_incrementApplied{};  // per level: the all-channel increment that last went out
+    QSet<const QObject*> m_entered;  // controls of the page entered since a device packet showed every write
     std::array<QVector<QLabel*>, 8> adcStateLamps;  // per ADC channel, element b: the lamp of bit b
     QHash<const QWidget*, QVariant> m_refreshedState;
     // The last spin-box write since the device packet came: a spin box sends every step

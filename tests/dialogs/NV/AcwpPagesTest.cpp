@@ -191,6 +191,16 @@ TEST_F(AcwpFormTest, FinishedEditGoesOutOnceThoughItsBoxTakesTheFocus)
     ASSERT_EQ(sends.sent.size(), 3u);
     EXPECT_EQ(sends.sent[2].bytes[kReflectivityOffsets], 46);
     EXPECT_EQ(lastBox(), "Tips|Setup completed");
+
+    // Not tried again before the next device packet: that one shows the lidar's value.
+    form->onLidarDifoData(device.data());
+    sends.succeed = false;
+    typeAndReturn(edit, "47");
+    form->onLidarDifoData(device.data());
+    EXPECT_EQ(edit->text(), "0");
+    sends.succeed = true;
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(sends.sent.size(), 4u);
 }
 
 TEST_F(AcwpFormTest, AllChannelBoxAppliesEachCommittedChangeOnce)
@@ -225,18 +235,33 @@ TEST_F(AcwpFormTest, AllChannelBoxAppliesEachCommittedChangeOnce)
     pressWhileBoxIsOpen(QString(), [&] { typeAndReturn(spin, "60"); }, boxTakesFocus);
     EXPECT_EQ(sends.sent.size(), 3u);
     EXPECT_EQ(boxTexts(), QStringList{"warning|Please click on the the Refresh State!!!"});
-    // Typing the slider's value after the next device packet applies it.
+    // The next device packet shows the increment that went out again, not the refused one;
+    // typing the slider's value then applies it.
     form->onLidarDifoData(device.data());
+    EXPECT_EQ(spin->value(), 70);
+    EXPECT_EQ(slider->value(), 70);
     typeAndReturn(spin, "70");
     ASSERT_EQ(sends.sent.size(), 4u);
     EXPECT_EQ(s16At(sends.sent[3].bytes, reflectivityOffset(2, 0)), 200 + 70);
+
+    // A value typed but not committed, then a refused release: the next device packet shows
+    // the increment that went out again, and leaving the box then sends nothing.
+    release(slider, 80);
+    ASSERT_EQ(sends.sent.size(), 5u);
+    typeInto(spin, "9");
+    release(slider, 7);
+    form->onLidarDifoData(device.data());
+    EXPECT_EQ(spin->value(), 80);
+    EXPECT_EQ(slider->value(), 80);
+    emit spin->editingFinished();
+    EXPECT_EQ(sends.sent.size(), 5u);
 
     // A sum leaving 16 bits is refused once.
     device[reflectivityOffset(2, 0)] = 0x7F, device[reflectivityOffset(2, 0) + 1] = 0xFF;
     form->onLidarDifoData(device.data());
     boxes.boxes.clear();
     pressWhileBoxIsOpen(QString(), [&] { typeAndReturn(spin, "100"); }, boxTakesFocus);
-    EXPECT_EQ(sends.sent.size(), 4u);
+    EXPECT_EQ(sends.sent.size(), 5u);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text,
               "Channel 2 at 200%: 32767 plus \"100\" does not fit this field (-32768 to 32767); nothing was sent.");
