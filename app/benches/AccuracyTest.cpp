@@ -56,12 +56,12 @@ AccuracyTest::~AccuracyTest()
 
 void AccuracyTest::shutDown()
 {
-    // Both turntables are told to stop at once, before the run is joined; a turntable wait
-    // ends at its next query. The run does not turn them back (that can take a minute), it
-    // writes its stop and verdicts, and says nothing of the turntables. Both are then let go
-    // within one deadline: a box says where each stands when that is not the run's start (a
-    // run was on) or where its last move was to take it (a jog returns before its turntable
-    // arrives).
+    // A turntable that may still move is told to stop at once, before the run is joined; a
+    // turntable wait ends at its next query. The run does not turn them back (that can take
+    // a minute), it writes its stop and verdicts, and says nothing of the turntables. Both
+    // are then let go within one deadline: a box says where each stands when that is not the
+    // run's start (a run was on) or where its last move was to take it (a jog returns before
+    // its turntable arrives).
     m_Closing = true;
     m_StopRequested = true;
     const bool runOn = m_Worker.joinable();

@@ -187,8 +187,8 @@ private:
     // The motion library has one current port for the whole process: another turntable's
     // reopen between this one's reopen and its commands would send them to the other
     // controller, and a reopen in the middle of a command cuts it off. So a reopen and the
-    // commands that go with it are one unit under this lock, which is never held across a
-    // wait nor while a box is shown.
+    // commands that go with it are one unit under this lock, which is never held across the
+    // wrapper's own pauses nor while a box is shown.
     static std::recursive_mutex& lineMutex();
 
     // A move the turntable cannot make: said in a box, and true.

@@ -925,7 +925,10 @@ TEST_P(AccuracyRunCloses, DuringATurntableWaitWithinAboutTwoSeconds)
                                                                  : unread.arg(1));
     EXPECT_EQ(boxTexts(), told);
     EXPECT_EQ(upDown.commandsWithCode(FakeTurntable::kMove).size(), 1u);
-    EXPECT_FALSE(upDown.commandsWithCode(FakeTurntable::kSlowStop).empty());
+    // One stop each, to its own controller, though the run's worker still looked at the
+    // up-down turntable on the motion library's one port when the stops went out.
+    EXPECT_EQ(upDown.commandsWithCode(FakeTurntable::kSlowStop).size(), 1u);
+    EXPECT_EQ(leftRight.commandsWithCode(FakeTurntable::kSlowStop).size(), 1u);
     EXPECT_EQ(upDown.commands().back().code, FakeTurntable::kDriveDiv);  // released last
     EXPECT_TRUE(leftRight.commandsWithCode(FakeTurntable::kMove).empty());
     const QString result = accuracyText(file);

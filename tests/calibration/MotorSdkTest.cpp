@@ -574,6 +574,47 @@ TEST_P(MotorSdkStops, AStopRequestEndsTheWaitWithinASecondAndStopsTheTurntable)
 
 INSTANTIATE_TEST_SUITE_P(MotorRunningOrSilent, MotorSdkStops, ::testing::Values(false, true));
 
+// Two turntables on one motion library, driven from two threads at once, as a bench's worker
+// waits on one while its owner stops the other: the library has one current port, and each
+// turntable's commands still reach its own controller only (told apart by their addresses).
+TEST_F(MotorSdkTest, TwoTurntablesOnTwoThreadsEachCommandOnlyTheirOwnController)
+{
+    FakeTurntable otherTable;
+    otherTable.setAddress(2);
+    MotorSDK other(MotorSDK::UpDown);
+    const int otherCom = MotorSDK::comNumberForPort(QString::fromStdString(otherTable.devicePath()));
+    ASSERT_TRUE(other.connectMotor(otherCom));
+    ASSERT_EQ(other.controllerAddress(), 2);
+    otherTable.setRunningPolls(-1);  // its move runs until it is stopped
+    otherTable.forgetCommands();
+    std::thread waiter([&] { other.ContrulMove(5, 2); });
+    const JoinOnExit waiterEnds([&] { other.requestStop(); }, {&waiter});
+    for (int i = 0; i < 500 && otherTable.commandsWithCode(FakeTurntable::kMove).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(otherTable.commandsWithCode(FakeTurntable::kMove).size(), 1u);
+
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(sdk.connectMotor(com));
+        ASSERT_EQ(sdk.controllerAddress(), 1) << i;
+        EXPECT_TRUE(sdk.startMotorMove(1, 2)) << i;
+        sdk.beginLeaving();
+    }
+    other.requestStop();
+    waiter.join();
+
+    const auto addressedTo = [](const FakeTurntable& fake, uint8_t own) {
+        int strangers = 0;
+        for (const TurntableCommand& command : fake.commands())
+            strangers += command.address != own && command.address != 0xFF;
+        return strangers;
+    };
+    EXPECT_EQ(addressedTo(table, 1), 0);
+    EXPECT_EQ(addressedTo(otherTable, 2), 0);
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kSlowStop).size(), 40u);
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 40u);
+    EXPECT_EQ(otherTable.commandsWithCode(FakeTurntable::kMove).size(), 1u);
+}
+
 TEST_F(MotorSdkTest, ConnectionTakesTheControllerAddressAndModeUsesIt)
 {
     table.setAddress(3);
