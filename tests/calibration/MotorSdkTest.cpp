@@ -602,14 +602,15 @@ TEST_F(MotorSdkTest, TwoTurntablesOnTwoThreadsEachCommandOnlyTheirOwnController)
     other.requestStop();
     waiter.join();
 
-    const auto addressedTo = [](const FakeTurntable& fake, uint8_t own) {
-        int strangers = 0;
+    // Commands a controller got that were meant for another (0xFF: whichever is on the line).
+    const auto strangers = [](const FakeTurntable& fake, uint8_t own) {
+        int count = 0;
         for (const TurntableCommand& command : fake.commands())
-            strangers += command.address != own && command.address != 0xFF;
-        return strangers;
+            count += command.address != own && command.address != 0xFF;
+        return count;
     };
-    EXPECT_EQ(addressedTo(table, 1), 0);
-    EXPECT_EQ(addressedTo(otherTable, 2), 0);
+    EXPECT_EQ(strangers(table, 1), 0);
+    EXPECT_EQ(strangers(otherTable, 2), 0);
     EXPECT_EQ(table.commandsWithCode(FakeTurntable::kSlowStop).size(), 40u);
     EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 40u);
     EXPECT_EQ(otherTable.commandsWithCode(FakeTurntable::kMove).size(), 1u);
