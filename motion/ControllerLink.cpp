@@ -27,17 +27,17 @@ int ControllerLink::setProgram(const uint8_t* frames, size_t count)
 
 bool ControllerLink::readReply(const CommandFrame& request, CommandFrame& reply)
 {
-    for (int stale = 0; stale <= kMaxStaleReplies; ++stale) {
+    // A line that keeps sending frames of other commands gives no answer to this one: a
+    // transaction with no answer lasts one read time-out, whatever comes meanwhile.
+    const auto deadline = cw::monotonicNow() + SerialLine::totalTimeout(reply.size());
+    for (;;) {
         reply.fill(0);
-        if (ports_.read(reply.data(), reply.size()) < reply.size())
+        if (ports_.read(reply.data(), reply.size(), deadline) < reply.size())
             return false;
         ports_.logReceived(reply.data(), reply.size(), replyRedaction(request));
         if (answersRequest(request, reply))
             return true;
     }
-    // A line that keeps sending frames for other commands gives no answer to this one.
-    reply.fill(0);
-    return false;
 }
 
 int ControllerLink::transact(const CommandFrame& request, const ResultSink& onResult)

@@ -45,12 +45,11 @@ public:
     const UserProgram& program() const { return program_; }
 
 private:
-    // Late replies to earlier requests a transaction discards before it gives up.
-    static constexpr int kMaxStaleReplies = 4;
-
     // Reads the reply to `request`: a complete frame that answers another command (a reply
     // that came after its own transaction had given up) is logged and discarded, and the
-    // read goes on. false, with what came of a short reply, when no complete answer came.
+    // read goes on, within the one read time-out of the reply: frames of other commands
+    // never prolong the wait. false, with what came of a short reply, when no complete
+    // answer came.
     bool readReply(const CommandFrame& request, CommandFrame& reply);
 
     SerialPorts& ports_;

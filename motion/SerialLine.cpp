@@ -123,12 +123,16 @@ long SerialLine::writeSome(const uint8_t* bytes, size_t length, Clock::time_poin
 
 size_t SerialLine::read(uint8_t* buffer, size_t wanted)
 {
+    return read(buffer, wanted, cw::monotonicNow() + totalTimeout(wanted));
+}
+
+size_t SerialLine::read(uint8_t* buffer, size_t wanted, Clock::time_point deadline)
+{
     std::lock_guard<std::mutex> guard(mutex_);
     if (descriptor_ < 0 || wanted == 0)
         return 0;
     // The whole read is bounded on the monotonic clock, which a test may hold; the gap
     // between bytes is real time: bytes sent together arrive together.
-    const auto deadline = cw::monotonicNow() + totalTimeout(wanted);
     size_t received = 0;
     while (received < wanted) {
         auto wait = std::chrono::duration_cast<Clock::duration>(deadline - cw::monotonicNow());

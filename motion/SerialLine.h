@@ -51,6 +51,9 @@ public:
     // One read of up to `wanted` bytes bounded by the time-outs above; returns how many
     // arrived. A closed line or a hung-up device reads as 0 bytes.
     size_t read(uint8_t* buffer, size_t wanted);
+    // The same, with the whole read bounded by `deadline` on cw::monotonicNow()'s clock
+    // instead: reads that share one time-out.
+    size_t read(uint8_t* buffer, size_t wanted, Clock::time_point deadline);
 
 private:
     explicit SerialLine(int descriptor);

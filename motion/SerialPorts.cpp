@@ -124,6 +124,12 @@ size_t SerialPorts::read(uint8_t* buffer, size_t wanted)
     return line ? line->read(buffer, wanted) : 0;
 }
 
+size_t SerialPorts::read(uint8_t* buffer, size_t wanted, SerialLine::Clock::time_point deadline)
+{
+    const auto line = currentLine();
+    return line ? line->read(buffer, wanted, deadline) : 0;
+}
+
 void SerialPorts::logReceived(const uint8_t* bytes, size_t length, Redaction masked)
 {
     trafficLog_.write("ReceiveData: " + hexBytes(bytes, length, masked) + "\n");

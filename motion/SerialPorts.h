@@ -48,6 +48,8 @@ public:
     bool writeComData(const uint8_t* bytes, size_t length, Redaction masked = {});
     // One read on the current port; a closed port reads as 0 bytes.
     size_t read(uint8_t* buffer, size_t wanted);
+    // One read on the current port that ends at `deadline` at the latest.
+    size_t read(uint8_t* buffer, size_t wanted, SerialLine::Clock::time_point deadline);
     // One "ReceiveData: " line.
     void logReceived(const uint8_t* bytes, size_t length, Redaction masked = {});
 

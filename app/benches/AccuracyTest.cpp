@@ -56,22 +56,30 @@ AccuracyTest::~AccuracyTest()
 
 void AccuracyTest::shutDown()
 {
-    // A turntable wait ends at its next poll and stops the turntable there; the run does
-    // not turn them back (that can take a minute), it writes its stop and verdicts. Each
-    // turntable is then let go: a box says where it stands when that is not the run's start
-    // (a run was on) or where its last move was to take it (a jog returns before its
-    // turntable arrives).
+    // A turntable that may still move is told to stop at once, before the run is joined; a
+    // turntable wait ends at its next query. The run does not turn them back (that can take
+    // a minute), it writes its stop and verdicts, and says nothing of the turntables. Both
+    // are then let go within one deadline: a box says where each stands when that is not the
+    // run's start (a run was on) or where its last move was to take it (a jog returns before
+    // its turntable arrives).
     m_Closing = true;
+    m_StopRequested = true;
     const bool runOn = m_Worker.joinable();
     for (MotorSDK* motor : {m_LeftRightMotor.get(), m_UpDownMotor.get()})
-        motor->requestStop();
+        motor->beginLeaving();
     stopThreads();
+    std::vector<MotorSDK::Leaving> leaving;
+    for (bool leftRight : {true, false}) {
+        const PortControls port = portControls(leftRight);
+        const float start = leftRight ? m_LeftRightStartPos : m_UpDownStartPos;
+        if (port.open->load())
+            leaving.push_back({port.motor, runOn ? std::optional<float>(start) : std::nullopt});
+    }
+    MotorSDK::leaveTogether(leaving);
     for (bool leftRight : {true, false}) {
         const PortControls port = portControls(leftRight);
         if (!port.open->load())
             continue;
-        const float start = leftRight ? m_LeftRightStartPos : m_UpDownStartPos;
-        port.motor->leave(runOn ? std::optional<float>(start) : std::nullopt);
         port.motor->releaseMotor();
         port.open->store(false);
     }

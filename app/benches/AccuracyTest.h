@@ -138,7 +138,8 @@ private:
     // The first missing or malformed value of the run's fields, and of the programme's steps.
     QString fieldRefusal() const;
     QString programmeRefusal() const;
-    bool startPositionsKnown();
+    // Why the turntables' start positions are not known; empty once both are read.
+    QString startPositionRefusal();
     void stepFromForm(int line);
     RunPlan planFromForm(int line) const;
     // False (after the box) when a file did not take its header.

@@ -88,8 +88,9 @@ void AccuracyTest::onStartTest()
     if (!badStep.isEmpty())
         return refuse(tip, badStep);
     // The run ends by turning back by the difference to these: never from an unknown place.
-    if (!startPositionsKnown())
-        return refuse(tip, tr("读取转台位置失败，无法开始测试!!!"));
+    const QString unknownStart = startPositionRefusal();
+    if (!unknownStart.isEmpty())
+        return refuse(tip, unknownStart);
     QString base = benchpath::resultPath(QStringLiteral("D:/LidarCalibrationData/"));
     if (!saveValue(base))
         return;
@@ -157,12 +158,20 @@ QString AccuracyTest::programmeRefusal() const
              QString::number(movelimit::kTurntableTravel));
 }
 
-bool AccuracyTest::startPositionsKnown()
+QString AccuracyTest::startPositionRefusal()
 {
-    // Read from turntables that stand: the run ends by turning back to them.
+    // Read from turntables that stand: the run ends by turning back to them. A turntable
+    // that answered "running" is refused in the words of the other refusals of a turning
+    // turntable; one that did not answer, as a read that failed.
+    const auto unread = [this](const MotorSDK& motor, const QString& name) {
+        return motor.refusedAsRunning() ? tr("%1转台没有回答停稳（可能仍在转动），无法开始测试!!!").arg(name)
+                                        : tr("读取转台位置失败，无法开始测试!!!");
+    };
     if (m_LeftRightOpen.load() && !m_LeftRightMotor->readPositionIfStanding(&m_LeftRightStartPos, false))
-        return false;
-    return m_UpDownMotor->readPositionIfStanding(&m_UpDownStartPos, false);
+        return unread(*m_LeftRightMotor, tr("左右"));
+    if (!m_UpDownMotor->readPositionIfStanding(&m_UpDownStartPos, false))
+        return unread(*m_UpDownMotor, tr("上下"));
+    return QString();
 }
 
 // Half the typed gap, signed for the run's direction. The field keeps what was typed.

@@ -136,8 +136,10 @@ void CalibrationDig_NV::releaseTurntable()
     // can take a minute (a turntable that never turns): the operator learns where it stands
     // instead, before the program may be gone. The sweep's stop comes first: a sweep whose
     // wait the turntable's stop request ends finds itself stopped and says nothing of it.
+    // The turntable is told to stop before the sweep is joined: on a line that answers
+    // slowly the sweep's last query can take a while, and the turntable would turn on.
     sweepStop_ = true;
-    motorSdk_->requestStop();
+    motorSdk_->beginLeaving();
     joinSweep();
     if (turntablePortOpen_) {
         motorSdk_->leave(sweepHome_);
@@ -567,6 +569,8 @@ bool CalibrationDig_NV::turntableZeroed(float& position)
 {
     // The clear's status does not tell a clear the controller missed: the position after it does.
     motorSdk_->zeroAllAxes();
+    if (motorSdk_->stopRequested())
+        return false;  // the turntable is let go: its leave tells where it stands
     const bool read = motorSdk_->readMotorPosition(&position);
     if (read && movelimit::turntableAt(position, 0))
         return true;

@@ -222,9 +222,10 @@ private:
     void tellNoSwing(const QString& why);
     void joinSweep();
     void stopSweep();
-    // The turntable's release, the bench's close and the quit: the sweep's waits end at their
-    // next poll, its way home is not waited for, and MotorSDK::leave tells where the
-    // turntable stands; the window is held about two seconds at most.
+    // The turntable's release, the bench's close and the quit: the turntable is told to stop,
+    // the sweep's waits end at their next query, its way home is not waited for, and
+    // MotorSDK::leave tells where the turntable stands (nothing else speaks of it); the window
+    // is held about two seconds at most, whatever the line does.
     void releaseTurntable();
     void stopSweepAndTurntable();
     void showRailClosed();

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -91,13 +92,21 @@ bool MotorSDK::initMotorLib()
     return GlobalInit() == 0;
 }
 
+std::recursive_mutex& MotorSDK::lineMutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
 bool MotorSDK::connectMotor(int com)
 {
+    const std::lock_guard<std::recursive_mutex> line(lineMutex());
     if (OpenSericalPort(com) == kOpenFailed)
         return false;
     com_ = com;
     connected_ = true;
     stopRequested_ = false;
+    stopSent_ = false;
     mayBeMoving_ = false;
     unsettled_ = false;
     targetKnown_ = false;
@@ -117,6 +126,7 @@ bool MotorSDK::setMotorMode()
 
 void MotorSDK::releaseMotor()
 {
+    const std::lock_guard<std::recursive_mutex> line(lineMutex());
     if (connected_) {
         // Another turntable may hold the library's current port: reset and close our own.
         if (OpenSericalPort(com_) != kOpenFailed) {
@@ -129,7 +139,7 @@ void MotorSDK::releaseMotor()
 
 bool MotorSDK::reopenPort(bool report)
 {
-    if (OpenSericalPort(com_) != kOpenFailed)
+    if (const std::lock_guard<std::recursive_mutex> line(lineMutex()); OpenSericalPort(com_) != kOpenFailed)
         return true;
     if (report)
         emit SendMessgeSignal(tr("轴控串口打开失败"), 0);
@@ -181,38 +191,100 @@ void MotorSDK::requestStop()
     }
 }
 
-void MotorSDK::leave(std::optional<float> expected)
+void MotorSDK::beginLeaving()
 {
     requestStop();
-    if (!connected_)
-        return;
-    // Seen standing since its last move went out: the road that sent the move has told
-    // whatever went wrong with it.
-    if (!mayBeMoving_ && !unsettled_ && !expected)
-        return;
-    if (!expected && targetKnown_)
-        expected = float(target_.load());
-    // Also when a waiting move sent one already: its reply may have been lost.
-    stopMotion();
-    const TimePoint deadline = TimePoint(TimePoint::duration(stopRequestedAt_.load())) + kLeavingBound;
-    const Look seen = lookUntil(deadline, false);
+    // Under the line's lock: a move a worker is sending now has gone out once it is taken,
+    // and counts.
+    const std::lock_guard<std::recursive_mutex> line(lineMutex());
+    if (connected_ && (mayBeMoving_ || unsettled_))
+        stopOnce();
+}
+
+void MotorSDK::leave(std::optional<float> expected)
+{
+    leaveTogether({{this, expected}});
+}
+
+void MotorSDK::leaveTogether(const std::vector<Leaving>& turntables)
+{
+    struct Watch {
+        MotorSDK* table;
+        std::optional<float> expected;
+        TimePoint deadline;
+        Look seen;
+        bool done = false;
+    };
+    std::vector<Watch> watched;
+    for (const Leaving& leaving : turntables) {
+        MotorSDK& table = *leaving.turntable;
+        table.beginLeaving();
+        // Seen standing since its last move went out: the road that sent the move has told
+        // whatever went wrong with it.
+        if (!table.connected_ || (!table.mayBeMoving_ && !table.unsettled_ && !leaving.expected))
+            continue;
+        std::optional<float> expected = leaving.expected;
+        if (!expected && table.targetKnown_)
+            expected = float(table.target_.load());
+        table.stopOnce();
+        const TimePoint requested{TimePoint::duration(table.stopRequestedAt_.load())};
+        watched.push_back({&table, expected, requested + kLeavingBound});
+    }
+    // Looked at in turn, each until it stands or its deadline passes: a turntable that does
+    // not answer keeps no other from its looks.
+    for (bool looking = true; looking;) {
+        looking = false;
+        for (Watch& watch : watched) {
+            if (watch.done || cw::monotonicNow() > watch.deadline) {
+                watch.done = true;
+                continue;
+            }
+            watch.seen = watch.table->lookNow(watch.deadline);
+            watch.done = watch.seen.standing;
+            looking = looking || !watch.done;
+        }
+        if (looking)
+            cw::sleepFor(kPollPause);
+    }
+    for (const Watch& watch : watched)
+        watch.table->tellWhereLeft(watch.seen, watch.expected);
+}
+
+void MotorSDK::tellWhereLeft(const Look& seen, const std::optional<float>& expected)
+{
     if (seen.standing && (!expected || movelimit::turntableAt(seen.position, *expected)))
         return;
-    const QString kind = QString::number(kind_);
-    const QString where = seen.standing ? kind + tr(" Motor 转台停在 %1，未到达指定位置 %2！")
-                                                     .arg(QString::number(double(seen.position)),
-                                                          QString::number(double(*expected)))
-                                        : kind + tr(" Motor 转台已发出停止指令，但未读到转台停稳后的位置！");
+    const QString where = seen.standing ? QString::number(kind_) + tr(" Motor 转台停在 %1，未到达指定位置 %2！")
+                                                                        .arg(QString::number(double(seen.position)),
+                                                                             QString::number(double(*expected)))
+                                        : notStandingText(seen);
     emit SendMessgeSignal(where, 0);
     emit SendMessgeSignal(where, 1);
 }
 
+QString MotorSDK::notStandingText(const Look& seen) const
+{
+    // What its last look saw: a drive that ignores the stop, or no answer at all.
+    return QString::number(kind_) + (seen.running ? tr(" Motor 转台已发出停止指令，但转台仍回答正在转动！")
+                                                  : tr(" Motor 转台已发出停止指令，但未读到转台停稳后的位置！"));
+}
+
 void MotorSDK::stopMotion()
 {
-    if (reopenPort(false))
-        SlowStopMotor(address_, kTurntableAxis);
+    {
+        const std::lock_guard<std::recursive_mutex> line(lineMutex());
+        if (reopenPort(false))
+            SlowStopMotor(address_, kTurntableAxis);
+    }
     mayBeMoving_ = false;
     unsettled_ = true;
+}
+
+void MotorSDK::stopOnce()
+{
+    const std::lock_guard<std::recursive_mutex> line(lineMutex());
+    if (!stopSent_.exchange(true))
+        stopMotion();
 }
 
 void MotorSDK::pauseUnlessStopped(std::chrono::milliseconds total)
@@ -230,13 +302,21 @@ bool MotorSDK::queryRunning(bool& running)
     return true;
 }
 
-MotorSDK::Look MotorSDK::look()
+MotorSDK::Look MotorSDK::look(TimePoint deadline, const Interruption& givenUp)
 {
+    // A look that runs past its deadline or is given up ends between its queries: on a line
+    // that answers slowly, each query can take a whole read time-out.
+    const auto ends = [&] { return cw::monotonicNow() > deadline || (givenUp && givenUp()); };
     Look seen;
     bool runningBefore = false;
     bool runningAfter = false;
     const bool before = queryRunning(runningBefore);
+    seen.running = runningBefore;
+    if (ends())
+        return seen;
     seen.positionAnswered = queryPosition(seen.position);
+    if (ends())
+        return seen;
     const bool after = queryRunning(runningAfter);
     seen.running = runningBefore || runningAfter;
     seen.standing = before && after && seen.positionAnswered && !seen.running;
@@ -245,12 +325,18 @@ MotorSDK::Look MotorSDK::look()
     return seen;
 }
 
+MotorSDK::Look MotorSDK::lookNow(TimePoint deadline, const Interruption& givenUp)
+{
+    const std::lock_guard<std::recursive_mutex> line(lineMutex());
+    return reopenPort(false) ? look(deadline, givenUp) : Look();
+}
+
 MotorSDK::Look MotorSDK::lookUntil(TimePoint deadline, bool runningEnds, const Interruption& givenUp)
 {
     for (;;) {
         if (givenUp && givenUp())
             return Look();
-        const Look seen = reopenPort(false) ? look() : Look();
+        const Look seen = lookNow(deadline, givenUp);
         if (seen.standing || (runningEnds && seen.running) || cw::monotonicNow() > deadline)
             return seen;
         cw::sleepFor(kPollPause);
@@ -276,13 +362,13 @@ bool MotorSDK::readStandingPosition(float* position, const Interruption& interru
     return true;
 }
 
-bool MotorSDK::stopAndRead(float& position)
+MotorSDK::Look MotorSDK::stopAndLook()
 {
     stopMotion();
-    const bool stood = waitStanding(position);
+    const Look seen = lookUntil(cw::monotonicNow() + kArrivalPeriod, false, [this] { return stopRequested_.load(); });
     // Not seen standing: it may still be moving, and a later stop is still owed.
-    mayBeMoving_ = !stood;
-    return stood;
+    mayBeMoving_ = !seen.standing;
+    return seen;
 }
 
 bool MotorSDK::sendMove(Motion motion, float value, float speed, double travel, double target)
@@ -296,30 +382,48 @@ bool MotorSDK::sendMove(Motion motion, float value, float speed, double travel, 
                               1);
         return false;
     }
-    mayBeMoving_ = true;
-    unsettled_ = true;
-    target_ = target;
-    targetKnown_ = true;
-    int status = SetMotorSpeed(address_, kTurntableAxis, bitsOf(speed));
-    if (status == 0) {
-        status = motion == Motion::Absolute ? MotorGoPos(address_, kTurntableAxis, bitsOf(value))
-                                            : MotorMove(address_, kTurntableAxis, bitsOf(value));
-        // Sent is sent, refused or not: the controller may have begun it.
-        if (travel >= 0) {
-            travelSent_ = travelSent_ + travel;
-            if (allowance >= 0)
-                travelAllowance_ = allowance - travel;
+    int status = 0;
+    bool portOpened = true;
+    {
+        // Checked under the line's lock: a stop sent for the owner's leave comes before
+        // this move or refuses it, never after it.
+        const std::lock_guard<std::recursive_mutex> line(lineMutex());
+        if (stopRequested_) {
+            refused_ = true;
+            return false;  // the owner goes, and its leave tells where the turntable stands
+        }
+        portOpened = reopenPort(false);
+        if (portOpened) {
+            mayBeMoving_ = true;
+            unsettled_ = true;
+            target_ = target;
+            targetKnown_ = true;
+            status = SetMotorSpeed(address_, kTurntableAxis, bitsOf(speed));
+            if (status == 0) {
+                status = motion == Motion::Absolute ? MotorGoPos(address_, kTurntableAxis, bitsOf(value))
+                                                    : MotorMove(address_, kTurntableAxis, bitsOf(value));
+                // Sent is sent, refused or not: the controller may have begun it.
+                if (travel >= 0) {
+                    travelSent_ = travelSent_ + travel;
+                    if (allowance >= 0)
+                        travelAllowance_ = allowance - travel;
+                }
+            }
         }
     }
-    if (status == 0)
+    if (portOpened && status == 0)
         return true;
     refused_ = true;
-    emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台控制器未接受转动指令（状态 %1）！").arg(status), 1);
+    if (!portOpened)
+        emit SendMessgeSignal(tr("轴控串口打开失败"), 0);
+    else
+        emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台控制器未接受转动指令（状态 %1）！").arg(status), 1);
     return false;
 }
 
 bool MotorSDK::readMotorPosition(float* position)
 {
+    const std::lock_guard<std::recursive_mutex> line(lineMutex());
     if (!reopenPort(false))
         return false;
     float read = 0;
@@ -334,20 +438,23 @@ bool MotorSDK::answersStanding(const QString& refusal, float* position)
 {
     // A move sent to a turntable that turns would add to its move; one that gives no full
     // answer most likely stands on a busy line, and a few looks more tell.
-    const Look seen = lookUntil(cw::monotonicNow() + kAnswerBound, true);
+    const Look seen = lookUntil(cw::monotonicNow() + kAnswerBound, true, [this] { return stopRequested_.load(); });
     if (seen.standing) {
         if (position)
             *position = seen.position;
         return true;
     }
     refused_ = true;
-    if (!refusal.isEmpty())
+    refusedRunning_ = seen.running;
+    // The owner goes: its leave tells where the turntable stands.
+    if (!refusal.isEmpty() && !stopRequested_)
         emit SendMessgeSignal(refusal.arg(tableName()), 1);
     return false;
 }
 
 bool MotorSDK::readPositionIfStanding(float* position, bool tell)
 {
+    refusedRunning_ = false;
     if (!connected_ || !reopenPort(tell))
         return false;
     return answersStanding(tell ? tr("%1转台没有回答停稳（可能仍在转动），未读取位置！") : QString(), position);
@@ -366,6 +473,7 @@ bool MotorSDK::moveToPosition(float position, float speed)
 
 bool MotorSDK::isMotorArrived(float target)
 {
+    const std::lock_guard<std::recursive_mutex> line(lineMutex());
     const Look seen = look();
     const bool arrived = seen.standing && movelimit::turntableAt(seen.position, target);
     if (arrived)
@@ -392,6 +500,10 @@ bool MotorSDK::zeroAllAxes()
     refused_ = false;
     if (!connected_ || !reopenPort(true) || !answersStanding(tr("%1转台没有回答停稳（可能仍在转动），未清零！")))
         return false;
+    // Checked under the line's lock, as a move is: nothing is cleared once the owner goes.
+    const std::lock_guard<std::recursive_mutex> line(lineMutex());
+    if (stopRequested_ || !reopenPort(false))
+        return false;
     bool allTaken = true;
     for (unsigned char axis : {1, 2, 4})
         allTaken = ClearMotorPosition(address_, axis) == 0 && allTaken;
@@ -413,19 +525,16 @@ bool MotorSDK::arrived(float position)
 MotorSDK::MoveResult MotorSDK::endUnfinishedMove(double target, Unfinished why)
 {
     const MoveResult unfinished{MoveEnd::Unfinished, true};
-    float position = 0;
-    const bool stood = stopAndRead(position);
-    if (stood && movelimit::turntableAt(position, target))
-        return {MoveEnd::Arrived, true, position};
-    const QString kind = QString::number(kind_);
-    // The owner goes: no box for it, the turntable has been told to stop.
-    if (!stood && stopRequested_) {
-        emit SendMessgeSignal(kind + tr(" Motor 转台等待已中断，转台已停止！"), 0);
+    const Look seen = stopAndLook();
+    if (seen.standing && movelimit::turntableAt(seen.position, target))
+        return {MoveEnd::Arrived, true, seen.position};
+    // The owner goes: its leave tells where the turntable stands.
+    if (stopRequested_)
         return unfinished;
-    }
-    const QString where = stood ? kind + tr(" Motor 转台停在 %1，未到达指定位置 %2！")
-                                             .arg(QString::number(double(position)), QString::number(target))
-                                : kind + tr(" Motor 转台已发出停止指令，但未读到转台停稳后的位置！");
+    const QString kind = QString::number(kind_);
+    const QString where = seen.standing ? kind + tr(" Motor 转台停在 %1，未到达指定位置 %2！")
+                                                     .arg(QString::number(double(seen.position)), QString::number(target))
+                                        : notStandingText(seen);
     emit SendMessgeSignal(where, 0);
     const QString box = why == Unfinished::StoodElsewhere
         ? where
@@ -436,13 +545,15 @@ MotorSDK::MoveResult MotorSDK::endUnfinishedMove(double target, Unfinished why)
 
 MotorSDK::MoveResult MotorSDK::endInterruptedMove(bool sent)
 {
-    float position = 0;
-    if (stopAndRead(position))
-        return {MoveEnd::Interrupted, sent, position};
-    const QString unread = QString::number(kind_) + tr(" Motor 转台已发出停止指令，但未读到转台停稳后的位置！");
-    emit SendMessgeSignal(unread, 0);
-    if (!stopRequested_)
+    const Look seen = stopAndLook();
+    if (seen.standing)
+        return {MoveEnd::Interrupted, sent, seen.position};
+    // The owner goes: its leave tells where the turntable stands.
+    if (!stopRequested_) {
+        const QString unread = notStandingText(seen);
+        emit SendMessgeSignal(unread, 0);
         emit SendMessgeSignal(unread, 1);
+    }
     return {MoveEnd::Unfinished, sent};
 }
 
@@ -474,18 +585,19 @@ MotorSDK::MoveResult MotorSDK::waitedMove(Motion motion, float value, float spee
     bool positionSeen = false; // in this period
     bool runningSeen = false;  // in this period
     int tries = 0;
+    // A look that sees the owner go or the caller interrupt ends before its next query.
+    const Interruption givenUp = [&] { return stopRequested_ || (interrupted && interrupted()); };
     auto periodStart = cw::monotonicNow();
     for (;;) {
         // The owner goes: the turntable stops where it is rather than the owner waiting
-        // up to fifty seconds for it.
+        // up to fifty seconds for it. Its leave tells where the turntable stands.
         if (stopRequested_) {
-            stopMotion();
-            emit SendMessgeSignal(QString::number(kind_) + tr(" Motor 转台等待已中断，转台已停止！"), 0);
+            stopOnce();
             return {MoveEnd::NotTaken, sent};
         }
         if (interrupted && interrupted())
             return endInterruptedMove(sent);
-        const Look seen = reopenPort(false) ? look() : Look();
+        const Look seen = lookNow(TimePoint::max(), givenUp);
         if (!sent) {
             if (seen.standing) {
                 start = seen.position;
@@ -544,15 +656,14 @@ MotorSDK::MoveResult MotorSDK::waitedMove(Motion motion, float value, float spee
             // standing at its start, and to the target itself: a controller that runs
             // both moves still ends there. So it can move the turntable no further than
             // the first send could: it counts only the way beyond what that counted.
-            const Look now = reopenPort(false) ? look() : Look();
+            const Look now = lookNow(TimePoint::max(), givenUp);
             if (now.standing && movelimit::turntableAt(now.position, start)) {
                 const double way = std::fabs(target - double(now.position));
                 const double beyond = std::max(0.0, way - counted);
                 counted = std::max(counted, way);
                 if (!sendMove(Motion::Absolute, float(target), speed, beyond, target)) {
                     // The first move may still begin: it is stopped before the call ends.
-                    float position = 0;
-                    stopAndRead(position);
+                    stopAndLook();
                     return {MoveEnd::NotTaken, true};
                 }
             }

@@ -23,7 +23,9 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 class QThread;
 
@@ -90,19 +92,34 @@ public:
     // library took all three.
     bool zeroAllAxes();
 
-    // The owner is going away: a waiting move ends at its next poll (within a quarter second
-    // with a silent controller) and tells the turntable to stop; every move is refused until
-    // the next connection. Safe from any thread.
+    // The owner is going away: a waiting move ends at its next query (within one read
+    // time-out on any line) and tells the turntable to stop, unless the owner did; every move
+    // and clear is refused until the next connection, and no road but the owner's leave says
+    // anything of it. Safe from any thread.
     void requestStop();
     bool stopRequested() const { return stopRequested_; }
-    // The owner lets the turntable go (a release, a close, a quit), on its own thread once its
-    // workers have ended (requestStop, which this calls too, ends their waits). A turntable
-    // that may still move is told to stop and looked at until it answers standing, for
-    // kLeavingBound from the stop request at most, so the caller is held about two seconds
-    // at the worst. Unless it then stands at `expected` (default: the target of the last
-    // move sent), a box and the log say where it stands, or that it was not read standing:
-    // at a quit too, since the box is shown from the caller's thread.
+    // The owner begins to let the turntable go (a release, a close, a quit), from its own
+    // thread while its workers may still run: requestStop, and a turntable that may still
+    // move is told to stop at once, not only once the workers have ended. One stop per
+    // request: whoever comes first sends it.
+    void beginLeaving();
+    // The owner lets the turntable go, on its own thread once its workers have ended
+    // (beginLeaving, which this calls too, ends their waits). A turntable that may still move
+    // is told to stop and looked at until it answers standing, for kLeavingBound from the
+    // stop request at most, each look bounded by that deadline too, so the caller is held
+    // about two seconds at the worst whatever its line does. Unless it then stands at
+    // `expected` (default: the target of the last move sent), a box and the log say where it
+    // stands, that it still answered "running" after the stop, or that it was not read
+    // standing: at a quit too, since the box is shown from the caller's thread.
     void leave(std::optional<float> expected = std::nullopt);
+    struct Leaving {
+        MotorSDK* turntable;
+        std::optional<float> expected;
+    };
+    // leave() for several turntables of one owner at once: all are told to stop first, then
+    // looked at in turn, each within its own deadline, so that one whose controller does not
+    // answer keeps no other from being looked at; then each is told about, in the given order.
+    static void leaveTogether(const std::vector<Leaving>& turntables);
 
     // Travel sent to the turntable so far: what may have to be undone. Each send counts what
     // it can move the turntable: a relative move its length, an absolute one the way from
@@ -118,6 +135,9 @@ public:
     // turntable that did not answer standing; a read of readPositionIfStanding counts too)
     // and the box that says why was shown.
     bool moveWasRefused() const { return refused_; }
+    // The last refusal for want of a standing answer (a read of readPositionIfStanding
+    // included) came from a look that answered "running"; else nothing answered in full.
+    bool refusedAsRunning() const { return refusedRunning_; }
 
     int kind() const { return kind_; }
     int comNumber() const { return com_; }
@@ -164,6 +184,13 @@ private:
 
     using TimePoint = std::chrono::steady_clock::time_point;
 
+    // The motion library has one current port for the whole process: another turntable's
+    // reopen between this one's reopen and its commands would send them to the other
+    // controller, and a reopen in the middle of a command cuts it off. So a reopen and the
+    // commands that go with it are one unit under this lock, which is never held across the
+    // wrapper's own pauses nor while a box is shown.
+    static std::recursive_mutex& lineMutex();
+
     // A move the turntable cannot make: said in a box, and true.
     bool moveRefused(float travel, float speed, bool absolute);
     // Every send and clear that returns at once asks this first: one look, and more while
@@ -180,9 +207,13 @@ private:
     bool queryPosition(float& position);
     // The running query: false when it got no full answer.
     bool queryRunning(bool& running);
-    Look look();
-    // Looks (reopening the port each time) until the turntable answers standing, or answers
-    // "running" when `runningEnds`, or `deadline` passes, or `givenUp` says so: the last look.
+    // Ends between its queries once `deadline` has passed or `givenUp` says so: on a slow
+    // line each query can take a whole read time-out. Its first query is always made.
+    Look look(TimePoint deadline = TimePoint::max(), const Interruption& givenUp = {});
+    // One look on this turntable's port, reopened for it.
+    Look lookNow(TimePoint deadline, const Interruption& givenUp = {});
+    // Looks until the turntable answers standing, or answers "running" when `runningEnds`,
+    // or `deadline` passes, or `givenUp` says so: the last look.
     Look lookUntil(TimePoint deadline, bool runningEnds, const Interruption& givenUp = {});
     // Polls until the turntable answers standing, one arrival period at most.
     bool waitStanding(float& position, const Interruption& interrupted = {});
@@ -191,8 +222,15 @@ private:
     // towards travelSent() and the allowance; `target` is where the move would leave it.
     bool sendMove(Motion motion, float value, float speed, double travel, double target);
     void stopMotion();
-    // Tells the turntable to stop and waits until it answers standing: true with its position.
-    bool stopAndRead(float& position);
+    // The stop of the owner's leave: sent once per stop request.
+    void stopOnce();
+    // Tells the turntable to stop and waits until it answers standing (no longer once the
+    // owner goes): the last look.
+    Look stopAndLook();
+    // A stop that was not seen to stand the turntable, as its last look saw it.
+    QString notStandingText(const Look& seen) const;
+    // The end of a leave: unless it stands at `expected`, a box and the log say where it is.
+    void tellWhereLeft(const Look& seen, const std::optional<float>& expected);
     // The arrival text of a waiting move, and the finish flag.
     bool arrived(float position);
     // Stops the turntable, reads where it stands and says so in the log and a box; Arrived
@@ -210,6 +248,7 @@ private:
     int com_ = 0;
     std::atomic<bool> finished_{false};  // written by the bench's sweep and its turn buttons
     std::atomic<bool> stopRequested_{false};
+    std::atomic<bool> stopSent_{false};  // since the stop request
     std::atomic<TimePoint::rep> stopRequestedAt_{0};  // monotonic ticks
     std::atomic<bool> mayBeMoving_{false};  // a move went out and was not seen to arrive
     std::atomic<bool> unsettled_{false};    // a move or stop went out; not seen standing since
@@ -218,6 +257,7 @@ private:
     std::atomic<double> travelSent_{0};
     std::atomic<double> travelAllowance_{-1};
     std::atomic<bool> refused_{false};
+    std::atomic<bool> refusedRunning_{false};
     QThread* worker_ = nullptr;
     std::atomic<bool> connected_{false};
 };

@@ -7649,10 +7649,6 @@
         <translation>%1 turntable: the turn speed %2 is out of range (0 to %3); it was not turned!</translation>
     </message>
     <message>
-        <source> Motor 转台等待已中断，转台已停止！</source>
-        <translation> Motor: the wait for the turntable was interrupted; the turntable was stopped!</translation>
-    </message>
-    <message>
         <source> Motor 转台控制器未接受转动指令（状态 %1）！</source>
         <translation> Motor: the turntable controller did not accept the move (status %1)!</translation>
     </message>
@@ -7679,6 +7675,10 @@
     <message>
         <source>%1转台没有回答停稳（可能仍在转动），未清零！</source>
         <translation>%1 turntable: it did not answer that it stands still (it may still be turning); its position was not cleared!</translation>
+    </message>
+    <message>
+        <source> Motor 转台已发出停止指令，但转台仍回答正在转动！</source>
+        <translation> Motor: the turntable was told to stop, but it still answers that it is turning!</translation>
     </message>
 </context>
 <context>

@@ -7649,10 +7649,6 @@
         <translation>%1 턴테이블의 회전 속도 %2이(가) 범위(0~%3)를 벗어났습니다. 회전하지 않았습니다!</translation>
     </message>
     <message>
-        <source> Motor 转台等待已中断，转台已停止！</source>
-        <translation> Motor 턴테이블 대기가 중단되어 턴테이블을 정지했습니다!</translation>
-    </message>
-    <message>
         <source> Motor 转台控制器未接受转动指令（状态 %1）！</source>
         <translation> Motor 턴테이블 컨트롤러가 회전 명령을 받아들이지 않았습니다(상태 %1)!</translation>
     </message>
@@ -7679,6 +7675,10 @@
     <message>
         <source>%1转台没有回答停稳（可能仍在转动），未清零！</source>
         <translation>%1 턴테이블이 정지 상태라고 응답하지 않았습니다(아직 회전 중일 수 있음). 위치를 0으로 초기화하지 않았습니다!</translation>
+    </message>
+    <message>
+        <source> Motor 转台已发出停止指令，但转台仍回答正在转动！</source>
+        <translation> Motor 턴테이블에 정지 명령을 보냈지만 턴테이블이 아직 회전 중이라고 응답합니다!</translation>
     </message>
 </context>
 <context>

@@ -7649,10 +7649,6 @@
         <translation>%1转台的转动速度%2超出范围（0～%3），未转动！</translation>
     </message>
     <message>
-        <source> Motor 转台等待已中断，转台已停止！</source>
-        <translation> Motor 转台等待已中断，转台已停止！</translation>
-    </message>
-    <message>
         <source> Motor 转台控制器未接受转动指令（状态 %1）！</source>
         <translation> Motor 转台控制器未接受转动指令（状态 %1）！</translation>
     </message>
@@ -7679,6 +7675,10 @@
     <message>
         <source>%1转台没有回答停稳（可能仍在转动），未清零！</source>
         <translation>%1转台没有回答停稳（可能仍在转动），未清零！</translation>
+    </message>
+    <message>
+        <source> Motor 转台已发出停止指令，但转台仍回答正在转动！</source>
+        <translation> Motor 转台已发出停止指令，但转台仍回答正在转动！</translation>
     </message>
 </context>
 <context>

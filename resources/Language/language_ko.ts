@@ -519,6 +519,10 @@
         <source>%1转台停在%2，未到达复位目标%3！</source>
         <translation>%1 턴테이블이 %2에서 멈춰 복귀 목표 %3에 도달하지 못했습니다!</translation>
     </message>
+    <message>
+        <source>%1转台没有回答停稳（可能仍在转动），无法开始测试!!!</source>
+        <translation>%1 턴테이블이 정지 상태라고 응답하지 않았습니다(아직 회전 중일 수 있음). 테스트를 시작할 수 없습니다!!!</translation>
+    </message>
 </context>
 <context>
     <name>AccuracyTest_NV</name>

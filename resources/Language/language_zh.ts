@@ -519,6 +519,10 @@
         <source>%1转台停在%2，未到达复位目标%3！</source>
         <translation>%1转台停在%2，未到达复位目标%3！</translation>
     </message>
+    <message>
+        <source>%1转台没有回答停稳（可能仍在转动），无法开始测试!!!</source>
+        <translation>%1转台没有回答停稳（可能仍在转动），无法开始测试!!!</translation>
+    </message>
 </context>
 <context>
     <name>AccuracyTest_NV</name>

@@ -9,6 +9,8 @@
 #include <QListView>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 TEST_F(AccuracyBenchTest, FormShowsItsTextsAndDefaults)
@@ -80,31 +82,80 @@ TEST_F(AccuracyBenchTest, PortsOpenOnTheirTurntablesAndClose)
 }
 
 // A port released while its jog still turns the turntable: the turntable is stopped and
-// looked at before the port goes, and a box names where it stands short of the jog's end.
+// looked at before the port goes, and a box names where it stands short of the jog's end,
+// or, when its controller no longer answers and sends a frame of another command every
+// 100 ms instead, that it was not read standing. The window is held about two seconds at
+// most whatever the line does.
 TEST_F(AccuracyBenchTest, APortReleasedWhileItsJogTurnsStopsTheTurntableAndSaysWhereItStands)
 {
-    upDown.setPosition(5);
-    upDown.setUnitsPerSecond(1);  // the jog of 1 at speed 2: half a second
-    buildOpen();
-    click("pushButton_U");
-    ASSERT_TRUE(upDown.moving());
-    cw::advanceMonotonicClock(std::chrono::milliseconds(250));
+    for (const bool chatters : {false, true}) {
+        upDown.setChattering(false);
+        upDown.setPosition(5);
+        upDown.setUnitsPerSecond(1);  // the jog of 1 at speed 2: half a second
+        buildOpen();
+        boxes.clear();
+        click("pushButton_U");
+        ASSERT_TRUE(upDown.moving());
+        cw::advanceMonotonicClock(std::chrono::milliseconds(250));
+        upDown.setChattering(chatters);
 
-    click("Btn_MotorOpen_2");
-    EXPECT_FALSE(bench->upDownOpen());
-    EXPECT_FALSE(upDown.moving());
-    const float stands = upDown.position();
-    EXPECT_GT(stands, 4.1f);
-    EXPECT_LT(stands, 4.9f);
-    const QString told =
-        QStringLiteral("1 Motor 转台停在 %1，未到达指定位置 4！").arg(QString::number(double(stands)));
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + told});
-    EXPECT_EQ(bench->logLines().mid(bench->logLines().size() - 2), (QStringList{told, QStringLiteral("关闭上下转台串口！")}));
-    const auto commands = upDown.commands();
-    ASSERT_GE(commands.size(), 2u);
-    EXPECT_EQ(commands.back().code, FakeTurntable::kDriveDiv);  // released after the stop
-    EXPECT_FALSE(upDown.commandsWithCode(FakeTurntable::kSlowStop).empty());
-    EXPECT_TRUE(leftRight.commandsWithCode(FakeTurntable::kSlowStop).empty());
+        const auto asked = cw::monotonicNow();
+        const auto askedReally = std::chrono::steady_clock::now();
+        click("Btn_MotorOpen_2");
+        const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(cw::monotonicNow() - asked);
+        EXPECT_LT(held, std::chrono::seconds(2)) << held.count() << " ms";
+        EXPECT_LT(std::chrono::steady_clock::now() - askedReally, std::chrono::seconds(10));
+        EXPECT_FALSE(bench->upDownOpen());
+        const float stands = upDown.position();
+        if (!chatters) {
+            EXPECT_FALSE(upDown.moving());
+            EXPECT_GT(stands, 4.1f);
+            EXPECT_LT(stands, 4.9f);
+        }
+        const QString told = chatters ? QStringLiteral("1 Motor 转台已发出停止指令，但未读到转台停稳后的位置！")
+                                      : QStringLiteral("1 Motor 转台停在 %1，未到达指定位置 4！").arg(QString::number(double(stands)));
+        EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + told});
+        EXPECT_EQ(bench->logLines().mid(bench->logLines().size() - 2), (QStringList{told, QStringLiteral("关闭上下转台串口！")}));
+        const auto commands = upDown.commands();
+        ASSERT_GE(commands.size(), 2u);
+        EXPECT_EQ(commands.back().code, FakeTurntable::kDriveDiv);  // released after the stop
+        EXPECT_FALSE(upDown.commandsWithCode(FakeTurntable::kSlowStop).empty());
+        EXPECT_TRUE(leftRight.commandsWithCode(FakeTurntable::kSlowStop).empty());
+    }
+    upDown.setChattering(false);
+}
+
+// A controller that says nothing: a jog, the vertical home (a clear of the counters) and a
+// spot read each look again for half a second at most before they refuse, so none holds the
+// window long.
+TEST_F(AccuracyBenchTest, OnASilentControllerJogsClearsAndSpotReadsRefuseWithinMoments)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        QString box;
+    };
+    const QString refusal = QStringLiteral("警告 上下转台没有回答停稳（可能仍在转动），未%1！");
+    const Case cases[] = {
+        {"jog", [this] { click("pushButton_U"); }, refusal.arg("转动")},
+        {"spot read", [this] { click("Btn_v_endconfirm"); }, refusal.arg("读取位置")},
+        {"home", [this] { click("Btn_v_startconfirm"); }, refusal.arg("清零")},
+    };
+    buildOpen();
+    bench->setLidarType(QStringLiteral("GetLidarDataType_TQ_v4_0"));
+    child<QComboBox>("comboBox_type_TQ_v4_0")->setCurrentIndex(0);
+    upDown.setSilent(true);
+    for (const Case& c : cases) {
+        boxes.clear();
+        const auto asked = cw::monotonicNow();
+        c.act();
+        const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(cw::monotonicNow() - asked);
+        EXPECT_LT(held, std::chrono::seconds(1)) << c.name << ": " << held.count() << " ms";
+        EXPECT_EQ(boxTexts(), QStringList{c.box}) << c.name;
+        EXPECT_TRUE(upDown.commandsWithCode(FakeTurntable::kMove).empty()) << c.name;
+        EXPECT_TRUE(upDown.commandsWithCode(FakeTurntable::kClear).empty()) << c.name;
+    }
+    upDown.setSilent(false);
 }
 
 TEST_F(AccuracyBenchTest, PortsThatCannotOpenAreNotReportedOpen)

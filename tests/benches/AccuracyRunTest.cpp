@@ -734,11 +734,12 @@ TEST_F(AccuracyRunTest, StartRefusalsComeInOrderAndTouchNoFile)
     upDown.setSilent(true);
     refusedWith(QStringLiteral("提示 读取转台位置失败，无法开始测试!!!"));
     upDown.setSilent(false);
-    // A jog still turning: the run would return to a place on the jog's way.
+    // A jog still turning: the run would return to a place on the jog's way. The turntable
+    // answered, and the box says what it answered.
     upDown.setUnitsPerSecond(1);
     click("pushButton_U");
     ASSERT_TRUE(upDown.moving());
-    refusedWith(QStringLiteral("提示 读取转台位置失败，无法开始测试!!!"));
+    refusedWith(QStringLiteral("提示 上下转台没有回答停稳（可能仍在转动），无法开始测试!!!"));
     cw::advanceMonotonicClock(std::chrono::seconds(2));
     ASSERT_FALSE(upDown.moving());
     for (const char* name : {"../A7", "A/7", "A\\7"}) {
@@ -856,19 +857,30 @@ TEST_F(AccuracyRunTest, StepsNoTurntableCanMakeRefuseTheStartAndMoveNothing)
     }
 }
 
+enum class Line { Healthy, Silent, Chatters };
 struct CloseCase {
     const char* name;
-    bool quit;    // the application quits; else the bench is destroyed (the window closed)
-    bool silent;  // the controller falls silent; else the turntable runs on for ever
+    bool quit;       // the application quits; else the bench is destroyed (the window closed)
+    Line upDown;     // healthy: the turntable runs on for ever
+    Line leftRight;  // healthy: it stands at the run's start
 };
 
 class AccuracyRunCloses : public AccuracyRunTest, public ::testing::WithParamInterface<CloseCase> {};
 
+void setLine(FakeTurntable& table, Line line)
+{
+    table.setSilent(line == Line::Silent);
+    table.setChattering(line == Line::Chatters);
+}
+
 // A step waits for an up-down turntable that never arrives: the bench stops, joins and
-// releases within about two seconds of the close or quit. The turntable is told to stop and
-// looked at; nothing turns back, and the result file ends as a stop ends it. A box, asked for
-// before the road returns, says where the turntable stands away from the run's start, or,
-// when its controller fell silent, that it was not read standing.
+// releases within about two seconds of the close or quit, whatever the lines do (a controller
+// that falls silent, or one that sends a frame of another command every 100 ms, each within
+// a read time-out of the last): both turntables are told to stop and looked at within one
+// deadline, not one after the other. Nothing turns back, and the result file ends as a stop
+// ends it. A box for each turntable, asked for before the road returns, says where it stands
+// away from the run's start, or, when its controller no longer answers, that it was not read
+// standing.
 TEST_P(AccuracyRunCloses, DuringATurntableWaitWithinAboutTwoSeconds)
 {
     const CloseCase& c = GetParam();
@@ -882,7 +894,8 @@ TEST_P(AccuracyRunCloses, DuringATurntableWaitWithinAboutTwoSeconds)
             bench->offerFrame(frame);
         return !upDown.commandsWithCode(FakeTurntable::kMove).empty();
     }));
-    upDown.setSilent(c.silent);
+    setLine(upDown, c.upDown);
+    setLine(leftRight, c.leftRight);
     processEventsUntil([] { return false; }, 100);  // the wait polls on
     const QString file = accuracyFiles().at(0);
 
@@ -904,11 +917,18 @@ TEST_P(AccuracyRunCloses, DuringATurntableWaitWithinAboutTwoSeconds)
         EXPECT_FALSE(bench->upDownOpen());
         EXPECT_FALSE(bench->leftRightOpen());
     }
-    const QString told = c.silent ? QStringLiteral("1 Motor 转台已发出停止指令，但未读到转台停稳后的位置！")
-                                  : QStringLiteral("1 Motor 转台停在 0.9，未到达指定位置 0！");
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + told});
+    const QString unread = QStringLiteral("%1 Motor 转台已发出停止指令，但未读到转台停稳后的位置！");
+    QStringList told;
+    if (c.leftRight != Line::Healthy)
+        told << QStringLiteral("警告 ") + unread.arg(0);
+    told << QStringLiteral("警告 ") + (c.upDown == Line::Healthy ? QStringLiteral("1 Motor 转台停在 0.9，未到达指定位置 0！")
+                                                                 : unread.arg(1));
+    EXPECT_EQ(boxTexts(), told);
     EXPECT_EQ(upDown.commandsWithCode(FakeTurntable::kMove).size(), 1u);
-    EXPECT_FALSE(upDown.commandsWithCode(FakeTurntable::kSlowStop).empty());
+    // One stop each, to its own controller, though the run's worker still looked at the
+    // up-down turntable on the motion library's one port when the stops went out.
+    EXPECT_EQ(upDown.commandsWithCode(FakeTurntable::kSlowStop).size(), 1u);
+    EXPECT_EQ(leftRight.commandsWithCode(FakeTurntable::kSlowStop).size(), 1u);
     EXPECT_EQ(upDown.commands().back().code, FakeTurntable::kDriveDiv);  // released last
     EXPECT_TRUE(leftRight.commandsWithCode(FakeTurntable::kMove).empty());
     const QString result = accuracyText(file);
@@ -916,10 +936,15 @@ TEST_P(AccuracyRunCloses, DuringATurntableWaitWithinAboutTwoSeconds)
     EXPECT_TRUE(result.contains(QStringLiteral("\r\n测试中途停止\r\n通道: 0,\t雷达距离准度合格！"))) << result.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(CloseOrQuit, AccuracyRunCloses,
-                         ::testing::Values(CloseCase{"close, running", false, false},
-                                           CloseCase{"close, silent", false, true},
-                                           CloseCase{"quit, running", true, false},
-                                           CloseCase{"quit, silent", true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    CloseOrQuit, AccuracyRunCloses,
+    ::testing::Values(CloseCase{"close, running", false, Line::Healthy, Line::Healthy},
+                      CloseCase{"close, silent", false, Line::Silent, Line::Healthy},
+                      CloseCase{"quit, running", true, Line::Healthy, Line::Healthy},
+                      CloseCase{"quit, silent", true, Line::Silent, Line::Healthy},
+                      CloseCase{"close, chattering", false, Line::Chatters, Line::Healthy},
+                      CloseCase{"quit, chattering", true, Line::Chatters, Line::Healthy},
+                      CloseCase{"close, left-right chattering", false, Line::Healthy, Line::Chatters},
+                      CloseCase{"quit, both chattering", true, Line::Chatters, Line::Chatters}));
 
 }  // namespace

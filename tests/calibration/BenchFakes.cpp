@@ -157,6 +157,19 @@ void FakeTurntable::setSilent(bool silent)
     silent_ = silent;
 }
 
+void FakeTurntable::setChattering(bool chattering)
+{
+    Bytes speed;
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        chattering_ = chattering;
+        // The answer to a query of the current speed, which nobody asked for.
+        speed = {0xAA, address_, 0x83, 0x00, 0x00, 0x41, 0x20, 0x00, 0x00, 0x00};
+    }
+    // Not under the turntable's lock: the controller holds its own while it asks for answers.
+    controller_.chatter(chattering ? speed : Bytes(), std::chrono::milliseconds(100));
+}
+
 void FakeTurntable::setStopsIgnored(bool ignored)
 {
     std::lock_guard<std::mutex> guard(mutex_);
@@ -310,6 +323,8 @@ Reply FakeTurntable::answer(const Bytes& request)
     const TimePoint now = cw::monotonicNow();
     catchUp(now);
     Reply reply = handle(request, now);
+    if (chattering_)
+        return Reply::silence();  // heard and done, but never answered
     const uint8_t code = request[2];
     const bool faulty = faultCode_ == 0 ? (code == kPosition || code == kIsRunning) : code == faultCode_;
     if (faulty && faultPercent_ > 0 && !faults_.empty() &&

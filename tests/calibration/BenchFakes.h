@@ -58,7 +58,7 @@ struct TurntableCommand {
 // late; moves it takes while one runs or waits add up or replace it. A stop ends every move
 // where the turntable is. A rule may refuse a move or make it go another length, replies
 // may go wrong (seeded, so a run repeats), the clear may be refused or missed, the position
-// counter may reset during a move, and the controller can fall silent.
+// counter may reset during a move, and the controller can fall silent or chatter.
 class FakeTurntable {
 public:
     static constexpr uint8_t kGetAddress = 0x02, kWorkMode = 0x04, kDriveDiv = 0x61, kSpeed = 0x6B,
@@ -95,6 +95,9 @@ public:
     enum class Change { Never, SetsOffAfterRunningQuery, StopsAfterPositionQuery };
     void setChangeInsideALook(Change change);
     void setSilent(bool silent);
+    // The controller still does what it is asked but no longer answers: it sends a frame of
+    // another command every 100 ms instead, each within a read time-out of the last.
+    void setChattering(bool chattering);
     // The controller answers a stop but the turntable runs on (a drive that ignores it).
     void setStopsIgnored(bool ignored);
 
@@ -173,6 +176,7 @@ private:
     int runningPolls_ = 0;
     int runningLeft_ = 0;
     bool silent_ = false;
+    bool chattering_ = false;
     bool stopsIgnored_ = false;
     Clear clear_ = Clear::Done;
     std::chrono::milliseconds counterResetAfter_{-1};

@@ -644,8 +644,8 @@ TEST_F(BenchSweepStops, ARunStartedRightAfterAJogClearsTheCounterOnceTheJogHasEn
 }
 
 // The run's stop interrupts a swing, and the turntable runs on after the stop (a drive that
-// ignores it): the sweep waits for it to stand, one period, then says so in a box and does
-// not send it home from a place it has not seen.
+// ignores it): the sweep waits for it to stand, one period, then says in a box that it still
+// answers "running", and does not send it home from a place it has not seen.
 TEST_F(BenchSweepStops, AnInterruptedSwingThatNeverStandsIsToldAndNotSentHome)
 {
     FakeTurntable table;
@@ -660,7 +660,7 @@ TEST_F(BenchSweepStops, AnInterruptedSwingThatNeverStandsIsToldAndNotSentHome)
     ASSERT_TRUE(sweepEnds());
     settle();
 
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 0 Motor 转台已发出停止指令，但未读到转台停稳后的位置！")});
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 0 Motor 转台已发出停止指令，但转台仍回答正在转动！")});
     EXPECT_FALSE(table.commandsWithCode(FakeTurntable::kSlowStop).empty());
     EXPECT_TRUE(table.commandsWithCode(FakeTurntable::kGoPos).empty());
     EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 1u);
@@ -694,12 +694,15 @@ TEST_F(BenchSweepStops, ARunStartedWhileAFailingWayHomeRunsSaysItWaitsForTheTurn
 // Letting the turntable go while a sweep's way home runs: by its release button, the bench's
 // close or the quit. A turntable that no longer turns would be waited for five periods, a
 // healthy one going home at 4 units a second after a swing of 99.99 some twenty seconds. The
-// window is held about two seconds at most: the way home is stopped, the turntable looked
-// at, and a box, asked for before the road returns (so at a quit before the program is gone),
-// names where it stands against the run's start, or says that it was not read standing.
+// window is held about two seconds at most, whatever the line does (a controller that falls
+// silent, or one that does what it is asked but answers with a frame of another command
+// every 100 ms, each within a read time-out of the last): the way home is stopped at once,
+// the turntable looked at, and a box, asked for before the road returns (so at a quit before
+// the program is gone), names where it stands against the run's start, or says that it was
+// not read standing. Only the leave speaks: the sweep's own ending adds no line after it.
 // Nothing moves the turntable after.
 enum class Leaving { Release, Close, Quit };
-enum class WayHome { NeverTurns, Healthy, FallsSilent };
+enum class WayHome { NeverTurns, Healthy, FallsSilent, Chatters };
 struct LeavingCase {
     const char* name;
     Leaving road;
@@ -729,11 +732,14 @@ TEST_P(BenchLeaves, TheWayHomeIsStoppedAndWhereTheTurntableStandsIsTold)
         processEventsUntil([] { return false; }, 100);  // the way home polls on
     if (c.home == WayHome::FallsSilent)
         table.setSilent(true);
+    if (c.home == WayHome::Chatters)
+        table.setChattering(true);
 
     // The bench's own time, on the clock its waits and the controller's read time limits are
     // measured on (however slowly the threads run); real time only bounds a hang.
     const auto asked = cw::monotonicNow();
     const auto askedReally = std::chrono::steady_clock::now();
+    const float atLeave = table.position();
     switch (c.road) {
     case Leaving::Release: click("Btn_MotorOpen"); break;
     case Leaving::Close: bench.reset(); break;
@@ -743,20 +749,30 @@ TEST_P(BenchLeaves, TheWayHomeIsStoppedAndWhereTheTurntableStandsIsTold)
     EXPECT_LT(held, std::chrono::seconds(2)) << held.count() << " ms";
     EXPECT_LT(std::chrono::steady_clock::now() - askedReally, std::chrono::seconds(10));
 
-    const QString told = c.home == WayHome::FallsSilent
+    const bool unanswered = c.home == WayHome::FallsSilent || c.home == WayHome::Chatters;
+    const QString told = unanswered
         ? QStringLiteral("0 Motor 转台已发出停止指令，但未读到转台停稳后的位置！")
         : QStringLiteral("0 Motor 转台停在 %1，未到达指定位置 0！").arg(QString::number(double(table.position())));
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + told});
     if (bench) {
         EXPECT_FALSE(bench->turntablePortOpen());
         EXPECT_FALSE(bench->sweepOn());
-        EXPECT_TRUE(bench->logLines().contains(told));
+        settle();  // what the sweep's thread queued
+        QStringList last{told};
+        if (c.road == Leaving::Release)
+            last << QStringLiteral("关闭左右转台串口！");
+        const QStringList& log = bench->logLines();
+        EXPECT_EQ(log.mid(log.size() - last.size()), last) << log.join("; ").toStdString();
     }
     const auto commands = table.commands();
     EXPECT_EQ(commands.back().code, FakeTurntable::kDriveDiv);  // released last
+    if (!unanswered)
+        EXPECT_GT(std::fabs(table.position()), 1.0f);
+    // The stop went out at once, before the sweep was joined: the turntable stands about
+    // where the leave found it, also when its controller does not answer.
     if (c.home != WayHome::FallsSilent) {
         EXPECT_FALSE(table.moving());
-        EXPECT_GT(std::fabs(table.position()), 1.0f);
+        EXPECT_NEAR(table.position(), atLeave, 0.5f);
     }
     processEventsUntil([] { return false; }, 100);
     EXPECT_EQ(table.commands().size(), commands.size());
@@ -772,7 +788,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LeavingCase{"QuitHealthy", Leaving::Quit, WayHome::Healthy},
                       LeavingCase{"ReleaseFallsSilent", Leaving::Release, WayHome::FallsSilent},
                       LeavingCase{"CloseFallsSilent", Leaving::Close, WayHome::FallsSilent},
-                      LeavingCase{"QuitFallsSilent", Leaving::Quit, WayHome::FallsSilent}),
+                      LeavingCase{"QuitFallsSilent", Leaving::Quit, WayHome::FallsSilent},
+                      LeavingCase{"ReleaseChatters", Leaving::Release, WayHome::Chatters},
+                      LeavingCase{"CloseChatters", Leaving::Close, WayHome::Chatters},
+                      LeavingCase{"QuitChatters", Leaving::Quit, WayHome::Chatters}),
     [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
 
 // The bench with its rail open at 1000, a step typed, and the rail then silent: a move
@@ -867,12 +886,16 @@ TEST_F(BenchSweepStops, ReleasingTheTurntableEndsTheSweepFirst)
     // The sweep ended, the turntable was stopped where it was and said to stand away from
     // the run's start; nothing drives it after the release.
     EXPECT_TRUE(table.commandsWithCode(FakeTurntable::kGoPos).empty());
-    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 0 Motor 转台停在 %1，未到达指定位置 0！")
-                                          .arg(QString::number(double(table.position())))});
+    const QString told =
+        QStringLiteral("0 Motor 转台停在 %1，未到达指定位置 0！").arg(QString::number(double(table.position())));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + told});
     EXPECT_EQ(commands.back().code, FakeTurntable::kDriveDiv);
     processEventsUntil([] { return false; }, 100);
     EXPECT_EQ(table.commands().size(), commands.size());
     EXPECT_TRUE(bench->pulseWidthRunning());
+    // Only the leave spoke: the swing's wait ended without a word of its own.
+    const QStringList& log = bench->logLines();
+    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{told, QStringLiteral("关闭左右转台串口！")})) << log.join("; ").toStdString();
 
     // Connected again while the run goes on: no sweep of the old one reads the new port,
     // and the stop pressed then starts none.

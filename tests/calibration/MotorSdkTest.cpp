@@ -417,17 +417,21 @@ TEST_F(MotorSdkTest, MovesAndClearsThatReturnAtOnceLookAgainOnALossyLine)
 }
 
 // Letting the turntable go (a release, a close, a quit): one that may still move is stopped
-// and looked at, kLeavingBound from the stop request at most; unless it then stands where it
-// was sent, a box and the log name where it stands, or say that it was not read standing.
+// and looked at, kLeavingBound from the stop request at most, whatever its line does, and
+// however long the owner took between the request and the leave (its workers ending);
+// unless it then stands where it was sent, a box and the log name where it stands, say that
+// it still answered "running" after the stop, or that it was not read standing.
 TEST_F(MotorSdkTest, LeavingStopsTheTurntableAndTellsWhereItStands)
 {
-    enum Before { Nothing, JogArrived, JogTurning, JogTurningThenSilent, StandsElsewhere };
+    enum Before { Nothing, JogArrived, JogTurning, JogTurningThenSilent, JogTurningThenChattering, StandsElsewhere };
     struct Case {
         const char* name;
         Before before;
         std::optional<float> expected;
         const char* box;  // %1: where it stands; none: no word
         bool stops;
+        bool stopIgnored = false;
+        std::chrono::milliseconds requestedBefore{0};  // the stop request, before the leave
     };
     const Case cases[] = {
         {"nothing sent since the connection", Nothing, std::nullopt, nullptr, false},
@@ -435,6 +439,13 @@ TEST_F(MotorSdkTest, LeavingStopsTheTurntableAndTellsWhereItStands)
         {"a jog still turning", JogTurning, std::nullopt, "0 Motor 转台停在 %1，未到达指定位置 15！", true},
         {"a jog still turning, the controller then silent", JogTurningThenSilent, std::nullopt,
          "0 Motor 转台已发出停止指令，但未读到转台停稳后的位置！", true},
+        {"a jog still turning, the controller then chattering", JogTurningThenChattering, std::nullopt,
+         "0 Motor 转台已发出停止指令，但未读到转台停稳后的位置！", true},
+        {"a jog still turning that ignores the stop", JogTurning, std::nullopt,
+         "0 Motor 转台已发出停止指令，但转台仍回答正在转动！", true, true},
+        {"a jog still turning, the controller then silent, asked to stop 800 ms before the leave",
+         JogTurningThenSilent, std::nullopt, "0 Motor 转台已发出停止指令，但未读到转台停稳后的位置！", true, false,
+         std::chrono::milliseconds(800)},
         {"standing, away from where its owner expects it", StandsElsewhere, 0.0f,
          "0 Motor 转台停在 %1，未到达指定位置 0！", true},
     };
@@ -442,21 +453,32 @@ TEST_F(MotorSdkTest, LeavingStopsTheTurntableAndTellsWhereItStands)
     for (const Case& c : cases) {
         ASSERT_TRUE(sdk.connectMotor(com));
         table.setSilent(false);
+        table.setChattering(false);
+        table.setStopsIgnored(c.stopIgnored);
         table.setPosition(10.0f);
-        if (c.before == JogArrived || c.before == JogTurning || c.before == JogTurningThenSilent)
+        const bool jogs = c.before != Nothing && c.before != StandsElsewhere;
+        if (jogs)
             ASSERT_TRUE(sdk.startMotorMove(5.0f, 1.0f));
         if (c.before == JogArrived)
             cw::advanceMonotonicClock(std::chrono::seconds(6));
-        if (c.before == JogTurning || c.before == JogTurningThenSilent)
+        else if (jogs)
             cw::advanceMonotonicClock(std::chrono::seconds(2));
         table.setSilent(c.before == JogTurningThenSilent);
+        table.setChattering(c.before == JogTurningThenChattering);
         table.forgetCommands();
         QSignalSpy messages(&sdk, &MotorSDK::SendMessgeSignal);
 
+        // Held on the clock the wrapper waits on, counted from the stop request: the bound
+        // and the one query that may have begun just before it ended (a silent controller's
+        // takes 110 ms), never the rest of that look.
         const auto asked = cw::monotonicNow();
+        if (c.requestedBefore.count() > 0) {
+            sdk.requestStop();
+            cw::advanceMonotonicClock(c.requestedBefore);
+        }
         sdk.leave(c.expected);
         const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(cw::monotonicNow() - asked);
-        EXPECT_LT(held, std::chrono::seconds(2)) << c.name << ": " << held.count() << " ms";
+        EXPECT_LE(held, MotorSDK::kLeavingBound + std::chrono::milliseconds(150)) << c.name << ": " << held.count() << " ms";
         const float stands = table.position();
         const QStringList told = c.box ? QStringList{QString::fromUtf8(c.box).arg(QString::number(double(stands)))} : QStringList();
         EXPECT_EQ(signalTexts(messages, 1), told) << c.name;
@@ -464,11 +486,13 @@ TEST_F(MotorSdkTest, LeavingStopsTheTurntableAndTellsWhereItStands)
         EXPECT_EQ(table.commandsWithCode(FakeTurntable::kSlowStop).size(), c.stops ? 1u : 0u) << c.name;
         EXPECT_TRUE(table.commandsWithCode(FakeTurntable::kMove).empty()) << c.name;
         EXPECT_TRUE(sdk.stopRequested()) << c.name;
-        if (c.before != JogTurningThenSilent)
+        if (c.before != JogTurningThenSilent && c.before != JogTurningThenChattering && !c.stopIgnored)
             EXPECT_FALSE(table.moving()) << c.name;
         if (c.before == Nothing)
             EXPECT_TRUE(table.commands().empty());
     }
+    table.setChattering(false);
+    table.setStopsIgnored(false);
 }
 
 TEST_F(MotorSdkTest, MovesNoTurntableCanMakeAreRefusedWithABoxAndSendNothing)
@@ -549,6 +573,48 @@ TEST_P(MotorSdkStops, AStopRequestEndsTheWaitWithinASecondAndStopsTheTurntable)
 }
 
 INSTANTIATE_TEST_SUITE_P(MotorRunningOrSilent, MotorSdkStops, ::testing::Values(false, true));
+
+// Two turntables on one motion library, driven from two threads at once, as a bench's worker
+// waits on one while its owner stops the other: the library has one current port, and each
+// turntable's commands still reach its own controller only (told apart by their addresses).
+TEST_F(MotorSdkTest, TwoTurntablesOnTwoThreadsEachCommandOnlyTheirOwnController)
+{
+    FakeTurntable otherTable;
+    otherTable.setAddress(2);
+    MotorSDK other(MotorSDK::UpDown);
+    const int otherCom = MotorSDK::comNumberForPort(QString::fromStdString(otherTable.devicePath()));
+    ASSERT_TRUE(other.connectMotor(otherCom));
+    ASSERT_EQ(other.controllerAddress(), 2);
+    otherTable.setRunningPolls(-1);  // its move runs until it is stopped
+    otherTable.forgetCommands();
+    std::thread waiter([&] { other.ContrulMove(5, 2); });
+    const JoinOnExit waiterEnds([&] { other.requestStop(); }, {&waiter});
+    for (int i = 0; i < 500 && otherTable.commandsWithCode(FakeTurntable::kMove).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(otherTable.commandsWithCode(FakeTurntable::kMove).size(), 1u);
+
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(sdk.connectMotor(com));
+        ASSERT_EQ(sdk.controllerAddress(), 1) << i;
+        EXPECT_TRUE(sdk.startMotorMove(1, 2)) << i;
+        sdk.beginLeaving();
+    }
+    other.requestStop();
+    waiter.join();
+
+    // Commands a controller got that were meant for another (0xFF: whichever is on the line).
+    const auto strangers = [](const FakeTurntable& fake, uint8_t own) {
+        int count = 0;
+        for (const TurntableCommand& command : fake.commands())
+            count += command.address != own && command.address != 0xFF;
+        return count;
+    };
+    EXPECT_EQ(strangers(table, 1), 0);
+    EXPECT_EQ(strangers(otherTable, 2), 0);
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kSlowStop).size(), 40u);
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 40u);
+    EXPECT_EQ(otherTable.commandsWithCode(FakeTurntable::kMove).size(), 1u);
+}
 
 TEST_F(MotorSdkTest, ConnectionTakesTheControllerAddressAndModeUsesIt)
 {

@@ -141,6 +141,23 @@ void FakeController::letClockRunWhileSilent(bool on)
     clockRunsWhileSilent_ = on;
 }
 
+void FakeController::chatter(Bytes frame, std::chrono::milliseconds every)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    chatter_ = std::move(frame);
+    chatterEvery_ = every;
+    nextChatter_ = cw::monotonicNow() + every;
+}
+
+void FakeController::chatterWhenDue()
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (chatter_.empty() || cw::monotonicNow() < nextChatter_)
+        return;
+    (void)write(master_, chatter_.data(), chatter_.size());
+    nextChatter_ = cw::monotonicNow() + chatterEvery_;
+}
+
 void FakeController::script(std::vector<Reply> replies)
 {
     std::lock_guard<std::mutex> guard(mutex_);
@@ -173,6 +190,7 @@ void FakeController::serve()
             if (stop_)
                 return;
         }
+        chatterWhenDue();
         pollfd entry{master_, POLLIN, 0};
         if (poll(&entry, 1, 1) <= 0) {
             // Silence: the read on the other end waits on the clock, which runs meanwhile.

@@ -71,9 +71,15 @@ public:
     // comes is read however slowly the threads run.
     void letClockRunWhileSilent(bool on);
 
+    // A line that chatters: `frame` goes out by itself every `every` of the monotonic clock,
+    // whatever is asked (a controller sending frames of another command). An empty frame
+    // ends it.
+    void chatter(Bytes frame, std::chrono::milliseconds every);
+
 private:
     void serve();
     void answerCompleteRequests();
+    void chatterWhenDue();
 
     int master_ = -1;
     int slave_ = -1;
@@ -88,6 +94,9 @@ private:
     bool clockRunsWhileSilent_ = false;
     bool unanswered_ = false;  // the last request got no reply (yet)
     Bytes lateAnswer_;         // sent before the next answer
+    Bytes chatter_;
+    std::chrono::milliseconds chatterEvery_{0};
+    std::chrono::steady_clock::time_point nextChatter_{};
     std::thread server_;
 };
 

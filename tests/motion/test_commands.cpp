@@ -327,6 +327,24 @@ TEST_F(Transaction, LateReplyIsDiscardedAndTheNextCommandGetsItsOwnAnswer)
     EXPECT_EQ(position, 0x33333333u);
 }
 
+// A controller that no longer answers and sends a frame of another command every 100 ms:
+// each frame comes within a read time-out of the one before, but the transaction gives up
+// within one read time-out of its request all the same.
+TEST_F(Transaction, FramesOfAnotherCommandDoNotProlongTheWaitForTheAnswer)
+{
+    FakeController& controller = connect();
+    controller.setResponder([](const Bytes&) { return Reply::silence(); });
+    controller.chatter({0xAA, 0x01, 0x83, 0x00, 0x00, 0x41, 0x20, 0x00, 0x00, 0xE5}, std::chrono::milliseconds(100));
+    for (int i = 0; i < 5; ++i) {
+        unsigned int position = 0xDEADBEEF;
+        const auto asked = cw::monotonicNow();
+        EXPECT_EQ(GetMotorPosition(1, 1, &position), 0);
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(cw::monotonicNow() - asked);
+        EXPECT_LE(took, std::chrono::milliseconds(150)) << took.count() << " ms";
+        EXPECT_EQ(position, 0xDEADBEEF);
+    }
+}
+
 TEST_F(Transaction, TrafficLogShowsTheRequestAndTheCompleteReply)
 {
     FakeController& controller = connect();
