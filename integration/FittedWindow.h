@@ -51,7 +51,7 @@ public:
     // of it while a language change settles the texts) sees what the content asks now:
     // where the window's minimum is its layout's it is lowered for the while. At the end,
     // once the fit has given the window its size and place, the window's minimum is what
-    // its layout asks then.
+    // its layout asks then, and from the first look's end on the layout no longer sets it.
     class Acting {
     public:
         explicit Acting(QWidget* window, bool holdsMinimum = true);
@@ -77,14 +77,8 @@ public:
     // A resize or move the window system reported for the window's handle (every report
     // that changed what it reported before, also the answers the widget already has).
     void reported(const QEvent* event);
-    // The program shows the window, fitted within that frame (known, announced or
-    // estimated): the window manager places it until it is exposed.
-    void showing(const QMargins& frame)
-    {
-        m_openedWithin = frame;
-        m_asked.awaitPlacement();
-    }
-    QMargins openedWithin() const { return m_openedWithin; }
+    // The program shows the window: the window manager places it until it is exposed.
+    void showing() { m_asked.awaitPlacement(); }
     // The frame the window manager announced before the window mapped at its last show
     // (none when it announced none).
     void announced(const QMargins& frame) { m_announced = frame; }
@@ -94,9 +88,6 @@ public:
 
     // The window's geometry as it was last given, by the user or by the fit.
     QRect given() const { return m_given; }
-    // Where the window is headed: the geometry code gave it last while the window system's
-    // answer is still due (a busy one may first report an older geometry), else the
-    // window's own. What the fit measures the window by.
     static QRect heading(const QWidget* window);
     // The most the content has asked since the user last sized the window, in each dimension.
     QSize largestNeed() const { return m_largestNeed; }
@@ -135,7 +126,6 @@ private:
     // What was asked of the window system, and the geometry it reported last.
     AskedGeometries m_asked;
     QRect m_reported;
-    QMargins m_openedWithin;
     QMargins m_announced;
     int m_acting = 0;
     QList<QPointer<QStackedWidget>> m_followedStacks;

@@ -169,6 +169,8 @@ QMargins announcedFrame(const QWindow* window)
         return hook(window);
     if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
         return QMargins();
+    // The window and the size hints it has now reach the X server before the question.
+    QGuiApplication::sync();
     // A window manager answers within a millisecond; a second covers a busy one, and the
     // fit estimates the frame when none answers.
     const std::optional<FrameExtents> frame = cw::announcedFrame(window->winId(), std::chrono::seconds(1));

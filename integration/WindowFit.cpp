@@ -13,7 +13,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <utility>
 
@@ -47,9 +46,13 @@ bool isToolkitDialog(const QWidget* window)
     return false;
 }
 
-// When a window exposed without its frame is looked at again: a window manager sets the
-// frame within a moment, also on a busy machine.
-constexpr std::array<int, 3> kLateFrameLooksMs{50, 250, 1000};
+// When a window exposed without a frame known or announced is looked at again: a window
+// manager has set the frame by then, also on a busy machine.
+constexpr int kLateFrameLookMs = 1000;
+
+// How often a window is fitted again within the frame announced for the size hints the last
+// fit set: once is enough but where that fit changes whether the window has a fixed size.
+constexpr int kAnnouncedLooks = 3;
 
 // What a window manager's title bar and border usually take, until one is known.
 const QMargins kTypicalFrame(8, 32, 8, 8);
@@ -184,19 +187,34 @@ void WindowFit::settleTexts(QWidget* window, const QMargins& frame)
 
 void WindowFit::fitShown(QWidget* window)
 {
-    const FittedWindow::Acting acting(window, !isToolkitDialog(window));
     qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "shown by the program";
-    // Asked before the window maps: fitted within the frame it will get, its first frame
-    // is its end frame.
     FittedWindow* record = FittedWindow::of(window);
+    record->showing();
+    QMargins frame = frameEstimate(window);
+    fitWithin(window, frame);
+    // Fitted within the frame the window manager will give it, so that its first frame is
+    // its end frame: the window manager announces the frame for the window's size hints,
+    // which the fit has just set (a window of fixed size gets no resize handle), and the
+    // window is fitted again where the frame differs, all before it maps.
     const QWindow* handle = window->windowHandle();
-    record->announced(handle && cw::seam::frameMargins(handle).isNull() ? cw::seam::announcedFrame(handle) : QMargins());
-    const QMargins frame = frameEstimate(window);
-    record->showing(frame);
-    settleTexts(window, frame);
-    ScreenFit::fit(window, frame, false);  // whether the fields scroll is settled above
+    for (int look = 0; handle && cw::seam::frameMargins(handle).isNull() && look < kAnnouncedLooks; ++look) {
+        const QMargins announced = cw::seam::announcedFrame(handle);
+        record->announced(announced);
+        if (announced.isNull() || announced == frame)
+            break;
+        qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "fitted within the frame announced";
+        frame = announced;
+        fitWithin(window, frame);
+    }
     if (QWindow* handle = window->windowHandle(); handle && !m_awaitingFrame.contains(handle))
         m_awaitingFrame.append(handle);
+}
+
+void WindowFit::fitWithin(QWidget* window, const QMargins& frame)
+{
+    const FittedWindow::Acting acting(window, !isToolkitDialog(window));
+    settleTexts(window, frame);
+    ScreenFit::fit(window, frame, false);  // whether the fields scroll is settled above
 }
 
 void WindowFit::fitRetranslated(QWidget* window)
@@ -252,23 +270,26 @@ void WindowFit::checkFramed(QWindow* handle)
     }
     FittedWindow* record = FittedWindow::of(window);
     record->framed();
-    const QMargins frame = cw::seam::frameMargins(handle);
+    // The window system may learn the frame only after the expose; the one the window manager
+    // announced before mapping the window is the frame it got.
+    QMargins frame = cw::seam::frameMargins(handle);
+    if (frame.isNull())
+        frame = record->announcedFrame();
     if (frame.isNull()) {
-        // Exposed before the window system had its frame (a busy window manager sets it
-        // late), or no window manager frames it: look again shortly after, so a frame that
-        // comes late still finds the window inside.
+        // Neither known nor announced (a window manager that announces no frames may set it
+        // late), or no window manager frames it: one more look a moment later, so a frame
+        // that comes late still finds the window inside.
         awaitLateFrame(handle);
         return;
     }
     m_awaitingFrame.removeAll(handle);
-    // It opened within a frame estimated with a margin: with the window manager's own it
-    // may take the room that margin kept (or, should the frame be larger, come back inside).
+    // It opened within that frame, or one estimated: it keeps its first frame unless the
+    // frame it got takes it past the area.
     const QRect area = cw::seam::availableArea(window);
-    const bool estimated = frame != record->openedWithin();
-    if (area.isEmpty() || (!estimated && area.contains(ScreenFit::frameRect(window, frame))))
+    if (area.isEmpty() || area.contains(ScreenFit::frameRect(window, frame)))
         return;
     const FittedWindow::Acting acting(window, !isToolkitDialog(window));
-    qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "framed: fitted with its own frame";
+    qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "framed past the screen: fitted with its own frame";
     ScreenFit::fit(window, frame, !isToolkitDialog(window));
 }
 
@@ -278,15 +299,12 @@ void WindowFit::awaitLateFrame(QWindow* handle)
         return;
     m_lateFrameLooks.append(handle);
     const QPointer<QWindow> awaited(handle);
-    for (const int afterMs : kLateFrameLooksMs)
-        QTimer::singleShot(afterMs, this, [this, awaited, afterMs] {
-            if (!awaited)
-                return;
-            checkFramed(awaited);
-            if (afterMs == kLateFrameLooksMs.back()) {
-                // Still none: no window manager frames it.
-                m_awaitingFrame.removeAll(awaited.data());
-                m_lateFrameLooks.removeAll(awaited.data());
-            }
-        });
+    QTimer::singleShot(kLateFrameLookMs, this, [this, awaited] {
+        if (!awaited)
+            return;
+        checkFramed(awaited);
+        // Still none: no window manager frames it.
+        m_awaitingFrame.removeAll(awaited.data());
+        m_lateFrameLooks.removeAll(awaited.data());
+    });
 }

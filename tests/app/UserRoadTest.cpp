@@ -7,7 +7,6 @@
 // size at least what its content asks or its fields scrolled, and its first frame is its end
 // frame (no size or place after it that no user asked for).
 #include "DesktopView.h"
-#include "TestHelpers.h"
 #include "WindowFitSupport.h"
 
 #include <FittedWindow.h>
@@ -30,7 +29,12 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <UdpSocket.h>
+
+#include <netinet/in.h>
+
 #include <functional>
+#include <random>
 #include <string>
 
 namespace {
@@ -54,15 +58,30 @@ const char* const kTypes = "GetLidarDataType_RK16 GetLidarDataType_RK64 GetLidar
                            "GetLidarDataType_GZ03 GetLidarDataType_HVW GetLidarDataType_NV500W "
                            "GetLidarDataType_NV_S1S2";
 
+// A data and a device port free now, below the range the system hands out to sockets that
+// bind none (the senders of other tests running meanwhile take theirs from there).
+std::pair<uint16_t, uint16_t> freePorts()
+{
+    std::mt19937 pick(std::random_device{}());
+    for (;;) {
+        const auto data = static_cast<uint16_t>(std::uniform_int_distribution<int>(20000, 32000)(pick));
+        cw::UdpSocket dataProbe, devProbe;
+        if (dataProbe.open() && dataProbe.bind(INADDR_ANY, data) && devProbe.open() &&
+            devProbe.bind(INADDR_ANY, static_cast<uint16_t>(data + 1)))
+            return {data, static_cast<uint16_t>(data + 1)};
+    }
+}
+
 // The program's folder: its types, this computer as the lidar's destination, and data and
 // device ports free now (no other test's), in the row's language.
 QString configText(const Language& language)
 {
+    const auto [data, device] = freePorts();
     return QStringLiteral("[Config]\nLidarType_RK=%1\nLidarDestIP=127.0.0.1\nLidarGroupIP=224.1.1.1\n"
                           "LidarDataPort=%2\nLidarDevPort=%3\nLanguageType=%4\n")
         .arg(QString::fromLatin1(kTypes))
-        .arg(FreePort())
-        .arg(FreePort())
+        .arg(data)
+        .arg(device)
         .arg(QString::fromLatin1(language.catalogue));
 }
 
@@ -287,7 +306,7 @@ TEST_P(UserRoadTest, TheWindowShowsFramedInsideTheScreenAndStays)
     still.start();
     QElapsedTimer watched;
     watched.start();
-    while (watched.elapsed() < 1500 || still.elapsed() < 500) {
+    while (watched.elapsed() < 1000 || still.elapsed() < 500) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(10);
         const DesktopView::Shown now = desktop.shown(window->winId());

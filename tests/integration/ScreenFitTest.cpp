@@ -756,36 +756,102 @@ TEST_F(ScreenFitTest, TheWindowSystemsAnswersToTheFitAreNotTakenForTheUsers)
 }
 
 // A busy window manager may frame a window only after it was exposed, and its place then stays
-// as asked for a window without a frame: the fit looks again and brings the frame inside.
-// (Beside another of the program's windows not framed yet, the fit opened it within none.)
+// as asked for a window without a frame: the fit looks once more a moment later and brings the
+// frame inside, also where the frame comes well after the expose. (Beside another of the
+// program's windows not framed yet, the fit opened it within none.)
 TEST_F(ScreenFitTest, AFrameThatComesAfterTheWindowWasExposedEndsInsideTheScreen)
 {
     m_Area = QRect(0, 0, 1024, 600);
     const QMargins lateFrame(1, 20, 1, 4);
-    bool framed = false;
-    const cw::seam::FrameMarginsHook previous =
-        cw::seam::setFrameMarginsHook([&](const QWindow*) { return framed ? lateFrame : QMargins(); });
-    QWidget other;
-    other.resize(300, 200);
-    other.move(600, 300);
-    show(other);
-    TwoPageForm form;
-    form.window.move(0, 0);
-    show(form.window);
-    ASSERT_TRUE(form.window.windowHandle() && form.window.windowHandle()->isExposed());
-    ASSERT_FALSE(m_Area.contains(form.window.geometry().marginsAdded(lateFrame)))
-        << "opened with its title bar where the frame will put it above the screen";
-    framed = true;
-    QElapsedTimer waited;
-    waited.start();
-    while (!m_Area.contains(form.window.geometry().marginsAdded(lateFrame)) && waited.elapsed() < 3000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
+    for (const int lateMs : {0, 600}) {
+        SCOPED_TRACE(lateMs);
+        bool framed = false;
+        const cw::seam::FrameMarginsHook previous =
+            cw::seam::setFrameMarginsHook([&](const QWindow*) { return framed ? lateFrame : QMargins(); });
+        QWidget other;
+        other.resize(300, 200);
+        other.move(600, 300);
+        show(other);
+        TwoPageForm form;
+        form.window.move(0, 0);
+        show(form.window);
+        ASSERT_TRUE(form.window.windowHandle() && form.window.windowHandle()->isExposed());
+        ASSERT_FALSE(m_Area.contains(form.window.geometry().marginsAdded(lateFrame)))
+            << "opened with its title bar where the frame will put it above the screen";
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 3000 && !m_Area.contains(form.window.geometry().marginsAdded(lateFrame))) {
+            framed = waited.elapsed() >= lateMs;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        cw::seam::setFrameMarginsHook(previous);
+        const QRect frame = form.window.geometry().marginsAdded(lateFrame);
+        EXPECT_TRUE(m_Area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                            << frame.height();
     }
-    cw::seam::setFrameMarginsHook(previous);
-    const QRect frame = form.window.geometry().marginsAdded(lateFrame);
-    EXPECT_TRUE(m_Area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
-                                        << frame.height();
+}
+
+// A window opens within the frame it will get, so its first frame is its end frame and it
+// takes the room the screen has: the frame the window manager announces for the size hints
+// the fit gives the window (a window of fixed size gets a smaller one), or, where it announces
+// none, the frame of the program's framed windows (a window manager frames a program's windows
+// alike). All before the window maps.
+TEST_F(ScreenFitTest, AWindowOpensWithinTheFrameItGetsAndKeepsItsFirstFrame)
+{
+    m_Area = QRect(0, 0, 1024, 600);
+    const QMargins frame(1, 20, 1, 5);
+    const QMargins fixedFrame(1, 20, 1, 1);  // no resize handle
+    for (const bool announced : {true, false}) {
+        SCOPED_TRACE(announced ? "announced" : "as the program's framed window");
+        const cw::seam::AnnouncedFrameHook previousAnnounced =
+            cw::seam::setAnnouncedFrameHook([&](const QWindow* window) {
+                if (!announced)
+                    return QMargins();
+                return window->minimumSize() == window->maximumSize() ? fixedFrame : frame;
+            });
+        const cw::seam::FrameMarginsHook previousFrame = cw::seam::setFrameMarginsHook(
+            [&](const QWindow* window) { return window->isExposed() ? frame : QMargins(); });
+        QWidget main;
+        main.resize(300, 200);
+        if (!announced)
+            show(main);
+        TallForm form;
+        form.window.setFixedSize(300, 900);  // as the form fixes it: its fields scroll here
+        form.window.show();  // its first geometry, before the window system maps it
+        const QRect first = form.window.geometry();
+        QElapsedTimer waited;  // past any later look of the fit
+        waited.start();
+        while (waited.elapsed() < 1300) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        EXPECT_EQ(form.window.geometry(), first);
+        EXPECT_EQ(first.marginsAdded(frame).height(), m_Area.height()) << "the room of the screen's height";
+        EXPECT_TRUE(m_Area.contains(first.marginsAdded(frame)));
+        cw::seam::setFrameMarginsHook(previousFrame);
+        cw::seam::setAnnouncedFrameHook(previousAnnounced);
+    }
+}
+
+// A window whose content asks more while it is hidden (a language change, values filled in)
+// opens again as large as its fields ask, in its first geometry.
+TEST_F(ScreenFitTest, AWindowShownAgainOpensAsLargeAsItsContentAsksNow)
+{
+    m_Area = QRect(0, 0, 1280, 1024);  // the fields fit unscrolled
+    RowsForm form;
+    for (int i = 6; i < 12; ++i)
+        form.rows[i]->hide();
+    show(form.window);
+    const int sixRows = form.window.height();
+    form.window.hide();
+    for (QPushButton* row : form.rows)
+        row->show();
+    form.window.show();  // its first geometry, before the window system maps it
+    EXPECT_EQ(ScreenFit::contentScrollArea(&form.window), nullptr);
+    EXPECT_GE(form.window.height(), form.window.layout()->totalMinimumSize().height());
+    EXPECT_GT(form.window.height(), sixRows);
+    settle();
 }
 
 // Whether a report of the window system answers what was asked, by the time it comes.
