@@ -88,6 +88,9 @@ public:
 
     // The window's geometry as it was last given, by the user or by the fit.
     QRect given() const { return m_given; }
+    // Where the window is headed: the geometry code gave it last while the window system's
+    // answer is still due (a busy one may first report an older geometry), else the
+    // window's own. What the fit measures the window by.
     static QRect heading(const QWidget* window);
     // The most the content has asked since the user last sized the window, in each dimension.
     QSize largestNeed() const { return m_largestNeed; }

@@ -10,6 +10,7 @@
 #include "WindowFitSupport.h"
 
 #include <FittedWindow.h>
+#include <IntegrationSeams.h>
 #include <InteractionMuchSetInit.h>
 #include <LidarIntegration.h>
 #include <MyPushButton.h>
@@ -17,6 +18,7 @@
 #include <SelectLidar.h>
 #include <manwindow.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -26,6 +28,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QWindow>
 
@@ -128,6 +131,49 @@ void fiveClicksOnTheHiddenButton(QWidget* settings)
     }
 }
 
+// The shown window of that class, or none.
+QWidget* shownWindowOf(const char* className)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->inherits(className))
+            return window;
+    return nullptr;
+}
+
+// What the file dialogs of a row answer: a capture file to save, or an acquisition file of
+// one channel as the driver writes it, in a folder of the row's own that is also the result
+// root (nothing a row writes reaches the user's).
+class AnsweredFiles {
+public:
+    AnsweredFiles()
+        : m_PreviousRoot(qgetenv("CLOUDWRIGHT_RESULT_ROOT")),
+          m_PreviousHook(cw::seam::setPathHook([this](QWidget*, const cw::seam::PathQuestion& question) {
+              return question.kind == cw::seam::PathKind::SaveFile ? QStringList{m_Dir.filePath("capture.pcap")}
+                                                                   : QStringList{m_Acquisition};
+          }))
+    {
+        qputenv("CLOUDWRIGHT_RESULT_ROOT", m_Dir.path().toUtf8());
+        QFile file(m_Acquisition);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("ID,ActualDistance,LidarDistanc,Diff,PulseWidth,T\n");
+        for (int i = 0; i < 5; ++i)
+            file.write(QStringLiteral("0,250,%1,%2,%3,T\n").arg(100 + i).arg(-i).arg(200 + i).toLatin1());
+    }
+    ~AnsweredFiles()
+    {
+        cw::seam::setPathHook(m_PreviousHook);
+        qputenv("CLOUDWRIGHT_RESULT_ROOT", m_PreviousRoot);
+    }
+    AnsweredFiles(const AnsweredFiles&) = delete;
+    AnsweredFiles& operator=(const AnsweredFiles&) = delete;
+
+private:
+    QTemporaryDir m_Dir;
+    const QString m_Acquisition = m_Dir.filePath(QStringLiteral("NV500W_RangeCalibration_A01_10%_2024.csv"));
+    QByteArray m_PreviousRoot;
+    cw::seam::PathHook m_PreviousHook;
+};
+
 // One window and the road to it.
 struct Road {
     const char* name;
@@ -149,15 +195,19 @@ Road button(const char* name, const char* window, const char* type, const char* 
             }};
 }
 
-// A window the model's settings window opens: the settings window opened, then the act.
-Road fromSettings(const char* name, const char* window, const char* type, void (*act)(QWidget* settings))
+// A window that the model's settings window (or, in the engineering build, its advanced
+// window) opens: that window opened, then the user's act on it.
+Road fromModelWindow(const char* name, const char* window, const char* type, bool advanced,
+                     void (*act)(QWidget* opener))
 {
-    return {name, window, false, [type, act](manwindow& w) {
-                ASSERT_NO_FATAL_FAILURE(button("", "", type, "toolButton_Setting").walk(w));
-                QWidget* settings = w.integration()->m_SettingsWindow;
-                ASSERT_TRUE(apptest::waitFor([settings] { return settings->isVisible(); }));
+    return {name, window, advanced, [=](manwindow& w) {
+                const char* opens = advanced ? "toolButton_AdvancedParamSet" : "toolButton_Setting";
+                ASSERT_NO_FATAL_FAILURE(button("", "", type, opens, advanced).walk(w));
+                QWidget* opener = advanced ? static_cast<QWidget*>(w.integration()->m_AdvancedWindow)
+                                           : w.integration()->m_SettingsWindow;
+                ASSERT_TRUE(apptest::waitFor([opener] { return opener->isVisible(); }));
                 settle();
-                act(settings);
+                act(opener);
             }};
 }
 
@@ -197,11 +247,29 @@ const Road kRoads[] = {
     button("AccuracyTest_TQ", "AccuracyTest_TQ", kRK16, "toolButton_accuracy", true),
     button("AccuracyTest_NV", "AccuracyTest_NV", kNV, "toolButton_accuracy", true),
     button("PointDetectioRate", "PointDetectioRate", "GetLidarDataType_NV_S1S2", "toolButton_PointDetectioRate", true),
-    fromSettings("ChangeIP", "ChangeIP", kRK128x1,
-                 [](QWidget* settings) {
-                     settings->findChild<QPushButton*>(QStringLiteral("pushButton_openChangeIP"))->click();
-                 }),
-    fromSettings("CodeDialog", "CodeDialog", kRK16, fiveClicksOnTheHiddenButton),
+    fromModelWindow("ChangeIP", "ChangeIP", kRK128x1, false,
+                    [](QWidget* settings) {
+                        settings->findChild<QPushButton*>(QStringLiteral("pushButton_openChangeIP"))->click();
+                    }),
+    fromModelWindow("CodeDialog", "CodeDialog", kRK16, false, fiveClicksOnTheHiddenButton),
+    // The calibration bench's page of the NV advanced form: its range acquisition file loaded
+    // (the file dialog answered), a window of picks for its channel.
+    fromModelWindow("RangePicks", "DrawAndChoose", kNV, true,
+                    [](QWidget* form) {
+                        auto* pages = form->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+                        pages->setCurrentIndex(pages->indexOf(form->findChild<QWidget*>(QStringLiteral("tab_6"))));
+                        settle();
+                        form->findChild<QPushButton*>(QStringLiteral("pushButton_loadRangeData"))->click();
+                    }),
+    // The record button's choice confirmed for a capture (its file named in the save dialog):
+    // the network adapters to capture from.
+    {"CaptureAdapters", "NetWorkAdapterView", false,
+     [](manwindow& w) {
+         ASSERT_NO_FATAL_FAILURE(button("", "", kRK16, "toolButton_SavePacketData").walk(w));
+         QWidget* choice = shownWindowOf("selectSaveDataPacket");
+         ASSERT_NE(choice, nullptr);
+         choice->findChild<QPushButton*>(QStringLiteral("pushButton_OK"))->click();
+     }},
 };
 
 // The program's shows of windows while alive, the latest last: what the user sees come up.
@@ -276,6 +344,7 @@ TEST_P(UserRoadTest, TheWindowShowsFramedInsideTheScreenAndStays)
     ASSERT_TRUE(desktop.connected());
 
     apptest::ProgramFolder folder(configText(*row.language));
+    AnsweredFiles files;
     buildSwitches().restricted = !row.road->engineering;
     apptest::BoxRecorder boxes;
     apptest::NoLongWaits noWaits;

@@ -9,7 +9,11 @@
 // it by that much only (a page shown before never again), and it moves only as far as that
 // growth takes it past the screen's edge. A language change measures every page with the
 // window's size held (no other size on the way, the form's minimum kept), and the window
-// system's answers to what the fit asked are not taken for the user's.
+// system's answers to what the fit asked are not taken for the user's, nor does an older
+// answer reported late move the window back or resize it on a road of its own. A window
+// opens within the frame it gets (announced by the window manager, or the program's
+// windows'), so its first frame is its end frame; a frame that comes late still brings it
+// inside; a window shown again opens as large as its content asks now.
 #include "LanguageChangeSupport.h"
 
 #include <AskedGeometries.h>
@@ -35,6 +39,7 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -852,6 +857,70 @@ TEST_F(ScreenFitTest, AWindowShownAgainOpensAsLargeAsItsContentAsksNow)
     EXPECT_GE(form.window.height(), form.window.layout()->totalMinimumSize().height());
     EXPECT_GT(form.window.height(), sixRows);
     settle();
+}
+
+// As a busy window system reports a geometry it was asked for earlier: at once, while the
+// answers to what was asked since are still on their way.
+void reportsLate(QWidget& window, const QRect& older)
+{
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(window.windowHandle(),
+                                                                                             older);
+}
+
+// An older answer reported after the program placed the window anew: the fit measures the
+// window by where it is headed, so what its content then asks grows it at the program's place,
+// not back at the older one.
+TEST_F(ScreenFitTest, AnOlderAnswerNeverTakesTheWindowBackToAnOlderPlace)
+{
+    m_Area = QRect(0, 0, 1280, 1024);
+    RowsForm form;
+    for (int i = 6; i < 12; ++i)
+        form.rows[i]->hide();
+    form.window.move(100, 20);
+    show(form.window);
+    const QRect older = form.window.geometry();
+    form.window.move(300, 200);  // the program's place; the window system's answer is on its way
+    const QRect placed = form.window.geometry();
+    reportsLate(form.window, older);
+    for (QPushButton* row : form.rows)
+        row->show();  // the content asks more: the fit looks
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::sendPostedEvents();
+    const QRect grown = form.window.geometry();
+    reportsLate(form.window, placed);  // the answers to the program and to the fit, in turn
+    reportsLate(form.window, grown);
+    settle();
+    EXPECT_EQ(form.window.pos(), QPoint(300, 200));
+    EXPECT_GE(form.window.height(), form.window.layout()->totalMinimumSize().height());
+}
+
+// An older answer reported while the fit grows the window: the newer answer reaches the
+// window's handle before the window itself, and the fit's minimum, rising then, never resizes
+// the window on a road of its own (to a mixture of the two the window system never had).
+TEST_F(ScreenFitTest, TheFitsMinimumNeverResizesTheWindowBetweenTwoAnswers)
+{
+    m_Area = QRect(0, 0, 1280, 1024);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new QLineEdit(&window);
+    layout->addWidget(field);
+    show(window);
+    window.resize(window.width(), 300);  // the program's sizes, each answered
+    settle();
+    const QRect older = window.geometry();
+    window.resize(window.width(), 500);
+    settle();
+    const int programsHeight = window.height();
+    field->setMinimumWidth(window.width() + 100);  // asks more width, less height
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::sendPostedEvents();  // the fit grows it; the answer is on its way
+    const QSize grown = window.size();
+    ASSERT_GT(grown.width(), older.width());
+    const QRect newer = window.geometry();
+    reportsLate(window, older);
+    reportsLate(window, newer);
+    settle();
+    EXPECT_EQ(window.size(), QSize(grown.width(), programsHeight));
 }
 
 // Whether a report of the window system answers what was asked, by the time it comes.
