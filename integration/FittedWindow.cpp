@@ -93,11 +93,12 @@ void FittedWindow::holdMinimum()
         if (window->minimumHeight() != m_minimumSet.height())
             m_minimumFollowsLayout &= ~Qt::Vertical;
     }
+    // The layout's own rule, for the fields should they move into a scroll area; from the
+    // end of the first look on the layout has none (releaseMinimum).
     if (layout != m_heldLayout) {
         m_heldLayout = layout;
         m_heldConstraint = layout->sizeConstraint();
     }
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
     window->setMinimumSize(m_minimumFollowsLayout & Qt::Horizontal ? 0 : window->minimumWidth(),
                            m_minimumFollowsLayout & Qt::Vertical ? 0 : window->minimumHeight());
 }

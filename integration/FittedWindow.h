@@ -4,13 +4,13 @@
 // its content grew) and the most its content has asked since the user last sized it. The fit
 // grows a window only for content that asks more than that, so a page it has shown before
 // never grows it again, and moves it only as far as such growth takes it past the screen.
-// The window's minimum is the fit's from its first look on: its layout no longer raises it
-// (and so never resizes the shown window on its own), and each look sets it after it has
-// given the window its size and place, no larger than the size the window system has
-// reported, so content that asks more reaches the window system once, as one geometry,
-// when the fit looks. Every geometry code gives the shown
-// window is asked of the window system (AskedGeometries); what it reports that answers no
-// ask is the user's act, and only that resets the most the content asked.
+// The window's minimum is the fit's from its first look, before the window maps: its layout
+// no longer raises it (and so never resizes the shown window on its own), and each look sets
+// it after it has given the window its size and place, no larger than the size the window
+// system has reported, so content that asks more reaches the window system once, as one
+// geometry, when the fit looks. Every geometry code gives the shown window is asked of the
+// window system (AskedGeometries); what it reports that answers no ask is the user's act,
+// and only that resets the most the content asked.
 #include "AskedGeometries.h"
 
 #include <QList>
