@@ -9,6 +9,11 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QX11Info>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 #include <mutex>
 #include <utility>
@@ -167,10 +172,12 @@ QMargins announcedFrame(const QWindow* window)
 {
     if (auto hook = current(g_announcedFrameHook))
         return hook(window);
-    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!window || !QX11Info::isPlatformX11())
         return QMargins();
-    // The window and the size hints it has now reach the X server before the question.
-    QGuiApplication::sync();
+    // The window and the size hints it has now reach the X server before the question: the
+    // toolkit's requests are sent and done (one round trip; no event is handled meanwhile).
+    if (xcb_connection_t* connection = QX11Info::connection())
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     // A window manager answers within a millisecond; a second covers a busy one, and the
     // fit estimates the frame when none answers.
     const std::optional<FrameExtents> frame = cw::announcedFrame(window->winId(), std::chrono::seconds(1));
