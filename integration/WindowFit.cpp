@@ -50,10 +50,6 @@ bool isToolkitDialog(const QWidget* window)
 // manager has set the frame by then, also on a busy machine.
 constexpr int kLateFrameLookMs = 1000;
 
-// How often a window is fitted again within the frame announced for the size hints the last
-// fit set: once is enough but where that fit changes whether the window has a fixed size.
-constexpr int kAnnouncedLooks = 3;
-
 // What a window manager's title bar and border usually take, until one is known.
 const QMargins kTypicalFrame(8, 32, 8, 8);
 
@@ -190,21 +186,20 @@ void WindowFit::fitShown(QWidget* window)
     qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "shown by the program";
     FittedWindow* record = FittedWindow::of(window);
     record->showing();
-    QMargins frame = frameEstimate(window);
+    const QMargins frame = frameEstimate(window);
     fitWithin(window, frame);
     // Fitted within the frame the window manager will give it, so that its first frame is
     // its end frame: the window manager announces the frame for the window's size hints,
     // which the fit has just set (a window of fixed size gets no resize handle), and the
     // window is fitted again where the frame differs, all before it maps.
     const QWindow* handle = window->windowHandle();
-    for (int look = 0; handle && cw::seam::frameMargins(handle).isNull() && look < kAnnouncedLooks; ++look) {
+    if (handle && cw::seam::frameMargins(handle).isNull()) {
         const QMargins announced = cw::seam::announcedFrame(handle);
         record->announced(announced);
-        if (announced.isNull() || announced == frame)
-            break;
-        qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "fitted within the frame announced";
-        frame = announced;
-        fitWithin(window, frame);
+        if (!announced.isNull() && announced != frame) {
+            qCDebug(lcWindowFit).noquote() << FittedWindow::nameOf(window) << "fitted within the frame announced";
+            fitWithin(window, announced);
+        }
     }
     if (QWindow* handle = window->windowHandle(); handle && !m_awaitingFrame.contains(handle))
         m_awaitingFrame.append(handle);
@@ -270,13 +265,9 @@ void WindowFit::checkFramed(QWindow* handle)
     }
     FittedWindow* record = FittedWindow::of(window);
     record->framed();
-    // The window system may learn the frame only after the expose; the one the window manager
-    // announced before mapping the window is the frame it got.
-    QMargins frame = cw::seam::frameMargins(handle);
-    if (frame.isNull())
-        frame = record->announcedFrame();
+    const QMargins frame = cw::seam::frameMargins(handle);
     if (frame.isNull()) {
-        // Neither known nor announced (a window manager that announces no frames may set it
+        // Exposed before the window system had its frame (a busy window manager sets it
         // late), or no window manager frames it: one more look a moment later, so a frame
         // that comes late still finds the window inside.
         awaitLateFrame(handle);
