@@ -192,8 +192,10 @@ void WindowFit::fitShown(QWidget* window)
     // its end frame: the window manager announces the frame for the window's size hints,
     // which the fit has just set (a window of fixed size gets no resize handle), and the
     // window is fitted again where the frame differs, all before it maps.
-    const QWindow* handle = window->windowHandle();
-    if (handle && cw::seam::frameMargins(handle).isNull()) {
+    QWindow* handle = window->windowHandle();
+    if (!handle)
+        return;
+    if (cw::seam::frameMargins(handle).isNull()) {
         const QMargins announced = cw::seam::announcedFrame(handle);
         record->announced(announced);
         if (!announced.isNull() && announced != frame) {
@@ -201,7 +203,7 @@ void WindowFit::fitShown(QWidget* window)
             fitWithin(window, announced);
         }
     }
-    if (QWindow* handle = window->windowHandle(); handle && !m_awaitingFrame.contains(handle))
+    if (!m_awaitingFrame.contains(handle))
         m_awaitingFrame.append(handle);
 }
 
@@ -263,8 +265,7 @@ void WindowFit::checkFramed(QWindow* handle)
         m_awaitingFrame.removeAll(handle);
         return;
     }
-    FittedWindow* record = FittedWindow::of(window);
-    record->framed();
+    FittedWindow::of(window)->framed();
     const QMargins frame = cw::seam::frameMargins(handle);
     if (frame.isNull()) {
         // Exposed before the window system had its frame (a busy window manager sets it

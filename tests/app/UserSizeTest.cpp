@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -104,34 +105,32 @@ std::string describe(const QRect& rect)
 // What the user does to a window reaches the window manager as pointer input (RealInput), as
 // a user's hand gives it; the program hears only the window manager's answer.
 
-// The user's drag (Alt and a button held from one point of the screen to another), given
-// again where the window manager took none of it: on a loaded machine it may miss an XTest
-// press, and a user then drags again. True once the X server shows the window moved or
-// resized.
-bool dragTaken(RealInput& hand, const QWidget* window, RealInput::Button button, QPoint from, QPoint to)
+// The user's act on a window through the window manager (a drag, a double click on its title
+// bar), given again where the window manager took none of it: on a loaded machine it may miss
+// an XTest press, and a user then does it again. True once the X server shows the window
+// moved, resized, maximised or restored.
+bool takenByWindowManager(const QWidget* window, const std::function<void()>& act)
 {
     const DesktopView desktop;
-    for (int drag = 0; drag < 3; ++drag) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
         const DesktopView::Shown before = desktop.shown(window->winId());
-        hand.altDrag(button, from.x(), from.y(), to.x(), to.y());
+        act();
         if (!desktop.shown(window->winId()).sameFrameAs(before))
             return true;
     }
     return false;
 }
 
-// The user's double click on the window's title bar, given again where the window manager
-// took none of it; true once the X server shows the window maximised or restored.
+// The user's drag: Alt and a button held from one point of the screen to another.
+bool dragTaken(RealInput& hand, const QWidget* window, RealInput::Button button, QPoint from, QPoint to)
+{
+    return takenByWindowManager(window, [&] { hand.altDrag(button, from.x(), from.y(), to.x(), to.y()); });
+}
+
+// The user's double click on the window's title bar.
 bool doubleClickTaken(RealInput& hand, const QWidget* window, QPoint at)
 {
-    const DesktopView desktop;
-    for (int click = 0; click < 3; ++click) {
-        const DesktopView::Shown before = desktop.shown(window->winId());
-        hand.doubleClick(at.x(), at.y());
-        if (!desktop.shown(window->winId()).sameFrameAs(before))
-            return true;
-    }
-    return false;
+    return takenByWindowManager(window, [&] { hand.doubleClick(at.x(), at.y()); });
 }
 
 // The user drags the window by its frame (openbox's Alt and left button) until the frame's
