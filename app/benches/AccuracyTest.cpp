@@ -56,17 +56,16 @@ AccuracyTest::~AccuracyTest()
 
 void AccuracyTest::shutDown()
 {
-    // A turntable that may still move is told to stop at once, before the run is joined; a
-    // turntable wait ends at its next query. The run does not turn them back (that can take
-    // a minute), it writes its stop and verdicts, and says nothing of the turntables. Both
-    // are then let go within one deadline: a box says where each stands when that is not the
+    // A turntable wait of the run ends at its next query and stops its turntable; the run
+    // does not turn them back (that can take a minute), it writes its stop and verdicts, and
+    // says nothing of the turntables. Both are then let go within one deadline: a box says where each stands when that is not the
     // run's start (a run was on) or where its last move was to take it (a jog returns before
     // its turntable arrives).
     m_Closing = true;
     m_StopRequested = true;
     const bool runOn = m_Worker.joinable();
     for (MotorSDK* motor : {m_LeftRightMotor.get(), m_UpDownMotor.get()})
-        motor->beginLeaving();
+        motor->requestStop();
     stopThreads();
     std::vector<MotorSDK::Leaving> leaving;
     for (bool leftRight : {true, false}) {

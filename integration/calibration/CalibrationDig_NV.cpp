@@ -135,11 +135,10 @@ void CalibrationDig_NV::releaseTurntable()
     // The sweep uses the bench and the turntable: it ends before either goes. Its way home
     // can take a minute (a turntable that never turns): the operator learns where it stands
     // instead, before the program may be gone. The sweep's stop comes first: a sweep whose
-    // wait the turntable's stop request ends finds itself stopped and says nothing of it.
-    // The turntable is told to stop before the sweep is joined: on a line that answers
-    // slowly the sweep's last query can take a while, and the turntable would turn on.
+    // wait the turntable's stop request ends finds itself stopped and says nothing of it; a
+    // waiting move of the sweep stops the turntable at its next query.
     sweepStop_ = true;
-    motorSdk_->beginLeaving();
+    motorSdk_->requestStop();
     joinSweep();
     if (turntablePortOpen_) {
         motorSdk_->leave(sweepHome_);

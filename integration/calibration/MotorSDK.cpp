@@ -120,6 +120,10 @@ bool MotorSDK::connectMotor(int com)
 
 bool MotorSDK::setMotorMode()
 {
+    // Right after a connection another turntable's worker may already have taken the line.
+    const std::lock_guard<std::recursive_mutex> line(lineMutex());
+    if (!reopenPort(false))
+        return false;
     SetMotorDriveDiv(address_, kTurntableAxis, 3200);
     return SetWorkMode(address_, 2, address_) == 0;
 }
@@ -191,16 +195,6 @@ void MotorSDK::requestStop()
     }
 }
 
-void MotorSDK::beginLeaving()
-{
-    requestStop();
-    // Under the line's lock: a move a worker is sending now has gone out once it is taken,
-    // and counts.
-    const std::lock_guard<std::recursive_mutex> line(lineMutex());
-    if (connected_ && (mayBeMoving_ || unsettled_))
-        stopOnce();
-}
-
 void MotorSDK::leave(std::optional<float> expected)
 {
     leaveTogether({{this, expected}});
@@ -213,12 +207,13 @@ void MotorSDK::leaveTogether(const std::vector<Leaving>& turntables)
         std::optional<float> expected;
         TimePoint deadline;
         Look seen;
+        bool looked = false;
         bool done = false;
     };
     std::vector<Watch> watched;
     for (const Leaving& leaving : turntables) {
         MotorSDK& table = *leaving.turntable;
-        table.beginLeaving();
+        table.requestStop();
         // Seen standing since its last move went out: the road that sent the move has told
         // whatever went wrong with it.
         if (!table.connected_ || (!table.mayBeMoving_ && !table.unsettled_ && !leaving.expected))
@@ -231,16 +226,20 @@ void MotorSDK::leaveTogether(const std::vector<Leaving>& turntables)
         watched.push_back({&table, expected, requested + kLeavingBound});
     }
     // Looked at in turn, each until it stands or its deadline passes: a turntable that does
-    // not answer keeps no other from its looks.
+    // not answer keeps no other from its looks. Each is looked at once at least, whenever
+    // its owner comes to leave it.
     for (bool looking = true; looking;) {
         looking = false;
         for (Watch& watch : watched) {
-            if (watch.done || cw::monotonicNow() > watch.deadline) {
+            const TimePoint now = cw::monotonicNow();
+            if (watch.done || (watch.looked && now > watch.deadline)) {
                 watch.done = true;
                 continue;
             }
-            watch.seen = watch.table->lookNow(watch.deadline);
-            watch.done = watch.seen.standing;
+            const TimePoint lookEnds = watch.looked ? watch.deadline : std::max(watch.deadline, now + kOneLookBound);
+            watch.seen = watch.table->lookNow(lookEnds);
+            watch.looked = true;
+            watch.done = watch.seen.standing || cw::monotonicNow() > watch.deadline;
             looking = looking || !watch.done;
         }
         if (looking)
@@ -474,7 +473,7 @@ bool MotorSDK::moveToPosition(float position, float speed)
 bool MotorSDK::isMotorArrived(float target)
 {
     const std::lock_guard<std::recursive_mutex> line(lineMutex());
-    const Look seen = look();
+    const Look seen = lookNow(TimePoint::max());
     const bool arrived = seen.standing && movelimit::turntableAt(seen.position, target);
     if (arrived)
         mayBeMoving_ = false;

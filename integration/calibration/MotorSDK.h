@@ -98,19 +98,18 @@ public:
     // anything of it. Safe from any thread.
     void requestStop();
     bool stopRequested() const { return stopRequested_; }
-    // The owner begins to let the turntable go (a release, a close, a quit), from its own
-    // thread while its workers may still run: requestStop, and a turntable that may still
-    // move is told to stop at once, not only once the workers have ended. One stop per
-    // request: whoever comes first sends it.
-    void beginLeaving();
-    // The owner lets the turntable go, on its own thread once its workers have ended
-    // (beginLeaving, which this calls too, ends their waits). A turntable that may still move
-    // is told to stop and looked at until it answers standing, for kLeavingBound from the
-    // stop request at most, each look bounded by that deadline too, so the caller is held
-    // about two seconds at the worst whatever its line does. Unless it then stands at
-    // `expected` (default: the target of the last move sent), a box and the log say where it
-    // stands, that it still answered "running" after the stop, or that it was not read
-    // standing: at a quit too, since the box is shown from the caller's thread.
+    // The owner lets the turntable go (a release, a close, a quit), on its own thread once
+    // its workers have ended (requestStop, which this calls too, ends their waits, and a
+    // waiting move stops its turntable itself: one stop per request, whoever comes first
+    // sends it). A turntable that may still move is told to stop and looked at until it
+    // answers standing, for kLeavingBound from the stop request at most, each look bounded by
+    // that deadline too, so the caller is held about two seconds at the worst whatever its
+    // line does. It is looked at once at least, within kOneLookBound, however long the owner
+    // took between the stop request and the leave: only a look tells where it stands. Unless
+    // it then stands at `expected` (default: the target of the last move sent), a box and
+    // the log say where it stands, that it still answered "running" after the stop, or that
+    // it was not read standing: at a quit too, since the box is shown from the caller's
+    // thread.
     void leave(std::optional<float> expected = std::nullopt);
     struct Leaving {
         MotorSDK* turntable;
@@ -146,6 +145,9 @@ public:
     static constexpr std::chrono::milliseconds kAnswerBound{500};
     // From the stop request to the last look of leave().
     static constexpr std::chrono::milliseconds kLeavingBound{1000};
+    // One look's three queries on any line: a silent or chattering one ends each at the
+    // library's read time-out.
+    static constexpr std::chrono::milliseconds kOneLookBound{350};
     unsigned char controllerAddress() const { return address_; }
 
     // The checked road every waiting move takes: the move goes only to a turntable that

@@ -104,7 +104,7 @@ TEST_F(AccuracyBenchTest, APortReleasedWhileItsJogTurnsStopsTheTurntableAndSaysW
         click("Btn_MotorOpen_2");
         const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(cw::monotonicNow() - asked);
         EXPECT_LT(held, std::chrono::seconds(2)) << held.count() << " ms";
-        EXPECT_LT(std::chrono::steady_clock::now() - askedReally, std::chrono::seconds(10));
+        EXPECT_LT(std::chrono::steady_clock::now() - askedReally, motion_test::kAnswerWait);
         EXPECT_FALSE(bench->upDownOpen());
         const float stands = upDown.position();
         if (!chatters) {

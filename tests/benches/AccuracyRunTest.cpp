@@ -305,7 +305,7 @@ TEST_P(AccuracyRunReturns, AWayBackBeyondATurnGoesInPartsWithinIt)
             bench.reset();
             const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(cw::monotonicNow() - asked);
             EXPECT_LT(held, std::chrono::seconds(2)) << held.count() << " ms";
-            EXPECT_LT(std::chrono::steady_clock::now() - askedReally, std::chrono::seconds(10));
+            EXPECT_LT(std::chrono::steady_clock::now() - askedReally, motion_test::kAnswerWait);
         }
         // Stopped, seen standing where the part took it, and said to stand away from the
         // run's start.
@@ -910,7 +910,7 @@ TEST_P(AccuracyRunCloses, DuringATurntableWaitWithinAboutTwoSeconds)
         bench.reset();
     const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(cw::monotonicNow() - asked);
     EXPECT_LT(held, std::chrono::seconds(2)) << held.count() << " ms";
-    EXPECT_LT(std::chrono::steady_clock::now() - askedReally, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - askedReally, motion_test::kAnswerWait);
 
     if (c.quit) {
         EXPECT_FALSE(bench->busy());

@@ -315,8 +315,21 @@ void FakeTurntable::beginWaitingMove(TimePoint now)
     }
 }
 
+void FakeTurntable::setBeforeReply(std::function<void(uint8_t code)> hook)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    beforeReply_ = std::move(hook);
+}
+
 Reply FakeTurntable::answer(const Bytes& request)
 {
+    std::function<void(uint8_t)> hook;
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        hook = beforeReply_;
+    }
+    if (hook && request.size() == 10)
+        hook(request[2]);  // outside the lock: the hook may look at the turntable
     std::lock_guard<std::mutex> guard(mutex_);
     if (silent_ || request.size() != 10)
         return Reply::silence();

@@ -123,6 +123,11 @@ public:
     // itself has reached the controller.
     void setReplyFaults(uint8_t code, int percent, std::vector<Fault> faults, unsigned seed);
 
+    // Called with each request's command code on the controller's thread before the request
+    // is answered (the reply waits for it): a test acts at a chosen moment of a look. The
+    // controller is busy meanwhile: the hook asks nothing of this fake. None: nothing is called.
+    void setBeforeReply(std::function<void(uint8_t code)> hook);
+
     // Move commands that came while the turntable was turning.
     int movesWhileTurning() const;
     // Clears of the position counter that came while a move ran or waited to begin.
@@ -172,6 +177,7 @@ private:
     Pending pending_ = Pending::AddUp;
     Change change_ = Change::Never;
     std::function<MoveOutcome(int, float)> moveRule_;
+    std::function<void(uint8_t)> beforeReply_;
     int movesRuled_ = 0;
     int runningPolls_ = 0;
     int runningLeft_ = 0;

@@ -146,10 +146,10 @@ TEST_F(BenchTest, RailOpensStepsResetsAndCloses)
     EXPECT_FALSE(bench->on_pbn_steppingRailPosition());
     child<QLineEdit>("lineEdit_SteppingDistances")->setText("1256");
     EXPECT_TRUE(bench->on_pbn_steppingRailPosition());
-    ASSERT_TRUE(rail.waitForFrames(2, std::chrono::seconds(2)));
+    ASSERT_TRUE(rail.waitForFrames(2, motion_test::kAnswerWait));
     EXPECT_EQ(rail.frames()[1], (motion_test::Bytes{0x7E, 0xA1, 0x00, 0x01, 0x00, 0x00, 0xEE}));
     EXPECT_TRUE(bench->on_pbn_resetRailPosition());
-    ASSERT_TRUE(rail.waitForFrames(3, std::chrono::seconds(2)));
+    ASSERT_TRUE(rail.waitForFrames(3, motion_test::kAnswerWait));
     EXPECT_EQ(rail.frames()[2], (motion_test::Bytes{0x7E, 0xA0, 0x00, 0x00, 0x00, 0x00, 0xEE}));
 
     click("pushButton_openSerialPort");
@@ -517,7 +517,7 @@ protected:
         });
     }
     // Lets the sweep end by itself, its way home included.
-    bool sweepEnds() { return processEventsUntil([this] { return !bench->sweepOn(); }, 20000); }
+    bool sweepEnds() { return processEventsUntil([this] { return !bench->sweepOn(); }); }
 };
 
 class BenchSweepStops : public BenchSweeps, public ::testing::WithParamInterface<FakeTurntable::Pending> {};
@@ -747,7 +747,7 @@ TEST_P(BenchLeaves, TheWayHomeIsStoppedAndWhereTheTurntableStandsIsTold)
     }
     const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(cw::monotonicNow() - asked);
     EXPECT_LT(held, std::chrono::seconds(2)) << held.count() << " ms";
-    EXPECT_LT(std::chrono::steady_clock::now() - askedReally, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - askedReally, motion_test::kAnswerWait);
 
     const bool unanswered = c.home == WayHome::FallsSilent || c.home == WayHome::Chatters;
     const QString told = unanswered
@@ -768,8 +768,9 @@ TEST_P(BenchLeaves, TheWayHomeIsStoppedAndWhereTheTurntableStandsIsTold)
     EXPECT_EQ(commands.back().code, FakeTurntable::kDriveDiv);  // released last
     if (!unanswered)
         EXPECT_GT(std::fabs(table.position()), 1.0f);
-    // The stop went out at once, before the sweep was joined: the turntable stands about
-    // where the leave found it, also when its controller does not answer.
+    // The stop went out at once (the sweep's waiting move sent it at its next query): the
+    // turntable stands about where the leave found it, also when its controller does not
+    // answer.
     if (c.home != WayHome::FallsSilent) {
         EXPECT_FALSE(table.moving());
         EXPECT_NEAR(table.position(), atLeave, 0.5f);
@@ -906,6 +907,81 @@ TEST_F(BenchSweepStops, ReleasingTheTurntableEndsTheSweepFirst)
     EXPECT_FALSE(bench->pulseWidthRunning());
     processEventsUntil([] { return false; }, 100);
     EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), moves);
+}
+
+// Released while the sweep clears the counters (the clear's look under way): the clear is
+// refused, and the sweep ends without a word of its own, though the counter was not cleared;
+// the leave has nothing to tell of a turntable that stood all along.
+TEST_F(BenchSweepStops, ReleasedDuringTheSweepsCounterClearOnlyTheLeaveSpeaks)
+{
+    FakeTurntable table;
+    table.setPosition(12.0f);
+    connect(table);
+    // The first query of the clear's look, after the look that found the turntable standing,
+    // is answered once the release has asked the turntable to stop.
+    const MotorSDK* turntable = bench->motorSdk();
+    std::atomic<int> runningQueries{0};
+    std::atomic<bool> reached{false};
+    table.setBeforeReply([&](uint8_t code) {
+        if (code != FakeTurntable::kIsRunning || ++runningQueries != 3)
+            return;
+        reached = true;
+        const auto bound = std::chrono::steady_clock::now() + motion_test::kAnswerWait;
+        while (!turntable->stopRequested() && std::chrono::steady_clock::now() < bound)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(processEventsUntil([&] { return reached.load(); }));
+    click("Btn_MotorOpen");
+    table.setBeforeReply({});
+    settle();
+
+    EXPECT_FALSE(bench->turntablePortOpen());
+    EXPECT_TRUE(table.commandsWithCode(FakeTurntable::kClear).empty());
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join("; ").toStdString();
+    EXPECT_EQ(bench->logLines().last(), QStringLiteral("关闭左右转台串口！")) << bench->logLines().join("; ").toStdString();
+    EXPECT_TRUE(bench->pulseWidthRunning());
+}
+
+// The run's stop interrupts a swing, the controller then falls silent, and the sweep looks
+// for the turntable to stand (a whole arrival period when nothing ends it): released
+// meanwhile, that look ends and the window is held about two seconds at most, as by every
+// leave; only the leave speaks.
+TEST_F(BenchSweepStops, ReleasedWhileAnInterruptedSwingLooksForItsStandOnASilentController)
+{
+    FakeTurntable table;
+    table.setUnitsPerSecond(0.5);
+    connect(table);
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(midSwing(table, 10, 20));
+    // From the stop of the interrupted swing on, the controller hears nothing more.
+    std::atomic<bool> stopHeard{false};
+    std::atomic<bool> looking{false};
+    table.setBeforeReply([&](uint8_t code) {
+        if (code == FakeTurntable::kSlowStop)
+            stopHeard = true;
+        else if (stopHeard && !looking.exchange(true))
+            table.setSilent(true);
+    });
+    click("pushButton_DistanceStar");
+    ASSERT_TRUE(processEventsUntil([&] { return looking.load(); }));
+
+    const auto asked = cw::monotonicNow();
+    const auto askedReally = std::chrono::steady_clock::now();
+    click("Btn_MotorOpen");
+    const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(cw::monotonicNow() - asked);
+    EXPECT_LT(held, std::chrono::seconds(2)) << held.count() << " ms";
+    EXPECT_LT(std::chrono::steady_clock::now() - askedReally, motion_test::kAnswerWait);
+    table.setBeforeReply({});
+    settle();
+
+    const QString told = QStringLiteral("0 Motor 转台已发出停止指令，但未读到转台停稳后的位置！");
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + told});
+    const QStringList& log = bench->logLines();
+    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{told, QStringLiteral("关闭左右转台串口！")}))
+        << log.join("; ").toStdString();
+    EXPECT_FALSE(bench->sweepOn());
 }
 
 TEST_F(BenchTest, AQuitStopsTheRunJoinsTheSweepAndReleasesTheDevices)

@@ -19,6 +19,18 @@
 
 namespace {
 
+// Until the condition holds: a thread and a fake controller answer late on a loaded machine.
+bool waitUntil(const std::function<bool()>& condition)
+{
+    const auto bound = std::chrono::steady_clock::now() + motion_test::kAnswerWait;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > bound)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
 class MotorSdkTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -448,6 +460,13 @@ TEST_F(MotorSdkTest, LeavingStopsTheTurntableAndTellsWhereItStands)
          std::chrono::milliseconds(800)},
         {"standing, away from where its owner expects it", StandsElsewhere, 0.0f,
          "0 Motor 转台停在 %1，未到达指定位置 0！", true},
+        // The owner took longer than the bound to come to the leave (an accuracy run that
+        // evaluates real clouds): it still looks before it tells.
+        {"a jog still turning, asked to stop 1500 ms before the leave", JogTurning, std::nullopt,
+         "0 Motor 转台停在 %1，未到达指定位置 15！", true, false, std::chrono::milliseconds(1500)},
+        {"a jog still turning, the controller then silent, asked to stop 1500 ms before the leave",
+         JogTurningThenSilent, std::nullopt, "0 Motor 转台已发出停止指令，但未读到转台停稳后的位置！", true, false,
+         std::chrono::milliseconds(1500)},
     };
     table.setUnitsPerSecond(1);  // the jog of 5 at speed 1: 5 s
     for (const Case& c : cases) {
@@ -470,7 +489,7 @@ TEST_F(MotorSdkTest, LeavingStopsTheTurntableAndTellsWhereItStands)
 
         // Held on the clock the wrapper waits on, counted from the stop request: the bound
         // and the one query that may have begun just before it ended (a silent controller's
-        // takes 110 ms), never the rest of that look.
+        // takes 110 ms), never the rest of that look; or, when the owner came later, one look.
         const auto asked = cw::monotonicNow();
         if (c.requestedBefore.count() > 0) {
             sdk.requestStop();
@@ -478,7 +497,9 @@ TEST_F(MotorSdkTest, LeavingStopsTheTurntableAndTellsWhereItStands)
         }
         sdk.leave(c.expected);
         const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(cw::monotonicNow() - asked);
-        EXPECT_LE(held, MotorSDK::kLeavingBound + std::chrono::milliseconds(150)) << c.name << ": " << held.count() << " ms";
+        const auto bound = std::max<std::chrono::milliseconds>(MotorSDK::kLeavingBound,
+                                                                c.requestedBefore + MotorSDK::kOneLookBound);
+        EXPECT_LE(held, bound + std::chrono::milliseconds(150)) << c.name << ": " << held.count() << " ms";
         const float stands = table.position();
         const QStringList told = c.box ? QStringList{QString::fromUtf8(c.box).arg(QString::number(double(stands)))} : QStringList();
         EXPECT_EQ(signalTexts(messages, 1), told) << c.name;
@@ -544,8 +565,7 @@ TEST_P(MotorSdkStops, AStopRequestEndsTheWaitWithinASecondAndStopsTheTurntable)
     std::thread mover([&] { arrived = sdk.ContrulMove(5, 2); });
     const JoinOnExit moverEnds([&] { sdk.requestStop(); }, {&mover});
     const auto sent = [this] { return table.commandsWithCode(FakeTurntable::kMove).size(); };
-    for (int i = 0; i < 500 && sent() == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(waitUntil([&] { return sent() > 0; }));
     ASSERT_EQ(sent(), 1u);
     table.setSilent(GetParam());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // well inside the polls
@@ -557,7 +577,7 @@ TEST_P(MotorSdkStops, AStopRequestEndsTheWaitWithinASecondAndStopsTheTurntable)
     sdk.requestStop();
     mover.join();
     EXPECT_LT(cw::monotonicNow() - asked, std::chrono::seconds(1));
-    EXPECT_LT(std::chrono::steady_clock::now() - askedReally, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - askedReally, motion_test::kAnswerWait);
     EXPECT_FALSE(arrived);
     EXPECT_EQ(table.commands().back().code, FakeTurntable::kSlowStop);
     EXPECT_EQ(sent(), 1u);
@@ -585,19 +605,28 @@ TEST_F(MotorSdkTest, TwoTurntablesOnTwoThreadsEachCommandOnlyTheirOwnController)
     const int otherCom = MotorSDK::comNumberForPort(QString::fromStdString(otherTable.devicePath()));
     ASSERT_TRUE(other.connectMotor(otherCom));
     ASSERT_EQ(other.controllerAddress(), 2);
-    otherTable.setRunningPolls(-1);  // its move runs until it is stopped
+    otherTable.setUnitsPerSecond(0.001);  // its move of 5 at speed 2 turns for 2500 s
     otherTable.forgetCommands();
     std::thread waiter([&] { other.ContrulMove(5, 2); });
     const JoinOnExit waiterEnds([&] { other.requestStop(); }, {&waiter});
-    for (int i = 0; i < 500 && otherTable.commandsWithCode(FakeTurntable::kMove).empty(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(waitUntil([&] { return !otherTable.commandsWithCode(FakeTurntable::kMove).empty(); }));
     ASSERT_EQ(otherTable.commandsWithCode(FakeTurntable::kMove).size(), 1u);
 
+    // Every road of this turntable's commands, while the other one's worker polls: the
+    // connection and its mode, a read, a clear, both moves that return at once, the arrival
+    // test, the leave's stop and looks, the release.
     for (int i = 0; i < 40; ++i) {
         ASSERT_TRUE(sdk.connectMotor(com));
         ASSERT_EQ(sdk.controllerAddress(), 1) << i;
+        EXPECT_TRUE(sdk.setMotorMode()) << i;
+        float position = -1;
+        EXPECT_TRUE(sdk.readMotorPosition(&position)) << i;
+        EXPECT_TRUE(sdk.zeroAllAxes()) << i;
+        EXPECT_TRUE(sdk.moveToPosition(2, 2)) << i;
+        EXPECT_TRUE(sdk.isMotorArrived(2)) << i;
         EXPECT_TRUE(sdk.startMotorMove(1, 2)) << i;
-        sdk.beginLeaving();
+        sdk.leave();
+        sdk.releaseMotor();
     }
     other.requestStop();
     waiter.join();
@@ -611,9 +640,107 @@ TEST_F(MotorSdkTest, TwoTurntablesOnTwoThreadsEachCommandOnlyTheirOwnController)
     };
     EXPECT_EQ(strangers(table, 1), 0);
     EXPECT_EQ(strangers(otherTable, 2), 0);
-    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kSlowStop).size(), 40u);
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kWorkMode).size(), 40u);
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kDriveDiv).size(), 3 * 40u);  // connection, mode, release
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kClear).size(), 3 * 40u);
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kGoPos).size(), 40u);
     EXPECT_EQ(table.commandsWithCode(FakeTurntable::kMove).size(), 40u);
+    EXPECT_EQ(table.commandsWithCode(FakeTurntable::kSlowStop).size(), 40u);
     EXPECT_EQ(otherTable.commandsWithCode(FakeTurntable::kMove).size(), 1u);
+}
+
+// Both turntables of an owner that comes to leave them only after the bound (its workers took
+// long to end): each is looked at once at least, so each box says where it stands.
+TEST_F(MotorSdkTest, TurntablesLeftTogetherLateAreEachLookedAtBeforeTheyAreToldAbout)
+{
+    FakeTurntable otherTable;
+    otherTable.setAddress(2);
+    MotorSDK other(MotorSDK::UpDown);
+    ASSERT_TRUE(other.connectMotor(MotorSDK::comNumberForPort(QString::fromStdString(otherTable.devicePath()))));
+    for (FakeTurntable* fake : {&table, &otherTable}) {
+        fake->setUnitsPerSecond(1);
+        fake->setPosition(10.0f);
+    }
+    ASSERT_TRUE(sdk.startMotorMove(5.0f, 1.0f));
+    ASSERT_TRUE(other.startMotorMove(5.0f, 1.0f));
+    cw::advanceMonotonicClock(std::chrono::seconds(1));
+    QSignalSpy told(&sdk, &MotorSDK::SendMessgeSignal);
+    QSignalSpy otherTold(&other, &MotorSDK::SendMessgeSignal);
+
+    const auto asked = cw::monotonicNow();
+    sdk.requestStop();
+    other.requestStop();
+    cw::advanceMonotonicClock(std::chrono::milliseconds(1500));
+    MotorSDK::leaveTogether({{&sdk, std::nullopt}, {&other, std::nullopt}});
+    const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(cw::monotonicNow() - asked);
+
+    EXPECT_LE(held, std::chrono::milliseconds(1500) + 2 * MotorSDK::kOneLookBound) << held.count() << " ms";
+    EXPECT_EQ(signalTexts(told, 1),
+              QStringList{QStringLiteral("0 Motor 转台停在 %1，未到达指定位置 15！").arg(double(table.position()))});
+    EXPECT_EQ(signalTexts(otherTold, 1),
+              QStringList{QStringLiteral("1 Motor 转台停在 %1，未到达指定位置 15！").arg(double(otherTable.position()))});
+    EXPECT_FALSE(table.moving());
+    EXPECT_FALSE(otherTable.moving());
+}
+
+// The owner asks the turntable to stop just as a move is about to go out, after the look
+// that found it standing: on every road that sends a move, the move is refused under the
+// line's lock, so a stop sent for the owner's leave never comes before a move that follows
+// it. Only the leave says anything of it.
+TEST_F(MotorSdkTest, AStopRequestedAsAMoveIsAboutToGoOutRefusesTheMove)
+{
+    struct Road {
+        const char* name;
+        std::function<bool()> move;
+        bool armedByTimeOut;  // the re-send after a period in which the move has not begun
+    };
+    const Road roads[] = {
+        {"a move that returns at once", [&] { return sdk.startMotorMove(5, 2); }, false},
+        {"an absolute move that returns at once", [&] { return sdk.moveToPosition(5, 2); }, false},
+        {"a waiting move", [&] { return sdk.ContrulMove(5, 2); }, false},
+        {"a waiting move sent again", [&] { return sdk.ContrulMove(5, 2); }, true},
+    };
+    waits.setFactor(1000);  // each poll ends an arrival period
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        ASSERT_TRUE(sdk.connectMotor(com));
+        table.setPosition(0.0f);
+        // A move the controller takes but never begins, so the waiting move sends it again.
+        table.setMoveRule([&](int, float) { return FakeTurntable::MoveOutcome{0, road.armedByTimeOut ? 0.0f : 5.0f}; });
+        table.forgetCommands();
+        // The stop request comes as the last query of the look before the send is answered.
+        std::atomic<bool> armed{!road.armedByTimeOut};
+        std::atomic<int> runningQueries{0};
+        std::atomic<size_t> requests{0};  // seen by the hook, the one answered now included
+        std::atomic<size_t> commandsAtStop{0};
+        const QMetaObject::Connection arming =
+            QObject::connect(&sdk, &MotorSDK::SendMessgeSignal, &sdk,
+                             [&](const QString& text) {
+                                 if (text.endsWith(QStringLiteral("转台电机等待超时!")))
+                                     armed = true;
+                             },
+                             Qt::DirectConnection);
+        table.setBeforeReply([&](uint8_t code) {
+            ++requests;
+            if (code != FakeTurntable::kIsRunning || !armed || ++runningQueries != 2)
+                return;
+            commandsAtStop = requests.load();
+            sdk.requestStop();
+        });
+        QSignalSpy messages(&sdk, &MotorSDK::SendMessgeSignal);
+        EXPECT_FALSE(road.move());
+        table.setBeforeReply({});
+        QObject::disconnect(arming);
+
+        ASSERT_GT(commandsAtStop.load(), 0u);
+        const auto commands = table.commands();
+        for (size_t i = commandsAtStop; i < commands.size(); ++i)
+            EXPECT_TRUE(commands[i].code != FakeTurntable::kSpeed && commands[i].code != FakeTurntable::kMove &&
+                        commands[i].code != FakeTurntable::kGoPos)
+                << "command " << int(commands[i].code) << " after the stop request";
+        EXPECT_TRUE(signalTexts(messages, 1).isEmpty()) << signalTexts(messages, 1).join("; ").toStdString();
+    }
+    table.setMoveRule({});
 }
 
 TEST_F(MotorSdkTest, ConnectionTakesTheControllerAddressAndModeUsesIt)

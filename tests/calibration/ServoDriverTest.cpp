@@ -89,7 +89,7 @@ TEST_F(ServoDriverTest, MovesSendTheDistanceAndWaitUnlessClose)
         QSignalSpy messages(&driver, &ServoDriver::setMessageEventLog);
         const size_t before = rail.frames().size();
         EXPECT_TRUE(driver.moveTo(c.to));
-        ASSERT_TRUE(rail.waitForFrames(before + 1, std::chrono::seconds(2)));
+        ASSERT_TRUE(rail.waitForFrames(before + 1, motion_test::kAnswerWait));
         EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(rail.frames().back().data()), 7), QByteArray::fromHex(c.frame));
         EXPECT_EQ(signalTexts(messages).last().left(19), QStringLiteral("绝对走位导轨到达指定位置，导轨距离为:"));
         // A move closer than the window returns before its reply: the next case's query must
@@ -99,7 +99,7 @@ TEST_F(ServoDriverTest, MovesSendTheDistanceAndWaitUnlessClose)
 
     const size_t before = rail.frames().size();
     driver.setPosition(0);
-    ASSERT_TRUE(rail.waitForFrames(before + 1, std::chrono::seconds(2)));
+    ASSERT_TRUE(rail.waitForFrames(before + 1, motion_test::kAnswerWait));
     EXPECT_EQ(rail.frames().back(), (Bytes{0x7E, 0xA0, 0x00, 0x00, 0x00, 0x00, 0xEE}));
 }
 
@@ -109,7 +109,7 @@ TEST_F(ServoDriverTest, ReplyInTwoPiecesUpdatesOnce)
     rail.setPosition(1200);
     QSignalSpy messages(&driver, &ServoDriver::setMessageEventLog);
     driver.queryPosition(nullptr);
-    ASSERT_TRUE(rail.waitForFrames(1, std::chrono::seconds(2)));
+    ASSERT_TRUE(rail.waitForFrames(1, motion_test::kAnswerWait));
     EXPECT_EQ(rail.frames().back(), (Bytes{0x7E, 0xA1, 0x00, 0x00, 0x00, 0x00, 0xEE}));
     ASSERT_TRUE(processEventsUntil([&] { return driver.positionKnown(); }));
     processEventsUntil([] { return false; }, 100);
@@ -204,7 +204,7 @@ TEST_F(ServoDriverTest, MovesAndSetsWhileARailMovesAreRefused)
     // Free again once it has stopped.
     rail.setAnswer(FakeRail::Answer::Whole);
     EXPECT_TRUE(driver.setPosition(0));
-    EXPECT_TRUE(rail.waitForFrames(3, std::chrono::seconds(2)));
+    EXPECT_TRUE(rail.waitForFrames(3, motion_test::kAnswerWait));
 }
 
 TEST(ServoDriverWait, AClosedLostOrReleasedPortOrAQuitEndsTheMoveAsFailed)

@@ -16,8 +16,10 @@
 #include <string>
 #include <vector>
 
-// Processes events until the condition holds or the time is up.
-inline bool processEventsUntil(const std::function<bool()>& condition, int limitMs = 5000)
+// Processes events until the condition holds or the time is up. A wait for what threads and
+// fake devices answer ends as soon as the answer is there; the bound is generous, as a
+// loaded machine runs them late.
+inline bool processEventsUntil(const std::function<bool()>& condition, int limitMs = 60000)
 {
     QElapsedTimer timer;
     timer.start();

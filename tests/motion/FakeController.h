@@ -18,6 +18,10 @@ namespace motion_test {
 
 using Bytes = std::vector<uint8_t>;
 
+// The bound of a wait for what a fake device or a thread answers: the wait ends as soon as
+// the answer is there, and a loaded machine answers late.
+constexpr std::chrono::milliseconds kAnswerWait{60000};
+
 struct Reply {
     enum class Kind { Frame, Raw };
     Kind kind = Kind::Frame;

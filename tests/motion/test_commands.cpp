@@ -227,7 +227,7 @@ TEST_P(CommandExport, SendsItsFrameAndDecodesTheReply)
     Outputs outputs;
     EXPECT_EQ(command.call(outputs), expectedResult(command.out, 0, true));
 
-    ASSERT_TRUE(controller.waitForRequests(1, 1s));
+    ASSERT_TRUE(controller.waitForRequests(1, kAnswerWait));
     EXPECT_EQ(controller.requests(), std::vector<Bytes>{command.frame});
     expectOutputs(outputs, expectedOutputs(command.out, true));
     EXPECT_EQ(sleeps_.take(), std::vector<std::chrono::milliseconds>{15ms}) << "the pause after a success";
@@ -376,7 +376,7 @@ TEST_F(Transaction, PasswordNeverReachesTheLogInTheClear)
     LogTail log("SericalComInfo.log");
     EXPECT_EQ(ChangeUserPasswd(5, 0x123456, 0xABCDEF), 0);
 
-    ASSERT_TRUE(controller.waitForRequests(1, 1s));
+    ASSERT_TRUE(controller.waitForRequests(1, kAnswerWait));
     EXPECT_EQ(controller.requests()[0], (Bytes{0xAA, 0x05, 0x47, 0x12, 0x34, 0x56, 0xAB, 0xCD, 0xEF, 0x4F}));
     EXPECT_EQ(log.appended(),
               "SendData: aa 05 47 ** ** ** ** ** ** 4f \n"
@@ -420,7 +420,7 @@ TEST_F(Transaction, RecordingKeepsTheFirst200FramesAndRefusesTheRest)
 
     OpenExecuteCommand();
     EXPECT_EQ(MotorMove(1, 1, 201), 0) << "a live command still runs";
-    ASSERT_TRUE(controller.waitForRequests(1, 1s));
+    ASSERT_TRUE(controller.waitForRequests(1, kAnswerWait));
 
     auto& link = motion::library().link;
     std::lock_guard<std::recursive_mutex> guard(link.lock());
@@ -443,7 +443,7 @@ TEST_F(Transaction, GlobalInitWhileAnotherThreadHoldsTheLockKeepsItsTransactions
 
     std::thread download([] { EXPECT_EQ(DownloadProgram(1, 0, 0), 0); });
     const JoinOnExit downloadEnds({}, {&download});  // the download ends by itself
-    ASSERT_TRUE(controller.waitForRequests(1, 1s));
+    ASSERT_TRUE(controller.waitForRequests(1, kAnswerWait));
     EXPECT_EQ(GlobalInit(), 0);
     EXPECT_EQ(GlobalRelease(), 0);
     EXPECT_EQ(GlobalInit(), 0);

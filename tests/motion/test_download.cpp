@@ -97,7 +97,7 @@ TEST_P(Download, SendsTheLinesTheControllerAsksFor)
     controller.script(script);
 
     EXPECT_EQ(DownloadProgram(kAddress, kParam, 0), c.expectedResult);
-    controller.waitForRequests(c.expectedFrames.size(), 1s);  // the end frame gets no reply
+    controller.waitForRequests(c.expectedFrames.size(), kAnswerWait);  // the end frame gets no reply
     EXPECT_EQ(controller.requests(), c.expectedFrames);
     const auto waits = sleeps_.take();
     EXPECT_NE(std::find(waits.begin(), waits.end(), 800ms), waits.end()) << "settle after the mode switch";
@@ -115,7 +115,7 @@ TEST_F(Program, SuccessfulDownloadClosesTheDebugLogAndTheNextReplacesIt)
     for (size_t download = 1; download <= 2; ++download) {
         controller.script({Reply::ok(), Reply::ok(0, 0x01020304)});
         ASSERT_EQ(DownloadProgram(kAddress, kParam, 0), 0);
-        ASSERT_TRUE(controller.waitForRequests(3 * download, 1s));
+        ASSERT_TRUE(controller.waitForRequests(3 * download, kAnswerWait));
     }
     const std::regex expected(
         "\\.{27}\\d+\xC4\xEA\\d+\xD4\xC2\\d+\xC8\xD5\\d+\xCA\xB1\\d+\xB7\xD6\\d+\xC3\xEB\\.{25}\n"
@@ -160,14 +160,14 @@ TEST_F(Program, RecordingLeftOnAppendsTheModeSwitchAsTheLastLine)
     ASSERT_TRUE(controller.requests().empty());
 
     EXPECT_EQ(DownloadProgram(kAddress, kParam, 0), 0);
-    controller.waitForRequests(4, 1s);
+    controller.waitForRequests(4, kAnswerWait);
     Bytes modeSwitchAsLine = workModeFrame(3);
     modeSwitchAsLine[9] = 1;
     EXPECT_EQ(controller.requests(),
               (std::vector<Bytes>{workModeFrame(3), {0xAA, 0x01, 0x6B, 0x01, 0x00, 0x41, 0x20, 0x00, 0x00, 0x00},
                                   modeSwitchAsLine, kEndFrame}));
     EXPECT_EQ(SetMotorSpeed(kAddress, 1, 0x41200000), 0);
-    EXPECT_TRUE(controller.waitForRequests(5, 1s)) << "the download left the execute switch on";
+    EXPECT_TRUE(controller.waitForRequests(5, kAnswerWait)) << "the download left the execute switch on";
 }
 
 TEST_F(Program, RecordedPasswordChangeIsMaskedInBothLogs)
@@ -180,7 +180,7 @@ TEST_F(Program, RecordedPasswordChangeIsMaskedInBothLogs)
     LogTail traffic("SericalComInfo.log");
     controller.script({Reply::ok(), Reply::bytes({0xAA, 0x01, 0x47, 0x00, 0x12, 0x34, 0x56, 0xAB, 0xCD, 0xEF})});
     ASSERT_EQ(DownloadProgram(kAddress, kParam, 0), 0);
-    ASSERT_TRUE(controller.waitForRequests(3, 1s));
+    ASSERT_TRUE(controller.waitForRequests(3, kAnswerWait));
 
     EXPECT_EQ(controller.requests()[1], (Bytes{0xAA, 0x01, 0x47, 0x12, 0x34, 0x56, 0xAB, 0xCD, 0xEF, 0x00}));
     // The download log may start afresh, so it is read whole.
@@ -200,7 +200,7 @@ TEST_F(Program, ProgramOfMoreThan200FramesIsRefusedAndTheOldOneKept)
 
     controller.script({Reply::ok(), Reply::ok()});
     ASSERT_EQ(DownloadProgram(kAddress, kParam, 0), 0);
-    controller.waitForRequests(3, 1s);
+    controller.waitForRequests(3, kAnswerWait);
     EXPECT_EQ(controller.requests(), (std::vector<Bytes>{workModeFrame(3), sentLine(0), kEndFrame}));
 }
 

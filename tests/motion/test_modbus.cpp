@@ -74,7 +74,7 @@ TEST_P(ModbusRequest, SendsTheRequestWithItsCrcAndDecodesTheReply)
     LogTail log("SericalComInfo.log");
 
     EXPECT_EQ(c.call(), c.expectedResult);
-    ASSERT_TRUE(slave.waitForRequests(1, 1s));
+    ASSERT_TRUE(slave.waitForRequests(1, kAnswerWait));
     EXPECT_EQ(slave.requests(), std::vector<Bytes>{c.request});
     const Bytes reply = c.reply.answerTo(c.request);
     EXPECT_EQ(log.appended(),

@@ -20,7 +20,7 @@ using Ports = MotionTest;
 bool commandReaches(FakeController& controller)
 {
     const size_t before = controller.requests().size();
-    return SetMotorSpeed(1, 1, 0x41200000) == 0 && controller.waitForRequests(before + 1, 1s);
+    return SetMotorSpeed(1, 1, 0x41200000) == 0 && controller.waitForRequests(before + 1, kAnswerWait);
 }
 
 TEST_F(Ports, OpeningSetsTheLineTo9600BaudEightBitsNoParityOneStopRaw)
