@@ -1,5 +1,6 @@
 #include "GetLidarData.h"
 
+#include "DevicePacketAge.h"
 #include "FrameDisplayText.h"
 
 #include <QMetaObject>
@@ -34,12 +35,15 @@ void GetLidarData::onLidarDevData(unsigned char* packet, int flag)
     if ((flag != 0 && flag != 1) || !packet)
         return;
     // The driver reuses its buffer for the next packet at once: every emission gets a copy
-    // of its own. The queued receivers all live in this object's (the GUI) thread, so a
-    // release posted to that thread after the emission runs after all of them.
+    // of its own, stamped with the writes counted at its receipt. The queued receivers all
+    // live in this object's (the GUI) thread, so a release posted to that thread after the
+    // emission runs after all of them.
     auto copy = std::make_shared<std::array<unsigned char, kDevicePacketSize>>();
     std::memcpy(copy->data(), packet, kDevicePacketSize);
+    cw::stampDevicePacketReceipt(copy->data());
     emit SendLidarDevData(copy->data());
-    QMetaObject::invokeMethod(this, [copy]() {}, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [copy]() { cw::forgetDevicePacketReceipt(copy->data()); }, Qt::QueuedConnection);
 }
 
 void GetLidarData::onLidarMessage(std::string text, int code)

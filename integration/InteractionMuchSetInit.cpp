@@ -298,7 +298,7 @@ void InteractionMuchSetInit::storeDevicePacket(const unsigned char* data, bool f
     if (!data)
         return;
     std::copy(data, data + kPacketSize, difopPacket.begin());
-    packetAge.reported();
+    packetAge.reported(data);
     packetReceived = true;
     refreshDone = true;
 }

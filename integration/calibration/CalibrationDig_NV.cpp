@@ -186,7 +186,7 @@ void CalibrationDig_NV::setLidarDifoData(const unsigned char* packet)
         return;
     std::memcpy(devicePacket_.data(), packet, kDevicePacketSize);
     devicePacketReceived_ = true;
-    devicePacketAge_.reported();
+    devicePacketAge_.reported(packet);
 }
 
 void CalibrationDig_NV::setAngleRange(QVector<int> angles)

@@ -232,7 +232,7 @@ void CalibrationDig_NV::on_btn_queryData()
         tellNoDevicePacket();
         return;
     }
-    if (awaitsNewerDevicePacket(cw::DevicePacketAge::awaitedText()))
+    if (awaitsNewerDevicePacket(cw::DevicePacketAge::queryAwaitedText()))
         return;
     const bool loaded = on_pbn_loadData();
     const bool eightChannels = fourChannelModel == 0;

@@ -4164,6 +4164,18 @@
         <source>警告</source>
         <translation>Warning</translation>
     </message>
+    <message>
+        <source>校准表正在写入雷达：表写完后收到雷达的下一个设备包才能写入，未写入！</source>
+        <translation>A calibration table is being written to the lidar: this write can be made only after the lidar&apos;s next device packet once the table has gone out; nothing written!</translation>
+    </message>
+    <message>
+        <source>校准表正在写入雷达：表写完后收到雷达的下一个设备包才能显示雷达中的表，请稍后再查询！</source>
+        <translation>A calibration table is being written to the lidar: the tables the lidar holds can be shown only after its next device packet once the table has gone out. Please query again later!</translation>
+    </message>
+    <message>
+        <source>参数或校准表已写入雷达，雷达尚未在设备包中报告写入后的表：收到雷达的下一个设备包后才能显示雷达中的表，请稍后再查询！</source>
+        <translation>Parameters or calibration tables were written to the lidar and the lidar has not yet reported its tables after that write in a device packet: the tables the lidar holds can be shown only after its next device packet. Please query again later!</translation>
+    </message>
 </context>
 <context>
     <name>DimmingToolWindow</name>

@@ -4164,6 +4164,18 @@
         <source>警告</source>
         <translation>경고</translation>
     </message>
+    <message>
+        <source>校准表正在写入雷达：表写完后收到雷达的下一个设备包才能写入，未写入！</source>
+        <translation>보정표를 라이다에 쓰는 중입니다. 보정표를 다 쓴 뒤 라이다의 다음 장치 패킷을 받아야 쓸 수 있으므로 쓰지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>校准表正在写入雷达：表写完后收到雷达的下一个设备包才能显示雷达中的表，请稍后再查询！</source>
+        <translation>보정표를 라이다에 쓰는 중입니다. 보정표를 다 쓴 뒤 라이다의 다음 장치 패킷을 받아야 라이다에 있는 표를 보여 줄 수 있으니 잠시 뒤 다시 조회하십시오!</translation>
+    </message>
+    <message>
+        <source>参数或校准表已写入雷达，雷达尚未在设备包中报告写入后的表：收到雷达的下一个设备包后才能显示雷达中的表，请稍后再查询！</source>
+        <translation>매개변수 또는 보정표를 라이다에 썼으나 라이다가 아직 장치 패킷으로 쓴 뒤의 표를 알리지 않았습니다. 라이다의 다음 장치 패킷을 받은 뒤에야 라이다에 있는 표를 보여 줄 수 있으니 잠시 뒤 다시 조회하십시오!</translation>
+    </message>
 </context>
 <context>
     <name>DimmingToolWindow</name>

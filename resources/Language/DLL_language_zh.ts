@@ -4164,6 +4164,18 @@
         <source>警告</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>校准表正在写入雷达：表写完后收到雷达的下一个设备包才能写入，未写入！</source>
+        <translation>校准表正在写入雷达：表写完后收到雷达的下一个设备包才能写入，未写入！</translation>
+    </message>
+    <message>
+        <source>校准表正在写入雷达：表写完后收到雷达的下一个设备包才能显示雷达中的表，请稍后再查询！</source>
+        <translation>校准表正在写入雷达：表写完后收到雷达的下一个设备包才能显示雷达中的表，请稍后再查询！</translation>
+    </message>
+    <message>
+        <source>参数或校准表已写入雷达，雷达尚未在设备包中报告写入后的表：收到雷达的下一个设备包后才能显示雷达中的表，请稍后再查询！</source>
+        <translation>参数或校准表已写入雷达，雷达尚未在设备包中报告写入后的表：收到雷达的下一个设备包后才能显示雷达中的表，请稍后再查询！</translation>
+    </message>
 </context>
 <context>
     <name>DimmingToolWindow</name>

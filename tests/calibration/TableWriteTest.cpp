@@ -11,6 +11,7 @@
 #include "TypingSupport.h"
 
 #include <CalibrationTables.h>
+#include <GetLidarData.h>
 #include <NV/CalibrationBinPacket.h>
 #include <NV/CalibrationTableSender.h>
 #include <NV/InquireData.h>
@@ -46,6 +47,16 @@ protected:
     }
 
     void deliverDevicePacket() { bench->setLidarDifoData(device.data()); }
+    // A device packet of a lidar at 127.0.0.1 that the settings windows write over as well:
+    // its network block names a computer address and two ports of its own.
+    static std::vector<unsigned char> writableDevicePacket()
+    {
+        auto packet = devicePacketFixture(127, 0, 0, 1);
+        const uint8_t network[] = {192, 168, 1, 102, 0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E, 0x09, 0x40, 0x09,
+                                   0x41, 0,   0,   0,   0,    192,  168,  1,    1,    255,  255,  255,  0};
+        std::copy(std::begin(network), std::end(network), packet.begin() + 14);
+        return packet;
+    }
 
     // Six points per channel on a gently falling line, channel c shifted by c.
     void pickRange(int channels)
@@ -133,6 +144,8 @@ protected:
 
 const QString kAwaited = QStringLiteral("参数或校准表已写入雷达，雷达尚未在设备包中报告写入后的值：收到雷达的下一个"
                                         "设备包后才能写入，未写入！");
+// While a table goes out, paced: the device packets of the run do not free a write.
+const QString kRunAwaited = QStringLiteral("校准表正在写入雷达：表写完后收到雷达的下一个设备包才能写入，未写入！");
 
 TEST_F(TableWriteTest, RangeWriteChecksPicksNamesAndAddressBeforeTakingTheDevicePacket)
 {
@@ -399,10 +412,7 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
     // which one a datagram was built over.
     constexpr size_t kGeneration = 1165;
     const auto report = [&](uint8_t generation) {
-        device = devicePacketFixture(127, 0, 0, 1);
-        const uint8_t network[] = {192, 168, 1, 102, 0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E, 0x09, 0x40, 0x09,
-                                   0x41, 0,   0,   0,   0,    192,  168,  1,    1,    255,  255,  255,  0};
-        std::copy(std::begin(network), std::end(network), device.begin() + 14);
+        device = writableDevicePacket();
         device[kGeneration] = generation;
         bench->setLidarDifoData(device.data());
         form.onLidarDifoData(device.data());
@@ -419,6 +429,7 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
         std::function<void()> write;
         std::function<void()> end = {};  // a write that is still on when the roads are first tried
     };
+    const auto runStillOn = [](const Write& write) { return bool(write.end); };
     const Write writes[] = {
         {"a range table from a file", Window::Bench, true, [&] { loadAndWrite(rangeFile); }},
         {"a PD reflectivity table from a file", Window::Bench, false, [&] { loadAndWrite(pdFile); }},
@@ -596,7 +607,8 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
                 EXPECT_EQ(sends.sent[0].bytes[kGeneration], 0);  // nothing of the older packet
             } else {
                 EXPECT_TRUE(sends.sent.empty());
-                EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + road.awaited});
+                const QString why = runStillOn(write) && road.awaited == awaited ? kRunAwaited : road.awaited;
+                EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + why});
             }
             EXPECT_FALSE(loads.exists());
             EXPECT_FALSE(QFile::exists(rangePicksFile));
@@ -647,6 +659,66 @@ TEST_F(TableWriteTest, NoWriteGoesOutOverADevicePacketOlderThanTheLastWrite)
         road.write();
         ASSERT_EQ(sends.sent.size(), 1u) << boxTexts().join(" / ").toStdString();
         EXPECT_EQ(sends.sent[0].bytes[kGeneration], 1);
+    }
+}
+
+// The windows get each device packet queued from the driver's thread. One the driver received
+// before another window's write but which reaches them after it is older than that write, on
+// every road a device packet takes into a window (the shared store of the settings, advanced
+// and NV advanced windows, and the bench's own); the next one, received after the write, is
+// newer.
+TEST_F(TableWriteTest, ADevicePacketReceivedBeforeAWriteIsOlderThoughTheWindowsSeeItAfter)
+{
+    const std::unique_ptr<ACWPSettingUI> form = toolLessForm();
+    InteractionMuchSet_NV settings;
+    settings.setLidarType(24, "GetLidarDataType_NV_S1S2_display_v2.5.6_20240320");
+    form->refreshRequest = settings.refreshRequest = 2;  // fill their forms
+    GetLidarData relay;
+    QObject::connect(&relay, &GetLidarData::SendLidarDevData, form.get(), &ACWPSettingUI::onLidarDifoData);
+    QObject::connect(&relay, &GetLidarData::SendLidarDevData, &settings, &InteractionMuchSet_NV::onLidarDifoData);
+    QObject::connect(&relay, &GetLidarData::SendLidarDevData, bench.get(), &CalibrationDig_NV::setLidarDifoData);
+    // The driver's receiving thread hands a packet over; the windows see it once the GUI
+    // thread processes its events.
+    const auto received = [&] {
+        std::thread driver([&] { relay.onLidarDevData(device.data(), 0); });
+        driver.join();
+    };
+    device = writableDevicePacket();
+    ChangeIP changeIp;
+    struct Road {
+        const char* name;
+        std::function<void()> write;
+    };
+    const Road roads[] = {
+        {"the NV advanced form's full write", [&] { form->onOK_Clicked(); }},
+        {"the NV settings window's write",
+         [&] {
+             settings.findChild<QLineEdit*>("lineEdit_SourceIP")->setText("192.168.1.201");
+             settings.onOK_Clicked();
+         }},
+        {"the range clear", [&] { bench->SendPacketToLidarClear(); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        received();
+        settle();
+        received();
+        sends.sent.clear();
+        changeIp.findChild<QPushButton*>("pushButton_OK")->click();
+        ASSERT_FALSE(sends.sent.empty());
+        settle();  // the packet received before the IP change reaches the windows only now
+
+        sends.sent.clear();
+        boxes.boxes.clear();
+        road.write();
+        EXPECT_TRUE(sends.sent.empty());
+        EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + kAwaited}) << boxTexts().join(" / ").toStdString();
+
+        received();
+        settle();
+        boxes.boxes.clear();
+        road.write();
+        EXPECT_FALSE(sends.sent.empty()) << boxTexts().join(" / ").toStdString();
     }
 }
 
@@ -800,7 +872,8 @@ TEST_F(TableWriteTest, AnEntryThatWaitsShowsTheLidarsValueAgainAndGoesWhenEntere
             entry.enter(control);
             cw::seam::setMessageBoxParentHook(answer);
             EXPECT_TRUE(sends.sent.empty());
-            EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + kAwaited});
+            const QString why = other.report == Report::DuringTheRunThenLater ? kRunAwaited : kAwaited;
+            EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("警告 ") + why});
             if (other.report == Report::DuringTheRunThenLater) {
                 report();  // it may not show the table yet
                 EXPECT_EQ(shown(entry.controls[0]), entry.entered);
@@ -855,7 +928,11 @@ TEST_F(TableWriteTest, QueryShowsOnlyTheTablesOfADevicePacketAfterTheLastWrite)
     const QString rangeFile = writeFile("NV_S1_RangeCalibration_DataLoad/t.csv",
                                         caltable::rangeTableText(sample.first, firstChannels(4), 4).toLatin1() + "\r\n");
     const QString connection = QStringLiteral("warring 请确定雷达是否正常连接!");
-    const QString awaited = QStringLiteral("警告 ") + kAwaited;
+    // It waits to show the tables the lidar holds: the words of a query, not of a write.
+    const QString awaited = QStringLiteral("警告 参数或校准表已写入雷达，雷达尚未在设备包中报告写入后的表：收到雷达的下一个"
+                                           "设备包后才能显示雷达中的表，请稍后再查询！");
+    const QString runAwaited = QStringLiteral("警告 校准表正在写入雷达：表写完后收到雷达的下一个设备包才能显示雷达中的表，"
+                                              "请稍后再查询！");
     ChangeIP changeIp;
     struct Case {
         const char* name;
@@ -874,7 +951,7 @@ TEST_F(TableWriteTest, QueryShowsOnlyTheTablesOfADevicePacketAfterTheLastWrite)
              click("Btn_ClearData_Reflectivity");
              deliverDevicePacket();
          },
-         awaited,
+         runAwaited,
          [&] {
              bench->reflectivitySender()->setPacketPause(0);
              ASSERT_TRUE(waitForSender());

@@ -1134,6 +1134,9 @@ void ACWPSettingUI::sendChannelValue(const IncrementRow& row, int value, WriteKi
             if (other.channel == 0 || other.channel == row.channel || other.level != row.level
                 || !channelInStep[static_cast<size_t>(other.channel - 1)]->isChecked())
                 continue;
+            // Entered with it: shown as the lidar holds it again with the next device packet
+            // that shows every write, whether this send leaves or not.
+            m_entered.insert(other.spin);
             setQuietly(other.spin, value);
             setQuietly(other.slider, value);
             putNvNumber(NvNumber::Signed16, value, packet.data() + reflectivityOffset(other.channel, other.level));

@@ -191,7 +191,9 @@ private:
     // out, so finishing its edit applies it; untouched or applied, finishing sends nothing.
     std::array<bool, 3> m_incrementTyped{};
     std::array<int, 3> m_incrementApplied{};  // per level: the all-channel increment that last went out
-    QSet<const QObject*> m_entered;  // controls of the page entered since a device packet showed every write
+    // Controls of the page entered (with the in-step partners an entry changed) since a device
+    // packet showed every write.
+    QSet<const QObject*> m_entered;
     std::array<QVector<QLabel*>, 8> adcStateLamps;  // per ADC channel, element b: the lamp of bit b
     QHash<const QWidget*, QVariant> m_refreshedState;
     // The last spin-box write since the device packet came: a spin box sends every step

@@ -114,6 +114,58 @@ TEST_F(AcwpFormTest, ChannelIncrementsGoAtOnceWithTheirInStepPartners)
     EXPECT_EQ(sends.sent.size(), 4u);
 }
 
+// An entry whose send the network refused changed its in-step partners as well: every field
+// it changed shows the lidar's value again with the next device packet, so none looks sent.
+// An all-channel release that did not go out is not the increment last applied either.
+TEST_F(AcwpFormTest, AFailedSendShowsEveryFieldItChangedAsTheLidarHoldsItAgain)
+{
+    const auto device = incrementDevicePacket();
+    struct Entry {
+        const char* name;
+        std::function<void(ACWPSettingUI*)> enter;
+    };
+    const Entry entries[] = {
+        {"a spin box step of channel 1", [](ACWPSettingUI* form) { child<QSpinBox>(form, "spBox_Channel1_70")->setValue(-500); }},
+        {"a slider of channel 1 released", [](ACWPSettingUI* form) { release(child<QSlider>(form, "Slider_Channel1_70"), -500); }},
+    };
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        auto form = refreshedForm(24, device);
+        for (const char* box : {"checkBox_InStep", "checkBox_InStep_3", "checkBox_InStep_70"})
+            child<QCheckBox>(form.get(), box)->setChecked(true);
+        sends.succeed = false;
+        boxes.boxes.clear();
+        entry.enter(form.get());
+        sends.succeed = true;
+        ASSERT_EQ(sends.sent.size(), 1u);
+        EXPECT_EQ(s16At(sends.sent[0].bytes, reflectivityOffset(3, 1)), -500);
+        EXPECT_EQ(boxTexts(), QStringList{"warning|The parameters could not be sent to the lidar at 192.168.1.200!"});
+        EXPECT_EQ(shown(form.get(), "spBox_Channel3_70"), "-500");
+
+        form->onLidarDifoData(device.data());
+        for (int channel : {1, 3}) {
+            const QByteArray row = QByteArray::number(channel) + "_70";
+            EXPECT_EQ(child<QSpinBox>(form.get(), ("spBox_Channel" + row).constData())->value(), 100 * channel + 1)
+                << channel;
+            EXPECT_EQ(child<QSlider>(form.get(), ("Slider_Channel" + row).constData())->value(), 100 * channel + 1)
+                << channel;
+        }
+        sends.sent.clear();
+    }
+
+    auto form = refreshedForm(24, device);
+    auto* slider = child<QSlider>(form.get(), "Slider_ChannelAll_10");
+    release(slider, 30);
+    form->onLidarDifoData(device.data());
+    sends.succeed = false;
+    release(slider, 40);
+    sends.succeed = true;
+    ASSERT_EQ(sends.sent.size(), 2u);
+    form->onLidarDifoData(device.data());
+    EXPECT_EQ(shown(form.get(), "spBox_ChannelAll_10"), "30");
+    EXPECT_EQ(slider->value(), 30);
+}
+
 TEST_F(AcwpFormTest, AllChannelIncrementIsAddedOnceToTheReportedValues)
 {
     auto device = incrementDevicePacket();
