@@ -24,6 +24,15 @@ using Reply = std::unique_ptr<Answer, FreeReply>;
 // A display the process asks, its connection opened at the first question and kept. A
 // connection of its own: events read on the toolkit's would be lost to the toolkit.
 struct AskedDisplay {
+    AskedDisplay() = default;
+    ~AskedDisplay()
+    {
+        if (connection)
+            xcb_disconnect(connection);
+    }
+    AskedDisplay(const AskedDisplay&) = delete;
+    AskedDisplay& operator=(const AskedDisplay&) = delete;
+
     xcb_connection_t* connection = nullptr;
     xcb_window_t root = XCB_NONE;
     xcb_atom_t supported = XCB_ATOM_NONE;
