@@ -12,8 +12,9 @@
 // system's answers to what the fit asked are not taken for the user's, nor does an older
 // answer reported late move the window back or resize it on a road of its own. A window
 // opens within the frame it gets (announced by the window manager, or the program's
-// windows'), so its first frame is its end frame; a frame that comes late still brings it
-// inside; a window shown again opens as large as its content asks now.
+// windows'), so its first frame is its end frame, also where it opened within an estimate
+// larger than its frame; a frame that comes late still brings it inside; a window shown again
+// opens as large as its content asks now.
 #include "LanguageChangeSupport.h"
 
 #include <AskedGeometries.h>
