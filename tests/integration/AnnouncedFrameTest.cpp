@@ -3,9 +3,11 @@
 // one that lists the request and never answers, one that does not list it), as ctest runs
 // these rows (tests/support/OnBareDisplay.sh: the toolkit is given that display with
 // -display while $DISPLAY names another). A window manager that does not answer costs a show
-// no more than an answering one and is not asked again; the fit then opens the window within
-// its estimate, as it does where no frame is announced. The window manager is asked with the
-// size hints the fit gave the window, of the X server the toolkit uses.
+// no more than an answering one and is not asked again while it runs, one that quit is not
+// asked, one started later is; the fit then opens the window within its estimate, as it does
+// where no frame is announced. The window manager is asked with the size hints the fit gave
+// the window, of the X server the toolkit uses, and a window that grows before it is framed
+// grows within the frame announced.
 #include <FakeWindowManager.h>
 #include <FittedWindow.h>
 #include <IntegrationSeams.h>
@@ -174,6 +176,23 @@ TEST_F(AnnouncedFrameTest, AWindowManagerThatLeftAnAskUnansweredIsNotAskedAgainW
         ASSERT_TRUE(shownAndMapped(form.window));
         EXPECT_EQ(later.asks(), 1);
     }
+}
+
+// A window manager that quit left the root's properties behind, naming its check window: no
+// window manager is asked then, and one started later (its check window may have the same
+// id) is.
+TEST_F(AnnouncedFrameTest, AWindowManagerThatQuitIsNotAskedAndOneStartedLaterIs)
+{
+    {
+        FakeWindowManager gone(toolkitDisplay(), Conduct::Answers);
+        gone.quitLeavingItsProperties();
+        TallForm form;
+        ASSERT_TRUE(shownAndMapped(form.window));
+    }
+    FakeWindowManager later(toolkitDisplay(), Conduct::Answers);
+    TallForm form;
+    ASSERT_TRUE(shownAndMapped(form.window));
+    EXPECT_EQ(later.asks(), 1);
 }
 
 // A program given its X display with -display asks the window manager of that display, not

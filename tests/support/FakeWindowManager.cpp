@@ -92,15 +92,28 @@ FakeWindowManager::FakeWindowManager(const QByteArray& display, Conduct conduct)
 
 FakeWindowManager::~FakeWindowManager()
 {
+    quit(true);
+}
+
+void FakeWindowManager::quitLeavingItsProperties()
+{
+    quit(false);
+}
+
+void FakeWindowManager::quit(bool clearingRoot)
+{
     if (!m_connection)
         return;
     const char stop = 0;
     [[maybe_unused]] const ssize_t written = write(m_wakePipe[1], &stop, 1);
     m_thread.join();
-    xcb_delete_property(m_connection, m_root, internAtom(m_connection, "_NET_SUPPORTED"));
-    xcb_delete_property(m_connection, m_root, internAtom(m_connection, "_NET_SUPPORTING_WM_CHECK"));
+    if (clearingRoot) {
+        xcb_delete_property(m_connection, m_root, internAtom(m_connection, "_NET_SUPPORTED"));
+        xcb_delete_property(m_connection, m_root, internAtom(m_connection, "_NET_SUPPORTING_WM_CHECK"));
+    }
     roundTrip(m_connection);
     xcb_disconnect(m_connection);  // its check window goes with its connection
+    m_connection = nullptr;
     close(m_wakePipe[0]);
     close(m_wakePipe[1]);
 }

@@ -35,6 +35,9 @@ public:
     FakeWindowManager& operator=(const FakeWindowManager&) = delete;
 
     bool running() const { return m_connection != nullptr; }
+    // Quits as a window manager may: the root's properties left behind, naming its check
+    // window, which is gone with it.
+    void quitLeavingItsProperties();
     // The asks for a frame it has heard, every one the X server delivered before the call,
     // and the frame it announced last (none before its first answer).
     int asks();
@@ -42,6 +45,7 @@ public:
 
 private:
     void run();
+    void quit(bool clearingRoot);
     void hear(const void* event);
     void answer(unsigned window);
     // Until it has heard every event the X server delivered to it before the call.
