@@ -12,6 +12,8 @@
 #include <QX11Info>
 
 #include <xcb/xcb.h>
+// Last: Xlib's macros clash with Qt's headers.
+#include <X11/Xlib.h>
 
 #include <cstdlib>
 
@@ -31,6 +33,10 @@ PathHook g_pathHook;
 AvailableAreaHook g_availableAreaHook;
 FrameMarginsHook g_frameMarginsHook;
 AnnouncedFrameHook g_announcedFrameHook;
+
+// How long a window manager's announcement of a frame is awaited: what answering ones take,
+// on a loaded machine too.
+constexpr std::chrono::milliseconds kFrameAnswerBound(50);
 
 template <typename Hook>
 Hook current(const Hook& hook)
@@ -172,15 +178,19 @@ QMargins announcedFrame(const QWindow* window)
 {
     if (auto hook = current(g_announcedFrameHook))
         return hook(window);
-    if (!window || !QX11Info::isPlatformX11())
+    Display* display = QX11Info::isPlatformX11() ? QX11Info::display() : nullptr;
+    if (!window || !display)
         return QMargins();
     // The window and the size hints it has now reach the X server before the question: the
     // toolkit's requests are sent and done (one round trip; no event is handled meanwhile).
     if (xcb_connection_t* connection = QX11Info::connection())
         std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    // A window manager answers within a millisecond; a second covers a busy one, and the
-    // fit estimates the frame when none answers.
-    const std::optional<FrameExtents> frame = cw::announcedFrame(window->winId(), std::chrono::seconds(1));
+    // Asked of the X server the toolkit uses (a program started with -display uses another
+    // than $DISPLAY names). Window managers answer within a few milliseconds, tens on a
+    // loaded machine; the fit estimates the frame where none came by then, and a window
+    // manager that left an ask unanswered is not asked again.
+    const std::optional<FrameExtents> frame =
+        cw::announcedFrame(XDisplayString(display), window->winId(), kFrameAnswerBound);
     return frame ? QMargins(frame->left, frame->top, frame->right, frame->bottom) : QMargins();
 }
 

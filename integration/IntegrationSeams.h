@@ -70,8 +70,9 @@ QMargins frameMargins(const QWindow* window);
 FrameMarginsHook setFrameMarginsHook(FrameMarginsHook hook);
 
 // The frame the window manager announces for a window it has not framed yet, asked of it
-// before the window maps: none where no window manager announces frames, or none answers
-// within a second. A hook stands in for the window manager.
+// before the window maps: none where no window manager announces frames, it does not answer
+// within the time answering ones take, or it left an ask unanswered before (it is not asked
+// again). A hook stands in for the window manager.
 using AnnouncedFrameHook = std::function<QMargins(const QWindow* window)>;
 QMargins announcedFrame(const QWindow* window);
 AnnouncedFrameHook setAnnouncedFrameHook(AnnouncedFrameHook hook);

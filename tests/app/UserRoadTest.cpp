@@ -2,10 +2,11 @@
 // desktop (an X display of the row's screen size whose windows openbox frames and places, as
 // ctest runs these rows through tests/support/UnderWindowManager.sh), a type chosen through
 // Connect and the model chooser, then the main window's button (or, on the road a button
-// takes, the window's own). Each row asks the X server, not the toolkit, what the user sees:
-// the window is viewable, framed by the window manager, its frame inside the screen, its own
-// size at least what its content asks or its fields scrolled, and its first frame is its end
-// frame (no size or place after it that no user asked for).
+// takes, the window's own), each pressed or picked only where a user sees and can press it.
+// Each row asks the X server, not the toolkit, what the user sees: the window is viewable,
+// framed by the window manager, its frame inside the screen, its own size at least what its
+// content asks or its fields scrolled, and its first frame is its end frame (no size or place
+// after it that no user asked for).
 #include "DesktopView.h"
 #include "WindowFitSupport.h"
 
@@ -13,20 +14,20 @@
 #include <IntegrationSeams.h>
 #include <InteractionMuchSetInit.h>
 #include <LidarIntegration.h>
-#include <MyPushButton.h>
 #include <ScreenFit.h>
 #include <SelectLidar.h>
 #include <manwindow.h>
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -55,11 +56,14 @@ const apptest::Screen kDesktops[] = {{"1024x600", QRect(0, 0, 1024, 600)},
 // the bound is generous; the wait ends as soon as the answer is there.
 constexpr int kWindowManagerBoundMs = 60000;
 
-// The types the chooser lists, one of each window family.
-const char* const kTypes = "GetLidarDataType_RK16 GetLidarDataType_RK64 GetLidarDataType_WD64S1 "
-                           "GetLidarDataType_TQ_v3_0 GetLidarDataType_TQ_v4_0 GetLidarDataType_RK256 "
-                           "GetLidarDataType_GZ03 GetLidarDataType_HVW GetLidarDataType_NV500W "
-                           "GetLidarDataType_NV_S1S2";
+// The types the chooser lists, one of each window family (and RK128, VQ6S3, whose windows
+// differ within theirs), under the keys of config.ini that the program's starter lists them.
+const char* const kTypeLists = "LidarType_RK=GetLidarDataType_WD64S1 GetLidarDataType_RK256\n"
+                               "LidarType_oldRK=GetLidarDataType_RK16 GetLidarDataType_RK64 GetLidarDataType_RK128\n"
+                               "LidarType_VQ=GetLidarDataType_VQ6S3\n"
+                               "LidarType_TQ=GetLidarDataType_TQ_v3_0 GetLidarDataType_TQ_v4_0\n"
+                               "LidarType_NV=GetLidarDataType_NV500W GetLidarDataType_NV_S1S2\n"
+                               "LidarType_S=GetLidarDataType_HVW GetLidarDataType_GZ03\n";
 
 // A data and a device port free now, below the range the system hands out to sockets that
 // bind none (the senders of other tests running meanwhile take theirs from there).
@@ -80,27 +84,73 @@ std::pair<uint16_t, uint16_t> freePorts()
 QString configText(const Language& language)
 {
     const auto [data, device] = freePorts();
-    return QStringLiteral("[Config]\nLidarType_RK=%1\nLidarDestIP=127.0.0.1\nLidarGroupIP=224.1.1.1\n"
+    return QStringLiteral("[Config]\n%1LidarDestIP=127.0.0.1\nLidarGroupIP=224.1.1.1\n"
                           "LidarDataPort=%2\nLidarDevPort=%3\nLanguageType=%4\n")
-        .arg(QString::fromLatin1(kTypes))
+        .arg(QString::fromLatin1(kTypeLists))
         .arg(data)
         .arg(device)
         .arg(QString::fromLatin1(language.catalogue));
 }
 
-// The user clicks a button of the main window's ribbon: the ribbon shows its page first.
+// ---- the user's hand ----------------------------------------------------------------------
+// A row presses, clicks and picks only what a user sees and can press: every act goes through
+// these, and a widget that is not there, is hidden (itself or a widget around it) or disabled
+// fails the row.
+
+::testing::AssertionResult reachable(const QWidget* widget, const QString& name)
+{
+    if (!widget)
+        return ::testing::AssertionFailure() << name.toStdString() << " is not there";
+    if (!widget->isVisible())
+        return ::testing::AssertionFailure() << name.toStdString() << " is not shown to the user";
+    if (!widget->isEnabled())
+        return ::testing::AssertionFailure() << name.toStdString() << " is disabled";
+    return ::testing::AssertionSuccess();
+}
+
+// The user clicks the button of that name in the window, as often as asked.
+void press(const QWidget* window, const char* name, int times = 1)
+{
+    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    for (int i = 0; i < times; ++i) {
+        ASSERT_TRUE(reachable(button, QString::fromLatin1(name)));
+        button->click();
+    }
+}
+
+// The user picks the tab of the tab widget that holds the widget of that name.
+void pickTabOf(const QWidget* window, const char* tabsName, const char* name)
+{
+    auto* tabs = window->findChild<QTabWidget*>(QString::fromLatin1(tabsName));
+    ASSERT_TRUE(reachable(tabs, QString::fromLatin1(tabsName)));
+    const QWidget* widget = window->findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(widget, nullptr) << name;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i) == widget || tabs->widget(i)->isAncestorOf(widget)) {
+            ASSERT_TRUE(tabs->isTabEnabled(i)) << name << "'s tab is disabled";
+            tabs->tabBar()->setCurrentIndex(i);
+            settle();
+            return;
+        }
+    ADD_FAILURE() << name << " is on no tab of " << tabsName;
+}
+
+// The user picks the item of the list by its text.
+void pickItem(QListWidget* list, const char* text)
+{
+    ASSERT_TRUE(reachable(list, list ? list->objectName() : QString()));
+    const QList<QListWidgetItem*> found = list->findItems(QString::fromLatin1(text), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text;
+    ASSERT_FALSE(found.first()->isHidden()) << text;
+    ASSERT_TRUE(found.first()->flags() & Qt::ItemIsEnabled) << text;
+    list->setCurrentItem(found.first());
+}
+
+// The user clicks a button of the main window's ribbon: the ribbon's page first.
 void clickRibbonButton(manwindow& window, const char* name)
 {
-    auto* button = window.findChild<QToolButton*>(QString::fromLatin1(name));
-    ASSERT_NE(button, nullptr) << name;
-    auto* ribbon = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
-    ASSERT_NE(ribbon, nullptr);
-    for (int i = 0; i < ribbon->count(); ++i)
-        if (ribbon->widget(i)->isAncestorOf(button))
-            ribbon->setCurrentIndex(i);
-    settle();
-    ASSERT_TRUE(button->isVisible()) << name << " is not shown to the user";
-    button->click();
+    ASSERT_NO_FATAL_FAILURE(pickTabOf(&window, "tabWidget", name));
+    ASSERT_NO_FATAL_FAILURE(press(&window, name));
 }
 
 // Connect, then the type in the chooser and its OK, as the user picks it.
@@ -109,26 +159,10 @@ void chooseType(manwindow& window, const char* type)
     ASSERT_NO_FATAL_FAILURE(clickRibbonButton(window, "toolButton_Lidar"));
     SelectLidar* chooser = window.modelChooser();
     ASSERT_TRUE(apptest::waitFor([chooser] { return chooser->isVisible(); }));
-    const QList<QListWidgetItem*> found = chooser->list()->findItems(QString::fromLatin1(type), Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << type;
-    chooser->list()->setCurrentItem(found.first());
-    chooser->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
+    ASSERT_NO_FATAL_FAILURE(pickItem(chooser->list(), type));
+    ASSERT_NO_FATAL_FAILURE(press(chooser, "PushButton1"));
     ASSERT_TRUE(apptest::waitFor([&] { return window.isLidarRunning(); })) << type << " did not start";
     settle();
-}
-
-// Five clicks on a settings window's invisible button, as the access-code prompt asks.
-void fiveClicksOnTheHiddenButton(QWidget* settings)
-{
-    auto* hidden = settings->findChild<MyPushButton*>(QStringLiteral("Btn_ResetShow"));
-    ASSERT_NE(hidden, nullptr);
-    for (int i = 0; i < 5; ++i) {
-        const QPointF middle = QRectF(hidden->rect()).center();
-        QMouseEvent press(QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, middle, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(hidden, &press);
-        QCoreApplication::sendEvent(hidden, &release);
-    }
 }
 
 // The shown window of that class, or none.
@@ -191,7 +225,7 @@ Road button(const char* name, const char* window, const char* type, const char* 
     return {name, window, engineering, [type, button](manwindow& w) {
                 if (type)
                     ASSERT_NO_FATAL_FAILURE(chooseType(w, type));
-                clickRibbonButton(w, button);
+                ASSERT_NO_FATAL_FAILURE(clickRibbonButton(w, button));
             }};
 }
 
@@ -207,19 +241,21 @@ Road fromModelWindow(const char* name, const char* window, const char* type, boo
                                            : w.integration()->m_SettingsWindow;
                 ASSERT_TRUE(apptest::waitFor([opener] { return opener->isVisible(); }));
                 settle();
-                act(opener);
+                ASSERT_NO_FATAL_FAILURE(act(opener));
             }};
 }
 
 const char* const kRK16 = "GetLidarDataType_RK16";
+const char* const kRK64 = "GetLidarDataType_RK64";
 const char* const kTQ_v4_0 = "GetLidarDataType_TQ_v4_0";
 const char* const kRK128x1 = "GetLidarDataType_RK256";
+const char* const kVQ6S3 = "GetLidarDataType_VQ6S3";  // its settings window shows the address changer
 const char* const kNV = "GetLidarDataType_NV500W";
 
 const Road kRoads[] = {
-    {"Chooser", "SelectLidar", false, [](manwindow& w) { clickRibbonButton(w, "toolButton_Lidar"); }},
+    {"Chooser", "SelectLidar", false, [](manwindow& w) { ASSERT_NO_FATAL_FAILURE(clickRibbonButton(w, "toolButton_Lidar")); }},
     button("RK16_Settings", "InteractionMuchSet_RK16", kRK16, "toolButton_Setting"),
-    button("RK64_Settings", "InteractionMuchSet_RK64", "GetLidarDataType_RK64", "toolButton_Setting"),
+    button("RK64_Settings", "InteractionMuchSet_RK64", kRK64, "toolButton_Setting"),
     button("WD64S1_Settings", "InteractionMuchSet_WD64S1", "GetLidarDataType_WD64S1", "toolButton_Setting"),
     button("TQ_v3_0_Settings", "InteractionMuchSet_TQ_v3_0", "GetLidarDataType_TQ_v3_0", "toolButton_Setting"),
     button("TQ_v4_0_Settings", "InteractionMuchSet_TQ_v4_0", kTQ_v4_0, "toolButton_Setting"),
@@ -228,6 +264,8 @@ const Road kRoads[] = {
     button("HVW_Settings", "InteractionMuchSet_HVW", "GetLidarDataType_HVW", "toolButton_Setting"),
     button("NV500W_Settings", "InteractionMuchSet_NV", kNV, "toolButton_Setting"),
     button("RK16_Advanced", "AdvancedParameteSet_RK16", kRK16, "toolButton_AdvancedParamSet", true),
+    button("RK64_Advanced", "AdvancedParameteSet_RK64", kRK64, "toolButton_AdvancedParamSet", true),
+    button("RK128_Advanced", "AdvancedParameteSet_RK128", "GetLidarDataType_RK128", "toolButton_AdvancedParamSet", true),
     button("TQ_v3_0_Advanced", "AdvancedParameteSet_TQ_v3_0", "GetLidarDataType_TQ_v3_0", "toolButton_AdvancedParamSet", true),
     button("TQ_v4_0_Advanced", "AdvancedParameteSet_TQ_v4_0", kTQ_v4_0, "toolButton_AdvancedParamSet", true),
     button("RK128x1_Advanced", "AdvancedParameteSet_RK128x1", kRK128x1, "toolButton_AdvancedParamSet", true),
@@ -236,6 +274,7 @@ const Road kRoads[] = {
     button("NV500W_Advanced", "ACWPSettingUI", kNV, "toolButton_AdvancedParamSet", true),
     button("RK16_About", "About", kRK16, "toolButton_About"),
     button("RK128x1_About", "About", kRK128x1, "toolButton_About"),
+    button("TQ_v4_0_About", "About_TQ_v4_0", kTQ_v4_0, "toolButton_About"),
     button("Channels", "QLaserSelectionMuch", kRK16, "toolButton_Channel"),
     button("SaveData", "SaveData", kRK16, "toolButton_SaveData"),
     button("RecordChoice", "selectSaveDataPacket", kRK16, "toolButton_SavePacketData"),
@@ -247,19 +286,18 @@ const Road kRoads[] = {
     button("AccuracyTest_TQ", "AccuracyTest_TQ", kRK16, "toolButton_accuracy", true),
     button("AccuracyTest_NV", "AccuracyTest_NV", kNV, "toolButton_accuracy", true),
     button("PointDetectioRate", "PointDetectioRate", "GetLidarDataType_NV_S1S2", "toolButton_PointDetectioRate", true),
-    fromModelWindow("ChangeIP", "ChangeIP", kRK128x1, false,
-                    [](QWidget* settings) {
-                        settings->findChild<QPushButton*>(QStringLiteral("pushButton_openChangeIP"))->click();
-                    }),
-    fromModelWindow("CodeDialog", "CodeDialog", kRK16, false, fiveClicksOnTheHiddenButton),
+    fromModelWindow("ChangeIP", "ChangeIP", kVQ6S3, false,
+                    [](QWidget* settings) { press(settings, "pushButton_openChangeIP"); }),
+    // Five clicks on the settings window's button drawn without a face open the access-code
+    // prompt.
+    fromModelWindow("CodeDialog", "CodeDialog", kRK16, false,
+                    [](QWidget* settings) { press(settings, "Btn_ResetShow", 5); }),
     // The calibration bench's page of the NV advanced form: its range acquisition file loaded
     // (the file dialog answered), a window of picks for its channel.
     fromModelWindow("RangePicks", "DrawAndChoose", kNV, true,
                     [](QWidget* form) {
-                        auto* pages = form->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
-                        pages->setCurrentIndex(pages->indexOf(form->findChild<QWidget*>(QStringLiteral("tab_6"))));
-                        settle();
-                        form->findChild<QPushButton*>(QStringLiteral("pushButton_loadRangeData"))->click();
+                        ASSERT_NO_FATAL_FAILURE(pickTabOf(form, "tabWidget", "tab_6"));
+                        press(form, "pushButton_loadRangeData");
                     }),
     // The record button's choice confirmed for a capture (its file named in the save dialog):
     // the network adapters to capture from.
@@ -268,7 +306,7 @@ const Road kRoads[] = {
          ASSERT_NO_FATAL_FAILURE(button("", "", kRK16, "toolButton_SavePacketData").walk(w));
          QWidget* choice = shownWindowOf("selectSaveDataPacket");
          ASSERT_NE(choice, nullptr);
-         choice->findChild<QPushButton*>(QStringLiteral("pushButton_OK"))->click();
+         press(choice, "pushButton_OK");
      }},
 };
 

@@ -12,8 +12,9 @@
 // system's answers to what the fit asked are not taken for the user's, nor does an older
 // answer reported late move the window back or resize it on a road of its own. A window
 // opens within the frame it gets (announced by the window manager, or the program's
-// windows'), so its first frame is its end frame; a frame that comes late still brings it
-// inside; a window shown again opens as large as its content asks now.
+// windows'), so its first frame is its end frame, also where it opened within an estimate
+// larger than its frame; a frame that comes late still brings it inside; a window shown again
+// opens as large as its content asks now.
 #include "LanguageChangeSupport.h"
 
 #include <AskedGeometries.h>
@@ -801,17 +802,21 @@ TEST_F(ScreenFitTest, AFrameThatComesAfterTheWindowWasExposedEndsInsideTheScreen
 // takes the room the screen has: the frame the window manager announces for the size hints
 // the fit gives the window (a window of fixed size gets a smaller one), or, where it announces
 // none, the frame of the program's framed windows (a window manager frames a program's windows
-// alike). All before the window maps.
+// alike). All before the window maps. Where it announces none and the program has no framed
+// window (a window manager that does not answer, fluxbox), the window opens within the fit's
+// estimate, and keeps its first frame where the frame it gets is smaller: inside the screen,
+// it is not fitted again.
 TEST_F(ScreenFitTest, AWindowOpensWithinTheFrameItGetsAndKeepsItsFirstFrame)
 {
     m_Area = QRect(0, 0, 1024, 600);
     const QMargins frame(1, 20, 1, 5);
     const QMargins fixedFrame(1, 20, 1, 1);  // no resize handle
-    for (const bool announced : {true, false}) {
-        SCOPED_TRACE(announced ? "announced" : "as the program's framed window");
+    enum class Known { Announced, FromFramedWindow, Estimated };
+    for (const Known known : {Known::Announced, Known::FromFramedWindow, Known::Estimated}) {
+        SCOPED_TRACE(static_cast<int>(known));
         const cw::seam::AnnouncedFrameHook previousAnnounced =
             cw::seam::setAnnouncedFrameHook([&](const QWindow* window) {
-                if (!announced)
+                if (known != Known::Announced)
                     return QMargins();
                 return window->minimumSize() == window->maximumSize() ? fixedFrame : frame;
             });
@@ -819,7 +824,7 @@ TEST_F(ScreenFitTest, AWindowOpensWithinTheFrameItGetsAndKeepsItsFirstFrame)
             [&](const QWindow* window) { return window->isExposed() ? frame : QMargins(); });
         QWidget main;
         main.resize(300, 200);
-        if (!announced)
+        if (known == Known::FromFramedWindow)
             show(main);
         TallForm form;
         form.window.setFixedSize(300, 900);  // as the form fixes it: its fields scroll here
@@ -832,7 +837,10 @@ TEST_F(ScreenFitTest, AWindowOpensWithinTheFrameItGetsAndKeepsItsFirstFrame)
             QThread::msleep(5);
         }
         EXPECT_EQ(form.window.geometry(), first);
-        EXPECT_EQ(first.marginsAdded(frame).height(), m_Area.height()) << "the room of the screen's height";
+        if (known == Known::Estimated)
+            EXPECT_LT(first.marginsAdded(frame).height(), m_Area.height()) << "the estimate is larger than the frame";
+        else
+            EXPECT_EQ(first.marginsAdded(frame).height(), m_Area.height()) << "the room of the screen's height";
         EXPECT_TRUE(m_Area.contains(first.marginsAdded(frame)));
         cw::seam::setFrameMarginsHook(previousFrame);
         cw::seam::setAnnouncedFrameHook(previousAnnounced);

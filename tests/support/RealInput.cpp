@@ -31,7 +31,7 @@ void awaitWindowManager(Display* d)
 {
     const Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
     XSync(d, False);
-    cw::announcedFrame(probe, std::chrono::minutes(1));
+    cw::announcedFrame(DisplayString(d), probe, std::chrono::minutes(1), cw::PastSilence::Ignored);
     XDestroyWindow(d, probe);
     XSync(d, False);
 }
