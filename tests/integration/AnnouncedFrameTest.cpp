@@ -8,6 +8,7 @@
 // where no frame is announced. The window manager is asked with the size hints the fit gave
 // the window, of the X server the toolkit uses, and a window that grows before it is framed
 // grows within the frame announced.
+#include <AnnouncedFrame.h>
 #include <FakeWindowManager.h>
 #include <FittedWindow.h>
 #include <IntegrationSeams.h>
@@ -28,6 +29,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <string>
 
@@ -193,6 +195,25 @@ TEST_F(AnnouncedFrameTest, AWindowManagerThatQuitIsNotAskedAndOneStartedLaterIs)
     TallForm form;
     ASSERT_TRUE(shownAndMapped(form.window));
     EXPECT_EQ(later.asks(), 1);
+}
+
+// Where no window manager runs, or the display named cannot be opened (a second connection
+// refused), no frame is announced and none is waited for: the window opens within the fit's
+// estimate.
+TEST_F(AnnouncedFrameTest, NoFrameIsWaitedForWhereNoWindowManagerRunsOrTheDisplayCannotBeOpened)
+{
+    TallForm form;
+    const QMargins estimate = WindowFit::frameEstimate(&form.window);
+    ASSERT_TRUE(shownAndMapped(form.window));
+    EXPECT_EQ(frameHeightLeft(form.window), heightOf(estimate));
+    constexpr std::chrono::minutes kBound(1);
+    for (const std::string& display : {toolkitDisplay().toStdString(), std::string("unix:5999")}) {
+        SCOPED_TRACE(display);
+        QElapsedTimer asked;
+        asked.start();
+        EXPECT_FALSE(cw::announcedFrame(display, form.window.winId(), kBound));
+        EXPECT_LT(asked.elapsed(), std::chrono::milliseconds(kBound).count() / 2) << "waited for a frame";
+    }
 }
 
 // A program given its X display with -display asks the window manager of that display, not
