@@ -735,16 +735,31 @@ TEST_P(BenchLeaves, TheWayHomeIsStoppedAndWhereTheTurntableStandsIsTold)
     if (c.home == WayHome::Chatters)
         table.setChattering(true);
 
+    // Where the turntable was as the stop was requested: read at the controller's last request
+    // before it. Read before the road instead, a loaded machine's delay before the request
+    // would let the way home poll on meanwhile, each poll moving the bench's clock (and the
+    // turntable) on.
+    std::mutex requestMutex;
+    bool requestSeen = false;
+    float beforeRequest = table.position();
+    const MotorSDK* sdk = bench->motorSdk();
+    table.setBeforeReply([&](uint8_t) {
+        const std::lock_guard<std::mutex> hold(requestMutex);
+        if (!requestSeen && sdk->stopRequested())
+            requestSeen = true;
+        else if (!requestSeen)
+            beforeRequest = table.position();
+    });
     // The bench's own time, on the clock its waits and the controller's read time limits are
     // measured on (however slowly the threads run); real time only bounds a hang.
     const auto asked = cw::monotonicNow();
     const auto askedReally = std::chrono::steady_clock::now();
-    const float atLeave = table.position();
     switch (c.road) {
     case Leaving::Release: click("Btn_MotorOpen"); break;
     case Leaving::Close: bench.reset(); break;
     case Leaving::Quit: ASSERT_TRUE(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection)); break;
     }
+    table.setBeforeReply(nullptr);
     const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(cw::monotonicNow() - asked);
     EXPECT_LT(held, std::chrono::seconds(2)) << held.count() << " ms";
     EXPECT_LT(std::chrono::steady_clock::now() - askedReally, motion_test::kAnswerWait);
@@ -769,11 +784,15 @@ TEST_P(BenchLeaves, TheWayHomeIsStoppedAndWhereTheTurntableStandsIsTold)
     if (!unanswered)
         EXPECT_GT(std::fabs(table.position()), 1.0f);
     // The stop went out at once (the sweep's waiting move sent it at its next query): the
-    // turntable stands about where the leave found it, also when its controller does not
-    // answer.
+    // turntable stands about where the stop request found it, also when its controller does
+    // not answer.
     if (c.home != WayHome::FallsSilent) {
         EXPECT_FALSE(table.moving());
-        EXPECT_NEAR(table.position(), atLeave, 0.5f);
+        // At most one poll of the way home on each side of the request: a look's three
+        // queries and the pause after it, 0.23 s of the bench's clock at 4 units a second.
+        const std::lock_guard<std::mutex> hold(requestMutex);
+        EXPECT_TRUE(requestSeen);
+        EXPECT_NEAR(table.position(), beforeRequest, 1.0f);
     }
     processEventsUntil([] { return false; }, 100);
     EXPECT_EQ(table.commands().size(), commands.size());
