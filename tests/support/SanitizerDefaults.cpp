@@ -12,6 +12,17 @@ CW_SANITIZER_HOOK const char* __ubsan_default_options()
     return "print_stacktrace=1";
 }
 
+// AddressSanitizer: __tls_get_addr is not intercepted. The interceptor records the dynamic TLS
+// blocks of libraries loaded later (the GL driver's) by a guess at glibc's heap layout that
+// fails under AddressSanitizer's allocator: now and then it records a block at an address
+// nothing maps, and LeakSanitizer, scanning it at exit, dies of a segmentation fault ("Tracer
+// caught signal 11") after every test passed. Those blocks are heap blocks that glibc's own
+// table of them, which LeakSanitizer scans, still points to.
+CW_SANITIZER_HOOK const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 CW_SANITIZER_HOOK const char* __lsan_default_suppressions()
 {
     return
