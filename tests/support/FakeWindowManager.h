@@ -5,14 +5,12 @@
 // (_NET_REQUEST_FRAME_EXTENTS) and answers it or, as fluxbox does for a window it has not
 // mapped yet, stays silent. Its answer is the frame for the window's size hints as the X
 // server has them at the ask: a window of fixed height gets one without a resize grip at
-// its bottom. It
-// frames, places and maps nothing: the windows map as they are, unframed.
+// its bottom. It frames, places and maps nothing: the windows map as they are, unframed.
 // XCB, on a connection and a thread of its own: it answers while the program waits.
 #include <QByteArray>
 #include <QMargins>
 
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -34,7 +32,6 @@ public:
     FakeWindowManager(const FakeWindowManager&) = delete;
     FakeWindowManager& operator=(const FakeWindowManager&) = delete;
 
-    bool running() const { return m_connection != nullptr; }
     // Quits as a window manager may: the root's properties left behind, naming its check
     // window, which is gone with it.
     void quitLeavingItsProperties();
